@@ -20,22 +20,37 @@ void ForgetScriptFile() {
     gKnownScriptFile = {};
 }
 
-ChangedFileAnswer AskBeforeWritingOverChange(const std::string& path) {
-    if (!ChangedOnDisk(gKnownScriptFile, path)) return ChangedFileAnswer::kWrite;
+ChangedFileAnswer AskBeforeWritingOverChange(const std::string& path, FileStamp* accepted) {
+    if (!gKnownScriptFile.path.empty() && gKnownScriptFile.path == path) {
+        if (!ChangedOnDisk(gKnownScriptFile, path)) {
+            *accepted = gKnownScriptFile.stamp;
+            return ChangedFileAnswer::kWrite;
+        }
+        return AskAboutChange(path, accepted);
+    }
+    *accepted = StampOfFile(path);
+    return ChangedFileAnswer::kWrite;
+}
+
+ChangedFileAnswer AskAboutChange(const std::string& path, FileStamp* accepted) {
+    // The answer is given for the file as it stands when asked: one changed again meanwhile is asked of
+    // again.
+    *accepted = StampOfFile(path);
+    const bool removed = !accepted->exists;
     SInt16 item = gAutoDialogAnswer;
     if (item == 0) {
-        ModalRun run(kChangedOnDiskQuestion);
+        ModalRun run(removed ? kRemovedOnDiskQuestion : kChangedOnDiskQuestion);
         DialogPtr dialog = run.Dialog();
         if (!dialog) return ChangedFileAnswer::kCancel;
         SetDialogDefaultItem(dialog, kChangedOnDiskCancelItem);
         SetDialogCancelItem(dialog, kChangedOnDiskCancelItem);
-        SetDialogItemTextUtf8(dialog, kChangedOnDiskNameItem,
+        SetDialogItemTextUtf8(dialog, removed ? kRemovedOnDiskNameItem : kChangedOnDiskNameItem,
                               "“" + std::filesystem::path(path).filename().string() + "”");
         run.Show();
         do
             item = run.Next();
         while (item != kChangedOnDiskReplaceItem && item != kChangedOnDiskCancelItem &&
-               item != kChangedOnDiskReloadItem);
+               (removed || item != kChangedOnDiskReloadItem));
     }
     if (item == kChangedOnDiskReplaceItem) return ChangedFileAnswer::kWrite;
     if (item == kChangedOnDiskReloadItem) return ChangedFileAnswer::kReload;

@@ -1,5 +1,6 @@
 // A save never writes over a change another program made to the script's file unasked: the file's stamp is
-// kept when the script is read from it or written to it, and a save that finds the file changed asks first.
+// kept when the script is read from it or written to it, and a save that finds the file changed asks first;
+// a change made while the new file is being written is found as it takes the old one's place, and asked of.
 #pragma once
 
 #include "platform/file_io.h"
@@ -25,6 +26,17 @@ void NoteScriptFileRead(const std::string& path, const FileStamp& stamp);
 void ForgetScriptFile();
 
 // Before a save writes `path`: write it (unchanged, or the operator chose Replace), write nothing (Cancel,
-// the default), or read the other program's version in instead (Reload).
+// the default), or read the other program's version in instead (Reload). *accepted is the file the answer
+// to write was given for, which the save may then replace, and only that one (a change made meanwhile is
+// asked of again, AskAboutChange): the file as this program last read or wrote it, as it stood when the
+// question came, or whatever stands under a name this program does not know (a new name, a copy).
 enum class ChangedFileAnswer { kWrite, kCancel, kReload };
-ChangedFileAnswer AskBeforeWritingOverChange(const std::string& path);
+ChangedFileAnswer AskBeforeWritingOverChange(const std::string& path, FileStamp* accepted);
+// The question asked in place of the changed file's when the file was removed, its buttons numbered as that
+// question's (1 writes the file again, 2 cancels); item 3 names the file.
+constexpr SInt16 kRemovedOnDiskQuestion = 413;
+constexpr SInt16 kRemovedOnDiskNameItem = 3;
+
+// The question itself, for a file another program changed, replaced or removed: a removed one is said to be
+// removed, and offers to write it again or not. *accepted as above.
+ChangedFileAnswer AskAboutChange(const std::string& path, FileStamp* accepted);

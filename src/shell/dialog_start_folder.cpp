@@ -1,3 +1,4 @@
+// Where the open and save dialogs start, and the folder the last scripts for a queue came from.
 #include "shell/dialog_start_folder.h"
 
 #include "foundation/app_paths.h"
@@ -40,6 +41,12 @@ std::string ChooseDialogFolder(const std::vector<std::string>& wanted, const std
 }
 
 std::string DialogStartFolder(const std::string& kindFolder) {
-    return ChooseDialogFolder({kindFolder, gOutPath}, GetAppPathFolder(kApplicationSlot),
-                              GetAppPathFolder(kDocumentsSlot), HomeFolder());
+    return DialogStartFolder(std::vector<std::string>{kindFolder});
+}
+
+std::string DialogStartFolder(const std::vector<std::string>& kindFolders) {
+    std::vector<std::string> wanted = kindFolders;
+    wanted.push_back(gOutPath);
+    return ChooseDialogFolder(wanted, GetAppPathFolder(kApplicationSlot), GetAppPathFolder(kDocumentsSlot),
+                              HomeFolder());
 }

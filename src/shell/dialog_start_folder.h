@@ -13,3 +13,9 @@ std::string ChooseDialogFolder(const std::vector<std::string>& wanted, const std
 // The folder a dialog starts in, from the folder its kind of file asks for (empty: none) followed by the
 // folder of the script on air, else the user's documents folder, else home.
 std::string DialogStartFolder(const std::string& kindFolder = {});
+// The same with the folders its kind of file asks for, the first that is one first.
+std::string DialogStartFolder(const std::vector<std::string>& kindFolders);
+
+// The folder scripts were last chosen from for a queue (Open into Queue, the queue dialog's Insert Script),
+// where the next choice of scripts for a queue starts; empty until one was chosen.
+extern std::string gQueueScriptsFolder;

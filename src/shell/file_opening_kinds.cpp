@@ -24,6 +24,7 @@
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "shell/dialog_start_folder.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
@@ -178,6 +179,7 @@ SInt16 UseFileForPurpose(const std::string& path) {
         }
     switch (gIdflag) {
     case kOpenQueueElement:
+        gQueueScriptsFolder = folder;
         // The script on air stays as it is, where it is; a queue with none on air shows its first.
         if (!AddQueueElement(folder, name)) ShowScriptOfScriptsMenu();
         return 1;

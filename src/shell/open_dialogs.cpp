@@ -187,8 +187,11 @@ void DeliverOpenEvent(void* userData) {
 
 // Where an open dialog starts: beside the queue when one is open, else beside the script, so that the
 // files that go with them are at hand; else among the user's documents (never the program's own folder).
-std::string OpenDialogFolder() {
-    return DialogStartFolder(gQueue ? GetQueueFolder(gQueue) : std::string());
+// Scripts for a queue are chosen where the last ones came from, first.
+std::string OpenDialogFolder(SInt16 openKind) {
+    const std::string queueFolder = gQueue ? GetQueueFolder(gQueue) : std::string();
+    if (openKind == kOpenQueueElement) return DialogStartFolder({gQueueScriptsFolder, queueFolder});
+    return DialogStartFolder(queueFolder);
 }
 
 } // namespace
@@ -205,7 +208,7 @@ OSStatus OpenFileDialog(OSType, SInt16 typeCount, const OSType* types, FileDialo
     options.title = Utf8Of(message);
     if (options.title.empty()) options.title = kDialogClientName;
     options.message = Utf8Of(name);
-    options.folder = OpenDialogFolder();
+    options.folder = OpenDialogFolder(openKind);
     if (place.withTypes && typeCount > 0 && types) {
         options.filters = FiltersForTypes(typeCount, types);
     } else if (place.withTypes) {

@@ -9,6 +9,7 @@
 #include "foundation/word_line_arrays.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
+#include "platform/file_replacement.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/text_encoding.h"
@@ -474,6 +475,67 @@ OSErr FinishSave(const std::string& path, const TextFileFormat& format, const st
     return noErr;
 }
 
+// The answer Cancel or Reload to the question a save asks about another program's change: nothing is
+// written, and with Reload the other program's version becomes the script (one undo away). A file that is
+// gone leaves nothing to read, and the script stays as it is.
+OSErr WriteNothing(ChangedFileAnswer answer) {
+    if (answer == ChangedFileAnswer::kCancel) {
+        gIGotCancelled = true;
+        return kSaveCancelled;
+    }
+    if (!FileExists(gOutPath + gOutName))
+        DoErrorMessageText(
+            "\"" + Utf8ToMacRoman(gOutName) +
+            "\" is no longer on disk, so there is nothing to reload; the script stays as it is.");
+    else
+        ReloadScriptFromDisk();
+    return kSaveCancelled;
+}
+
+// The new text and side file written beside the document, and what putting them in place came to.
+struct NewPair {
+    std::string textTemp, sideTemp;
+    bool renameSide = false;
+    OSErr err = noErr;       // why they could not be put in place
+    OSErr backupErr = noErr; // why the backup could not be kept (the pair is in place)
+};
+enum class Placing { kSaved, kFailed, kChangedMeanwhile };
+
+// Puts the new pair in place of the old one, unless the file under the name is no longer the one the save
+// was told to replace (`accepted`). The old text and side file stay whole on disk until the new pair is in
+// place: the text is renamed first, and when the side file then cannot follow, the old text comes back from a
+// kept copy. The copies also become the backup.
+Placing PutPairInPlace(const std::string& path, const std::string& sidePath, const FileStamp& accepted,
+                       NewPair& pair) {
+    const bool existed = FileExists(path);
+    const bool backup = existed && PrefOn(kPrefMakeBackups);
+    std::string keptText, keptSide;
+    OSErr err = noErr;
+    if (existed && (backup || pair.renameSide)) err = KeepCopy(path, keptText);
+    if (err == noErr && backup) err = KeepCopy(sidePath, keptSide);
+    bool replaced = false;
+    if (err == noErr) err = ReplaceFileIfUnchanged(pair.textTemp, path, accepted, &replaced);
+    bool saved = false;
+    if (err == noErr && replaced) {
+        if (pair.renameSide) err = RenameFile(pair.sideTemp, sidePath);
+        saved = err == noErr;
+        if (!saved) {
+            if (!existed)
+                DeleteFile(path);
+            else if (RenameFile(keptText, path) != noErr)
+                keptText.clear(); // the only whole copy of the old text now: it stays beside the document
+        } else if (!pair.renameSide && FileExists(sidePath)) {
+            DeleteFile(sidePath);
+        }
+    }
+    if (saved && backup) pair.backupErr = MakeBackup(path, keptText, keptSide);
+    for (const std::string* temp : {&keptText, &keptSide})
+        if (!temp->empty() && FileExists(*temp)) DeleteFile(*temp);
+    pair.err = err;
+    if (saved) return Placing::kSaved;
+    return err == noErr ? Placing::kChangedMeanwhile : Placing::kFailed;
+}
+
 // Writes the script to gOutPath + gOutName; unless it is a copy, the document then is that file.
 OSErr SaveScript(bool copy) {
     gSaveInProgress = false;
@@ -488,85 +550,58 @@ OSErr SaveScript(bool copy) {
         DoErrorMessageText(NameTooLongMessage(gOutName, true));
         return bdNamErr;
     }
-    switch (AskBeforeWritingOverChange(path)) {
-    case ChangedFileAnswer::kWrite:
-        break;
-    case ChangedFileAnswer::kCancel:
-        gIGotCancelled = true;
-        return kSaveCancelled;
-    case ChangedFileAnswer::kReload:
-        // Nothing is written: the other program's version becomes the script (one undo away). A file that
-        // is gone leaves nothing to read, and the script stays as it is.
-        if (!FileExists(path))
-            DoErrorMessageText(
-                "\"" + Utf8ToMacRoman(gOutName) +
-                "\" is no longer on disk, so there is nothing to reload; the script stays as it is.");
-        else
-            ReloadScriptFromDisk();
-        return kSaveCancelled;
-    }
+    FileStamp accepted;
+    if (const ChangedFileAnswer answer = AskBeforeWritingOverChange(path, &accepted);
+        answer != ChangedFileAnswer::kWrite)
+        return WriteNothing(answer);
     if (!MayReplaceUnheldCharacters(path)) return kSaveCancelled;
     const std::string sidePath = SideFilePath(path);
     RemoveSaveLeftovers(path);
     TextFileFormat format;
     const std::vector<UInt8> text = TextForDisk(FormatForSave(gOutName), &format);
-    std::string textTemp;
-    if (OSErr err = WriteFileBeside(path, text, textTemp); err != noErr) {
+    NewPair pair;
+    if (OSErr err = WriteFileBeside(path, text, pair.textTemp); err != noErr) {
         ReportSaveFailure(err);
         return err;
     }
-    std::string sideTemp;
     bool sideEmpty = true;
-    if (OSErr err = WriteSideFileBeside(sidePath, text, sideTemp, &sideEmpty); err != noErr) {
-        DeleteFile(textTemp);
+    if (OSErr err = WriteSideFileBeside(sidePath, text, pair.sideTemp, &sideEmpty); err != noErr) {
+        DeleteFile(pair.textTemp);
         ReportSaveFailure(err);
         return err;
     }
+    const auto removeTemps = [&pair] {
+        for (const std::string* temp : {&pair.textTemp, &pair.sideTemp})
+            if (!temp->empty() && FileExists(*temp)) DeleteFile(*temp);
+    };
 
     const FileStamp before = StampOfFile(path);
-    if (SaveChangesNothing(path, text, sidePath, sideTemp, sideEmpty)) {
-        DeleteFile(textTemp);
-        DeleteFile(sideTemp);
+    if (SaveChangesNothing(path, text, sidePath, pair.sideTemp, sideEmpty)) {
+        removeTemps();
         return FinishSave(path, format, text, copy, before);
     }
-    const FileStamp written = StampOfFile(textTemp);
-
-    // The old text and side file stay whole on disk until the new pair is in place: the text is renamed
-    // first, and when the side file then cannot follow, the old text comes back from a kept copy. The
-    // copies also become the backup.
-    const bool existed = FileExists(path);
-    const bool backup = existed && PrefOn(kPrefMakeBackups);
+    // The file as written, stamped before it takes the name: a change made at once after counts at the next
+    // save.
+    const FileStamp written = StampOfFile(pair.textTemp);
     // A document without side data still gets an empty side file when one of the earlier name lies beside
     // it, so that the old side data is not read back in on the next load.
     const std::string earlier = EarlierSideFilePath(path);
-    const bool renameSide = !sideEmpty || (!earlier.empty() && FileExists(earlier));
-    std::string keptText, keptSide;
-    OSErr err = noErr;
-    if (existed && (backup || renameSide)) err = KeepCopy(path, keptText);
-    if (err == noErr && backup) err = KeepCopy(sidePath, keptSide);
-    if (err == noErr) err = RenameFile(textTemp, path);
-    bool saved = false;
-    if (err == noErr) {
-        if (renameSide) err = RenameFile(sideTemp, sidePath);
-        saved = err == noErr;
-        if (!saved) {
-            if (!existed)
-                DeleteFile(path);
-            else if (RenameFile(keptText, path) != noErr)
-                keptText.clear(); // the only whole copy of the old text now: it stays beside the document
-        } else if (!renameSide && FileExists(sidePath)) {
-            DeleteFile(sidePath);
+    pair.renameSide = !sideEmpty || (!earlier.empty() && FileExists(earlier));
+    Placing placing;
+    // Another program's change made while the new file was written is asked of as one made before: the
+    // operator's text stays in the program whatever the answer.
+    while ((placing = PutPairInPlace(path, sidePath, accepted, pair)) == Placing::kChangedMeanwhile)
+        if (const ChangedFileAnswer answer = AskAboutChange(path, &accepted);
+            answer != ChangedFileAnswer::kWrite) {
+            removeTemps();
+            return WriteNothing(answer);
         }
+    removeTemps();
+    if (placing == Placing::kFailed) {
+        ReportSaveFailure(pair.err);
+        return pair.err;
     }
-    OSErr backupErr = noErr;
-    if (saved && backup) backupErr = MakeBackup(path, keptText, keptSide);
-    for (const std::string* temp : {&textTemp, &sideTemp, &keptText, &keptSide})
-        if (!temp->empty() && FileExists(*temp)) DeleteFile(*temp);
-    if (!saved) {
-        ReportSaveFailure(err);
-        return err;
-    }
-    if (backupErr != noErr) ReportBackupFailure(backupErr);
+    if (pair.backupErr != noErr) ReportBackupFailure(pair.backupErr);
     return FinishSave(path, format, text, copy, written);
 }
 

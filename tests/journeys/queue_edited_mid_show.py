@@ -5,15 +5,12 @@ selected and Up (Alpha, Charlie, Bravo), Alpha selected and Down (Charlie, Alpha
 still selected (Charlie, Bravo), Bravo selected and Add… Delta.txt (Charlie, Bravo, Delta), and OK. File > Save
 Queue… writes the queue in that order. Bravo.txt is still on air, paused at the same line; run on, it goes on at
 its end to Delta.txt, the new next script, not to Charlie.txt. No script is written."""
-from PIL import ImageOps
-
 from harness import SCREEN, Rect, numbered_script
-from queues import insert_script, on_air, queue_file
+from queues import LIST, expect_rows, insert_script, item_rect, on_air, queue_file, rows
 from resource_files import queue_scripts_or_why
 
 COUNTS = {"Alpha": 12, "Bravo": 30, "Charlie": 3, "Delta": 3}
 # Items of the queue dialog: top, left, bottom, right in its content area.
-LIST = (104, 20, 320, 298)
 UP = (330, 20, 350, 84)
 DOWN = (330, 90, 350, 154)
 REMOVE = (330, 250, 350, 314)
@@ -27,23 +24,6 @@ def top_line(j):
     return numbers[0] if numbers else None
 
 
-def item_rect(dialog, item):
-    top, left, bottom, right = item
-    return Rect(dialog.rect.x + left, dialog.rect.y + top, right - left, bottom - top)
-
-
-def rows(j, dialog):
-    """The scripts the dialog's list shows, top to bottom, read as one block of small type; the selected
-    row, white on a black bar, turned black on white first."""
-    picture = j.shot(item_rect(dialog, LIST)).convert("L")
-    width = picture.width
-    for y in range(picture.height):
-        band = picture.crop((0, y, width, y + 1))
-        if sum(band.getdata()) < 128 * width:
-            picture.paste(ImageOps.invert(band), (0, y))
-    return [text.replace(" ", "") for text in j.block_lines(picture=picture.convert("RGB"))]
-
-
 def select(j, dialog, name):
     """Clicks the script `name` in the dialog's list and waits for the dialog to show it selected."""
     spot = j.wait_until(lambda: j.find_text(f"{name}.txt", item_rect(dialog, LIST)), f"{name}.txt in the list",
@@ -53,12 +33,6 @@ def select(j, dialog, name):
     shown = Rect(dialog.rect.x + left - 4, dialog.rect.y + top - 4, right - left + 8, bottom - top + 8)
     j.wait_until(lambda: j.find_text(f"{name}.txt", shown), f"{name}.txt shown as the script selected",
                  saw=lambda: j.screen_text(shown))
-
-
-def expect_rows(j, dialog, names, what):
-    want = [f"{n}.txt" for n in names]
-    j.wait_until(lambda: rows(j, dialog) == want, f"{what}: the list reading {want}",
-                 saw=lambda: f"it reads {rows(j, dialog)}")
 
 
 def run(j):

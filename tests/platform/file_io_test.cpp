@@ -1,10 +1,13 @@
 // Whole-file reads and atomic replacement.
 #include "platform/file_io.h"
+#include "platform/file_replacement.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -114,6 +117,160 @@ TEST(FileIO, SavingWithABackupLeavesTheOldOrTheNewFileAtEveryStep) {
     // No old file: no backup is made, and an older one is left alone.
     ASSERT_EQ(WriteFileKeepingBackup(dir.File("new.macro"), fresh, dir.File("new.macro.bak")), noErr);
     EXPECT_FALSE(FileExists(dir.File("new.macro.bak")));
+}
+
+std::vector<UInt8> Bytes(const std::string& path) {
+    std::vector<UInt8> bytes;
+    ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+// A save writes where the file is: through a symbolic link (one relative to its folder, one into another
+// folder by its whole path, a chain of two) every writer puts the new bytes into the file the link leads
+// to, the link stays the link it was, and nothing of the save is left beside either; a backup lies beside
+// the link. A link whose file is gone gets it written; links that lead round in a circle write nothing.
+TEST(FileIO, EveryWriterWritesThroughASymbolicLinkAndKeepsTheLink) {
+    using Write = std::function<OSErr(const std::string& path, const std::vector<UInt8>& bytes)>;
+    const struct {
+        const char* what;
+        Write write;
+        bool backup;
+    } writers[] = {
+        {"atomically",
+         [](const std::string& p, const std::vector<UInt8>& b) { return WriteFileAtomically(p, b); }, false},
+        {"clearing leftovers",
+         [](const std::string& p, const std::vector<UInt8>& b) { return WriteFileClearingLeftovers(p, b); },
+         false},
+        {"keeping a backup",
+         [](const std::string& p, const std::vector<UInt8>& b) {
+             return WriteFileKeepingBackup(p, b, p + ".bak");
+         },
+         true},
+        {"beside, then renamed",
+         [](const std::string& p, const std::vector<UInt8>& b) {
+             std::string temp;
+             const OSErr err = WriteFileBeside(p, b, temp);
+             return err != noErr ? err : RenameFile(temp, p);
+         },
+         false},
+        {"beside, then put in place unless changed",
+         [](const std::string& p, const std::vector<UInt8>& b) {
+             const FileStamp seen = StampOfFile(p);
+             std::string temp;
+             bool replaced = false;
+             OSErr err = WriteFileBeside(p, b, temp);
+             if (err == noErr) err = ReplaceFileIfUnchanged(temp, p, seen, &replaced);
+             if (err != noErr) return err;
+             return replaced ? OSErr(noErr) : OSErr(ioErr);
+         },
+         false},
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // name in "mine", what it leads to
+        std::string file;                                       // the file the first link leads to
+    } shapes[] = {
+        {"relative", {{"news.txt", "real.txt"}}, "mine/real.txt"},
+        {"into another folder", {{"news.txt", "@/shared/news.txt"}}, "shared/news.txt"},
+        {"a chain", {{"news.txt", "step.txt"}, {"step.txt", "../shared/real.txt"}}, "shared/real.txt"},
+    };
+    const std::vector<UInt8> old{'o', 'l', 'd'}, fresh{'n', 'e', 'w', '!'};
+    for (const auto& writer : writers)
+        for (const auto& shape : shapes)
+            for (const bool fileThere : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << writer.what << ", " << shape.what << (fileThere ? "" : ", the file gone"));
+                TempDir dir;
+                std::filesystem::create_directories(dir.File("mine"));
+                std::filesystem::create_directories(dir.File("shared"));
+                std::vector<std::string> mine;
+                for (const auto& [name, to] : shape.links) {
+                    const std::string target = to.starts_with("@") ? dir.path() + to.substr(1) : to;
+                    std::filesystem::create_symlink(target, dir.File("mine/" + name));
+                    mine.push_back(name);
+                }
+                if (fileThere) {
+                    ASSERT_EQ(WriteFileAtomically(dir.File(shape.file), old), noErr);
+                }
+                const std::string link = dir.File("mine/news.txt");
+                const std::string leadsTo = std::filesystem::read_symlink(link).string();
+
+                ASSERT_EQ(writer.write(link, fresh), noErr);
+                EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
+                EXPECT_EQ(std::filesystem::read_symlink(link).string(), leadsTo);
+                EXPECT_EQ(Bytes(dir.File(shape.file)), fresh) << "the file it leads to holds the new bytes";
+                if (writer.backup && fileThere) {
+                    EXPECT_EQ(Bytes(link + ".bak"), old) << "the backup beside the link";
+                    mine.push_back("news.txt.bak");
+                }
+                if (shape.file.starts_with("mine/")) mine.push_back("real.txt");
+                std::sort(mine.begin(), mine.end());
+                EXPECT_EQ(Names(dir.File("mine")), mine) << "nothing else beside the link";
+                if (shape.file.starts_with("shared/")) {
+                    EXPECT_EQ(Names(dir.File("shared")),
+                              std::vector<std::string>{std::filesystem::path(shape.file).filename()});
+                }
+            }
+
+    TempDir dir;
+    std::filesystem::create_symlink("b.txt", dir.File("a.txt"));
+    std::filesystem::create_symlink("a.txt", dir.File("b.txt"));
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.what);
+        EXPECT_NE(writer.write(dir.File("a.txt"), fresh), noErr);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File("a.txt")));
+        EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+    }
+}
+
+// The new copy takes the file's place only while the file there is the one the save was told of: one
+// written to, replaced or removed since, or one come where there was none, stays as it is, and so does the
+// copy, for the caller to ask about; the file as it was is replaced, and so is nothing by nothing.
+TEST(FileIO, ACopyReplacesTheFileOnlyWhileItIsTheOneTheSaveWasToldOf) {
+    const struct {
+        const char* what;
+        bool fileBefore;
+        std::function<void(const std::string& path)> meanwhile;
+        bool replaced;
+    } cases[] = {
+        {"left alone", true, [](const std::string&) {}, true},
+        {"none there, and still none", false, [](const std::string&) {}, true},
+        {"a line added", true, [](const std::string& p) { std::ofstream(p, std::ios::app) << "and more"; },
+         false},
+        {"replaced by a rename", true,
+         [](const std::string& p) {
+             std::ofstream(p + ".other") << "theirs";
+             std::filesystem::rename(p + ".other", p);
+         },
+         false},
+        {"removed", true, [](const std::string& p) { std::filesystem::remove(p); }, false},
+        {"one come where none was", false, [](const std::string& p) { std::ofstream(p) << "theirs"; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir.File("news.txt");
+        if (c.fileBefore) {
+            ASSERT_EQ(WriteFileAtomically(path, std::vector<UInt8>{'o', 'l', 'd'}), noErr);
+        }
+        const FileStamp seen = StampOfFile(path);
+        std::string temp;
+        ASSERT_EQ(WriteFileBeside(path, std::vector<UInt8>{'n', 'e', 'w'}, temp), noErr);
+        c.meanwhile(path);
+        const std::vector<UInt8> there = Bytes(path);
+        const bool wasThere = FileExists(path);
+        bool replaced = !c.replaced;
+        ASSERT_EQ(ReplaceFileIfUnchanged(temp, path, seen, &replaced), noErr);
+        EXPECT_EQ(replaced, c.replaced);
+        if (c.replaced) {
+            EXPECT_EQ(Bytes(path), (std::vector<UInt8>{'n', 'e', 'w'}));
+            EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"news.txt"}) << "nothing left beside it";
+        } else {
+            EXPECT_EQ(FileExists(path), wasThere);
+            EXPECT_EQ(Bytes(path), there) << "the other program's file stays";
+            EXPECT_EQ(Bytes(temp), (std::vector<UInt8>{'n', 'e', 'w'})) << "and so does the copy";
+        }
+    }
 }
 
 } // namespace

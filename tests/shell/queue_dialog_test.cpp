@@ -14,6 +14,7 @@
 #include "session/commands.h"
 #include "session/script_queue_state.h"
 #include "shell/desktop_events.h"
+#include "shell/dialog_start_folder.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
@@ -23,6 +24,7 @@
 #include "support/dialog_player.h"
 #include "support/temp_dir.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -334,6 +336,74 @@ TEST_F(QueueDialog, OpenIntoQueueKeepsTheScriptOnAir) {
     EXPECT_EQ(myTextResource, text) << "not loaded again";
     EXPECT_EQ(gScrollCurrentPos, place) << "the prompter keeps its place";
     EXPECT_TRUE(gQueueIsDirty);
+}
+
+// Several scripts chosen at once all enter the queue, in the order chosen, by Open into Queue and by the
+// dialog's Insert Script; the next choice of scripts for a queue starts in the folder they came from.
+TEST_F(QueueDialog, SeveralScriptsChosenAtOnceAllEnterAndTheNextChoiceStartsWhereTheyCameFrom) {
+    const std::string elsewhere = folder + "elsewhere/";
+    std::filesystem::create_directories(elsewhere);
+    for (const char* name : {"A.txt", "B.txt", "C.txt"})
+        std::ofstream(elsewhere + name, std::ios::binary) << "Script " << name << "\r";
+    const auto choose = [&](const std::vector<std::string>& names) {
+        FileDialogAnswer answer;
+        answer.action = kFileDialogOpen;
+        for (const std::string& name : names)
+            answer.files.push_back(elsewhere + name);
+        AnswerNextFileDialog(answer);
+    };
+    const auto startedElsewhere = [&] {
+        std::error_code error;
+        return std::filesystem::equivalent(LastFileDialogOptions().folder, elsewhere, error);
+    };
+    const auto names = [](Handle queue) {
+        std::vector<std::string> out;
+        for (SInt32 i = 0; i < GetQueueElementCount(queue); ++i)
+            out.push_back(GetQueueElementName(queue, i));
+        return out;
+    };
+
+    UseQueue({"One.txt"});
+    ASSERT_TRUE(SetScriptMenu(true));
+    choose({"A.txt", "B.txt"});
+    DoCommand(MakeMenuCommand(kFileMenuID, kOpenIntoQueueItem));
+    ProcessPendingEvents();
+    EXPECT_EQ(names(gQueue), (std::vector<std::string>{"One.txt", "A.txt", "B.txt"}));
+    EXPECT_EQ(GetQueueElementFolder(gQueue, 2), elsewhere);
+    EXPECT_EQ(CountScriptMenuItems(), 3);
+    choose({"C.txt"});
+    DoCommand(MakeMenuCommand(kFileMenuID, kOpenIntoQueueItem));
+    ProcessPendingEvents();
+    EXPECT_TRUE(startedElsewhere()) << LastFileDialogOptions().folder;
+    EXPECT_EQ(GetQueueElementCount(gQueue), 4);
+
+    UseQueue({"One.txt"});
+    gQueueScriptsFolder.clear();
+    std::vector<std::string> inDialog;
+    bool secondElsewhere = false;
+    RunDialog({
+        [&](DialogPtr d) {
+            choose({"A.txt", "B.txt"});
+            PressDialogItem(d, kQueueAddItem);
+            return true;
+        },
+        // Each step waits a while for the scripts to come in, and then goes on whatever came.
+        [&, waits = 0](DialogPtr d) mutable {
+            if (GetQueueElementCount(gQueueForDialog) < 3 && ++waits < 200) return false;
+            choose({"C.txt"});
+            PressDialogItem(d, kQueueAddItem);
+            return true;
+        },
+        [&, waits = 0](DialogPtr d) mutable {
+            if (GetQueueElementCount(gQueueForDialog) < 4 && ++waits < 200) return false;
+            secondElsewhere = startedElsewhere();
+            inDialog = names(gQueueForDialog);
+            PressDialogItem(d, kQueueCancelItem);
+            return true;
+        },
+    });
+    EXPECT_EQ(inDialog, (std::vector<std::string>{"One.txt", "A.txt", "B.txt", "C.txt"}));
+    EXPECT_TRUE(secondElsewhere) << LastFileDialogOptions().folder;
 }
 
 TEST_F(QueueDialog, AWaitThatIsNotAWholeNumberIsRefusedAndTheDialogStays) {

@@ -8,6 +8,7 @@
 #include "media/script_queue.h"
 #include "platform/bytes.h"
 #include "platform/file_io.h"
+#include "platform/file_replacement.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/resource_format.h"
@@ -28,6 +29,7 @@
 #include "shell/changed_on_disk.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
+#include "support/dialog_player.h"
 #include "support/temp_dir.h"
 #include "support/temp_home.h"
 #include "texttools/hypertext.h"
@@ -40,6 +42,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sys/stat.h>
 #include <tuple>
@@ -978,6 +981,153 @@ TEST_F(ScriptDocumentTest, ASaveOverAFileChangedOnDiskAsksAndWritesOnlyWhenTold)
     EXPECT_EQ(DoSave(-1), kSaveCancelled);
     EXPECT_FALSE(FileExists(path));
     gAutoDialogAnswer = 0;
+}
+
+// Another program's change made while the save writes the new file beside the old one (the script is long,
+// the disk slow) is found as the new file is about to take the old one's place, and asked of as one made
+// before: Cancel leaves the other program's file and the script unsaved, the next save asks again, and
+// Replace writes the script. Nothing of the save is left beside the file.
+TEST_F(ScriptDocumentTest, AChangeMadeWhileTheSaveWritesIsNotWrittenOverAndTheNextSaveAsks) {
+    const struct {
+        const char* what;
+        void (*change)(const std::string& path);
+        const char* theirs; // nullptr: the file is gone
+    } cases[] = {
+        {"replaced by a rename",
+         [](const std::string& p) {
+             std::ofstream(p + ".other", std::ios::binary) << "Late news.\r";
+             std::filesystem::rename(p + ".other", p);
+         },
+         "Late news.\r"},
+        {"written over in place",
+         [](const std::string& p) {
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << "Good morning, all.\r";
+         },
+         "Good morning, all.\r"},
+        {"removed", [](const std::string& p) { std::filesystem::remove(p); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Load("Talk.txt", "Good evening.\r", {}));
+        const std::string path = dir.File("Talk.txt");
+        const std::string mine = "Good evening, all.\r";
+        SetHandleSize(myTextResource, Size(mine.size()));
+        std::memcpy(*myTextResource, mine.data(), mine.size());
+        gDontQuitWithoutSaving = true;
+        RunWhenNextCopyIsWritten([&] { c.change(path); });
+        gAutoDialogAnswer = kChangedOnDiskCancelItem;
+        EXPECT_EQ(DoSave(-1), kSaveCancelled);
+        EXPECT_FALSE(FileFaultPending());
+        EXPECT_EQ(FileExists(path), c.theirs != nullptr);
+        if (c.theirs) {
+            EXPECT_EQ(ReadBytes(path), Text(c.theirs)) << "the other program's file stays";
+        }
+        EXPECT_TRUE(gDontQuitWithoutSaving);
+        EXPECT_EQ(std::string(*myTextResource, size_t(GetHandleSize(myTextResource))), mine);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                                std::filesystem::directory_iterator()),
+                  c.theirs ? 1 : 0)
+            << "nothing left beside the file";
+        // The next save asks again.
+        EXPECT_EQ(DoSave(-1), kSaveCancelled);
+        gAutoDialogAnswer = kChangedOnDiskReplaceItem;
+        EXPECT_EQ(DoSave(-1), noErr);
+        EXPECT_EQ(ReadBytes(path), Text(mine));
+        EXPECT_FALSE(gDontQuitWithoutSaving);
+        gAutoDialogAnswer = 0;
+        std::filesystem::remove(path);
+    }
+}
+
+// A change made after the save's last look at the file is found by the next one: the file as written is
+// what that save compares with.
+TEST_F(ScriptDocumentTest, AChangeMadeAfterASaveIsFoundByTheNextSave) {
+    ASSERT_TRUE(Load("Talk.txt", "Good evening.\r", {}));
+    const std::string path = dir.File("Talk.txt");
+    SetHandleSize(myTextResource, 5);
+    std::memcpy(*myTextResource, "Hello", 5);
+    ASSERT_EQ(DoSave(-1), noErr);
+    { std::ofstream(path, std::ios::binary | std::ios::app) << " there"; }
+    gAutoDialogAnswer = kChangedOnDiskCancelItem;
+    EXPECT_EQ(DoSave(-1), kSaveCancelled);
+    EXPECT_EQ(ReadBytes(path), Text("Hello there"));
+    gAutoDialogAnswer = 0;
+}
+
+// The question names the file and says what became of it: a file another program changed is said to be
+// changed, with Reload offered; one that was removed is said to be removed, and offers only to save it again.
+TEST_F(ScriptDocumentTest, TheQuestionSaysWhetherTheFileWasChangedOrRemoved) {
+    const struct {
+        const char* what;
+        void (*change)(const std::string& path);
+        const char* says;
+        const char* saysNot;
+        SInt16 nameItem;
+    } cases[] = {
+        {"changed", [](const std::string& p) { std::ofstream(p, std::ios::app) << "Late news.\r"; },
+         "changed this file", "removed", kChangedOnDiskNameItem},
+        {"removed", [](const std::string& p) { std::filesystem::remove(p); }, "was removed", "changed",
+         kRemovedOnDiskNameItem},
+    };
+    // The questions come from the program's resources.
+    const ResFileRefNum resources = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ASSERT_GT(resources, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Load("Talk.txt", "Good evening.\r", {}));
+        const std::string path = dir.File("Talk.txt");
+        c.change(path);
+        std::string said, name;
+        DialogPlayer player({[&](DialogPtr d) {
+            name = ItemTextOf(d, c.nameItem);
+            said = ItemTextOf(d, c.nameItem + 2);
+            PressDialogItem(d, kChangedOnDiskCancelItem);
+            return true;
+        }});
+        EXPECT_EQ(DoSave(-1), kSaveCancelled);
+        EXPECT_TRUE(player.Finished());
+        EXPECT_NE(name.find("Talk.txt"), std::string::npos) << name;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_EQ(said.find(c.saysNot), std::string::npos) << said;
+        std::filesystem::remove(path);
+    }
+    CloseResFile(resources);
+}
+
+// A script opened through a symbolic link (kept in a shared folder, say) is saved where the link leads:
+// the link stays a link, the file it leads to holds the new text, its side file and backup lie beside the
+// link as they are read from there, and the next save asks nothing.
+TEST_F(ScriptDocumentTest, AScriptOpenedThroughASymbolicLinkIsSavedWhereTheLinkLeads) {
+    SetPref(gThePreferences, kPrefMakeBackups, 1);
+    TempDir shared;
+    const std::string real = shared.File("Talk.txt");
+    WriteBytes(real, Text("Good evening.\r"));
+    const std::string link = dir.File("Talk.txt");
+    std::filesystem::create_symlink(real, link);
+    const std::vector<Res> side = {{FourCC("Xtra"), 128, "", {7}}};
+    WriteBytes(SideFilePath(link), SideFileBytes(side));
+    gOutName = "Talk.txt";
+    ASSERT_TRUE(GetText(1));
+    for (const char* version : {"Good evening, all.\r", "Good night.\r"}) {
+        SCOPED_TRACE(version);
+        SetHandleSize(myTextResource, Size(std::strlen(version)));
+        std::memcpy(*myTextResource, version, std::strlen(version));
+        gDontQuitWithoutSaving = true;
+        gAutoDialogAnswer = kChangedOnDiskCancelItem;
+        ASSERT_EQ(DoSave(-1), noErr) << "nothing to ask";
+        gAutoDialogAnswer = 0;
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
+        EXPECT_EQ(std::filesystem::read_symlink(link).string(), real);
+        EXPECT_EQ(ReadBytes(real), Text(version)) << "the file it leads to holds the new text";
+        EXPECT_FALSE(gDontQuitWithoutSaving);
+        EXPECT_EQ(ReadSide(SideFilePath(link)), side);
+        EXPECT_TRUE(FileExists(link + ".bak"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared.path()),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << "nothing left beside the file";
+    }
+    EXPECT_EQ(ReadBytes(link + ".bak"), Text("Good evening, all.\r"));
 }
 
 TEST_F(ScriptDocumentTest, BackupIsReplacedOnTheSecondSave) {

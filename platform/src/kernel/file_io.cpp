@@ -1,6 +1,7 @@
-// Whole-file reads and atomic writes on POSIX files.
+// Whole-file reads and atomic writes on POSIX files, written where the file is, through symbolic links.
 #include "platform/file_io.h"
 #include "kernel_state.h"
+#include "platform/file_replacement.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,6 +41,9 @@ bool gFaultArmed = false;
 
 // A path whose reads fail as for a file the user may not read; empty for none.
 std::string gUnreadablePath;
+
+// What a test has run once the next copy beside a file is whole; empty for nothing.
+std::function<void()> gWhenCopyWritten;
 
 // Opens a file for reading, unless a test made it unreadable.
 int OpenForReading(const std::string& path) {
@@ -88,6 +92,41 @@ bool WriteAll(int fd, const UInt8* p, size_t n) {
         n -= size_t(done);
     }
     return true;
+}
+
+// The most symbolic links followed one after another, as the system follows them.
+constexpr int kMostLinksFollowed = 40;
+
+// The file a write of `path` replaces: `path` itself, or, when it is a symbolic link, the file it leads to
+// through every link of a chain (a relative link counts from its own folder), whether that file exists
+// yet or not. False, with errno ELOOP, for links that lead round in a circle.
+bool FileWrittenFor(const std::string& path, std::string& written) {
+    std::filesystem::path at(path);
+    for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(at, error)) {
+            written = at.string();
+            return true;
+        }
+        const std::filesystem::path to = std::filesystem::read_symlink(at, error);
+        if (error) {
+            written = at.string();
+            return true;
+        }
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// Makes a rename into the folder of `path` durable.
+void SyncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 } // namespace
@@ -144,8 +183,10 @@ OSErr ReadFileStart(const std::string& path, size_t count, std::vector<UInt8>& o
     return err;
 }
 
-OSErr WriteFileBeside(const std::string& path, std::span<const UInt8> bytes, std::string& tempPath) {
+OSErr WriteFileBeside(const std::string& name, std::span<const UInt8> bytes, std::string& tempPath) {
     tempPath.clear();
+    std::string path;
+    if (!FileWrittenFor(name, path)) return ErrorFromErrno(errno);
     std::string temp = path + ".saving-XXXXXX";
     int fd = FaultFires(FileFaultStep::kOpen) ? -1 : ::mkstemp(temp.data());
     if (fd < 0) return errno == ENOENT ? OSErr(dirNFErr) : ErrorFromErrno(errno);
@@ -182,19 +223,70 @@ OSErr WriteFileBeside(const std::string& path, std::span<const UInt8> bytes, std
         return ErrorFromErrno(writeErrno);
     }
     tempPath = std::move(temp);
+    if (gWhenCopyWritten) {
+        const std::function<void()> action = std::move(gWhenCopyWritten);
+        gWhenCopyWritten = nullptr;
+        action();
+    }
     return noErr;
 }
 
-OSErr RenameFile(const std::string& from, const std::string& to) {
-    if (FaultFires(FileFaultStep::kRename) || ::rename(from.c_str(), to.c_str()) != 0)
-        return ErrorFromErrno(errno);
-    // Make the rename itself durable.
-    std::string folder = std::filesystem::path(to).parent_path().string();
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+OSErr RenameFile(const std::string& from, const std::string& name) {
+    std::string to;
+    if (FaultFires(FileFaultStep::kRename) || !FileWrittenFor(name, to)) return ErrorFromErrno(errno);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        if (errno != EXDEV) return ErrorFromErrno(errno);
+        // Another disk: a whole copy is written beside the file and renamed over it, then the original goes.
+        std::vector<UInt8> bytes;
+        if (OSErr err = ReadWholeFile(from, bytes); err != noErr) return err;
+        std::string copy;
+        if (OSErr err = WriteFileBeside(to, bytes, copy); err != noErr) return err;
+        if (::rename(copy.c_str(), to.c_str()) != 0) {
+            const int renameErrno = errno;
+            ::unlink(copy.c_str());
+            return ErrorFromErrno(renameErrno);
+        }
+        ::unlink(from.c_str());
     }
+    SyncFolderOf(to);
+    return noErr;
+}
+
+OSErr ReplaceFileIfUnchanged(const std::string& from, const std::string& name, const FileStamp& expected,
+                             bool* replaced) {
+    *replaced = false;
+    std::string to;
+    if (FaultFires(FileFaultStep::kRename) || !FileWrittenFor(name, to)) return ErrorFromErrno(errno);
+    if (StampOfFile(to) != expected) return noErr;
+    if (!expected.exists) {
+        // Nothing stood there: a file that came since is not replaced.
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            SyncFolderOf(to);
+            *replaced = true;
+            return noErr;
+        }
+        if (errno == EEXIST) return noErr;
+    } else if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+        // The names are swapped: the file that stood there now has the new copy's name.
+        if (StampOfFile(from) == expected) {
+            ::unlink(from.c_str());
+            SyncFolderOf(to);
+            *replaced = true;
+            return noErr;
+        }
+        // Another program's file took the name after it was compared: it gets the name back.
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0 ||
+            ::rename(from.c_str(), to.c_str()) == 0)
+            return noErr;
+        return ErrorFromErrno(errno);
+    } else if (errno == ENOENT && FileExists(from)) {
+        return noErr; // the file went after it was compared
+    }
+    // A disk that cannot swap names (or keep one from being taken) gets the rename just after the comparison.
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return ErrorFromErrno(errno);
+    if (::rename(from.c_str(), to.c_str()) != 0) return ErrorFromErrno(errno);
+    SyncFolderOf(to);
+    *replaced = true;
     return noErr;
 }
 
@@ -242,7 +334,9 @@ OSErr WriteFileKeepingBackup(const std::string& path, std::span<const UInt8> byt
     return noErr;
 }
 
-void RemoveWriteLeftovers(const std::string& path) {
+void RemoveWriteLeftovers(const std::string& name) {
+    std::string path;
+    if (!FileWrittenFor(name, path)) return;
     const std::filesystem::path file(path);
     const std::string prefix = file.filename().string() + ".saving-";
     if (prefix.size() == std::string_view(".saving-").size()) return;
@@ -309,6 +403,11 @@ void ClearFileFaults() {
         c = -1;
     gFaultArmed = false;
     gUnreadablePath.clear();
+    gWhenCopyWritten = nullptr;
+}
+
+void RunWhenNextCopyIsWritten(std::function<void()> action) {
+    gWhenCopyWritten = std::move(action);
 }
 
 void MakeFileUnreadable(const std::string& path) {
@@ -324,4 +423,5 @@ void ResetFileFaults() {
         countdown = -1;
     gFaultArmed = false;
     gUnreadablePath.clear();
+    gWhenCopyWritten = nullptr;
 }

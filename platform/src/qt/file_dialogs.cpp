@@ -173,13 +173,41 @@ void UseEndingOfFilter(FileDialogRef dialog, QFileDialog* widget, const QString&
     field->setText(name + ending);
 }
 
+// The files an open dialog was answered with. The toolkit answers with the rows its list has selected,
+// which follow the names typed in the name field only as far as it has read their folder by then: of
+// several names typed quickly, or of another folder, some may be left out. The names typed are taken as
+// typed instead (several each in quotes, "one.txt" "two.txt"; a name without a folder in the folder shown),
+// as long as each is a file.
+QStringList ChosenFiles(QFileDialog* widget) {
+    const QStringList selected = widget->selectedFiles();
+    const auto* field = widget->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = field ? field->text().trimmed() : QString();
+    if (typed.isEmpty()) return selected;
+    QStringList names;
+    if (typed.contains(QLatin1Char('"'))) {
+        const QStringList parts = typed.split(QLatin1Char('"'));
+        for (qsizetype i = 1; i < parts.size(); i += 2)
+            if (!parts[i].isEmpty()) names << parts[i];
+    } else {
+        names << typed;
+    }
+    QStringList files;
+    for (const QString& name : names) {
+        const QFileInfo file(widget->directory(), name);
+        if (!file.isFile()) return selected;
+        files << file.absoluteFilePath();
+    }
+    return files.isEmpty() ? selected : files;
+}
+
 FileDialogAnswer AnswerFromFileDialog(FileDialogRef dialog, QFileDialog* widget, int result) {
     FileDialogAnswer answer;
     if (result != QDialog::Accepted) {
         answer.action = kFileDialogCancel;
         return answer;
     }
-    const QStringList chosen = widget->selectedFiles();
+    const QStringList chosen =
+        dialog->options.kind == FileDialogKind::Open ? ChosenFiles(widget) : widget->selectedFiles();
     switch (dialog->options.kind) {
     case FileDialogKind::Open:
     case FileDialogKind::ChooseFolder:

@@ -2,6 +2,10 @@
 and the prompter's title while a queue's script is on the screen."""
 import struct
 
+from PIL import ImageOps
+
+from harness import Rect
+
 
 def queue_file(path, scripts, go_on=True, start_by_itself=True, pause_at_end=0):
     """Writes a queue of `scripts` (paths) to `path`: a header and one element a script, big-endian, each
@@ -92,16 +96,44 @@ def queue_of_scripts(j, names, lines):
     return files
 
 
-# The queue dialog's Insert Script… button: top, left, bottom, right in its content area.
+# The queue dialog's Insert Script… button and its list of scripts: top, left, bottom, right in its content
+# area.
 INSERT_SCRIPT = (330, 160, 350, 244)
+LIST = (104, 20, 320, 298)
 
 
 def insert_script(j, dialog, path):
     """Insert Script… in the queue dialog: the file dialog opens over the modal queue dialog (a click on its
     title bar makes sure it has the keys, as a user would do before typing) and the script at `path` is
-    chosen."""
+    chosen; given a list of paths, all of them at once (typed as "one" "two", as the dialog takes several
+    names); given a bare name, the one of that name in the folder the dialog starts in."""
     j.click(*dialog.item_center(INSERT_SCRIPT))
     chooser = j.wait_window("Choose a script for the queue")
     j.settle()
     j.focus_window(chooser)
-    j.file_dialog(path)
+    j.file_dialog(" ".join(f'"{p}"' for p in path) if isinstance(path, (list, tuple)) else path)
+
+
+def item_rect(dialog, item):
+    top, left, bottom, right = item
+    return Rect(dialog.rect.x + left, dialog.rect.y + top, right - left, bottom - top)
+
+
+def rows(j, dialog):
+    """The scripts the queue dialog's list shows, top to bottom, read as one block of small type; the
+    selected row, white on a black bar, turned black on white first."""
+    picture = j.shot(item_rect(dialog, LIST)).convert("L")
+    width = picture.width
+    for y in range(picture.height):
+        band = picture.crop((0, y, width, y + 1))
+        if sum(band.getdata()) < 128 * width:
+            picture.paste(ImageOps.invert(band), (0, y))
+    # The edge of the selected row's bar may read as a bar character after its name.
+    return [text.replace(" ", "").strip("|") for text in j.block_lines(picture=picture.convert("RGB"))]
+
+
+def expect_rows(j, dialog, names, what):
+    """Waits for the queue dialog's list to read the scripts `names` ("Alpha" for Alpha.txt), in order."""
+    want = [f"{n}.txt" for n in names]
+    j.wait_until(lambda: rows(j, dialog) == want, f"{what}: the list reading {want}",
+                 saw=lambda: f"it reads {rows(j, dialog)}")
