@@ -7,12 +7,13 @@ the correction is either saved at once or asked about, on the operator's monitor
 Return (Save) answers. The third script comes on air; the second script's file holds the correction and every
 other byte as it was, and the first and third are byte for byte as they were."""
 from harness import numbered_script
-from live_correction import (MONITORS, OPERATOR, TALENT, edit_window_on_operator, retype_word_in_editor,
-                             scroll_editable, set_pace)
+from live_correction import (MONITORS, OPERATOR, TALENT, edit_window_on_operator, expect_place_kept,
+                             retype_word_in_editor, scroll_editable, set_pace, talent_shown)
 from operator_questions import words_in
 from queues import on_air, queue_file, script_on_air
 
 NAMES = ("One.txt", "Two.txt", "Three.txt")
+SPEED = 25
 
 
 def scripts():
@@ -31,7 +32,7 @@ def run(j):
         (folder / name).write_bytes(data)
     queue_file(folder / "show.queue", [folder / name for name in NAMES])
     j.start(folder / "show.queue", wait_title=on_air("One.txt"))
-    set_pace(j, 25)
+    set_pace(j, SPEED)
     editor = edit_window_on_operator(j)
     scroll_editable(j, "One.txt")
 
@@ -39,14 +40,17 @@ def run(j):
     j.wait_window(on_air("Two.txt"), what="the queue to go on to the second script", timeout=30)
     j.expect(j.prompter.title == "Two.txt - Scrolling, editable",
              "the second script scrolling editable, as the first did", lambda: repr(j.prompter.title))
+    before = talent_shown(j, TALENT)
     retype_word_in_editor(j, editor, editor.rect, "wether", "weather", "the second script's typo in the Edit Window")
     seen = {}
 
     def talent_shows():
         # The talent's large type is read once, as it stands.
-        seen["lines"] = [t for t, _ in j.lines_of_text(TALENT, j.display_shot(TALENT), variants=False, readings=1)]
-        return any("weather is mild" in t for t in seen["lines"])
-    j.wait_until(talent_shows, "the mended word on the talent's screen", saw=lambda: f"it reads {seen.get('lines')}")
+        seen["shown"] = talent_shown(j, TALENT)
+        return any("weather is mild" in t for t in seen["shown"].texts())
+    j.wait_until(talent_shows, "the mended word on the talent's screen",
+                 saw=lambda: f"it reads {seen['shown'].texts() if 'shown' in seen else None}")
+    expect_place_kept(j, before, seen["shown"], SPEED)
     j.expect(on_air("Two.txt")(j.prompter.title) and j.prompter.rect == TALENT,
              "the second script still scrolling full screen on the talent's monitor",
              lambda: f"{j.prompter.title!r} at {j.prompter.rect}")
