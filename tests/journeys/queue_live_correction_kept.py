@@ -6,6 +6,8 @@ shows "weather". The queue then goes on by itself:
 the correction is either saved at once or asked about, on the operator's monitor, naming the second script;
 Return (Save) answers. The third script comes on air; the second script's file holds the correction and every
 other byte as it was, and the first and third are byte for byte as they were."""
+import time
+
 from harness import numbered_script
 from live_correction import (MONITORS, OPERATOR, TALENT, edit_window_on_operator, expect_place_kept,
                              retype_word_in_editor, scroll_editable, set_pace, talent_shown)
@@ -18,7 +20,7 @@ SPEED = 25
 
 def scripts():
     texts = {name: numbered_script(count, f"of script {name[:-4].lower()}")
-             for name, count in zip(NAMES, (2, 8, 3))}
+             for name, count in zip(NAMES, (2, 12, 3))}
     texts["Two.txt"] = texts["Two.txt"].replace("Line 007 of script two", "Line 007 the wether is mild")
     return {name: text.encode() for name, text in texts.items()}
 
@@ -40,6 +42,9 @@ def run(j):
     j.wait_window(on_air("Two.txt"), what="the queue to go on to the second script", timeout=30)
     j.expect(j.prompter.title == "Two.txt - Scrolling, editable",
              "the second script scrolling editable, as the first did", lambda: repr(j.prompter.title))
+    # A few seconds of the second script read first: the text has left its top, where a jump back would show.
+    came = time.monotonic()
+    j.wait_until(lambda: time.monotonic() - came >= 5, "five seconds of the second script")
     before = talent_shown(j, TALENT)
     retype_word_in_editor(j, editor, editor.rect, "wether", "weather", "the second script's typo in the Edit Window")
     seen = {}
@@ -66,7 +71,7 @@ def run(j):
             asked["box"] = box
             return True
         return script_on_air(j.prompter.title) not in ("One.txt", "Two.txt")
-    j.wait_until(onward, "a question or the next script at the second script's end", timeout=40,
+    j.wait_until(onward, "a question or the next script at the second script's end", timeout=60,
                  saw=lambda: j.prompter.title)
     if "box" in asked:
         box = asked["box"]
