@@ -3,7 +3,9 @@ and the strip's fields shown, the script prompted full screen waits paused at it
 "Paused", the talent's picture as the screen's size, and "Scrolled" stays at 0 seconds however long it waits.
 Started fast, it reads "Running" and counts; held at the bookmark (the title says paused) it reads "Paused"
 and "Scrolled" stands still; started again it runs to the end of the text, where "Scrolled" stands still
-once more. Its times never read "0 second"."""
+once more. Each reading of the strip while the text stands (at its start, at the bookmark and at its end) is
+checked, from the first moment the strip has had to show it: none reads "Running". Its times never read
+"0 second"."""
 import time
 
 from harness import SCREEN
@@ -13,13 +15,28 @@ from live_scroll import preferences
 NAME = DIGITS_NAME
 
 
+def standing(j, what):
+    """The strip read as soon as it has had a moment (a redraw) to show that the text stands: it reads
+    "Paused" with its times, never "Running"."""
+    time.sleep(1.2)
+    first = wait_strip(j, lambda r: timed(r), f"the strip read {what}")
+    j.expect(first.shows("Paused") and not first.shows("Running"), f'the strip to read "Paused" {what}',
+             f"it reads {first!r}")
+    return first
+
+
 def stands(j, reading, what):
-    """Two seconds on, the strip still shows the same time scrolled."""
-    time.sleep(2)
-    later = wait_strip(j, lambda r: timed(r), f"the strip read again {what}")
-    j.expect(later.scrolled == reading.scrolled, f'"Scrolled" to stand still {what} (from {reading!r})',
-             f"the strip reads {later!r}")
-    j.expect("0 second " not in later.text + " ", 'no "0 second" on the strip', f"the strip reads {later!r}")
+    """For two seconds on, every reading of the strip shows the same time scrolled and "Paused", never
+    "Running"."""
+    end = time.monotonic() + 2
+    later = reading
+    while time.monotonic() < end or later is reading:
+        later = wait_strip(j, lambda r: timed(r), f"the strip read again {what}")
+        j.expect(later.scrolled == reading.scrolled, f'"Scrolled" to stand still {what} (from {reading!r})',
+                 f"the strip reads {later!r}")
+        j.expect(later.shows("Paused") and not later.shows("Running"), f'the strip to read "Paused" {what}',
+                 f"the strip reads {later!r}")
+        j.expect("0 second " not in later.text + " ", 'no "0 second" on the strip', f"the strip reads {later!r}")
     return later
 
 
@@ -33,7 +50,7 @@ def run(j):
     j.key("F2")
     j.wait_window(f"{NAME} - Scrolling (paused)")
     j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")
-    start = wait_strip(j, lambda r: r.shows("Paused") and timed(r), 'the strip to read "Paused" with its times')
+    start = standing(j, "while the text waits at its start")
     j.save_shot("start")
     j.expect((start.width, start.height) == (SCREEN.w, SCREEN.h),
              f"the size of the talent's picture, {SCREEN.w} x {SCREEN.h}",
@@ -45,15 +62,14 @@ def run(j):
     j.key("space", "9")
     wait_strip(j, lambda r: r.shows("Running") and timed(r), 'the strip to read "Running"')
     j.wait_window(f"{NAME} - Scrolling (paused)", what="the text held at the bookmark")
-    held = wait_strip(j, lambda r: timed(r) and r.shows("Paused"), 'the strip to read "Paused" at the bookmark')
+    held = standing(j, "while the text is held at the bookmark")
     j.save_shot("bookmark")
-    j.expect(not held.shows("Running"), 'the strip not to read "Running" at the bookmark', f"it reads {held!r}")
     stands(j, held, "while the text is held at the bookmark")
 
     j.step("Space: on to the end, where the time scrolled stands")
     j.key("space")
     j.wait_window(lambda t: t == f"{NAME} - Scrolling")
-    end = wait_strip(j, lambda r: timed(r) and r.shows("Paused") and r.finish == 0,
-                     "the text to stand at its end")
+    wait_strip(j, lambda r: timed(r) and r.finish == 0, "the text to reach its end")
+    end = standing(j, "while the text stands at its end")
     j.save_shot("end")
     stands(j, end, "after the end")

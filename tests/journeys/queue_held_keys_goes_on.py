@@ -1,13 +1,14 @@
 """Held keys never stall a queue: with Momentum ticked in the Preferences (the text slows to a pause and
-speeds up again), a queue of two scripts prompted full screen. Near the end of the first, the operator holds
+speeds up again), a queue of three scripts prompted full screen. Near the end of the first, the operator holds
 Right for two seconds (the key repeating, the text ever faster) and then presses Space ten times, asking for
 a pause and going on five times over as the script comes to its end. The queue goes on: the second script
-loads and scrolls."""
+loads and scrolls to its end, and the third comes on air after it, each in its turn; no script file is
+rewritten."""
 import time
 
 from harness import SCREEN, numbered_script
 from live_scroll import EXTRAS_TAB
-from queues import on_air, queue_file
+from queues import on_air, queue_file, read_in_turn, script_on_air
 
 MOMENTUM = (170, 24, 188, 124)
 
@@ -28,9 +29,11 @@ def momentum_on(j):
 
 def run(j):
     scripts = []
-    for name, count in (("Alpha", 16), ("Bravo", 60)):
+    texts = {}
+    for name, count in (("Alpha", 16), ("Bravo", 14), ("Charlie", 60)):
         path = j.home / f"{name}.txt"
-        path.write_text(numbered_script(count, f"of the {name.lower()} script"))
+        texts[path] = numbered_script(count, f"of the {name.lower()} script").encode()
+        path.write_bytes(texts[path])
         scripts.append(path)
     queue_file(j.home / "show.queue", scripts)
 
@@ -55,9 +58,16 @@ def run(j):
         j.key("space")
         time.sleep(0.05)
 
-    j.step("the queue goes on to the second script")
-    j.wait_window(on_air("Bravo.txt"), timeout=30)
+    j.step("the queue goes on to the second script and through it to the third")
+    names = [path.name for path in scripts]
+    # The first script may have gone on already while the keys were pressed: the turns are followed from the
+    # script on air.
+    on = script_on_air(j.prompter.title)
+    read_in_turn(j, names[names.index(on):] if on in names else names, timeout=60)
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
     j.key("space")
-    j.wait_window(on_air("Bravo.txt", paused=True))
-    j.wait_text("of the bravo script", SCREEN)
-    j.save_shot("second")
+    j.wait_window(on_air("Charlie.txt", paused=True))
+    j.wait_text("of the charlie script", SCREEN)
+    j.save_shot("third")
+    for path in scripts:
+        j.expect_bytes(path, texts[path])

@@ -6,18 +6,21 @@ shows "weather". The queue then goes on by itself:
 the correction is either saved at once or asked about, on the operator's monitor, naming the second script;
 Return (Save) answers. The third script comes on air; the second script's file holds the correction and every
 other byte as it was, and the first and third are byte for byte as they were."""
+import time
+
 from harness import numbered_script
-from live_correction import (MONITORS, OPERATOR, TALENT, edit_window_on_operator, retype_word_in_editor,
-                             scroll_editable, set_pace)
+from live_correction import (MONITORS, OPERATOR, TALENT, edit_window_on_operator, expect_place_kept,
+                             retype_word_in_editor, scroll_editable, set_pace, talent_shown)
 from operator_questions import words_in
 from queues import on_air, queue_file, script_on_air
 
 NAMES = ("One.txt", "Two.txt", "Three.txt")
+SPEED = 25
 
 
 def scripts():
     texts = {name: numbered_script(count, f"of script {name[:-4].lower()}")
-             for name, count in zip(NAMES, (2, 8, 3))}
+             for name, count in zip(NAMES, (2, 12, 3))}
     texts["Two.txt"] = texts["Two.txt"].replace("Line 007 of script two", "Line 007 the wether is mild")
     return {name: text.encode() for name, text in texts.items()}
 
@@ -31,7 +34,7 @@ def run(j):
         (folder / name).write_bytes(data)
     queue_file(folder / "show.queue", [folder / name for name in NAMES])
     j.start(folder / "show.queue", wait_title=on_air("One.txt"))
-    set_pace(j, 25)
+    set_pace(j, SPEED)
     editor = edit_window_on_operator(j)
     scroll_editable(j, "One.txt")
 
@@ -39,14 +42,20 @@ def run(j):
     j.wait_window(on_air("Two.txt"), what="the queue to go on to the second script", timeout=30)
     j.expect(j.prompter.title == "Two.txt - Scrolling, editable",
              "the second script scrolling editable, as the first did", lambda: repr(j.prompter.title))
+    # A few seconds of the second script read first: the text has left its top, where a jump back would show.
+    came = time.monotonic()
+    j.wait_until(lambda: time.monotonic() - came >= 5, "five seconds of the second script")
+    before = talent_shown(j, TALENT)
     retype_word_in_editor(j, editor, editor.rect, "wether", "weather", "the second script's typo in the Edit Window")
     seen = {}
 
     def talent_shows():
         # The talent's large type is read once, as it stands.
-        seen["lines"] = [t for t, _ in j.lines_of_text(TALENT, j.display_shot(TALENT), variants=False, readings=1)]
-        return any("weather is mild" in t for t in seen["lines"])
-    j.wait_until(talent_shows, "the mended word on the talent's screen", saw=lambda: f"it reads {seen.get('lines')}")
+        seen["shown"] = talent_shown(j, TALENT)
+        return any("weather is mild" in t for t in seen["shown"].texts())
+    j.wait_until(talent_shows, "the mended word on the talent's screen",
+                 saw=lambda: f"it reads {seen['shown'].texts() if 'shown' in seen else None}")
+    expect_place_kept(j, before, seen["shown"], SPEED)
     j.expect(on_air("Two.txt")(j.prompter.title) and j.prompter.rect == TALENT,
              "the second script still scrolling full screen on the talent's monitor",
              lambda: f"{j.prompter.title!r} at {j.prompter.rect}")
@@ -62,7 +71,7 @@ def run(j):
             asked["box"] = box
             return True
         return script_on_air(j.prompter.title) not in ("One.txt", "Two.txt")
-    j.wait_until(onward, "a question or the next script at the second script's end", timeout=40,
+    j.wait_until(onward, "a question or the next script at the second script's end", timeout=60,
                  saw=lambda: j.prompter.title)
     if "box" in asked:
         box = asked["box"]

@@ -1,10 +1,12 @@
 """An answered question lets the show go on to the next script: with a queue of three scripts open, the
 second a word processor's RTF, the operator sets a bookmark on the first (a change to it) and prompts the queue full screen, fast. At the end
 of the first script the save question names it; Ctrl+D (Don't Save) answers it, and the second script (a long one)
-comes on air and stays there, read; the first script's file is as it was."""
+comes on air, starts by itself as its queue element says, the text moving on the screen, and stays there, read;
+the first script's file is as it was."""
 import time
 
 from harness import SCREEN, numbered_script
+from scrolling import holds_still
 from queues import on_air, queue_file
 from questions import save_question
 from word_processor_rtf import word_processor_rtf
@@ -46,10 +48,12 @@ def run(j):
     j.step("the second script on air and read")
     j.wait_window(on_air("Two.rtf"), what="the second script on air after Don't Save")
     came = time.monotonic()
+    j.wait_window(on_air("Two.rtf", paused=False), what="the second script started by itself, not paused")
+    j.wait_until(lambda: not holds_still(j, SCREEN, 0.5), "the second script's text moving on the screen")
     # A long script takes minutes to read even at this speed: one left out passes in a moment.
     j.wait_until(lambda: not on_air("Two.rtf")(j.prompter.title) or time.monotonic() - came > 4,
                  "four seconds to pass")
-    j.expect(on_air("Two.rtf")(j.prompter.title), "the second script still on air, read",
+    j.expect(on_air("Two.rtf", paused=False)(j.prompter.title), "the second script still on air, read",
              f"the title reads {j.prompter.title!r} {time.monotonic() - came:.1f} s after it came on")
     j.wait_text("of script two", SCREEN)
     j.save_shot("second-read")

@@ -1,10 +1,10 @@
 """Windows opened and fields typed into are not changes to the script: with a queue of four short scripts
 open, the operator opens the format palette and types a type size into its Size field without applying it,
 opens the Hypertext window and the Mandala Editor, and closes them again. F2 and Space then run the queue:
-each script goes on to the next and the fourth comes on air, with no question about saving on the way, and
-no script file is rewritten."""
+each script goes on to the next, the second, the third and the fourth each coming on air in its turn, none
+left out, with no question about saving on the way, and no script file is rewritten."""
 from harness import SCREEN, numbered_script
-from queues import on_air, queue_file
+from queues import on_air, queue_file, read_in_turn
 from format_palette import header_top
 from tool_windows import open_tool_window, tool_window
 
@@ -47,7 +47,7 @@ def run(j):
     j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen")
     j.wait_keys_in(j.prompter, "the prompter to have the keys")
     j.key("space")
-    j.wait_window(on_air("Four.txt"), timeout=90, what="the fourth script on air with no question on the way")
+    read_in_turn(j, [f"{name}.txt" for name in NAMES], timeout=90)
     j.save_shot("fourth")
     j.expect(not any(w.title == "Orvalis" for w in j.shown_windows()), "no question on the screen",
              f"the windows are {[w.title for w in j.shown_windows()]}")

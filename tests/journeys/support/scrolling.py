@@ -36,27 +36,28 @@ def moved_up(before, after, largest=600):
     return best[0]
 
 
-def pace(j, seconds=1.0):
+def pace(j, seconds=1.0, rect=SCREEN):
     """Pixels a second the text moves up the screen (negative: down), over about `seconds` of the X server's
-    clock: a busy machine that delays this process between its two pictures does not change the figure."""
+    clock: a busy machine that delays this process between its two pictures does not change the figure.
+    `rect` is where on the display the text is watched (another monitor's, say)."""
     clock = _ServerClock(j)
     try:
-        before, t0 = clock.shot(SCREEN)
+        before, t0 = clock.shot(rect)
         start = time.monotonic()
         j.wait_until(lambda: time.monotonic() - start >= seconds, "time to pass")
-        after, t1 = clock.shot(SCREEN)
+        after, t1 = clock.shot(rect)
     finally:
         clock.close()
-    return moved_up(before, after) / _server_span(t0, t1)
+    return moved_up(before, after, min(600, rect.h // 2)) / _server_span(t0, t1)
 
 
-def settled_pace(j, what, ok=lambda v: True):
+def settled_pace(j, what, ok=lambda v: True, rect=SCREEN):
     """The pace once two measurements in a row agree (a change of speed may take a moment), and that
     satisfies `ok`; the journey fails with `what` when none does."""
     seen = []
 
     def steady():
-        seen.append(pace(j))
+        seen.append(pace(j, rect=rect))
         a, b = seen[-2:] if len(seen) > 1 else (None, None)
         if a is None or abs(a - b) > max(6.0, 0.12 * max(abs(a), abs(b))):
             return None
@@ -108,14 +109,16 @@ class _ServerClock:
         raise RuntimeError("the X server did not stamp the screenshot")
 
 
-def screen_speed(j, seconds=5.0, every=0.2, fastest=400):
+def screen_speed(j, seconds=5.0, every=0.2, fastest=400, rect=None):
     """Pixels a second the text moves up the screen, measured on the X server's clock: a screenshot every
     `every` seconds for `seconds`, the text followed from each to the next (at most `fastest` pixels a second
     is looked for), and the speed the median of the speeds between pictures at least half the time apart, so
     that a picture taken while the program waited for the processor moves the figure little."""
     clock = _ServerClock(j)
-    # The left half of the screen, where every line of the script has words: half the bytes to fetch.
-    rect = Rect(SCREEN.x, SCREEN.y, SCREEN.w // 2, SCREEN.h)
+    # The left half of the screen (or of `rect`, another monitor's, say), where every line of the script has
+    # words: half the bytes to fetch.
+    area = rect or SCREEN
+    rect = Rect(area.x, area.y, area.w // 2, area.h)
     try:
         shots = []
         end = time.monotonic() + seconds
@@ -162,11 +165,11 @@ def _moved_up_within(a, b, largest):
 
 
 def holds_still(j, rect, seconds):
-    """Whether the screen shows the same picture in `rect` for `seconds` on end."""
-    first = j.shot(rect)
+    """Whether the display shows the same picture in `rect` (on any monitor) for `seconds` on end."""
+    first = j.display_shot(rect)
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        if ImageChops.difference(first, j.shot(rect)).getbbox():
+        if ImageChops.difference(first, j.display_shot(rect)).getbbox():
             return False
         time.sleep(0.05)
     return True
