@@ -157,9 +157,14 @@ TEST_F(ProgramTest, FilesPastTheBoundOfASecondStartAreLeftOutWithOneMessage) {
         ::usleep(1000);
     }
     ReleaseSingleInstance();
-    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
-    EXPECT_NE(RecordedErrorMessages()[0].find("did not open 3 of the files"), std::string::npos)
+    // The files taken are not there: the first few are named together in one message of their own.
+    ASSERT_EQ(RecordedErrorMessages().size(), 2u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("missing 4.txt"), std::string::npos)
         << RecordedErrorMessages()[0];
+    EXPECT_EQ(RecordedErrorMessages()[0].find("missing 5.txt"), std::string::npos)
+        << RecordedErrorMessages()[0];
+    EXPECT_NE(RecordedErrorMessages()[1].find("did not open 3 of the files"), std::string::npos)
+        << RecordedErrorMessages()[1];
 }
 
 TEST_F(ProgramTest, FilesOfASecondStartReachTheRunningProgramsPrompter) {
