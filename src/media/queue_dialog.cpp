@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -368,6 +369,31 @@ void MakeSetsMenu() {
     }
 }
 
+// The element of the working copy that names the open script's file; -1 when none does or the script has
+// no file yet.
+SInt32 ElementOfOpenScript() {
+    if (gOutName.empty() || gOutPath.empty()) return -1;
+    namespace fs = std::filesystem;
+    const fs::path open = (fs::path(gOutPath) / gOutName).lexically_normal();
+    for (SInt32 index = 0; index < Count(); ++index) {
+        const fs::path element = (fs::path(GetQueueElementFolder(gQueueForDialog, index)) /
+                                  GetQueueElementName(gQueueForDialog, index))
+                                     .lexically_normal();
+        std::error_code error;
+        if (element == open || fs::equivalent(element, open, error)) return index;
+    }
+    return -1;
+}
+
+// The script that stays on air once the queue is taken: the one on air in the queue before, else the open
+// script when its text has unsaved changes and its file is in the queue (read again from the file, the
+// changes would be lost); -1 when a script is to be loaded.
+SInt32 ScriptKeptOnAir() {
+    if (gQueueOnAir >= 0) return gQueueOnAir;
+    if (gQueueOnAir == -1 && gDontQuitWithoutSaving) return ElementOfOpenScript();
+    return -1;
+}
+
 // The dialog takes the working copy to the shell: the scripts menu follows it and the script on air stays
 // on air where it now stands, the prompter keeping its place. Only when it was taken out of the queue (or
 // none was on air) is a script loaded: the one now at its place, or the first.
@@ -375,7 +401,10 @@ void AcceptQueue(SInt32 formerSelected) {
     if (!gQueue) gQueue = CreateNewQueue(0);
     if (!gQueue || !CopyQueue(gQueueForDialog, gQueue)) return;
     if (squeuechanged) gQueueIsDirty = true;
-    if (gQueueOnAir >= 0 && KeepScriptOnAir(gQueueOnAir)) return;
+    if (const SInt32 kept = ScriptKeptOnAir(); kept >= 0 && KeepScriptOnAir(kept)) {
+        CreateWindowName(0);
+        return;
+    }
     if (!SetScriptMenu(true) || CountScriptMenuItems() < 1) {
         gSelectText = -1;
         return;
@@ -419,6 +448,9 @@ bool HandleItem(DialogPtr dialog, SInt16 item) {
         return true;
     case kQueueOkItem:
         if (!TakeTypedFields(dialog)) return false;
+        // A script loaded in place of the open one asks about its unsaved changes first; a cancel keeps
+        // the dialog open with the queue as edited.
+        if (Count() > 0 && ScriptKeptOnAir() < 0 && !ReadyToReplaceText()) return false;
         AcceptQueue(gQueueDialogHadQueue ? gSelectText : 1);
         return true;
     case kQueueChooseItem:

@@ -210,7 +210,8 @@ SInt32 FileMenuCommand(SInt16 item) {
         DoSaveOptionsDialog();
         return 0;
     case kNewQueueItem:
-        if (DeferForSaveQuestions(kFileMenuID, item, false, true)) return kNotDone;
+        // The new queue shows its script read again from the file: the text's changes are asked about too.
+        if (DeferForSaveQuestions(kFileMenuID, item, true, true)) return kNotDone;
         DoNewQueue();
         return 0;
     case kOpenIntoQueueItem:

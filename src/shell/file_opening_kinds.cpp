@@ -180,8 +180,9 @@ SInt16 UseFileForPurpose(const std::string& path) {
     switch (gIdflag) {
     case kOpenQueueElement:
         gQueueScriptsFolder = folder;
-        // The script on air stays as it is, where it is; a queue with none on air shows its first.
-        if (!AddQueueElement(folder, name)) ShowScriptOfScriptsMenu();
+        // The script on air stays as it is, where it is; a queue with none on air shows its first, once
+        // the text's unsaved changes are asked about.
+        if (!AddQueueElement(folder, name) && ReadyToReplaceText()) ShowScriptOfScriptsMenu();
         return 1;
     case kOpenBookmarkNames:
         NameBookmarksFromFile(path);

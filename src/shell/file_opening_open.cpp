@@ -24,6 +24,7 @@
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"
+#include "shell/queue_save_question.h"
 #include "shell/script_documents.h"
 
 #include "session/prompter_calls.h"
@@ -106,12 +107,13 @@ SInt16 OpenFileByType(const std::string& path) {
         return err;
     }
     if (asText && !MayOpenAsScript(path)) return userCanceledErr;
-    // The file replaces the text there and then, whoever opened it (the open dialog, the desktop, another
-    // start, a macro): unsaved changes are asked about first, and a cancel leaves the text as it is.
-    // A queue is read first: a damaged one is reported by the reader and the current queue and text stay.
+    // The file replaces the text and the queue there and then, whoever opened it (the open dialog, the
+    // desktop, another start, a macro): unsaved changes of either are asked about first, and a cancel
+    // leaves both as they are. A queue is read first: a damaged one is reported by the reader and the
+    // current queue and text stay.
     Handle queue = nullptr;
     if (type == kQueueFileType && !(queue = LoadQueueFile(name, folder))) return ioErr;
-    if (!ReadyToReplaceText()) {
+    if (!ReadyToReplaceText() || !ReadyToReplaceQueue()) {
         if (queue) DisposeHandle(queue);
         return userCanceledErr;
     }

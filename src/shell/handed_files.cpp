@@ -1,18 +1,23 @@
-// Files handed over by another start: during a show they must not take the script on the air off it, so
-// they wait, named in the titles and the information strip, until the show stops.
+// Files handed over by another start: during a show they must not take the script on the air off it, and
+// while a question, a dialog, a save or a quit is under way they must not cut across it, so they wait,
+// named in the titles and the information strip, until the show stops or the question is answered.
 #include "shell/handed_files.h"
 
 #include "foundation/event_state.h"
 #include "foundation/file_dialogs.h"
+#include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/info_strip.h"
 #include "scroll/prompter_window.h"
+#include "session/file_search.h"
+#include "session/script_file_checks.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/periodic_timer.h"
 #include "shell/shell_side.h"
 
 #include <algorithm>
+#include <filesystem>
 
 void ShowWhatWaits() {
     ShellSide::CreateWindowName(1);
@@ -20,13 +25,52 @@ void ShowWhatWaits() {
                  GetPref(gThePreferences, kPrefInfoShowsTimes));
 }
 
+namespace {
+
+// A question, a dialog or a command waiting for the save questions goes first; the files come after.
+// A quit under way goes on: files that wait for it are not opened.
+bool SomethingGoesFirst() {
+    return gInModal != 0 || gSaveQuestionUp || gSaveInProgress || gOpenFileDialog || gSavedMid != 0 ||
+           gQuitting;
+}
+
+// The refusal text (of the refused files' texts) for files that are not there.
+constexpr SInt16 kRefusedMissingText = 10;
+constexpr size_t kMissingNamed = 5;
+
+// Opens the handed files as the desktop's open request would; those that are not there (removed, moved, or
+// a link to a file that is gone) are named in one message rather than skipped without a word.
+void OpenHandedFiles(const std::vector<std::string>& files) {
+    std::vector<std::string> present;
+    std::string missing;
+    size_t missingCount = 0;
+    for (const std::string& file : files) {
+        std::string found;
+        if (LocateFile(file, kOpenSearchSlots, found) == noErr) {
+            present.push_back(file);
+            continue;
+        }
+        // The first few are named; a long list would not fit a message.
+        if (++missingCount > kMissingNamed) continue;
+        if (!missing.empty()) missing += "\u201d, \u201c";
+        missing += std::filesystem::path(file).filename().string();
+    }
+    if (missingCount > kMissingNamed) missing += "\u201d, \u201c\u2026";
+    if (!present.empty()) OpenDocumentsEvent(present);
+    if (missing.empty()) return;
+    const std::string params[3] = {Utf8ToMacRoman(missing), {}, {}};
+    ReportRefusal(kRefusedMissingText, params, "\"" + params[0] + "\" could not be found.");
+}
+
+} // namespace
+
 void TakeHandedFiles(const std::vector<std::string>& files) {
     if (files.empty()) {
         ShellSide::MakeMeTheFrontProcess();
         return;
     }
-    if (gScrollOn == kScrollOff) {
-        OpenDocumentsEvent(files);
+    if (gScrollOn == kScrollOff && !SomethingGoesFirst() && gFilesHandedDuringShow.empty()) {
+        OpenHandedFiles(files);
         ShellSide::MakeMeTheFrontProcess();
         return;
     }
@@ -38,12 +82,9 @@ void TakeHandedFiles(const std::vector<std::string>& files) {
 }
 
 void OpenFilesHandedDuringShow() {
-    if (gFilesHandedDuringShow.empty() || gScrollOn != kScrollOff) return;
-    // A question, a dialog or a command waiting for the save questions goes first; the files come after.
-    if (gInModal != 0 || gSaveQuestionUp || gSaveInProgress || gOpenFileDialog || gSavedMid != 0 || gQuitting)
-        return;
+    if (gFilesHandedDuringShow.empty() || gScrollOn != kScrollOff || SomethingGoesFirst()) return;
     std::vector<std::string> files;
     files.swap(gFilesHandedDuringShow);
     ShowWhatWaits();
-    OpenDocumentsEvent(files);
+    OpenHandedFiles(files);
 }

@@ -1,5 +1,6 @@
 // Files another start of the program hands over: opened at once in edit mode, kept for the end of a show
-// while the text scrolls; a start with no file brings the program's window forward.
+// while the text scrolls and for the answer while a question or dialog is up; a start with no file brings
+// the program's window forward.
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 
 // The files (absolute UTF-8 paths) another start handed over, none when it was started with none.
 void TakeHandedFiles(const std::vector<std::string>& files);
-// Once the show has stopped and nothing modal is up, opens the files handed over during it, in the order
+// Once the show has stopped and nothing modal is up, opens the files that waited for it, in the order
 // they came, as the desktop's open request would.
 void OpenFilesHandedDuringShow();
 // The titles and the information strip name again what waits for the show to stop: the files handed over

@@ -25,6 +25,7 @@
 #include "shell/file_opening.h"
 #include "shell/macro_save_question.h"
 #include "shell/periodic_timer.h"
+#include "shell/queue_save_question.h"
 #include "shell/script_documents.h"
 
 #include "session/script_queue_state.h"
@@ -221,6 +222,19 @@ bool ShellSide::ReadyToReplaceText() {
     gSaveQuestionUp = false;
     gNeedOpenModalDialog = modal;
     return goOn && !gSaveInProgress && !gDontQuitWithoutSaving;
+}
+
+bool ReadyToReplaceQueue() {
+    if (!gQueueIsDirty) return true;
+    if (gSaveQuestionUp) return false;
+    // Asked and answered here and now, as the text's question is: a cancel keeps the queue and the text.
+    const bool modal = gNeedOpenModalDialog;
+    gNeedOpenModalDialog = true;
+    gSaveQuestionUp = true;
+    const bool goOn = DoSaveCancelDialog(kQueueSaveQuestion);
+    gSaveQuestionUp = false;
+    gNeedOpenModalDialog = modal;
+    return goOn && !gQueueIsDirty;
 }
 
 OSErr DoSaveInstant() {

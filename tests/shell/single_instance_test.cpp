@@ -147,11 +147,16 @@ TEST_F(ProgramTest, FilesPastTheBoundOfASecondStartAreLeftOutWithOneMessage) {
     const std::string key = SingleInstanceKey();
     ClearRecordedErrorMessages();
     EXPECT_EQ(HandFilesToRunningCopy(key, files), noErr);
-    WaitUntil([] { return !RecordedErrorMessages().empty(); });
+    WaitUntil([] { return RecordedErrorMessages().size() >= 2; });
     ReleaseSingleInstance();
-    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
-    EXPECT_NE(RecordedErrorMessages()[0].find("did not open 3 of the files"), std::string::npos)
+    // The files taken are not there: the first few are named together in one message of their own.
+    ASSERT_EQ(RecordedErrorMessages().size(), 2u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("missing 4.txt"), std::string::npos)
         << RecordedErrorMessages()[0];
+    EXPECT_EQ(RecordedErrorMessages()[0].find("missing 5.txt"), std::string::npos)
+        << RecordedErrorMessages()[0];
+    EXPECT_NE(RecordedErrorMessages()[1].find("did not open 3 of the files"), std::string::npos)
+        << RecordedErrorMessages()[1];
 }
 
 TEST_F(ProgramTest, FilesOfASecondStartReachTheRunningProgramsPrompter) {
