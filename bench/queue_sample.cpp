@@ -27,11 +27,13 @@ const std::string& LargeRtfFolder() {
         const std::filesystem::path dir =
             std::filesystem::temp_directory_path() / ("orvalis-bench-queue-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\n"
-                          "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}}\n"
-                          "{\\colortbl;\\red0\\green0\\blue0;\\red200\\green30\\blue30;}\n";
+        std::string rtf =
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0\n"
+            "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}}\n"
+            "{\\colortbl;\\red0\\green0\\blue0;\\red200\\green30\\blue30;}\n";
         for (int paragraph = 0; rtf.size() < kDocumentBytes; paragraph++)
-            rtf += std::string(paragraph % 5 == 0 ? "\\pard\\plain\\qc\\f1\\fs32\\b " : "\\pard\\plain\\ql\\f0\\fs24 ") +
+            rtf += std::string(paragraph % 5 == 0 ? "\\pard\\plain\\qc\\f1\\fs32\\b "
+                                                  : "\\pard\\plain\\ql\\f0\\fs24 ") +
                    "Good evening, and welcome to the late news. {\\b Tonight:} the caf\\'e9 on the corner "
                    "reopens {\\i after three long years}, {\\cf2 and prices rise}.\\par\n";
         rtf += "}";

@@ -364,7 +364,7 @@ void Overlay(const MacroSlots& p) {
 }
 
 // MediaFolder: P1 1 music, 2 movies, 3 pictures, 4 all three; P2 the folder.
-void SetMediaFolder(const MacroSlots& p) {
+void SetMediaFolder(const MacroSlots& p, MacroStruct* macro) {
     if (!p.Given(0) || !p.Given(1)) return;
     const SInt32 which = p.Number(0);
     if (which < 1 || which > 4) return;
@@ -374,6 +374,12 @@ void SetMediaFolder(const MacroSlots& p) {
         return;
     }
     const std::string path = MacRomanToUtf8(p.Text(1));
+    // The folder is kept with the settings: where the program looks for and puts media from now on.
+    static const char* const kKinds[] = {"music", "movies", "pictures", "music, movies and pictures"};
+    if (!OperatorLetsKeepSetting("make " + QuotedName(path) + " the folder of your " + kKinds[which - 1] +
+                                     ", kept for the next time the program starts",
+                                 macro))
+        return;
     OSErr err = noErr;
     if (which == 1 || which == 4) err = ChangeMusicPath(path);
     if (err == noErr && (which == 2 || which == 4)) err = ChangeMoviePath(path);
@@ -510,7 +516,7 @@ MacroAnswer DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct
     case kCmdCueLight:
         return DoRecordMacroCommand(command, p, macro);
     case kCmdMediaFolder:
-        SetMediaFolder(p);
+        SetMediaFolder(p, macro);
         return true;
     case kCmdPickColour:
         PickColour(p);
