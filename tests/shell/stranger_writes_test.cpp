@@ -9,6 +9,7 @@
 #include "macros/macro_records.h"
 #include "macros/macro_tables.h"
 #include "macros/param_matching.h"
+#include "media/record_settings.h"
 #include "media/scroll_export.h"
 #include "platform/movie_writer.h"
 #include "platform/pstring.h"
@@ -203,6 +204,33 @@ TEST_F(StrangerWrites, OnlyOKWritesAndEscapeAlsoStopsTheMacro) {
     RunAs(Runner::kMacro, "SavePicture \"evening.jpg\"");
     EXPECT_TRUE(MacroDialogStopped());
     EXPECT_EQ(FilesUnder(pictures).size(), 1u);
+}
+
+// A recording's name that would lead out of the movies folder is refused in words before anyone is asked
+// about it, whoever runs the line and whether the record window is open or not: no question offers it.
+TEST_F(StrangerWrites, ARecordingNamedOutOfTheMoviesFolderIsRefusedBeforeAnyQuestion) {
+    for (const bool windowOpen : {false, true})
+        for (const Runner runner : {Runner::kLink, Runner::kMacro, Runner::kTyped}) {
+            SCOPED_TRACE(std::string(NameOf(runner)) + (windowOpen ? ", the window open" : ""));
+            if (windowOpen) RunAs(Runner::kTyped, "RecordWindow open");
+            std::vector<std::string> asked;
+            ClearRecordedErrorMessages();
+            {
+                const DialogPlayer player({[&](DialogPtr d) {
+                    asked.push_back(ItemTextOf(d, kMacroDialogMessageItem));
+                    PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, kReturnCharCode, kKeyReturn, 0);
+                    return true;
+                }});
+                RunAs(runner, "RecordWindow recording \"../take\"");
+            }
+            EXPECT_TRUE(asked.empty()) << asked.front();
+            ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+            EXPECT_NE(RecordedErrorMessages()[0].find("../take.mov"), std::string::npos)
+                << RecordedErrorMessages()[0];
+            EXPECT_NE(RecordedErrorMessages()[0].find("cannot be a recording's name"), std::string::npos)
+                << RecordedErrorMessages()[0];
+            EXPECT_FALSE(gSoundRecordingRunning);
+        }
 }
 
 // A stranger's settings hold for the session, but only those the operator agreed to are kept when the
