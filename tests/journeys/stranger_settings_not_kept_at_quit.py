@@ -36,7 +36,7 @@ def run(j):
     j.wait_closed(asked, "the question to close")
 
     j.step("the macro asks before it makes its folder the pictures folder")
-    asked = j.question("wants to make", "theirs", "the folder of your pictures")
+    asked = j.question("wants to make", "of your pictures", "kept for the next time")
     j.save_shot("asked for the pictures folder")
     j.key("Return")
     j.wait_closed(asked, "the question to close")
