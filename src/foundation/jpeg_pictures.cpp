@@ -152,8 +152,9 @@ OSErr SaveJPEG(WindowPtr window, SInt16 rightMargin, const char* name, bool name
     area.right = SInt16(area.right - rightMargin);
     std::vector<UInt8> bytes;
     OSErr err = EncodePortAsJPEG(world, &area, kSequenceJPEGQuality, bytes);
-    // The new file replaces an old one of the name only once it is complete.
-    if (err == noErr) err = WriteFileAtomically(path, bytes);
+    // The new file replaces an old one of the name only once it is complete, and what an earlier save of the
+    // name cut short left beside it goes.
+    if (err == noErr) err = WriteFileClearingLeftovers(path, bytes);
     MyDisposeGWorld(&world);
     return err;
 }

@@ -127,12 +127,7 @@ OSErr SaveCmdOpSlash() {
         // The new line replaces the old one only once it is written whole.
         const std::span<const UInt8> bytes(reinterpret_cast<const UInt8*>(gCmdOpSlashText.data()),
                                            gCmdOpSlashText.size());
-        std::string written;
-        err = WriteFileBeside(path, bytes, written);
-        if (err == noErr) {
-            err = RenameFile(written, path);
-            if (err != noErr) DeleteFile(written);
-        }
+        err = WriteFileClearingLeftovers(path, bytes);
     }
     if (err != noErr) {
         SysBeep(10);

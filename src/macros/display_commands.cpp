@@ -3,6 +3,7 @@
 #include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/prompter_menu_commands.h"
+#include "macros/stranger_writes.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
@@ -116,6 +117,15 @@ SInt32 MomentumAfter(SInt32 current, SInt32 asked) {
 MacroAnswer DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     for (const ToggleField& t : kToggles) {
         if (t.command != command) continue;
+        // Whether the settings are saved at quit outlives the program: a stranger asks first.
+        if (t.field.offset == kPrefSavePrefsAtQuit.offset && p.Given(0)) {
+            const bool on = GetPref(gThePreferences, t.field) != 0;
+            if ((Toggled(p, on) != 0) != on &&
+                !OperatorLetsKeepSetting(on ? "stop your settings being saved when the program quits"
+                                            : "have your settings saved whenever the program quits",
+                                         macro))
+                return true;
+        }
         if (Toggle(p, t.field) && t.resize) Resize();
         return true;
     }

@@ -331,11 +331,13 @@ void SaveQueue(const MacroSlots& p, MacroStruct* macro) {
     if (p.Given(0)) {
         const std::string folder = GetAppPathFolder(kQueueSaveSlot);
         if (!MacroMayUseFileName(p.Text(0)) || folder.empty()) return;
-        const std::string name = MacRomanToUtf8(p.Text(0));
+        // The queue takes its own ending, and the question names the file it is written as.
+        const std::string queueName = QueueFileName(p.Text(0));
+        const std::string name = MacRomanToUtf8(queueName);
         if (!OperatorLetsWrite("save the queue as " + QuotedName(name) + " " + InFolderNamed(folder),
                                Replacing(folder + name), macro))
             return;
-        gOutName = p.Text(0);
+        gOutName = queueName;
         gOutPath = folder;
         DoSaveQueue(-1);
         return;

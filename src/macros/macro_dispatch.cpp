@@ -9,8 +9,10 @@
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
+#include "macros/stranger_writes.h"
 #include "platform/clock.h"
 #include "platform/memory.h"
+#include "prefs/strangers_settings.h"
 #include "session/macro_state.h"
 
 #include <algorithm>
@@ -250,7 +252,16 @@ bool RunCommand(SInt16 command, const MacroSlots& p, bool given, MacroStruct* ma
     case kCmdCallMacro:
         return given ? DoRunMacroFileCommand(command, p, macro) : true;
     default: {
+        // A setting a stranger's command changes holds for the session only, unless the operator agreed.
+        const bool stranger = StrangerRunsCommand(macro);
+        const bool agreedOuter = gSettingAgreed;
+        gSettingAgreed = false;
+        PrefsRecord before;
+        if (stranger) CopyPreferences(&gThePreferences, &before);
         const MacroAnswer answer = RunGroup(command, p, macro, status);
+        if (stranger && gSettingAgreed) AdoptSettings(before, gThePreferences);
+        if (stranger && !gSettingAgreed) NoteStrangersSettings(before, gThePreferences);
+        gSettingAgreed = agreedOuter;
         if (!answer.Taken()) NoteWiringFault("a macro command that no group of commands runs");
         return bool(answer);
     }

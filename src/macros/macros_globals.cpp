@@ -19,6 +19,7 @@
 #include "macros/macro_windows.h"
 #include "macros/media_commands.h"
 #include "macros/param_tables.h"
+#include "macros/stranger_writes.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)
 #define KEPT_GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)

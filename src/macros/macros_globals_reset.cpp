@@ -21,6 +21,7 @@
 #include "macros/macro_windows.h"
 #include "macros/media_commands.h"
 #include "macros/param_tables.h"
+#include "macros/stranger_writes.h"
 
 #include "foundation/global_lists.h"
 #include "platform/memory.h"

@@ -28,6 +28,7 @@
 #include "media/playing_media.h"
 #include "platform/drawing.h"
 #include "platform/file_io.h"
+#include "platform/folders.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
@@ -266,13 +267,30 @@ void SetStarSpeed(const MacroSlots& p) {
 
 // SavePicture: a JPEG of the window's content in the pictures folder, under P1 or the next free
 // snapshot name.
+// The folder a picture goes into: the one chosen for pictures, else the user's pictures folder, looked for
+// again (it may have been made since the program started); without one, where the user's pictures folder
+// belongs in the home folder, made once the picture is to be written there. Empty when there is no home.
+std::string PictureFolder() {
+    std::string folder = GetAppPathFolder(kChosenPicturesSlot);
+    if (folder.empty()) folder = GetAppPathFolder(kPictureDocumentsSlot);
+    if (folder.empty()) folder = StandardFolder(kPicturesFolder);
+    if (folder.empty() && !HomeFolder().empty()) folder = HomeFolder() + "/Pictures";
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
 void SavePicture(const MacroSlots& p, MacroStruct* macro) {
     if (p.Given(0) && !MacroFileNameIsSafe(p.Text(0))) return RefuseName(p.Text(0));
     WindowPtr window = MacroWindowOfKind(p.Given(1) ? p.Number(1) : 0);
-    if (!window) return;
-    std::string folder = GetAppPathFolder(kChosenPicturesSlot);
-    if (folder.empty()) folder = GetAppPathFolder(kPictureDocumentsSlot);
-    if (folder.empty()) return;
+    if (!window) {
+        DoErrorMessageText("No picture was saved: the window asked for is not open.");
+        return;
+    }
+    const std::string folder = PictureFolder();
+    if (folder.empty()) {
+        DoErrorMessageText("No picture was saved: there is no pictures folder to save it in.");
+        return;
+    }
     std::string name;
     if (p.Given(0)) {
         name = MacRomanToUtf8(p.Text(0));
@@ -280,7 +298,14 @@ void SavePicture(const MacroSlots& p, MacroStruct* macro) {
         Str255 prefix, suffix, next;
         if (!GetOrvalisString(kProgramTexts, kSnapshotNameText, prefix)) SetPString(prefix, "Snapshot");
         SetPString(suffix, ".jpg");
-        if (GetNextUnusedName(folder, prefix, suffix, next) != noErr) return;
+        // A folder not made yet holds no picture: the first name is free there.
+        if (FolderExists(folder) && GetNextUnusedName(folder, prefix, suffix, next) != noErr) {
+            DoErrorMessageText("No picture was saved: no free name was found for it in the pictures folder.");
+            return;
+        }
+        if (!FolderExists(folder)) {
+            SetPString(next, std::string(PStringView(prefix)) + "0000.jpg");
+        }
         name = MacRomanToUtf8(PStringView(next));
     }
     const std::string path = folder + name;
@@ -288,7 +313,8 @@ void SavePicture(const MacroSlots& p, MacroStruct* macro) {
                                InFolderNamed(folder),
                            FileExists(path) ? "replacing the file there" : "", macro))
         return;
-    if (SaveJPEG(window, 0, path.c_str(), true) != noErr)
+    if ((!FolderExists(folder) && MakeFolder(folder) != noErr) ||
+        SaveJPEG(window, 0, path.c_str(), true) != noErr)
         DoErrorMessageText("The picture \"" + name + "\" could not be saved.");
 }
 
@@ -364,7 +390,7 @@ void Overlay(const MacroSlots& p) {
 }
 
 // MediaFolder: P1 1 music, 2 movies, 3 pictures, 4 all three; P2 the folder.
-void SetMediaFolder(const MacroSlots& p) {
+void SetMediaFolder(const MacroSlots& p, MacroStruct* macro) {
     if (!p.Given(0) || !p.Given(1)) return;
     const SInt32 which = p.Number(0);
     if (which < 1 || which > 4) return;
@@ -374,6 +400,12 @@ void SetMediaFolder(const MacroSlots& p) {
         return;
     }
     const std::string path = MacRomanToUtf8(p.Text(1));
+    // The folder is kept with the settings: where the program looks for and puts media from now on.
+    static const char* const kKinds[] = {"music", "movies", "pictures", "music, movies and pictures"};
+    if (!OperatorLetsKeepSetting("make " + QuotedName(path) + " the folder of your " + kKinds[which - 1] +
+                                     ", kept for the next time the program starts",
+                                 macro))
+        return;
     OSErr err = noErr;
     if (which == 1 || which == 4) err = ChangeMusicPath(path);
     if (err == noErr && (which == 2 || which == 4)) err = ChangeMoviePath(path);
@@ -510,7 +542,7 @@ MacroAnswer DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct
     case kCmdCueLight:
         return DoRecordMacroCommand(command, p, macro);
     case kCmdMediaFolder:
-        SetMediaFolder(p);
+        SetMediaFolder(p, macro);
         return true;
     case kCmdPickColour:
         PickColour(p);

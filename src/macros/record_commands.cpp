@@ -81,8 +81,14 @@ bool OperatorLetsRecord(const std::string& name, MacroStruct* macro) {
 // Action 9: P3 0 starts, 1 stops, 2 pauses or resumes the recording.
 void Recording(const MacroSlots& p, MacroStruct* macro) {
     const SInt32 step = p.Given(2) ? p.Number(2) : 0;
+    const std::string name = WindowOpen() && !p.Given(1) ? RecordWindowFileName() : NameOf(p);
+    // A name that would lead out of the movies folder is refused before anyone is asked about it.
+    if (step == 0 && !gSoundRecordingRunning && !RecordNameIsSafe(name)) {
+        ReportUnsafeRecordingName(name);
+        return;
+    }
     if (step == 0 && !gSoundRecordingRunning && StrangerRunsCommand(macro) &&
-        !OperatorLetsRecord(WindowOpen() && !p.Given(1) ? RecordWindowFileName() : NameOf(p), macro))
+        !OperatorLetsRecord(name, macro))
         return;
     if (WindowOpen()) {
         if (step == 0 && p.Given(1)) SetRecordWindowName(NameOf(p));
@@ -91,7 +97,6 @@ void Recording(const MacroSlots& p, MacroStruct* macro) {
         return;
     }
     if (step == 0 && !gSoundRecordingRunning) {
-        const std::string name = NameOf(p);
         if (!MacroFileNameIsSafe(Utf8ToMacRoman(name).c_str())) return;
         StartRecordSnd(name, std::string(), gRecordWindowState.recordVideo != 0,
                        gRecordWindowState.recordAudio != 0);

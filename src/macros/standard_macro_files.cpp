@@ -44,7 +44,7 @@ void VerifyFileAExists(SInt16 macroID) {
     if (write) {
         // The new copy replaces the old file only once it is complete.
         const auto* bytes = reinterpret_cast<const UInt8*>(*builtIn);
-        WriteFileAtomically(path, std::span<const UInt8>(bytes, size_t(GetHandleSize(builtIn))));
+        WriteFileClearingLeftovers(path, std::span<const UInt8>(bytes, size_t(GetHandleSize(builtIn))));
     }
     ReleaseResource(builtIn);
 }

@@ -72,3 +72,9 @@ bool OperatorLetsWrite(const std::string& act, const std::string& replacing, Mac
     // In UTF-8, so that a name in letters Mac Roman lacks shows as it is rather than as question marks.
     return AskBeforeActingUtf8(question, macro);
 }
+
+bool OperatorLetsKeepSetting(const std::string& act, MacroStruct* macro, const char* ask) {
+    if (!StrangerRunsCommand(macro)) return true;
+    gSettingAgreed = OperatorLetsWrite(act, "", macro, ask);
+    return gSettingAgreed;
+}

@@ -22,5 +22,13 @@ std::string InFolderNamed(const std::string& folder);
 bool OperatorLetsWrite(const std::string& act, const std::string& replacing, MacroStruct* macro,
                        const char* ask = "save it?");
 
+// Whether a stranger may change a setting that outlives the program (where files go, whether the settings
+// are saved at quit): at once for the operator's own line; otherwise the same question, "A macro wants to
+// <act> - <ask>", with Cancel the default. Agreed, the change is the operator's and is kept at quit; every
+// other setting a stranger's command changes holds for the session only (prefs/strangers_settings.h).
+bool OperatorLetsKeepSetting(const std::string& act, MacroStruct* macro, const char* ask = "allow it?");
+// Whether the operator agreed to the setting the command now running changes (set by the above).
+extern bool gSettingAgreed;
+
 // `name` in double quotes, shortened in its middle to at most `most` bytes of UTF-8.
 std::string QuotedName(const std::string& name, size_t most = 80);

@@ -4,6 +4,7 @@
 
 #include "foundation/error_dialog.h"
 #include "foundation/file_finding.h"
+#include "foundation/file_types.h"
 #include "media/script_queue.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -18,13 +19,43 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
+#include <string_view>
+
 namespace {
 
 void ReportQueueProblem(const std::string& name, const std::string& why) {
     DoErrorMessageText("The queue \"" + Utf8ToMacRoman(name) + "\" " + why);
 }
 
+std::string LowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return text;
+}
+
+// Whether `ending` (with its dot, in lower case) is one a script's file is opened by.
+bool IsScriptEnding(const std::string& ending) {
+    if (ending == ".txt" || ending == ".text" || ending == ".rtf") return true;
+    SInt16 count = 0;
+    GetThisFileTypeFileExt(kTextFileTypes, 0, &count);
+    for (SInt16 i = 0; i < count; ++i)
+        if (ConstStringPtr known = GetThisFileTypeFileExt(kTextFileTypes, i, nullptr);
+            known && known[0] > 0 && LowerCase(std::string(PStringView(known))) == ending)
+            return true;
+    return false;
+}
+
 } // namespace
+
+std::string QueueFileName(const std::string& name) {
+    static constexpr std::string_view kQueueEnding = ".queue";
+    const size_t dot = name.rfind('.');
+    const std::string ending =
+        dot == std::string::npos || dot == 0 ? std::string() : LowerCase(name.substr(dot));
+    if (ending == kQueueEnding) return name;
+    if (!ending.empty() && IsScriptEnding(ending)) return name.substr(0, dot) + std::string(kQueueEnding);
+    return name + std::string(kQueueEnding);
+}
 
 Handle LoadQueueFile(const std::string& name, const std::string& folder) {
     std::vector<UInt8> bytes;
@@ -67,6 +98,19 @@ OSErr DoSaveQueue(SInt16 kind) {
     if (kind > 0) return GetOutFile(kind);
 
     gSaveInProgress = false;
+    // A queue saved under a script's name would be listed and opened as a script: it takes the queue's
+    // ending, and a file of that name is not replaced without the user having chosen it.
+    if (const std::string named = QueueFileName(gOutName); named != gOutName) {
+        if (FileExists(gOutPath + named)) {
+            SysBeep(1);
+            DoErrorMessageText(
+                "A queue is saved under a name ending in \".queue\": \"" + Utf8ToMacRoman(named) +
+                "\" is there already, so the queue was not saved. Save it again and choose that "
+                "name to replace it.");
+            return dupFNErr;
+        }
+        gOutName = named;
+    }
     const std::string path = gOutPath + gOutName;
     std::vector<UInt8> existing;
     ReadWholeFile(path, existing);

@@ -15,14 +15,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 namespace {
 
 constexpr size_t kSampleBytes = 2000;
+constexpr size_t kRtfFirstRead = 64 * 1024;
 
 // Whether the bytes start as an RTF document: its text comes after a head (fonts, colours, styles) that
-// often runs past the sample's bytes, so an RTF sample is read from the whole file.
+// often runs past the sample's bytes, so an RTF sample is read from as much of the file as that takes.
 bool StartsAsRtf(const std::vector<UInt8>& bytes) {
     static constexpr std::string_view kRtf = "{\\rtf";
     size_t at = bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
@@ -32,17 +34,28 @@ bool StartsAsRtf(const std::vector<UInt8>& bytes) {
     return bytes.size() - at >= kRtf.size() && std::equal(kRtf.begin(), kRtf.end(), bytes.begin() + at);
 }
 
-// The start of the text of the RTF file at `path`, read as the script is read when it is opened; null
-// when it cannot be read.
+// The start of the text of the RTF file at `path`, read as the script is read when it is opened, from no
+// more of the file than the sample needs: the first 64 KB, then twice as much each time until the text read
+// runs past the sample (a cut in the file then lies beyond it) or the whole file is read. Null when it
+// cannot be read.
 Handle RtfSample(const std::string& path) {
-    Handle text = nullptr;
-    TextFileFormat format;
-    const SInt16 documentIsDos = gIsDos;
-    const OSErr err = ReadWholeTextFile(path, &text, nullptr, nullptr, &format, false, false);
-    gIsDos = documentIsDos;
-    if (err != noErr || !text) return nullptr;
-    if (GetHandleSize(text) > Size(kSampleBytes)) SetHandleSize(text, Size(kSampleBytes));
-    return text;
+    Str255 macName;
+    SetPString(macName, Utf8ToMacRoman(std::filesystem::path(path).filename().string()));
+    std::vector<UInt8> bytes;
+    for (size_t wanted = kRtfFirstRead;; wanted *= 2) {
+        if (ReadFileStart(path, wanted, bytes) != noErr || bytes.empty()) return nullptr;
+        const bool whole = bytes.size() < wanted;
+        SInt32 length = SInt32(bytes.size());
+        TextFileFormat format;
+        const SInt16 documentIsDos = gIsDos;
+        ProcessText(reinterpret_cast<Ptr>(bytes.data()), &length, macName, nullptr, &format);
+        gIsDos = documentIsDos;
+        if (!whole && (format.rtfAsPlainText || size_t(length) <= kSampleBytes)) continue;
+        Handle text = nullptr;
+        if (PtrToHand(bytes.data(), &text, std::min<SInt32>(length, SInt32(kSampleBytes))) != noErr)
+            return nullptr;
+        return text;
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "foundation/error_dialog.h"
 #include "foundation/folder_files.h"
 #include "foundation/media_movies.h"
+#include "foundation/message_params.h"
+#include "foundation/program_strings.h"
 #include "foundation/record_window_values.h"
 #include "media/light_trigger.h"
 #include "media/media_windows.h"
@@ -16,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/pstring.h"
+#include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "session/prompter_calls.h"
@@ -103,7 +106,7 @@ void StartRecording() {
     if (!gRecordWindowState.recordVideo && !gRecordWindowState.recordAudio) return StartWatchingTheLight();
     const std::string name = RecordFileName(NameField());
     if (!RecordNameIsSafe(name)) {
-        DoErrorMessageText("A recording's name cannot hold \"/\" or \"..\".");
+        ReportUnsafeRecordingName(name);
         Radio(kRecordStopItem);
         return;
     }
@@ -247,4 +250,13 @@ void RecordingMustStop() {
         MouseInRecordWindow(nullptr, gRecordWindowState.opened.dialog, Point{}, kRecordStopItem);
     else
         FinishRecording();
+}
+
+void ReportUnsafeRecordingName(const std::string& name) {
+    Str255 text;
+    const std::string params[3] = {Utf8ToMacRoman(name), {}, {}};
+    if (GetOrvalisString(kRecordWindowTexts, kRecordUnsafeNameText, text) && text[0] > 0)
+        DoErrorMessageText(SubstituteMessageParams(std::string(PStringView(text)), params));
+    else
+        DoErrorMessageText("A recording's name cannot hold \"/\" or \"..\".");
 }

@@ -29,6 +29,8 @@ void SetRecordWindowName(const std::string& name);
 // The file the window's record button records into: its name field as a recording's name, in the chosen
 // movies folder or the user's own.
 std::string RecordWindowFileName();
+// Says that `name` (UTF-8) cannot be a recording's: it would lead out of the movies folder.
+void ReportUnsafeRecordingName(const std::string& name);
 std::string RecordingFolder();
 // The open window loads the named recording of the movies folder and plays it at normal speed; false
 // when it cannot be opened.

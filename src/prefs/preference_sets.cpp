@@ -1,5 +1,6 @@
 // Saving, loading, listing and deleting named preference sets, and the built-in sets.
 #include "prefs/preference_sets.h"
+#include "prefs/strangers_settings.h"
 
 #include "platform/memory.h"
 #include "platform/pstring.h"
@@ -188,5 +189,6 @@ OSErr SavePreferencesNow() {
     if (err) return err;
     CopyPreferences(&gThePreferences, &gSavePreferences);
     gPrefsChanged = false;
+    AdoptAllSettings();
     return noErr;
 }

@@ -10,6 +10,7 @@
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "prefs/strangers_settings.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/mark_character_state.h"
@@ -118,6 +119,7 @@ bool GetMarkCharacter() {
         if (item == kSaveMarkItem) {
             DoPutPreferences(&gThePreferences, 0, nullptr);
             gPrefsChanged = false;
+            AdoptAllSettings(); // the operator saved the settings as they stand
         }
     }
     --gInModal;

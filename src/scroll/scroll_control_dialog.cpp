@@ -16,6 +16,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"
+#include "prefs/strangers_settings.h"
 #include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/script_measures.h"
@@ -302,6 +303,7 @@ void DoScrollControl() {
             if (item == kScrollUseAndSaveItem) {
                 DoPutPreferences(&gThePreferences, 0, nullptr);
                 gPrefsChanged = false;
+                AdoptAllSettings(); // the operator saved the settings as they stand
             } else {
                 MarkPrefsChanged();
             }

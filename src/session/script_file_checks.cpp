@@ -39,6 +39,15 @@ bool IsShapeFileStart(const std::string& path, std::span<const UInt8> start) {
     return (mark == "Shap" || mark == "pahS") && !LooksLikeText(start);
 }
 
+// A Word document of today's kind: its name's ending, on bytes that start as the packed archive it is.
+bool IsWordDocument(const std::string& path, std::span<const UInt8> start) {
+    std::string ending = std::filesystem::path(path).extension().string();
+    for (char& c : ending)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    const bool named = ending == ".docx" || ending == ".docm" || ending == ".dotx" || ending == ".dotm";
+    return named && start.size() >= 4 && start[0] == 'P' && start[1] == 'K' && start[2] == 3 && start[3] == 4;
+}
+
 // Whole megabytes, rounded up so that a file just over the limit does not read as the limit itself.
 std::string Megabytes(std::uintmax_t bytes) {
     constexpr std::uintmax_t kMegabyte = 1024 * 1024;
@@ -51,6 +60,9 @@ OSErr CheckScriptFile(const std::string& path, bool asText) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status)) return fnfErr;
+    if (std::filesystem::is_fifo(status)) return kNamedPipeErr;
+    if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status))
+        return kSpecialFileErr;
     if (!std::filesystem::is_regular_file(status)) return kNotAFileErr;
     std::vector<UInt8> start;
     if (OSErr err = ReadFileStart(path, kTextProbeBytes, start); err != noErr) return err;
@@ -58,6 +70,7 @@ OSErr CheckScriptFile(const std::string& path, bool asText) {
     if (error) return ioErr;
     if (size > kMaxScriptFileBytes) return kScriptTooLargeErr;
     if (asText && IsShapeFileStart(path, start)) return kShapeFileErr;
+    if (asText && IsWordDocument(path, start)) return kWordDocumentErr;
     if (asText && !IsWordProcessorName(path) && !LooksLikeText(start)) return kNotTextFileErr;
     return noErr;
 }
@@ -82,6 +95,15 @@ bool ReportScriptFileProblem(const std::string& path, OSErr err) {
         break;
     case kShapeFileErr:
         item = kRefusedShapeFileText;
+        break;
+    case kNamedPipeErr:
+        item = kRefusedNamedPipeText;
+        break;
+    case kSpecialFileErr:
+        item = kRefusedSpecialFileText;
+        break;
+    case kWordDocumentErr:
+        item = kRefusedWordDocumentText;
         break;
     default:
         return false;

@@ -13,6 +13,9 @@ enum : OSErr {
     kScriptTooLargeErr = -30001,
     kNotTextFileErr = -30002,
     kShapeFileErr = -30003,
+    kNamedPipeErr = -30004,   // a named pipe: reading it would wait for a writer
+    kSpecialFileErr = -30005, // a device or a socket
+    kWordDocumentErr = -30006,
 };
 
 // The largest file opened as a script. A script keeps its text, its word and line arrays and its laid out
@@ -21,10 +24,11 @@ enum : OSErr {
 // offsets of the text engine would take more, the memory and the wait would not.
 constexpr std::uintmax_t kMaxScriptFileBytes = 16u * 1024 * 1024;
 
-// noErr when the file at the path opens as a script's text; else kNotAFileErr, permErr or ioErr (it
-// cannot be read), kScriptTooLargeErr, or, when asText, kShapeFileErr (a shape file: its name ends in
-// ".ovshap", or it starts as one and is no text) or kNotTextFileErr (its first bytes are not text in any
-// encoding the program reads).
+// noErr when the file at the path opens as a script's text; else kNotAFileErr (a folder), kNamedPipeErr or
+// kSpecialFileErr (told from the file's kind alone, never opened), permErr or ioErr (it cannot be read),
+// kScriptTooLargeErr, or, when asText, kShapeFileErr (a shape file: its name ends in ".ovshap", or it starts
+// as one and is no text), kWordDocumentErr (a Word document of today's kind, a packed archive of its parts)
+// or kNotTextFileErr (its first bytes are not text in any encoding the program reads).
 OSErr CheckScriptFile(const std::string& path, bool asText);
 // The one message for a file CheckScriptFile (or reading it) refused with err; nothing for other errors.
 // True when a message was given.
@@ -41,6 +45,10 @@ enum : SInt16 {
     kRefusedHandedFilesText = 7, // ^1 how many files were left out
     kRefusedHandOverText = 8,
     kRefusedShapeFileText = 9,
+    kRefusedNamedPipeText = 10,
+    kRefusedSpecialFileText = 11,
+    kRefusedWordDocumentText = 12,
+    kRefusedMissingText = 13, // ^0 the first few names of handed files that are not there
 };
 // Shows the refusal text of that item with the parameters put in; fallback, when the text is missing.
 void ReportRefusal(SInt16 item, const std::string (&params)[3], const std::string& fallback);

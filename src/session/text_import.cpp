@@ -292,14 +292,15 @@ bool ReadableAs(std::string_view text, TextFileEncoding encoding, size_t* markLe
     return false;
 }
 
-// An odd last byte, which is no unit, comes in as '?' too, counted with the characters not held.
+// An odd last byte, which is no unit, comes in as '?' too, counted with the characters not held but not
+// named: it is a damaged byte, not a character.
 std::string Utf16BytesToMacRoman(std::string_view bytes, bool littleEndian, UnheldTally* unheld) {
     std::u16string units(bytes.size() / 2, u'\0');
     for (size_t i = 0; i < units.size(); ++i)
         units[i] = Utf16UnitAt(bytes, i, littleEndian);
     std::string text = Utf16ToMacRoman(units, [unheld](char32_t c) { unheld->Note(c); });
     if (bytes.size() % 2 != 0) {
-        unheld->Note(0xFFFD);
+        unheld->Note(0);
         text += '?';
     }
     return text;
@@ -460,6 +461,8 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
                 const Utf16Damage damage = FindUtf16Damage(body, encoding == TextEncodingGuess::Utf16LE);
                 unread = {damage.loneSurrogates,
                           damage.loneSurrogates ? markLength + damage.firstLoneAt + 1 : 0, damage.oddByte};
+                // What could not be read came in as '?' too, but is no character of the text.
+                strays = damage.loneSurrogates + (damage.oddByte ? 1 : 0);
             }
         }
         // Every encoding read here takes at least one byte per character, so the text only shrinks.
@@ -517,9 +520,10 @@ std::string NameUnheldCharacters(const TextFileFormat& format) {
     return named;
 }
 
-std::string DescribeUnreadUnits(const TextFileFormat& format) {
-    const UnreadUnits& unread = format.unread;
-    if (unread.loneHalves == 0 && !unread.oddByte) return {};
+namespace {
+
+// What of a UTF-16 file could not be read, in words: "a stray byte at its end".
+std::string UnreadParts(const UnreadUnits& unread) {
     std::string parts;
     if (unread.loneHalves == 1)
         parts = "a lone half of a character pair at byte " + std::to_string(unread.firstLoneByte);
@@ -527,7 +531,24 @@ std::string DescribeUnreadUnits(const TextFileFormat& format) {
         parts = std::to_string(unread.loneHalves) + " lone halves of character pairs, the first at byte " +
                 std::to_string(unread.firstLoneByte);
     if (unread.oddByte) parts += std::string(parts.empty() ? "" : ", and ") + "a stray byte at its end";
-    return " It was read as UTF-16, but " + parts + " could not be read.";
+    return parts;
+}
+
+bool HasUnreadUnits(const TextFileFormat& format) {
+    return format.unread.loneHalves > 0 || format.unread.oddByte;
+}
+
+// Whether all that came in as '?' is what could not be read (a damaged UTF-16 file holding only characters
+// the script can hold): DescribeUnheldCharacters then says what could not be read, and nothing more is said.
+bool OnlyUnreadUnits(const TextFileFormat& format) {
+    return HasUnreadUnits(format) && format.strayBytes >= format.unheldCharacters;
+}
+
+} // namespace
+
+std::string DescribeUnreadUnits(const TextFileFormat& format) {
+    if (!HasUnreadUnits(format) || OnlyUnreadUnits(format)) return {};
+    return " It was read as UTF-16, but " + UnreadParts(format.unread) + " could not be read.";
 }
 
 std::string DescribeUnheldCharacters(SInt16 item, const std::string& fileName, const TextFileFormat& format) {
@@ -538,6 +559,11 @@ std::string DescribeUnheldCharacters(SInt16 item, const std::string& fileName, c
     };
     const size_t strays = std::min(format.strayBytes, format.unheldCharacters);
     const size_t characters = format.unheldCharacters - strays;
+    if (OnlyUnreadUnits(format)) {
+        const std::string params[3] = {fileName, UnreadParts(format.unread), {}};
+        return SubstituteMessageParams(
+            text(item == kUnheldQuestionText ? kDamagedUtf16QuestionText : kDamagedUtf16MessageText), params);
+    }
     const std::string bytes =
         std::to_string(strays) + " " + text(strays == 1 ? kStrayOneText : kStrayManyText);
     if (characters == 0 && strays > 0) {
@@ -549,7 +575,7 @@ std::string DescribeUnheldCharacters(SInt16 item, const std::string& fileName, c
         fileName, std::to_string(characters) + " " + text(characters == 1 ? kUnheldOneText : kUnheldManyText),
         NameUnheldCharacters(format)};
     std::string said = SubstituteMessageParams(text(item), params);
-    if (strays > 0 && item == kUnheldMessageText) {
+    if (strays > 0 && item == kUnheldMessageText && !HasUnreadUnits(format)) {
         const std::string also[3] = {fileName, bytes, {}};
         said += " " + SubstituteMessageParams(text(kStrayBytesAlsoText), also);
     }

@@ -150,8 +150,9 @@ SInt16 ShellSide::DoOpen(const std::string& file) {
     std::string path;
     SInt16 result = 1;
     if (LocateFile(file, kOpenSearchSlots, path) != noErr) {
-        // A folder (or anything else that is no file) by that name is said to be one; the script stays.
-        if (const OSErr err = CheckScriptFile(file, false); err == kNotAFileErr) {
+        // A folder, a named pipe or a device by that name is said to be one; the script stays.
+        if (const OSErr err = CheckScriptFile(file, false);
+            err == kNotAFileErr || err == kNamedPipeErr || err == kSpecialFileErr) {
             ReportScriptFileProblem(file, err);
             KeepLetGoTextUnsaved();
             DrawTextSizesIfShown();

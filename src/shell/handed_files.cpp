@@ -34,8 +34,6 @@ bool SomethingGoesFirst() {
            gQuitting;
 }
 
-// The refusal text (of the refused files' texts) for files that are not there.
-constexpr SInt16 kRefusedMissingText = 10;
 constexpr size_t kMissingNamed = 5;
 
 // Opens the handed files as the desktop's open request would; those that are not there (removed, moved, or

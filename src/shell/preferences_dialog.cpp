@@ -14,6 +14,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "prefs/strangers_settings.h"
 #include "session/live_capture_state.h"
 #include "session/session_globals.h"
 #include "shell/prefs_dialog_items.h"
@@ -80,6 +81,7 @@ void StoreWorkingSettings(bool save) {
     if (save) {
         DoPutPreferences(&gThePreferences, kPrefsKindMain, nullptr);
         gPrefsChanged = false;
+        AdoptAllSettings(); // the operator saved the settings as they stand
     } else {
         MarkPrefsChanged();
     }

@@ -90,8 +90,8 @@ OSStatus DoPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSetti
     if (err == noErr) err = SetPrintPageRange(*printSettingsInOut, 1, 9999);
     if (err != noErr) return err;
     ++gInModal;
-    // Printing to a file offers it beside the script, as the save dialogs do.
-    err = RunPrintDialog(session, format, *printSettingsInOut, DialogStartFolder());
+    // Printing to a file offers it beside the script, as the save dialogs do, named after the script.
+    err = RunPrintDialog(session, format, *printSettingsInOut, DialogStartFolder(), gOutName);
     --gInModal;
     return err;
 }

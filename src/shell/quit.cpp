@@ -13,6 +13,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "prefs/strangers_settings.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/tool_windows.h"
@@ -70,10 +71,13 @@ void ReleaseStartupResources() {
 } // namespace
 
 void WriteChangedPreferences() {
-    if (gPrefsChanged && GetPref(gThePreferences, kPrefSavePrefsAtQuit) &&
-        DoPutPreferences(&gThePreferences, kPrefsKindMain, nullptr) == noErr)
+    // What a link or a stranger's macro set holds for this session only: the record kept is the operator's.
+    PrefsRecord kept;
+    OperatorsSettings(gThePreferences, &kept);
+    if (gPrefsChanged && GetPref(kept, kPrefSavePrefsAtQuit) &&
+        DoPutPreferences(&kept, kPrefsKindMain, nullptr) == noErr)
         gPrefsChanged = false;
-    if (gPositionPrefsChanged && GetPref(gThePreferences, kPrefSavePositionsAtQuit) &&
+    if (gPositionPrefsChanged && GetPref(kept, kPrefSavePositionsAtQuit) &&
         DoPutPreferences(&gPositionPreferences, kPrefsKindPosition, nullptr) == noErr)
         gPositionPrefsChanged = false;
     if (gClassPrefsChanged && gMacroClasses && GetHandleSize(gMacroClasses) == kMacroClassesSize &&

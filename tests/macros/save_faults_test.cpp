@@ -1,6 +1,6 @@
 // Compiled macros, macro sources with their side file and the stored command line saved while the disk
 // fails at each step: the save says so once, the old files and their backups stay whole, and nothing is
-// left beside them.
+// left beside them; what a save cut short by the program's end leaves goes at the next save.
 #include "foundation/app_resources.h"
 
 #include "foundation/app_paths.h"
@@ -137,6 +137,8 @@ TEST_F(MacroSaveFaults, EveryFailedStepKeepsTheOldFilesAndLeavesNothingBeside) {
     };
     for (const SaveUnderFaults& kind : kinds)
         ExpectEveryFailedStepKeepsTheOldFiles(kind);
+    for (const SaveUnderFaults& kind : kinds)
+        ExpectAKilledSavesLeftoverGoesAtTheNextSave(kind);
 }
 
 } // namespace

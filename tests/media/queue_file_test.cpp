@@ -217,6 +217,49 @@ TEST_F(QueueFile, FailedSaveKeepsTheQueueChangedAndTheOldFile) {
     EXPECT_EQ(after, before);
 }
 
+// A queue is never saved under a name that opens as a script: a script's ending becomes the queue's, a name
+// without one gets it, and a queue of that name already there is not replaced unasked.
+TEST_F(QueueFile, AQueueTakesItsOwnEndingNeverAScripts) {
+    const struct {
+        const char* given;
+        const char* saved;
+    } names[] = {
+        {"Show.queue", "Show.queue"},
+        {"Show.QUEUE", "Show.QUEUE"},
+        {"Evening Rundown.txt", "Evening Rundown.queue"},
+        {"Late.RTF", "Late.queue"},
+        {"Evening Rundown", "Evening Rundown.queue"},
+        {"Version 2.0", "Version 2.0.queue"},
+        {".queue", ".queue.queue"},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(QueueFileName(n.given), n.saved) << n.given;
+
+    gQueue = CreateNewQueue(1);
+    gOutPath = dir.path() + "/";
+    gOutName = "Evening Rundown.txt";
+    ASSERT_EQ(DoSaveQueue(-1), noErr);
+    EXPECT_EQ(gOutName, "Evening Rundown.queue");
+    EXPECT_TRUE(FileExists(gOutPath + "Evening Rundown.queue"));
+    EXPECT_FALSE(FileExists(gOutPath + "Evening Rundown.txt"));
+    EXPECT_EQ(GetQueueFileName(gQueue), "Evening Rundown.queue");
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+
+    std::vector<UInt8> before;
+    ASSERT_EQ(ReadWholeFile(gOutPath + "Evening Rundown.queue", before), noErr);
+    ASSERT_EQ(AddToQueueList(gQueue, -1), noErr);
+    gOutName = "Evening Rundown.txt";
+    EXPECT_NE(DoSaveQueue(-1), noErr);
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("\"Evening Rundown.queue\" is there already"),
+              std::string::npos)
+        << RecordedErrorMessages()[0];
+    std::vector<UInt8> after;
+    ASSERT_EQ(ReadWholeFile(gOutPath + "Evening Rundown.queue", after), noErr);
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(FileExists(gOutPath + "Evening Rundown.txt"));
+}
+
 TEST_F(QueueFile, SaveWithoutAQueueIsRefused) {
     EXPECT_EQ(DoSaveQueue(-1), fnfErr);
     EXPECT_EQ(DoSaveQueue(7), fnfErr);
@@ -314,6 +357,23 @@ TEST_F(QueueSample, PreviewOfAWordProcessorRtfIsItsTextWithNothingReported) {
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(GetHandleSize(cut), 2000) << "a sample is at most the sample's length";
     DisposeHandle(cut);
+    EXPECT_TRUE(RecordedErrorMessages().empty()) << RecordedErrorMessages().front();
+}
+
+// A large RTF script's sample is read from its start only, and is the text the script opens with.
+TEST_F(QueueSample, PreviewOfALargeRtfIsItsFirstTextCutAtTheSamplesLength) {
+    std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times;}}\n";
+    std::string text;
+    for (int line = 0; rtf.size() < 3'000'000; ++line) {
+        const std::string words = "Line " + std::to_string(line) + " of the long show.";
+        rtf += "\\pard\\plain\\f0 {\\b " + words + "}\\par\n";
+        text += words + "\r";
+    }
+    dir.Write("scripts/Long show.rtf", rtf + "}");
+    ClearRecordedErrorMessages();
+    Handle sample = GetSampleQueueText("Long show.rtf", dir.path() + "/scripts/", "", false, nullptr);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(TextOf(sample), text.substr(0, 2000));
     EXPECT_TRUE(RecordedErrorMessages().empty()) << RecordedErrorMessages().front();
 }
 

@@ -97,14 +97,18 @@ TEST_F(DialogFolders, DialogsStartBesideTheScriptOnAirNeverInTheProgramsFolder) 
         EXPECT_EQ(SaveDialogFolder(kSaveMovie), shows);
     }
 
-    std::string printFolder = "(the print dialog was not shown)";
+    // The printed file is offered beside the script, named after it.
+    std::string printFolder = "(the print dialog was not shown)", printName;
     SetPrintDialogResponder([&](PrintDialogKind kind, PrintChoices* choices) {
         if (kind != PrintDialogKind::Print) return OSStatus(noErr);
         printFolder = choices->fileFolder;
+        printName = choices->documentName;
         return OSStatus(kPrintCancelled);
     });
+    gOutName = "Evening Rundown.txt";
     DoCommand(MakeMenuCommand(kFileMenuID, kPrintItem));
     EXPECT_EQ(printFolder, shows);
+    EXPECT_EQ(printName, "Evening Rundown.txt");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// Files that cannot become the script (a folder, a file that cannot be read, one too large to hold, one
-// that holds no text) are refused with one message whichever way they are opened, and the script that was
-// open stays as it was: its text, its name, its file and whether it has unsaved changes.
+// Files that cannot become the script (a folder, a named pipe, a file that cannot be read, one too large to
+// hold, one that holds no text, a Word document) are refused with one message whichever way they are opened,
+// and the script that was open stays as it was: its text, its name, its file and whether it has unsaved
+// changes.
 #include "platform/file_io.h"
 #include "resource_names.h"
 #include "session/macro_state.h"
@@ -14,6 +15,8 @@
 
 #include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,6 +64,13 @@ TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsIt
     MakeFileUnreadable(folder + "Locked.text");
     std::ofstream(folder + "Huge.text").close();
     std::filesystem::resize_file(folder + "Huge.text", kMaxScriptFileBytes + 1); // sparse: no disk used
+    // A named pipe no program writes into: opening it to read would wait for ever.
+    ASSERT_EQ(::mkfifo((folder + "Pipe.txt").c_str(), 0600), 0);
+    // A Word document of today's kind is a packed archive of its parts.
+    std::string word = std::string("PK\x03\x04\x14\0\x06\0", 8) + "[Content_Types].xml";
+    for (int i = 0; i < 4096; ++i)
+        word += char(i * 41 % 256);
+    home.WriteFile("scripts/Letter.docx", word);
 
     struct Case {
         const char* name;
@@ -73,6 +83,10 @@ TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsIt
         {"Renamed shape.text", "is a shape file"},
         {"Locked.text", "you do not have permission to read it"},
         {"Huge.text", "it is 17 MB, and Orvalis opens scripts of up to 16 MB"},
+        {"Pipe.txt", "is a named pipe, not a regular file"},
+        {"Letter.docx",
+         "is a Word document, which Orvalis cannot read, so it was not opened. Save it as RTF or as "
+         "plain text from the word processor"},
     };
     // Opened directly (the open dialog's answer, a macro) and as the desktop or a second start hands it
     // over, which counts a document it opened as saved.

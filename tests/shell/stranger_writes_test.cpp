@@ -9,14 +9,20 @@
 #include "macros/macro_records.h"
 #include "macros/macro_tables.h"
 #include "macros/param_matching.h"
+#include "media/record_settings.h"
 #include "media/scroll_export.h"
 #include "platform/movie_writer.h"
+#include "platform/pstring.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_file.h"
+#include "prefs/prefs_record.h"
 #include "program_fixture.h"
 #include "resource_names.h"
 #include "session/commands.h"
 #include "session/macro_state.h"
 #include "session/scroll_to_file.h"
 #include "session/shell_calls.h"
+#include "shell/startup.h"
 #include "support/dialog_player.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +204,123 @@ TEST_F(StrangerWrites, OnlyOKWritesAndEscapeAlsoStopsTheMacro) {
     RunAs(Runner::kMacro, "SavePicture \"evening.jpg\"");
     EXPECT_TRUE(MacroDialogStopped());
     EXPECT_EQ(FilesUnder(pictures).size(), 1u);
+}
+
+// A recording's name that would lead out of the movies folder is refused in words before anyone is asked
+// about it, whoever runs the line and whether the record window is open or not: no question offers it.
+TEST_F(StrangerWrites, ARecordingNamedOutOfTheMoviesFolderIsRefusedBeforeAnyQuestion) {
+    for (const bool windowOpen : {false, true})
+        for (const Runner runner : {Runner::kLink, Runner::kMacro, Runner::kTyped}) {
+            SCOPED_TRACE(std::string(NameOf(runner)) + (windowOpen ? ", the window open" : ""));
+            if (windowOpen) RunAs(Runner::kTyped, "RecordWindow open");
+            std::vector<std::string> asked;
+            ClearRecordedErrorMessages();
+            {
+                const DialogPlayer player({[&](DialogPtr d) {
+                    asked.push_back(ItemTextOf(d, kMacroDialogMessageItem));
+                    PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, kReturnCharCode, kKeyReturn, 0);
+                    return true;
+                }});
+                RunAs(runner, "RecordWindow recording \"../take\"");
+            }
+            EXPECT_TRUE(asked.empty()) << asked.front();
+            ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+            EXPECT_NE(RecordedErrorMessages()[0].find("../take.mov"), std::string::npos)
+                << RecordedErrorMessages()[0];
+            EXPECT_NE(RecordedErrorMessages()[0].find("cannot be a recording's name"), std::string::npos)
+                << RecordedErrorMessages()[0];
+            EXPECT_FALSE(gSoundRecordingRunning);
+        }
+}
+
+// A stranger's settings hold for the session, but only those the operator agreed to are kept when the
+// program quits: the settings meant to outlive it (saving at quit, a media folder) are asked about, and any
+// other the stranger changed goes back to the operator's own value in the file written at quit. The
+// operator's own lines change the same settings at once, and are kept.
+TEST_F(StrangerWrites, AStrangersSettingsAreKeptAtQuitOnlyWhenTheOperatorAgreed) {
+    const std::string theirs = home.path() + "/inbox/theirs", agreed = home.path() + "/Shows/pictures";
+    std::filesystem::create_directories(theirs);
+    std::filesystem::create_directories(agreed);
+    GetFunctions();
+    const auto answering = [](SInt16 item, std::vector<std::string>* asked) {
+        return DialogPlayer({[item, asked](DialogPtr d) {
+            asked->push_back(ItemTextOf(d, kMacroDialogMessageItem));
+            if (item == kMacroDialogOKItem)
+                PressDialogItem(d, kMacroDialogOKItem);
+            else
+                PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, kReturnCharCode, kKeyReturn, 0);
+            return true;
+        }});
+    };
+    const auto picturesFolder = [](const PrefsRecord& record) {
+        Str255 folder;
+        GetPrefString(record, kPrefPicturesFolder, folder);
+        return std::string(PStringView(folder));
+    };
+    const auto stored = [] {
+        PrefsRecord record;
+        EXPECT_EQ(DoGetPreferences(&record, kPrefsKindMain, nullptr), noErr);
+        return record;
+    };
+
+    // The operator's own line turns saving at quit on at once.
+    std::vector<std::string> asked;
+    {
+        const DialogPlayer player = answering(kMacroDialogCancelItem, &asked);
+        RunAs(Runner::kTyped, "SavePreferencesAtQuit on");
+    }
+    EXPECT_TRUE(asked.empty());
+    ASSERT_EQ(GetPref(gThePreferences, kPrefSavePrefsAtQuit), 1);
+    const std::string usersPictures = picturesFolder(gThePreferences);
+    const SInt16 usersChime = GetPref(gThePreferences, kPrefChime);
+
+    for (const Runner runner : {Runner::kLink, Runner::kMacro}) {
+        SCOPED_TRACE(NameOf(runner));
+        asked.clear();
+        {
+            const DialogPlayer player = answering(kMacroDialogCancelItem, &asked);
+            RunAs(runner, "SavePreferencesAtQuit off");
+            RunAs(runner, "MediaFolder pictures \"" + theirs + "\"");
+            // A setting of the show holds for the session without a question.
+            RunAs(runner, std::string("Chime ") + (usersChime ? "off" : "on"));
+        }
+        ASSERT_EQ(asked.size(), 2u) << "a question for each setting meant to outlive the program";
+        EXPECT_NE(asked[0].find("wants to stop your settings being saved when the program quits"),
+                  std::string::npos)
+            << asked[0];
+        EXPECT_NE(asked[1].find("the folder of your pictures, kept for the next time the program starts"),
+                  std::string::npos)
+            << asked[1];
+        EXPECT_NE(asked[1].find("theirs"), std::string::npos) << asked[1];
+        EXPECT_EQ(GetPref(gThePreferences, kPrefSavePrefsAtQuit), 1) << "Return refuses";
+        EXPECT_EQ(picturesFolder(gThePreferences), usersPictures) << "Return refuses";
+        EXPECT_NE(GetPref(gThePreferences, kPrefChime), usersChime) << "the show's setting holds for now";
+        gPrefsChanged = true;
+        WriteChangedPreferences();
+        const PrefsRecord kept = stored();
+        EXPECT_EQ(GetPref(kept, kPrefChime), usersChime) << "the stranger's setting is not kept at quit";
+        EXPECT_EQ(picturesFolder(kept), usersPictures);
+        EXPECT_EQ(GetPref(kept, kPrefSavePrefsAtQuit), 1);
+        // The operator's own change of the same setting afterwards is the operator's, and is kept.
+        RunAs(Runner::kTyped, std::string("Chime ") + (usersChime ? "off" : "on"));
+        RunAs(Runner::kTyped, std::string("Chime ") + (usersChime ? "on" : "off"));
+        gPrefsChanged = true;
+        WriteChangedPreferences();
+        EXPECT_EQ(GetPref(stored(), kPrefChime), usersChime);
+    }
+
+    // A stranger the operator lets change the pictures folder has it kept at quit.
+    asked.clear();
+    {
+        const DialogPlayer player = answering(kMacroDialogOKItem, &asked);
+        RunAs(Runner::kMacro, "MediaFolder pictures \"" + agreed + "\"");
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(picturesFolder(gThePreferences), usersPictures);
+    gPrefsChanged = true;
+    WriteChangedPreferences();
+    EXPECT_EQ(picturesFolder(stored()), picturesFolder(gThePreferences)) << "agreed, it is kept";
+    EXPECT_NE(picturesFolder(stored()).find("pictures"), std::string::npos);
 }
 
 } // namespace

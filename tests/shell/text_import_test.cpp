@@ -9,6 +9,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
+#include "resource_names.h"
 #include "shell/script_documents.h"
 #include "support/temp_dir.h"
 
@@ -215,6 +216,36 @@ TEST(TextImport, DamagedUtf16OpensAsUtf16AndSaysWhatCouldNotBeRead) {
         const std::string& said = RecordedErrorMessages()[0];
         EXPECT_NE(said.find("letter.txt"), std::string::npos) << said;
         EXPECT_NE(said.find(std::string("read as UTF-16, but ") + c.said + " could not be read"),
+                  std::string::npos)
+            << said;
+        // What could not be read is no character of the text: it is neither counted nor named as one, in
+        // the message or in the question asked before the file becomes the script.
+        const std::string asked = DescribeUnheldCharacters(kUnheldQuestionText, "letter.txt", format);
+        for (const std::string& words : {said, asked}) {
+            EXPECT_EQ(words.find("cannot show"), std::string::npos) << words;
+            EXPECT_EQ(words.find("\xEF\xBF\xBD"), std::string::npos) << words;
+        }
+        EXPECT_NE(asked.find(std::string("read as UTF-16, but ") + c.said + " could not be read."),
+                  std::string::npos)
+            << asked;
+        EXPECT_NE(asked.find("Open it anyway?"), std::string::npos) << asked;
+        EXPECT_TRUE(DescribeUnreadUnits(format).empty()) << "said once";
+    }
+    // A character the script cannot hold beside the damage is counted and named alone, and the damage is
+    // said after it.
+    {
+        ClearRecordedErrorMessages();
+        const std::string path = dir.File("letter.txt");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << Utf16(u"Hello \u4E16", true, true) + "!";
+        Handle text = nullptr;
+        TextFileFormat format;
+        ASSERT_EQ(ReadWholeTextFile(path, &text, nullptr, nullptr, &format), noErr);
+        DisposeHandle(text);
+        ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+        const std::string& said = RecordedErrorMessages()[0];
+        EXPECT_NE(said.find("1 character this program cannot show (\xE4\xB8\x96)"), std::string::npos)
+            << said;
+        EXPECT_NE(said.find("read as UTF-16, but a stray byte at its end could not be read."),
                   std::string::npos)
             << said;
     }

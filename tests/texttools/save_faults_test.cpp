@@ -1,9 +1,13 @@
-// User words, letter points and the trusted links saved while the disk fails at each step: the save says
+// User words, letter points, the trusted links, the words the spelling checker learned and a picture of a
+// window saved while the disk fails at each step: the save says
 // so, the old file stays whole and nothing is left beside it; what a save cut short by the program's end
 // leaves goes at the next save, as it does for the remembered encodings of texts.
 #include "foundation/app_paths.h"
 #include "foundation/app_resources.h"
+#include "foundation/jpeg_pictures.h"
 #include "platform/folders.h"
+#include "platform/spelling.h"
+#include "platform/windows.h"
 #include "session/text_encoding_memory.h"
 #include "support/save_faults.h"
 #include "support/temp_home.h"
@@ -82,6 +86,37 @@ TEST_F(TextToolSaveFaults, EveryFailedStepKeepsTheOldFileAndLeavesNothingBeside)
         ExpectEveryFailedStepKeepsTheOldFiles(kind);
     for (const SaveUnderFaults& kind : kinds)
         ExpectAKilledSavesLeftoverGoesAtTheNextSave(kind);
+
+    // The words the spelling checker learned, and a picture of a window (SavePicture).
+    const std::string spelling = user + "Spelling Words.txt", pictures = home.MakeFolder("Pictures");
+    const Rect bounds{100, 100, 160, 220};
+    WindowPtr window = NewCWindow(nullptr, &bounds, nullptr, false, 0, nullptr, false, 0);
+    ASSERT_NE(window, nullptr);
+    const SaveUnderFaults others[] = {
+        {"spelling words",
+         user,
+         {0},
+         [&] {
+             home.WriteFile("User/Spelling Words.txt", "plum\n");
+             SetSpellCheckerPersonalFile(spelling);
+         },
+         [] { return SpellCheckerLearnWord("kiwi"); },
+         0,
+         [&] { EXPECT_EQ(FileText(spelling), "kiwi\nplum\n"); }},
+        {"picture",
+         pictures,
+         {0},
+         [&] { home.WriteFile("Pictures/holiday.jpg", "the user's own picture"); },
+         [&] { return SaveJPEG(window, 0, (pictures + "holiday.jpg").c_str(), true) == noErr; },
+         0,
+         [&] { EXPECT_EQ(FileText(pictures + "holiday.jpg").substr(0, 2), "\xFF\xD8"); }},
+    };
+    for (const SaveUnderFaults& kind : others)
+        ExpectEveryFailedStepKeepsTheOldFiles(kind);
+    for (const SaveUnderFaults& kind : others)
+        ExpectAKilledSavesLeftoverGoesAtTheNextSave(kind);
+    SetSpellCheckerPersonalFile("");
+    DisposeWindow(window);
 
     // The encodings the program remembers of the texts it saved: plain letters it wrote as Mac Roman, which
     // a guess would take for UTF-8.

@@ -57,9 +57,10 @@ OSStatus GetAdjustedPageRect(PageFormatRef format, Rect* pageRect);
 // choices), kPrintCancelled when cancelled (the record is unchanged), or an error.
 OSStatus RunPageSetupDialog(PrintSessionRef session, PageFormatRef format);
 // The print dialog's printing to a file offers a file in `fileFolder` (when given and inside the home
-// folder, where the desktop's dialog offers files) rather than in the folder the program was started from.
+// folder, where the desktop's dialog offers files) rather than in the folder the program was started from,
+// named after `documentName` (UTF-8, its ending put to ".pdf") when one is given.
 OSStatus RunPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSettingsRef settings,
-                        const std::string& fileFolder = {});
+                        const std::string& fileFolder = {}, const std::string& documentName = {});
 
 // ---- Printing text ----
 
@@ -114,8 +115,10 @@ struct PrintChoices {
     UInt32 lastPage = 1;
     SInt16 copies = 1;
     std::string outputFile;
-    // The print dialog: the folder its printing to a file starts in (empty: the dialog's own choice).
+    // The print dialog: the folder its printing to a file starts in (empty: the dialog's own choice), and
+    // the document the file offered there is named after (empty: the dialog's own name).
     std::string fileFolder;
+    std::string documentName;
 };
 
 // While a responder is set the dialogs are not shown: the responder gets the choices the dialog would

@@ -51,7 +51,15 @@ int OpenForReading(const std::string& path) {
         errno = EACCES;
         return -1;
     }
-    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a named pipe opened for reading would otherwise wait for a writer, for ever.
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+// Whether the open file is one whose bytes can be read as a file's: not a named pipe, a socket or a device,
+// whose reads would wait for another program or never end.
+bool IsPlainFile(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
 }
 
 bool FireArmedFault(FileFaultStep step) {
@@ -136,7 +144,7 @@ OSErr ReadWholeFile(const std::string& path, std::vector<UInt8>& out) {
     int fd = OpenForReading(path);
     if (fd < 0) return ErrorFromErrno(errno);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return S_ISDIR(info.st_mode) ? fnfErr : ioErr;
     }
@@ -160,6 +168,10 @@ OSErr ReadFileStartInto(const std::string& path, std::span<UInt8> buffer, size_t
     *got = 0;
     int fd = OpenForReading(path);
     if (fd < 0) return ErrorFromErrno(errno);
+    if (!IsPlainFile(fd)) {
+        ::close(fd);
+        return ioErr;
+    }
     int readErrno = 0;
     while (*got < buffer.size()) {
         ssize_t n = ::read(fd, buffer.data() + *got, buffer.size() - *got);

@@ -218,13 +218,14 @@ OSStatus RunPageSetupDialog(PrintSessionRef session, PageFormatRef format) {
 }
 
 OSStatus RunPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSettingsRef settings,
-                        const std::string& fileFolder) {
+                        const std::string& fileFolder, const std::string& documentName) {
     if (!session) return kPrintInvalidSession;
     if (!UsableFormat(format)) return kPrintInvalidPageFormat;
     if (!UsableSettings(settings)) return kPrintInvalidSettings;
     if (gResponder) {
         PrintChoices choices = ChoicesOf(*format, settings);
         choices.fileFolder = fileFolder;
+        choices.documentName = documentName;
         const OSStatus answer = gResponder(PrintDialogKind::Print, &choices);
         return answer == noErr ? TakeChoices(choices, format, settings) : answer;
     }
@@ -242,6 +243,8 @@ OSStatus RunPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSett
         }
     } current;
     current.moved = !fileFolder.empty() && QDir::setCurrent(QString::fromStdString(fileFolder));
+    // The file it offers is named after the document (its ending put to ".pdf"), not "print.pdf".
+    printer.setDocName(QString::fromStdString(documentName));
     QPrintDialog dialog(&printer);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintShowPageSize);

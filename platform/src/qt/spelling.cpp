@@ -122,14 +122,15 @@ bool OneEditApart(const std::string& a, const std::string& b) {
     return x.size() > y.size() ? x.mid(i + 1) == y.mid(i) : x.mid(i) == y.mid(i + 1);
 }
 
-// A failed write leaves the old personal word file whole.
+// A failed write leaves the old personal word file whole; a write cut short before leaves its copy beside the
+// file, which the next write takes away.
 bool WritePersonalFile() {
     if (gChecker.personalFile.empty()) return true;
     std::string text;
     for (const std::string& word : gChecker.learned)
         text += word + '\n';
-    return WriteFileAtomically(gChecker.personalFile,
-                               {reinterpret_cast<const UInt8*>(text.data()), text.size()}) == noErr;
+    return WriteFileClearingLeftovers(gChecker.personalFile,
+                                      {reinterpret_cast<const UInt8*>(text.data()), text.size()}) == noErr;
 }
 
 } // namespace

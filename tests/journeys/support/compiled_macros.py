@@ -5,15 +5,20 @@ import struct
 MAGIC = 0x01311969
 VERSION = 0x20312032
 TEXT = 11  # a quoted text parameter
+SWITCH = 1  # on (1), off (0) or toggle
+MEDIA_FOLDER_KIND = 42  # music (1), movies (2), pictures (3) or all three (4)
 
 # Command numbers of the macro language.
 NEW_QUEUE = 4
 SAVE_QUEUE = 6
 SAVE_PICTURE = 204
+SAVE_PREFERENCES_AT_QUIT = 143
+MEDIA_FOLDER = 249
 
 
 def compiled_macro_bytes(commands, description=b""):
-    """The file of a macro running `commands`, each (number, [parameter texts])."""
+    """The file of a macro running `commands`, each (number, [parameters]): a parameter is a text (bytes) or
+    a (type, value) pair for a number or a keyword's value."""
     # The header, the first command's word index, then the empty label, variable, character and string tables.
     first_command = 272 // 4 + 1 + 1 + 1
     out = struct.pack(">II", MAGIC, VERSION) + description.ljust(256, b"\0")
@@ -21,5 +26,8 @@ def compiled_macro_bytes(commands, description=b""):
     for number, texts in commands:
         out += struct.pack(">II", number, len(texts))
         for text in texts:
+            if isinstance(text, tuple):
+                out += struct.pack(">Ii", *text)
+                continue
             out += struct.pack(">I", TEXT) + text.ljust((len(text) // 4 + 1) * 4, b"\0")
     return out
