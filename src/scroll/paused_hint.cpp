@@ -124,7 +124,7 @@ bool CopyNoteTurned(CGrafPtr port, const Rect& box, const Rect& dest, const Str2
 SInt16 PausedHintTextItem(bool exporting, SInt32 delayTicks) {
     // An export waits for Space too, and Escape ends it without a frame written.
     if (exporting) return kExportPausedHintText;
-    return delayTicks > 0 ? kGoesOnByItselfHintItem : kPausedHintText;
+    return delayTicks > 0 ? kGoesOnByItselfHintText : kPausedHintText;
 }
 
 void DrawPausedHint() {

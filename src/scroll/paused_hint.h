@@ -17,8 +17,6 @@ void RemovePausedHint();
 // (`delayTicks` still to wait, as at a bookmark or before a delayed start) says that the text goes on alone;
 // any other pause waits for Space.
 SInt16 PausedHintTextItem(bool exporting, SInt32 delayTicks);
-// The media text of a pause that ends by itself.
-inline constexpr SInt16 kGoesOnByItselfHintItem = 7;
 // Where the note stands in the window; empty while none is drawn.
 Rect PausedHintRect();
 

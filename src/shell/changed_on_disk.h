@@ -32,11 +32,6 @@ void ForgetScriptFile();
 // question came, or whatever stands under a name this program does not know (a new name, a copy).
 enum class ChangedFileAnswer { kWrite, kCancel, kReload };
 ChangedFileAnswer AskBeforeWritingOverChange(const std::string& path, FileStamp* accepted);
-// The question asked in place of the changed file's when the file was removed, its buttons numbered as that
-// question's (1 writes the file again, 2 cancels); item 3 names the file.
-constexpr SInt16 kRemovedOnDiskQuestion = 413;
-constexpr SInt16 kRemovedOnDiskNameItem = 3;
-
 // The question itself, for a file another program changed, replaced or removed: a removed one is said to be
 // removed, and offers to write it again or not. *accepted as above.
 ChangedFileAnswer AskAboutChange(const std::string& path, FileStamp* accepted);

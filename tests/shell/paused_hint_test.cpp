@@ -96,7 +96,7 @@ TEST_F(ProgramTest, SpaceDuringADelayEndsTheWait) {
     SetPref(gThePreferences, kPrefDelayedStart, 1);
     StartScroll(kScrollOn);
     ASSERT_TRUE(gPaused);
-    EXPECT_EQ(PausedHintTextItem(false, gDelayScroll), kGoesOnByItselfHintItem)
+    EXPECT_EQ(PausedHintTextItem(false, gDelayScroll), kGoesOnByItselfHintText)
         << "the note drawn at the pause";
     PassTicks(70);
     EXPECT_FALSE(gPaused) << "gone on by itself";
