@@ -457,8 +457,11 @@ void StartFromTheTop() {
 
 void FunctionKey(const PlatformEvent& event) {
     switch (event.keyCode) {
-    case kKeyF3:
+    case kKeyF3: {
+        // The scroll monitor the show opens is placed as F2 places it.
+        const PlacingShownWindows placing;
         return StartFromTheTop();
+    }
     case kKeyF5: {
         const PlacingShownWindows placing;
         return OpenNonverbalWindow();
@@ -480,6 +483,7 @@ void FunctionKey(const PlatformEvent& event) {
 
 // Function keys while the nonverbal text is typed: F5 brings its window forward and F2 starts the scroll.
 void NonverbalFunctionKey(const PlatformEvent& event) {
+    const PlacingShownWindows placing;
     switch (event.keyCode) {
     case kKeyF3:
         return StartFromTheTop();

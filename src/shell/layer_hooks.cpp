@@ -20,6 +20,7 @@
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
 #include "platform/frame_clicks.h"
+#include "platform/modal_placement.h"
 #include "scroll/mouse_wheel.h"
 #include "scroll/prompter_side.h"
 #include "scroll/scroll_engine.h"
@@ -105,6 +106,7 @@ void InstallLayerHooks() {
     InstallWorldReferencePlaces();
     RegisterProgramWindows();
     SetWindowPlacer(&PlaceShownToolWindows);
+    SetModalDialogPlacer(&PlaceQuestion);
     SetMouseWheelHandler(&MouseWheelHandler);
     SetKeywordRecordSource(&KeywordRecordsOf);
     SetFontMenuSource(&FontMenuOfProgram);

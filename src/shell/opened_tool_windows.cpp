@@ -134,17 +134,31 @@ Rect SelectionOnScreen() {
                 side(content.left + right)};
 }
 
-// The line at the cue, within the lines from it on (fromCue): the band two lines high where it stands,
-// which a window never covers; empty while the output is turned.
-Rect CueLineIn(const Rect& fromCue) {
-    if (EmptyRect(&fromCue) || GetPref(gThePreferences, kPrefRotation) != 0) return {};
-    const int band = 2 * std::max<int>(gScrollPixelSpace, 1);
-    Rect line = fromCue;
-    if (GetPref(gThePreferences, kPrefFlip) != 0)
-        line.top = SInt16(std::max<int>(fromCue.top, fromCue.bottom - band));
-    else
-        line.bottom = SInt16(std::min<int>(fromCue.bottom, fromCue.top + band));
-    return line;
+// The row of the cue on the screen (global coordinates).
+int CueRowOnScreen() {
+    Rect content{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    const bool flipped = GetPref(gThePreferences, kPrefFlip) != 0;
+    return content.top + (flipped ? gScrollTextRect.bottom - GetCueScrollRectPosition()
+                                  : gScrollTextRect.top + GetCueScrollRectPosition());
+}
+
+// The line at the cue, within the talent's lines (words): the band two lines high from a line before the
+// cue's row (after it when the output is flipped), where it may stand, which a window never covers; empty
+// while the output is turned.
+Rect CueLineIn(const Rect& words) {
+    if (EmptyRect(&words) || GetPref(gThePreferences, kPrefRotation) != 0) return {};
+    const int line = std::max<int>(gScrollPixelSpace, 1);
+    const int cue = CueRowOnScreen();
+    Rect band = words;
+    if (GetPref(gThePreferences, kPrefFlip) != 0) {
+        band.bottom = SInt16(std::clamp<int>(cue + line, words.top, words.bottom));
+        band.top = SInt16(std::max<int>(words.top, band.bottom - 2 * line));
+    } else {
+        band.top = SInt16(std::clamp<int>(cue - line, words.top, words.bottom));
+        band.bottom = SInt16(std::min<int>(words.bottom, band.top + 2 * line));
+    }
+    return band.bottom > band.top ? band : Rect{};
 }
 
 bool OverAnother(const Rect& frame, const std::vector<Rect>& others) {
@@ -155,8 +169,7 @@ bool OverAnother(const Rect& frame, const std::vector<Rect>& others) {
 } // namespace
 
 Rect PrompterWordsOnScreen() {
-    if (!myScrollWindow || gScrollOn == kScrollOff || gIsFullScreen || !IsWindowVisible(myScrollWindow))
-        return {};
+    if (!myScrollWindow || gScrollOn == kScrollOff || !IsWindowVisible(myScrollWindow)) return {};
     Rect content{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
     Rect words = gScrollTextRect;
@@ -175,18 +188,74 @@ Rect PrompterWordsOnScreen() {
 Rect PrompterWordsFromCueOnScreen() {
     Rect words = PrompterWordsOnScreen();
     if (EmptyRect(&words) || GetPref(gThePreferences, kPrefRotation) != 0) return words;
-    Rect content{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
     // The line at the cue may stand a whole line above the cue's row (below it when the output is flipped).
     const int line = std::max<int>(gScrollPixelSpace, 1);
     const bool flipped = GetPref(gThePreferences, kPrefFlip) != 0;
-    const int cue = content.top + (flipped ? gScrollTextRect.bottom - GetCueScrollRectPosition()
-                                           : gScrollTextRect.top + GetCueScrollRectPosition());
+    const int cue = CueRowOnScreen();
     if (flipped)
         words.bottom = SInt16(std::clamp<int>(cue + line, words.top, words.bottom));
     else
         words.top = SInt16(std::clamp<int>(cue - line, words.top, words.bottom));
     return words;
+}
+
+namespace {
+
+// The frames of the shown tool windows but `window`, the front one first.
+std::vector<Rect> OtherToolWindowFrames(WindowPtr window) {
+    std::vector<Rect> others;
+    for (WindowPtr other = GetNextWindow(nullptr); other; other = GetNextWindow(other)) {
+        if (other == window || !IsWindowVisible(other)) continue;
+        const WindowEntry* entry = RegisteredWindowOf(other);
+        if (entry && entry->placement != WindowPlacement::kAsOpened) others.push_back(FrameOf(other));
+    }
+    return others;
+}
+
+// The frame a window standing at `frame` takes in the area, clear of the talent's lines (words, those still
+// to be read fromCue, the line at the cue cueLine) and of the other windows where the area has room: see
+// ChooseToolWindowFrame. With mayShrink it may be made smaller (no smaller than the least edit window
+// size); titleBar is the height of its title bar.
+Rect FrameClearOfLines(const Rect& frame, const std::vector<Rect>& others, const Rect& area,
+                       const Rect& words, const Rect& fromCue, const Rect& cueLine, bool mayShrink,
+                       bool anySize, int titleBar) {
+    Rect chosen = mayShrink ? ChooseToolWindowFrame(frame, others, area, words, kLeastEditWidth,
+                                                    kLeastEditHeight, fromCue)
+                            : ChooseToolWindowFrame(frame, others, area, words, fromCue);
+    // No room clear of the lines still to be read: the window stands where it covers none of the line at
+    // the cue and no other window but for its title bar over another's edge, and the least of the lines;
+    // a window whose contents take any size (the edit window, the scroll monitor, the colour chart) there
+    // at no more than half the area across and a third of it down, leaving room for the others.
+    if (!EmptyRect(&cueLine) && Overlap(chosen, fromCue) > 0) {
+        Point size{SInt16(chosen.bottom - chosen.top), SInt16(chosen.right - chosen.left)};
+        if (mayShrink || anySize) {
+            size.v = SInt16(std::max<int>(std::min<int>(size.v, (area.bottom - area.top) / 3),
+                                          std::min<int>(size.v, kLeastEditHeight)));
+            size.h = SInt16(std::max<int>(std::min<int>(size.h, (area.right - area.left) / 2),
+                                          std::min<int>(size.h, kLeastEditWidth)));
+        }
+        if (const std::optional<Rect> place = LastResortFrame(size, others, area, fromCue, cueLine, titleBar,
+                                                              Point{chosen.top, chosen.left}))
+            chosen = *place;
+    }
+    return chosen;
+}
+
+// The height allowed for a question's title bar, which the window manager adds once it is shown.
+constexpr int kQuestionTitleBar = 30;
+
+} // namespace
+
+Rect PlaceQuestion(const Rect& centred) {
+    const Rect words = PrompterWordsOnScreen();
+    if (EmptyRect(&words)) return centred;
+    const Rect fromCue = PrompterWordsFromCueOnScreen();
+    const Rect frame{SInt16(centred.top - kQuestionTitleBar), centred.left, centred.bottom, centred.right};
+    const std::vector<Rect> others = OtherToolWindowFrames(nullptr);
+    const Rect area = AreaOf(nullptr, frame);
+    const Rect chosen = FrameClearOfLines(frame, others, area, words, fromCue, CueLineIn(fromCue), false,
+                                          false, kQuestionTitleBar);
+    return Rect{SInt16(chosen.top + kQuestionTitleBar), chosen.left, chosen.bottom, chosen.right};
 }
 
 void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
@@ -201,39 +270,15 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
     const Rect selected = SelectionOnScreen();
     const Rect cueLine = CueLineIn(fromCue);
     for (WindowPtr window : opened) {
-        // The other shown tool windows, the front one first.
-        std::vector<Rect> others;
-        for (WindowPtr other = GetNextWindow(nullptr); other; other = GetNextWindow(other)) {
-            if (other == window || !IsWindowVisible(other)) continue;
-            const WindowEntry* entry = RegisteredWindowOf(other);
-            if (entry && entry->placement != WindowPlacement::kAsOpened) others.push_back(FrameOf(other));
-        }
+        const std::vector<Rect> others = OtherToolWindowFrames(window);
         const Rect frame = FrameOf(window);
-        // The edit window, a second view of the script, may be made smaller to stand clear of the talent's
-        // lines; a tool window keeps the size its contents are laid out for.
         const Rect area = AreaOf(window, frame);
-        // So may the scroll monitor, the operator's view of the same lines.
+        // The edit window, a second view of the script, may be made smaller to stand clear of the talent's
+        // lines, and so may the scroll monitor, the operator's view of the same lines; a tool window keeps
+        // the size its contents are laid out for.
         const bool mayShrink = window == myEditWindow || window == myScrollMonitorWindow;
-        Rect chosen = mayShrink ? ChooseToolWindowFrame(frame, others, area, words, kLeastEditWidth,
-                                                        kLeastEditHeight, fromCue)
-                                : ChooseToolWindowFrame(frame, others, area, words, fromCue);
-        // No room clear of the lines from the cue on: the window stands where it covers none of the line at
-        // the cue and no other window but for its title bar over another's edge, and the least of the lines;
-        // a window whose contents take any size (the edit window, the scroll monitor, the colour chart) there
-        // at no more than half the area across and a third of it down, leaving room for the others.
-        if (!EmptyRect(&cueLine) && Overlap(chosen, fromCue) > 0) {
-            const Rect m = GetWindowFrameMargins(window);
-            Point size{SInt16(chosen.bottom - chosen.top), SInt16(chosen.right - chosen.left)};
-            if (mayShrink || window == myColorChartWindow) {
-                size.v = SInt16(std::max<int>(std::min<int>(size.v, (area.bottom - area.top) / 3),
-                                              std::min<int>(size.v, kLeastEditHeight)));
-                size.h = SInt16(std::max<int>(std::min<int>(size.h, (area.right - area.left) / 2),
-                                              std::min<int>(size.h, kLeastEditWidth)));
-            }
-            if (const std::optional<Rect> place = LastResortFrame(size, others, area, fromCue, cueLine, m.top,
-                                                                  Point{chosen.top, chosen.left}))
-                chosen = *place;
-        }
+        Rect chosen = FrameClearOfLines(frame, others, area, words, fromCue, cueLine, mayShrink,
+                                        window == myColorChartWindow, GetWindowFrameMargins(window).top);
         // While the script is edited, a window opens over neither the words selected in it nor another tool
         // window where the screen has room: the hypertext window, made for the selected words, stands beside
         // them (below them, else as near as there is room), any other at the clear place nearest the right

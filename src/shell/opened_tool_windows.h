@@ -11,6 +11,10 @@
 
 // The registry's placer: places the windows just shown, as said above.
 void PlaceShownToolWindows(const WindowReference* shown, size_t count);
+// The placer of modal questions: during a show a question (content bounds `centred`, centred across the
+// operator's screen) goes where the tool windows go, clear of the talent's lines and of the open tool
+// windows where the screen has room; elsewhere it stays centred.
+Rect PlaceQuestion(const Rect& centred);
 
 // The document the user last brought forward: the prompter or the edit window.
 extern WindowPtr gDocumentInFront;
@@ -22,9 +26,9 @@ void NoteDocumentActivated(WindowPtr window);
 // works in, whatever the pointer is on.
 void NoteDocumentBroughtForward(WindowPtr window);
 
-// The part of the screen (global coordinates) showing the talent's text while the prompter scrolls in a
-// window: the prompter's text rectangle, narrowed to the columns its lines (those shown and the next
-// screens of them) take, as the output shows them mirrored; empty in edit mode and in full screen.
+// The part of the screen (global coordinates) showing the talent's text while the prompter scrolls, in a
+// window or full screen: the prompter's text rectangle, narrowed to the columns its lines (those shown and
+// the next screens of them) take, as the output shows them mirrored; empty in edit mode.
 Rect PrompterWordsOnScreen();
 // The part of those from the line at the cue to the end of the text, which a window must leave in sight
 // where it cannot stand clear of all of them; the whole of them while the output is turned.

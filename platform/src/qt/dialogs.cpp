@@ -6,6 +6,7 @@
 #include "own_menu_bar_window.h"
 #include "platform/clock.h"
 #include "platform/memory.h"
+#include "platform/modal_placement.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/text_encoding.h"
@@ -41,6 +42,8 @@ std::span<const UInt8> ResourceBytes(ResType type, SInt16 id) {
     return {reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h))};
 }
 
+ModalDialogPlacer gModalDialogPlacer = nullptr;
+
 // Modal dialogs sit centred across the operator's screen, a third of the way down, as alerts do: the screen
 // the menus stand on (the operator works there, whichever screen is the main one), or, while the menus stand
 // in a window of their own beside a prompter that covers another screen, the screen of that window, so that
@@ -56,7 +59,8 @@ Rect PlaceOnOperatorScreen(const Rect& bounds) {
     const int height = bounds.bottom - bounds.top;
     const int left = screen.left + (RectWidth(screen) - width) / 2;
     const int top = screen.top + std::max(0, (RectHeight(screen) - height) / 3);
-    return Rect{SInt16(top), SInt16(left), SInt16(top + height), SInt16(left + width)};
+    const Rect centred{SInt16(top), SInt16(left), SInt16(top + height), SInt16(left + width)};
+    return gModalDialogPlacer ? gModalDialogPlacer(centred) : centred;
 }
 
 void ToEventRecord(const PlatformEvent& event, EventRecord* record) {
@@ -137,6 +141,10 @@ void IdleTimerProc(EventLoopTimerRef, void* userData) {
 }
 
 } // namespace
+
+void SetModalDialogPlacer(ModalDialogPlacer placer) {
+    gModalDialogPlacer = placer;
+}
 
 void HitDialogItem(DialogPtr dialog, SInt16 item) {
     if (dialog->hit) return;
