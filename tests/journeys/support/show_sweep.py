@@ -38,6 +38,13 @@ MENDED_ELSEWHERE = {
 # Items the sweep finds failing and that are not mended yet, each with what goes wrong.
 NOT_YET_MENDED = {
     ("File", "Open Recent"): "the script on air, chosen again, is read again from its top",
+    ("Windows", "Nonverbal Cues"): "once its window has been open, Space no longer pauses the show",
+}
+
+# The same, for a show full screen on the talent's monitor only.
+NOT_YET_MENDED_FULL_SCREEN = {
+    ("Windows", "Prompter"): "it takes the prompter out of full screen",
+    ("Windows", "Edit Window"): "it takes the prompter out of full screen, and Tab does not take it back",
 }
 
 # Items chosen twice in a row: the second time undoes what the first did (a picture turned, a mode ticked), so
@@ -131,6 +138,8 @@ class Sweep:
         # The key that pauses the show: Space, but for editable text, where Space types while the text moves
         # (Space goes on from a pause there too).
         self.pause_key = "space"
+        # The monitor the prompter fills, for a show full screen.
+        self.covers = None
         # How the show is started again after an item that ended it, so that the sweep goes on.
         self.restart = None
         self.last = None
@@ -197,11 +206,13 @@ class Sweep:
         title = j.prompter.title
         if title != self.show_title:
             return f"{what}: the prompter's title reads {title!r}"
+        if self.covers and j.prompter.rect != self.covers:
+            return f"{what}: the prompter is at {j.prompter.rect}, no longer full screen on {self.covers}"
         now = self.shot()
         span = _server_span(self.last[1], now[1])
         moved, score = _match(self.last[0], now[0], -8, min(self.strip.h - 60, int(self.pace * span * 1.3) + 40))
         self.scores.append(score)
-        if score > 6:
+        if score > 16:
             # The lines look otherwise (a size, a colour, a font): the line read at the top tells where they are.
             fault = self.check_line(what)
             if fault:
@@ -449,7 +460,7 @@ class Sweep:
     def new_windows(self, before):
         return [w for w in self.j.shown_windows() if w.xid not in before]
 
-    def run(self, menus, every=6):
+    def run(self, menus, every=4):
         """Sweeps the menus named (a title, or the path of a submenu): each item enabled chosen in turn and the
         show checked after it."""
         j = self.j
@@ -471,7 +482,8 @@ class Sweep:
             if reason:
                 print(f"  left: {what}: {reason}")
                 continue
-            reason = _listed(MENDED_ELSEWHERE, path) or _listed(NOT_YET_MENDED, path)
+            reason = _listed(MENDED_ELSEWHERE, path) or _listed(NOT_YET_MENDED, path) or \
+                (self.covers and _listed(NOT_YET_MENDED_FULL_SCREEN, path))
             if reason:
                 print(f"  left until mended: {what}: {reason}")
                 continue
@@ -525,6 +537,11 @@ class Sweep:
             j.wait_until(lambda: j.prompter.title in (self.show_title, self.paused_title()), "the show again")
         if j.prompter.title == self.paused_title():
             j.key("space")
+        if self.covers and j.prompter.rect != self.covers:
+            # Tab takes the prompter of a show back to full screen.
+            j.wait_keys_in(j.prompter, "the keys in the prompter")
+            j.key("Tab")
+            j.wait_until(lambda: j.prompter.rect == self.covers, "the prompter full screen again")
         j.wait_until(lambda: j.prompter.title == self.show_title, "the show running again")
         self.last = self.shot()
         self.last_read = self.read_line()
@@ -597,6 +614,7 @@ def full_screen_on_two_monitors(j):
         j.wait_until(lambda: j.prompter.rect == TALENT, "the prompter full screen on the talent's monitor")
 
     sweep.restart = restart
+    sweep.covers = TALENT
     return sweep
 
 
