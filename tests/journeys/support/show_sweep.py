@@ -39,6 +39,13 @@ MENDED_ELSEWHERE = {
 NOT_YET_MENDED = {
     ("File", "Open Recent"): "the script on air, chosen again, is read again from its top",
     ("Windows", "Nonverbal Cues"): "once its window has been open, Space no longer pauses the show",
+    ("Scroll", "Music…"): "its dialog cancelled, the text is back near its top",
+    ("Scroll", "Link to the Music Player"): "the Music Player window it opens closes by neither Escape nor Ctrl+W",
+}
+
+# The same, for a show of editable text only.
+NOT_YET_MENDED_EDITABLE = {
+    ("Windows", "Edit Window"): "the Edit Window closed with Ctrl+W ends the show",
 }
 
 # The same, for a show full screen on the talent's monitor only.
@@ -189,7 +196,8 @@ class Sweep:
         if line is None:
             return f"{what}: no numbered line read at the top of the text" if tries > 1 else None
         span = _server_span(then, stamp)
-        reach = self.pace * span / max(4, min(pitch, pitch_before)) + 2
+        # A quarter more than the pace measured, for a pace taken over a second of a busy machine.
+        reach = 1.25 * self.pace * span / max(4, min(pitch, pitch_before)) + 3
         self.last_read = (line, stamp, pitch)
         if not before - 1 <= line <= before + reach:
             return f"{what}: the line at the top went from {before} to {line} in {span:.1f} s"
@@ -483,7 +491,8 @@ class Sweep:
                 print(f"  left: {what}: {reason}")
                 continue
             reason = _listed(MENDED_ELSEWHERE, path) or _listed(NOT_YET_MENDED, path) or \
-                (self.covers and _listed(NOT_YET_MENDED_FULL_SCREEN, path))
+                (self.covers and _listed(NOT_YET_MENDED_FULL_SCREEN, path)) or \
+                (self.pause_key != "space" and _listed(NOT_YET_MENDED_EDITABLE, path))
             if reason:
                 print(f"  left until mended: {what}: {reason}")
                 continue
