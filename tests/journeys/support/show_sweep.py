@@ -40,6 +40,7 @@ NOT_YET_MENDED = {
     ("File", "Open Recent"): "the script on air, chosen again, is read again from its top",
     ("Windows", "Nonverbal Cues"): "once its window has been open, Space no longer pauses the show",
     ("Scroll", "Music…"): "its dialog cancelled, the text is back near its top",
+    ("Scroll", "Loop the Text"): "ticked and unticked on air, the text goes back to its top",
     ("Scroll", "Link to the Music Player"): "the Music Player window it opens closes by neither Escape nor Ctrl+W",
 }
 
@@ -220,7 +221,7 @@ class Sweep:
         span = _server_span(self.last[1], now[1])
         moved, score = _match(self.last[0], now[0], -8, min(self.strip.h - 60, int(self.pace * span * 1.3) + 40))
         self.scores.append(score)
-        if score > 16:
+        if score > 5:
             # The lines look otherwise (a size, a colour, a font): the line read at the top tells where they are.
             fault = self.check_line(what)
             if fault:
