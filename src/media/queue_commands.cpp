@@ -73,6 +73,9 @@ void DoNewQueue() {
     if (AddToQueueList(gQueue, -1) != noErr) return;
     SetQueueOpeningIndex(gQueue, 0);
     SetQueueElementFile(gQueue, 0, gOutName, gOutPath);
+    // On air the script shown is the new queue's one element: it goes on where it is rather than being read
+    // again from its top.
+    if (gScrollOn && KeepScriptOnAir(0)) return;
     if (!SetScriptMenu(true) || CountScriptMenuItems() < 1) return;
     SInt16 item = FindScriptMenuItem(gCurrentScriptName);
     if (item < 1) item = 1;

@@ -184,14 +184,17 @@ SInt32 FileMenuCommand(SInt16 item) {
     case kNewItem:
         if (DeferForSaveQuestions(kFileMenuID, item, true, true)) return kNotDone;
         return DoNewDocument();
-    case kOpenItem:
+    case kOpenItem: {
         if (!gDontCheckSaveStatus && DeferForSaveQuestions(kFileMenuID, item, true, true)) return kNotDone;
-        if (!gDontCheckSaveStatus) {
+        const std::string file = gGlobalSpecPtr ? *gGlobalSpecPtr : std::string();
+        // The open dialog leaves the show running: it stops once a script is chosen in it.
+        if (!gDontCheckSaveStatus && !file.empty()) {
             StopScrollingIfOn();
             StoreUndoInfo(15);
         }
-        DoOpen(gGlobalSpecPtr ? *gGlobalSpecPtr : std::string());
+        DoOpen(file);
         return 0;
+    }
     case kOpenRecentItem:
         return 0;
     case kInsertTextItem:

@@ -214,7 +214,7 @@ SInt32 FontCommand(SInt16 item) {
     }
     WETextStyle style;
     style.font = family;
-    ApplyToScript(weDoFont, style, true, StoreFont);
+    ApplyToScript(weDoFont, style, false, StoreFont);
     return 0;
 }
 
@@ -281,7 +281,7 @@ void ApplyFaceBits(UInt8 bits, bool on) {
     UInt8 others = UInt8(~bits & 0x1F);
     if (others == 0) others = UInt8(~bits & 0x7F);
     style.face = on ? bits : others;
-    ApplyToScript(UInt16(weDoFace | weDoFaceMask), style, true, StoreFace);
+    ApplyToScript(UInt16(weDoFace | weDoFaceMask), style, false, StoreFace);
 }
 
 // The style menu aimed at the find-style search's face: plain clears bold, italic, underline and

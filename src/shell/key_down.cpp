@@ -762,6 +762,14 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
     }
     if (NonverbalTypingKey(event)) return noErr;
     if (TypingRefusedByEditWindow(event)) return noErr;
+    // On air too, Escape acts in the window the key was pressed in: a tool window that Escape closes goes,
+    // and the show goes on behind it.
+    if (gScrollOn && character == kEscapeCharCode && !command && event.window &&
+        event.window != myScrollWindow)
+        if (const WindowEntry* pressedIn = RegisteredWindowOf(event.window);
+            pressedIn && pressedIn->closedByEscape && pressedIn->close &&
+            CloseRegisteredWindow(pressedIn->reference))
+            return noErr;
     if (gScrollOn == kScrollOn && !MacroEditorHasKeys()) {
         if (ScrollModeKey(event)) return noErr;
     } else if (gScrollOn && EditableScrollKey(event)) {

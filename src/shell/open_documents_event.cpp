@@ -14,6 +14,7 @@
 #include "platform/memory.h"
 #include "scroll/prompter_window.h"
 #include "session/live_capture_state.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/preferences_dialog.h"
@@ -119,6 +120,10 @@ OSErr OpenFileForPurpose(SInt16 purpose, const std::string& file) {
     case kOpenSpiroPurpose:
         return DoOpenSpiroFile(file);
     case kOpenScriptPurpose:
+        // A script chosen in the open dialog ends the show, which ran on while the dialog was up.
+        if (gScrollOn) StopScroll();
+        StoreUndoInfo(15);
+        return OpenAsDocument(file, true);
     case kOpenDocumentPurpose:
     case 0:
         return OpenAsDocument(file, true);

@@ -176,19 +176,22 @@ TEST_F(FormatCommands, PlainTextWithNothingSelectedChangesTheWholeScriptAndTheSt
     }
 }
 
-// While the script scrolls its selection is out of sight: the size and colour menus then change the whole
-// styled script, its caret kept and the show going on, in edit mode only the selection.
-TEST_F(FormatCommands, WhileTheScriptScrollsTheSizeAndColourMenusChangeTheWholeStyledScript) {
+// While the script scrolls its selection is out of sight: the font, size, style and colour menus then
+// change the whole styled script, its caret kept, and the show goes on; in edit mode only the selection
+// changes.
+TEST_F(FormatCommands, WhileTheScriptScrollsTheFormatMenusChangeTheWholeStyledScript) {
     StartOn(true);
     const SInt32 last = WEGetTextLength(ScrollWEHandle) - 1;
+    SInt16 family = 0;
+    const SInt16 fontItem = OtherFontItem(StyleAt(0).font, &family);
+    ASSERT_GT(fontItem, 0) << "the font menu lists no other family";
     StartScroll(kScrollOn);
     ASSERT_EQ(gScrollOn, kScrollOn);
-    for (const FormatCase& c : Cases(0)) {
-        if (c.menu != kSizeMenuID && c.menu != kColorMenuID) continue;
+    for (const FormatCase& c : Cases(family)) {
         SCOPED_TRACE(c.name);
         WESetSelection(3, 3, 0, ScrollWEHandle);
         const WETextStyle before = StyleAt(0);
-        ASSERT_EQ(DoCommand(MakeMenuCommand(c.menu, c.item)), 0);
+        ASSERT_EQ(DoCommand(MakeMenuCommand(c.menu, c.item ? c.item : fontItem)), 0);
         EXPECT_EQ(gScrollOn, kScrollOn) << "the scroll goes on";
         WETextStyle expected = before;
         c.expect(expected);

@@ -1,0 +1,658 @@
+"""A sweep of the menus on air: during a show, each menu item enabled then is chosen in turn from the screen (the
+items read from the program's menu resources, the lists filled at run time read from the screen), a dialog or
+window it opens is closed with Escape, and after each the show must go on: the keys back in the prompter, the
+title still scrolling, the text moved on from where it was by no more than its pace allows, and Space still
+pausing it. Motion is checked cheaply after every item, by comparing narrow pictures stamped with the X
+server's clock; the numbered line at the top of the text is read now and then, and whenever the pictures no
+longer match (a new size or colour changes the look of the lines)."""
+import re
+import time
+from pathlib import Path
+
+from PIL import ImageChops, ImageStat
+
+from harness import SCREEN, JourneyFailure, Rect
+from scrolling import _ServerClock, _server_span, uneven_script
+
+MENUS_FILE = Path(__file__).resolve().parents[3] / "resources" / "shell" / "menus.rdef"
+
+# Items whose work is to stop the show, to end the program or to change the kind of show: chosen by no sweep, each
+# with its reason.
+STOPS_THE_SHOW = {
+    ("File", "Quit"): "ends the program",
+    ("Scroll", "Edit"): "goes back to editing",
+    ("Scroll", "Scroll"): "takes an editable show to the scroll that is not editable, full screen",
+    ("Scroll", "Scroll with Editable Text"): "takes the show to editable text, full screen",
+    ("Scroll", "Pause"): "pauses the text, as Space does (Space is tried after every item)",
+    ("File", "New"): "puts a new empty script on air in place of the one shown",
+    ("Scroll", "Save Picture Sequence…"): "renders the script from its top into pictures, the show held meanwhile",
+    ("Scroll", "Save Movie…"): "renders the script from its top into a movie, the show held meanwhile",
+}
+
+# Items left out of the sweep until the change that mends each is in: a row goes once it is.
+MENDED_ELSEWHERE = {}
+
+# Items the sweep finds failing and that are not mended yet, each with what goes wrong.
+NOT_YET_MENDED = {
+    ("File", "Open Recent"): "the script on air, chosen again, is read again from its top",
+    ("Windows", "Nonverbal Cues"): "once its window has been open, Space no longer pauses the show",
+    ("Scroll", "Music…"): "its dialog cancelled, the text is back near its top",
+    ("Scroll", "Loop the Text"): "ticked and unticked on air, the text goes back to its top",
+    ("Scroll", "Link to the Music Player"): "the Music Player window it opens closes by neither Escape nor Ctrl+W",
+}
+
+# The same, for a show of editable text only.
+NOT_YET_MENDED_EDITABLE = {
+    ("Windows", "Edit Window"): "the Edit Window closed with Ctrl+W ends the show",
+}
+
+# The same, for a show full screen on the talent's monitor only.
+NOT_YET_MENDED_FULL_SCREEN = {
+    ("Windows", "Prompter"): "it takes the prompter out of full screen",
+    ("Windows", "Edit Window"): "it takes the prompter out of full screen, and Tab does not take it back",
+}
+
+# Items chosen twice in a row: the second time undoes what the first did (a picture turned, a mode ticked), so
+# that the items after them meet the show as it was.
+CHOSEN_TWICE = {
+    ("Windows", "Mirror Left to Right"), ("Windows", "Flip Top to Bottom"), ("Windows", "Toolbar"),
+    ("Scroll", "Loop the Text"), ("Scroll", "Speak While Scrolling"), ("Windows", "Cue Marker"),
+    ("Edit", "Selection", "Multiple Selections"), ("Edit", "Selection", "Block Selection"),
+}
+
+# The styles, each chosen twice: the letters go back to what they were, readable by the sweep.
+CHOSEN_TWICE |= {("Format", "Style", style) for style in
+                 ("Bold", "Italic", "Underline", "Strike-out", "Shadow", "Condensed", "Extended")}
+
+# Items undone by another: Turn Left by Turn Right and the other way round, the whole text selected by none,
+# and a change to the text made with the caret in it by Undo.
+UNDONE_BY = {
+    ("Windows", "Turn Left"): ("Windows", "Turn Right"),
+    ("Windows", "Turn Right"): ("Windows", "Turn Left"),
+    ("Edit", "Select All"): ("Edit", "Selection", "Select None"),
+    ("Edit", "Selection", "Select All"): ("Edit", "Selection", "Select None"),
+    ("Edit", "Selection", "Invert the Selection"): ("Edit", "Selection", "Select None"),
+    **{("Edit", "Text Transforms", name): ("Edit", "Undo") for name in
+       ("Upper Case", "Lower Case", "Swap Case", "Join Lines", "Remove Blank Lines", "Plain Characters Only")},
+    **{("Edit", name): ("Edit", "Undo") for name in ("Cut", "Paste", "Swap with Clipboard", "Clear")},
+    **{("Edit", "Paste Special", name): ("Edit", "Undo") for name in
+       ("Paste with Styles", "Paste Text Only", "Paste over the Selection", "Paste as Plain Lines",
+        "Paste Keeping Returns", "Paste as Styled Text", "Paste as Rich Text")},
+}
+
+# Windows that are views of the script itself: Escape there is the key that ends the show, as in the prompter, so
+# the sweep closes them with Ctrl+W.
+VIEWS_OF_THE_SCRIPT = ("Edit Window",)
+
+# A pixel of a menu item's letters is darker than this; the letters of an item not enabled are greyer.
+INK = 215
+ENABLED_INK = 110
+
+SCRIPT_NAME = "show.txt"
+SCRIPT_LINES = 900
+
+
+def menus():
+    """The menus of the menu bar from the resources: {title: [(item, submenu id or None), ...]} in order, "-"
+    for a separator, and the submenus by id."""
+    text = MENUS_FILE.read_text()
+    found = {}
+    for m in re.finditer(r"resource 'MENU' (\d+)[^{]*\{(.*?)\n?\}", text, re.S):
+        body = m.group(2)
+        title = re.search(r'title "([^"]*)"', body).group(1)
+        items = [(i.group(1), int(i.group(2)) if i.group(2) else None)
+                 for i in re.finditer(r'item "([^"]*)"(?:\s+key "[^"]*")?(?:\s+submenu (\d+))?', body)]
+        found[int(m.group(1))] = (title, items)
+    return found
+
+
+def _bands(picture):
+    """The rows of ink in a picture of a menu, as (top, bottom, darkest) each: an item's letters."""
+    grey = picture.convert("L")
+    w, h = grey.size
+    inner = grey.crop((6, 0, max(7, w - 24), h))
+    ink = inner.point(lambda v: 255 if v < INK else 0).resize((1, h))
+    dark = [min(inner.crop((0, y, inner.width, y + 1)).getdata()) for y in range(h)]
+    bands = []
+    for y in range(h):
+        if ink.getpixel((0, y)) > 0:
+            if bands and y - bands[-1][1] <= 2:
+                bands[-1] = [bands[-1][0], y, min(bands[-1][2], dark[y])]
+            else:
+                bands.append([y, y, dark[y]])
+    # A separator is a line a pixel or two high; an item's letters are taller.
+    return [tuple(b) for b in bands if b[1] - b[0] >= 4]
+
+
+class Sweep:
+    """A show to sweep: `text` is where the talent's lines are on the display, `window` the window whose menu bar
+    holds the menus (None: the prompter's), `show_title` what the prompter's title reads while it scrolls."""
+
+    def __init__(self, j, name, text, show_title, window=None):
+        self.j, self.name, self.text, self.window = j, name, text, window
+        self.show_title = show_title
+        self.clock = _ServerClock(j)
+        # The middle of the text, clear of the cue marker at its left and of the scroll bar at its right.
+        self.strip = Rect(text.x + 40, text.y + text.h // 8, text.w - 100, text.h * 3 // 4)
+        self.resources = menus()
+        self.titles = {}
+        self.tried, self.failed, self.not_enabled = [], [], []
+        self.pace = None
+        self.scores = []
+        self.closed_by = []
+        # The key that pauses the show: Space, but for editable text, where Space types while the text moves
+        # (Space goes on from a pause there too).
+        self.pause_key = "space"
+        # The monitor the prompter fills, for a show full screen.
+        self.covers = None
+        # How the show is started again after an item that ended it, so that the sweep goes on.
+        self.restart = None
+        self.last = None
+        self.last_read = None
+
+    # ----- the show ---------------------------------------------------------------------------------------
+
+    def shot(self):
+        return self.clock.shot(self.strip)
+
+    def start(self):
+        """Measures the pace and the first line read: the show is running when called."""
+        j = self.j
+        j.step("the pace of the show")
+        a = self.shot()
+        b = self.wait_shot(1.0)
+        self.pace = _match(a[0], b[0], -20, 600)[0] / _server_span(a[1], b[1])
+        print(f"  the pace: {self.pace:.0f} pixels a second")
+        j.expect(self.pace > 5, "the text scrolling up the screen", f"{self.pace:.1f} pixels a second")
+        self.last = b
+        self.last_read = self.read_line()
+        j.expect(self.last_read[0] is not None, "a numbered line read at the top of the text",
+                 j.screen_text(self.text) if self.text.inside(SCREEN) else "")
+
+    def read_line(self):
+        """The first numbered line read at the top of the text, when it was shown by the server's clock, and the
+        pixels from one line to the next there (the lines are as high as their size makes them)."""
+        j = self.j
+        stamp = self.shot()[1]
+        top = Rect(self.text.x, self.text.y, self.text.w, self.text.h // 2)
+        picture = j.display_shot(top)
+        lines = j.numbered_lines(Rect(0, 0, top.w, top.h), picture)
+        pitches = sorted((b[1].y - a[1].y) / (b[0] - a[0]) for a, b in zip(lines, lines[1:]) if b[0] > a[0])
+        pitch = pitches[len(pitches) // 2] if pitches else 12
+        return (lines[0][0] if lines else None), stamp, pitch
+
+    def check_line(self, what, tries=1):
+        """The line at the top of the text is where the pace could take it since last read: never back, and
+        no further than the pace's pixels allow over the smaller of the line heights read then and now. Letters
+        that do not read (a font of signs) leave the check to the next reading, unless `tries` readings in a
+        row do not read."""
+        for _ in range(tries):
+            line, stamp, pitch = self.read_line()
+            if line is not None:
+                break
+        before, then, pitch_before = self.last_read
+        if line is None:
+            return f"{what}: no numbered line read at the top of the text" if tries > 1 else None
+        span = _server_span(then, stamp)
+        # A quarter more than the pace measured, for a pace taken over a second of a busy machine.
+        reach = 1.25 * self.pace * span / max(4, min(pitch, pitch_before)) + 3
+        self.last_read = (line, stamp, pitch)
+        if not before - 1 <= line <= before + reach:
+            return f"{what}: the line at the top went from {before} to {line} in {span:.1f} s"
+        return None
+
+    def goes_on(self, what):
+        """The checks after an item: the keys in the prompter, the title, the text moved from where it was by
+        no more than its pace allows, and Space pausing and restarting it. Returns what failed, or None."""
+        j = self.j
+        try:
+            j.wait_until(lambda: self.has_keys(), "the keys back in the prompter", timeout=6)
+        except JourneyFailure:
+            return f"{what}: the keys are not back in the prompter ({self.keys_holder()})"
+        title = j.prompter.title
+        if title != self.show_title:
+            return f"{what}: the prompter's title reads {title!r}"
+        if self.covers and j.prompter.rect != self.covers:
+            return f"{what}: the prompter is at {j.prompter.rect}, no longer full screen on {self.covers}"
+        now = self.shot()
+        span = _server_span(self.last[1], now[1])
+        moved, score = _match(self.last[0], now[0], -8, min(self.strip.h - 60, int(self.pace * span * 1.3) + 40))
+        self.scores.append(score)
+        if score > 5:
+            # The lines look otherwise (a size, a colour, a font): the line read at the top tells where they are.
+            fault = self.check_line(what)
+            if fault:
+                return fault
+        self.last = now
+        # The text moves on within a few seconds of the server's clock, however busy the machine keeps the
+        # program from drawing.
+        later = self.wait_shot(0.3)
+        while _match(now[0], later[0], -8, 400)[0] <= 0:
+            if _server_span(now[1], later[1]) > 4:
+                return f"{what}: the text does not move"
+            later = self.wait_shot(0.2)
+        j.key(self.pause_key)
+        try:
+            j.wait_until(lambda: j.prompter.title == self.paused_title(), "the title to say paused", timeout=6)
+        except JourneyFailure:
+            return f"{what}: {self.pause_key} does not pause the text (the title reads {j.prompter.title!r})"
+        a = self.wait_shot(0.15)
+        b = self.wait_shot(0.3)
+        # A caret blinking in editable text changes a few pixels: the lines themselves must not move.
+        moved, score = _match(a[0], b[0], -8, 8)
+        still = moved == 0 and score < 2
+        j.key("space")
+        try:
+            j.wait_until(lambda: j.prompter.title == self.show_title, "the title to say scrolling", timeout=6)
+        except JourneyFailure:
+            return f"{what}: Space does not start the text again (the title reads {j.prompter.title!r})"
+        self.last = b
+        return None if still else f"{what}: the text moves while paused"
+
+    def wait_shot(self, seconds):
+        """A picture once `seconds` of the server's clock have passed since the last one taken."""
+        first = self.shot()
+        shot = first
+        while _server_span(first[1], shot[1]) < seconds:
+            time.sleep(0.05)
+            shot = self.shot()
+        return shot
+
+    def paused_title(self):
+        return self.show_title + " (paused)"
+
+    def has_keys(self):
+        return self.keys_holder() == self.j.prompter.xid
+
+    def keys_holder(self):
+        """The window with the keys, as the X server has them: its id, or its title when it is another."""
+        j = self.j
+        focus = j.dpy.get_input_focus().focus
+        held = focus if isinstance(focus, int) else focus.id
+        if held == j.prompter.xid:
+            return held
+        named = next((w.title for w in j.shown_windows() if w.xid == held), None)
+        return named or hex(held)
+
+    # ----- the menus --------------------------------------------------------------------------------------
+
+    def bar_window(self):
+        if callable(self.window):
+            return self.j.wait_until(self.window, "the menus' own window", timeout=10)
+        return self.window
+
+    def title_spot(self, title):
+        window = self.bar_window()
+        key = (window.xid if window else None, title)
+        if key not in self.titles:
+            j = self.j
+            bar = j.menu_bar(window)
+            self.titles[key] = j.wait_until(lambda: j.find_text(title, bar, cutoff=0.7, apart=True),
+                                            f"the {title!r} menu's title", saw=lambda: j.screen_text(bar))
+        return self.titles[key]
+
+    def open_menu(self, path):
+        """Opens the menus down to the one holding the last item of `path`; returns that menu's rectangle and
+        its items' bands, or None when an item on the way is not enabled (the menus closed again)."""
+        j = self.j
+        before = j.popups()
+        j.click(*self.title_spot(path[0]).center)
+        menu = j.wait_until(lambda: [p for p in j.popups() if p not in before], f"the {path[0]!r} menu")[-1]
+        bands = self.bands(menu, self.expected(path[:1]))
+        for depth, item in enumerate(path[1:-1], start=1):
+            band = self.band_of(path[:depth + 1], menu, bands)
+            if band is None or band[2] > ENABLED_INK:
+                self.close_menus()
+                return None
+            before = j.popups()
+            j.click(menu.x + 30, menu.y + (band[0] + band[1]) // 2)
+            try:
+                menu = j.wait_until(lambda: [p for p in j.popups() if p not in before], f"the {item!r} submenu",
+                                    timeout=2)[-1]
+            except JourneyFailure:
+                # A list filled at run time that is empty now (no settings sets saved) opens nothing.
+                self.close_menus()
+                return None
+            bands = self.bands(menu, self.expected(path[:depth + 1]))
+        return menu, bands
+
+    def bands(self, menu, expected=None):
+        """The items' bands of a menu once it is drawn: two pictures alike, its left margin of one colour (a
+        menu mapped but not yet drawn shows what was under it) and, when known, as many items as expected."""
+        j = self.j
+        last, bands = None, []
+        end = time.monotonic() + 3
+        while time.monotonic() < end:
+            picture = j.shot(menu)
+            margin = picture.crop((3, 3, 5, picture.height - 3)).convert("L").getextrema()
+            if last is not None and not ImageChops.difference(picture, last).getbbox() and \
+                    margin[1] - margin[0] < 12:
+                bands = _bands(picture)
+                if expected is None or len(bands) == expected:
+                    return bands
+            last = picture
+            time.sleep(0.05)
+        return bands
+
+    def band_of(self, path, menu, bands):
+        """The band of the item `path` ends with in its open menu: by its place among the resource's items, or
+        for a menu filled at run time, by its number there ("#3")."""
+        if path[-1].startswith("#"):
+            number = int(path[-1][1:])
+            return bands[number - 1] if number <= len(bands) else None
+        names = [name for name, _ in self.items_of(path[:-1]) if name != "-"]
+        if len(names) == len(bands) and path[-1] in names:
+            return bands[names.index(path[-1])]
+        return None
+
+    def expected(self, path):
+        """How many items the menu `path` leads to holds, from the resources; None for one filled at run time."""
+        if len(path) > 1 and dict(self.items_of(path[:-1])).get(path[-1]) in DYNAMIC:
+            return None
+        names = [name for name, _ in self.items_of(path) if name != "-"]
+        return len(names) or None
+
+    def items_of(self, path):
+        """The resource's items of the menu `path` leads to (its title first)."""
+        for number, (title, items) in self.resources.items():
+            if number in range(128, 135) and title == path[0]:
+                break
+        else:
+            raise KeyError(path[0])
+        for name in path[1:]:
+            sub = dict((n, s) for n, s in items).get(name)
+            items = self.resources[sub][1] if sub in self.resources else []
+        return items
+
+    def close_menus(self):
+        j = self.j
+        for _ in range(4):
+            if not j.popups():
+                return
+            j.key("Escape")
+            time.sleep(0.1)
+        j.wait_until(lambda: not j.popups(), "the menus to close", timeout=5)
+
+    def choose(self, path):
+        """Chooses an item; False when it is not enabled (the menus are closed again)."""
+        j = self.j
+        opened = self.open_menu(path)
+        if opened is None:
+            return False
+        menu, bands = opened
+        band = self.band_of(path, menu, bands)
+        if band is None:
+            self.close_menus()
+            raise JourneyFailure(f"{' > '.join(path)} in its menu", j.screen_text(menu))
+        if band[2] > ENABLED_INK:
+            self.close_menus()
+            return False
+        j.click(menu.x + 40, menu.y + (band[0] + band[1]) // 2)
+        # The pointer is taken off the menus' places, so that no item shows highlighted under it next time.
+        bar = self.title_spot(path[0])
+        j.move(bar.x + 2, bar.y - 2 if bar.y > 2 else bar.y)
+        try:
+            j.wait_until(lambda: not j.popups(), "the menus to close", timeout=3)
+        except JourneyFailure:
+            self.close_menus()
+            return False
+        return True
+
+    def leaves(self, path):
+        """Every item path under a menu or submenu, submenus opened: those filled at run time are read from
+        the screen."""
+        if len(path) > 1:
+            sub = dict(self.items_of(path[:-1])).get(path[-1])
+            if sub in DYNAMIC or not self.resources.get(sub, (None, []))[1]:
+                return [path + (name,) for name in self.dynamic_items(path)]
+        found = []
+        for name, sub in self.items_of(path):
+            if name == "-":
+                continue
+            found.extend(self.leaves(path + (name,)) if sub is not None else [path + (name,)])
+        return found
+
+    def dynamic_items(self, path):
+        """The items of a submenu filled at run time, by their numbers ("#1", "#2"…) as the screen shows them."""
+        opened = self.open_menu(path + ("",))
+        if opened is None:
+            return []
+        menu, bands = opened
+        self.close_menus()
+        return [f"#{n}" for n in range(1, len(bands) + 1)]
+
+    # ----- the sweep --------------------------------------------------------------------------------------
+
+    def close_new_windows(self, before, what):
+        """Closes each window the item opened, the one in front first: with Escape when it takes the keys, with
+        Ctrl+W when it leaves them to the prompter (where Escape is the key that ends the show)."""
+        j = self.j
+        deadline = time.monotonic() + 0.8
+        while time.monotonic() < deadline and not self.new_windows(before):
+            time.sleep(0.1)
+        for _ in range(4):
+            new = self.new_windows(before)
+            if not new:
+                return None
+            front = new[-1]
+            try:
+                j.wait_until(lambda: self.focus() == front.xid, "the keys in it", timeout=1.0)
+                key = "ctrl+w" if front.title.startswith(VIEWS_OF_THE_SCRIPT) else "Escape"
+            except JourneyFailure:
+                key = "ctrl+w"
+            known = {w.xid for w in j.shown_windows()}
+            j.key(key)
+            self.closed_by.append(f"{front.title} by {key}")
+            try:
+                asked = j.wait_until(lambda: front.xid not in {w.xid for w in j.shown_windows()} or
+                                     self.new_windows(known), f"{key} to close {front.title!r}", timeout=6)
+            except JourneyFailure:
+                return f"{what}: {key} does not close {front.title!r}"
+            if asked is not True:
+                # A window holding typed words asks whether to save them: they are not.
+                j.wait_until(lambda: self.focus() == asked[-1].xid, "the keys in the question", timeout=6)
+                j.key("ctrl+d")
+                try:
+                    j.wait_until(lambda: front.xid not in {w.xid for w in j.shown_windows()},
+                                 f"{front.title!r} to close unsaved", timeout=6)
+                except JourneyFailure:
+                    return f"{what}: {front.title!r} stays after {key} and Don't Save"
+        return f"{what}: the windows it opened stay: {[w.title for w in self.new_windows(before)]}"
+
+    def focus(self):
+        focus = self.j.dpy.get_input_focus().focus
+        return focus if isinstance(focus, int) else focus.id
+
+    def new_windows(self, before):
+        return [w for w in self.j.shown_windows() if w.xid not in before]
+
+    def run(self, menus, every=4):
+        """Sweeps the menus named (a title, or the path of a submenu): each item enabled chosen in turn and the
+        show checked after it."""
+        j = self.j
+        self.start()
+        self.first_windows = {w.xid for w in j.shown_windows()}
+        paths = []
+        for menu in menus:
+            path = (menu,) if isinstance(menu, str) else tuple(menu)
+            # A path ending in "-" stands for the menu's own items, without those of its submenus.
+            deep = path[-1] != "-"
+            path = path if deep else path[:-1]
+            j.step(f"the items of {' > '.join(path)}")
+            paths.extend(self.leaves(path) if deep else
+                         [path + (name,) for name, sub in self.items_of(path) if name != "-" and sub is None])
+        count = 0
+        for path in paths:
+            what = " > ".join(path)
+            reason = _listed(STOPS_THE_SHOW, path)
+            if reason:
+                print(f"  left: {what}: {reason}")
+                continue
+            reason = _listed(MENDED_ELSEWHERE, path) or _listed(NOT_YET_MENDED, path) or \
+                (self.covers and _listed(NOT_YET_MENDED_FULL_SCREEN, path)) or \
+                (self.pause_key != "space" and _listed(NOT_YET_MENDED_EDITABLE, path))
+            if reason:
+                print(f"  left until mended: {what}: {reason}")
+                continue
+            j.step(f"{what} on air")
+            began = time.monotonic()
+            before = {w.xid for w in j.shown_windows()}
+            if not self.choose(path):
+                self.not_enabled.append(what)
+                print(f"  not enabled: {what}")
+                continue
+            fault = self.close_new_windows(before, what)
+            again = path if path in CHOSEN_TWICE else UNDONE_BY.get(path)
+            if again and not fault:
+                if self.choose(again):
+                    fault = self.close_new_windows(before, what + " (undone)")
+            fault = fault or self.goes_on(what)
+            count += 1
+            if not fault and count % every == 0:
+                fault = self.check_line(what)
+            self.tried.append(what)
+            print(f"  tried: {what}: {fault or 'the show goes on'} ({time.monotonic() - began:.1f} s)")
+            if fault:
+                self.failed.append(fault)
+                j.save_shot(re.sub(r"\W+", "-", what)[:40])
+                self.recover()
+        fault = self.check_line("at the end", tries=3)
+        if fault:
+            self.failed.append(fault)
+        print(f"  {len(self.tried)} items tried, {len(self.not_enabled)} not enabled; the pictures matched the last "
+              f"ones with differences {', '.join(f'{v:.1f}' for v in self.scores)}")
+        j.expect(not self.failed, "the show going on after every item", "\n".join(self.failed))
+
+    def recover(self):
+        """After a fault, the menus and the windows opened closed and the show running again, so that the sweep
+        goes on."""
+        j = self.j
+        self.close_menus()
+        for w in reversed(j.shown_windows()):
+            if w.xid != j.prompter.xid and w.xid not in self.first_windows:
+                if self.focus() != w.xid:
+                    j.focus_window(w)
+                j.key("ctrl+w")
+                try:
+                    j.wait_until(lambda: not w.viewable, f"{w.title!r} to close", timeout=4)
+                except JourneyFailure:
+                    pass
+        if j.prompter.title not in (self.show_title, self.paused_title()) and self.restart:
+            if self.focus() != j.prompter.xid:
+                j.focus_window(j.prompter)
+            self.restart(j)
+            j.wait_until(lambda: j.prompter.title in (self.show_title, self.paused_title()), "the show again")
+        if j.prompter.title == self.paused_title():
+            j.key("space")
+        if self.covers and j.prompter.rect != self.covers:
+            # Tab takes the prompter of a show back to full screen.
+            j.wait_keys_in(j.prompter, "the keys in the prompter")
+            j.key("Tab")
+            j.wait_until(lambda: j.prompter.rect == self.covers, "the prompter full screen again")
+        j.wait_until(lambda: j.prompter.title == self.show_title, "the show running again")
+        self.last = self.shot()
+        self.last_read = self.read_line()
+
+
+# Submenus filled at run time, whatever items the resource starts them with.
+DYNAMIC = {200, 201, 207, 210, 218, 219, 222}
+
+
+def _listed(table, path):
+    """The reason a table gives for the item `path` or for a menu leading to it, or None."""
+    return next((table[path[:n]] for n in range(len(path), 0, -1) if path[:n] in table), None)
+
+
+def _match(a, b, least, most):
+    """How far the picture `b` shows the text of `a` moved up (least to most pixels), and how well it matches
+    there (the mean difference of the grey levels)."""
+    w, h = a.size
+    best = None
+    for d in range(least, max(least, most) + 1):
+        top = max(0, d)
+        bottom = h + min(0, d)
+        if bottom - top < h // 4:
+            break
+        diff = ImageChops.difference(a.crop((0, top, w, bottom)), b.crop((0, top - d, w, bottom - d)))
+        score = ImageStat.Stat(diff).mean[0]
+        if best is None or score < best[1]:
+            best = (d, score)
+    return best
+
+
+def script():
+    """Numbered lines of uneven lengths, so that a picture of the text matches one place of the script."""
+    return uneven_script(SCRIPT_LINES)
+
+
+def in_window(j):
+    """The script prompted in the prompter's window (F2, then Tab out of full screen) and started with Space."""
+    from live_scroll import prompt_paused_in_window
+    j.start_script(SCRIPT_NAME, script(), shows="Line 001")
+    prompt_paused_in_window(j, SCRIPT_NAME)
+    sweep = _started(j, j.prompter.rect, f"{SCRIPT_NAME} - Scrolling")
+
+    def restart(j):
+        # F2 takes the prompter back to where it last scrolled: here, its window.
+        j.wait_keys_in(j.prompter, "the keys in the prompter")
+        j.key("F2")
+        j.wait_window(f"{SCRIPT_NAME} - Scrolling (paused)")
+        if SCREEN.inside(j.prompter.frame):
+            j.key("Tab")
+            j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter in a window")
+
+    sweep.restart = restart
+    return sweep
+
+
+def full_screen_on_two_monitors(j):
+    """The script full screen on the talent's monitor and started, the menus in their window on the
+    operator's."""
+    from two_monitors import TALENT, full_screen_on_talent, menus_window
+    j.start_script(SCRIPT_NAME, script(), shows="Line 001")
+    full_screen_on_talent(j, SCRIPT_NAME)
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+    sweep = _started(j, TALENT, f"{SCRIPT_NAME} - Scrolling", window=lambda: menus_window(j))
+
+    def restart(j):
+        j.wait_keys_in(j.prompter, "the keys in the prompter")
+        j.key("F2")
+        j.wait_window(f"{SCRIPT_NAME} - Scrolling (paused)")
+        j.wait_until(lambda: j.prompter.rect == TALENT, "the prompter full screen on the talent's monitor")
+
+    sweep.restart = restart
+    sweep.covers = TALENT
+    return sweep
+
+
+def editable_in_window(j):
+    """The script prompted with Scroll > Scroll with Editable Text, taken to its window with Tab and started
+    with Space."""
+    j.start_script(SCRIPT_NAME, script(), shows="Line 001")
+    _editable(j)
+    sweep = _started(j, j.prompter.rect, f"{SCRIPT_NAME} - Scrolling, editable")
+    sweep.restart = _editable
+    sweep.pause_key = "ctrl+shift+space"
+    return sweep
+
+
+def _editable(j):
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.menu("Scroll", "Scroll with Editable Text")
+    j.wait_window(lambda t: t.startswith(f"{SCRIPT_NAME} - Scrolling, editable"))
+    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen")
+    j.wait_keys_in(j.prompter, "the keys in the prompter scrolling editable")
+    j.key("Tab")
+    j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter in a window, still scrolling")
+    j.wait_keys_in(j.prompter, "the keys in the prompter in its window")
+
+
+def _started(j, text, title, window=None):
+    j.step("the show started")
+    if j.prompter.title == title + " (paused)":
+        j.key("space")
+    j.wait_window(lambda t: t == title, what=f"the prompter's title to read {title!r}")
+    if window is None:
+        bar = j.menu_bar()
+        text = Rect(text.x, bar.bottom, text.w, text.bottom - bar.bottom)
+    return Sweep(j, SCRIPT_NAME, text, title, window)
