@@ -242,15 +242,17 @@ TEST_F(StrangerWrites, AStrangersSettingsAreKeptAtQuitOnlyWhenTheOperatorAgreed)
     std::filesystem::create_directories(theirs);
     std::filesystem::create_directories(agreed);
     GetFunctions();
+    // Each question that comes up is answered alike.
     const auto answering = [](SInt16 item, std::vector<std::string>* asked) {
-        return DialogPlayer({[item, asked](DialogPtr d) {
+        const auto answer = [item, asked](DialogPtr d) {
             asked->push_back(ItemTextOf(d, kMacroDialogMessageItem));
             if (item == kMacroDialogOKItem)
                 PressDialogItem(d, kMacroDialogOKItem);
             else
                 PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, kReturnCharCode, kKeyReturn, 0);
             return true;
-        }});
+        };
+        return DialogPlayer({answer, answer, answer});
     };
     const auto picturesFolder = [](const PrefsRecord& record) {
         Str255 folder;
