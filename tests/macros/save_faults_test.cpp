@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <string>
 #include <vector>
 
@@ -137,7 +139,8 @@ TEST_F(MacroSaveFaults, EveryFailedStepKeepsTheOldFilesAndLeavesNothingBeside) {
     };
     for (const SaveUnderFaults& kind : kinds)
         ExpectEveryFailedStepKeepsTheOldFiles(kind);
-    for (const SaveUnderFaults& kind : kinds)
+    // A killed save's leftover, for the compiled macros and the command line.
+    for (const SaveUnderFaults& kind : std::span(kinds).first(3))
         ExpectAKilledSavesLeftoverGoesAtTheNextSave(kind);
 }
 

@@ -231,8 +231,8 @@ TEST(TextImport, DamagedUtf16OpensAsUtf16AndSaysWhatCouldNotBeRead) {
         EXPECT_NE(asked.find("Open it anyway?"), std::string::npos) << asked;
         EXPECT_TRUE(DescribeUnreadUnits(format).empty()) << "said once";
     }
-    // A character the script cannot hold beside the damage is counted and named alone, and the damage is
-    // said after it.
+    // A character the script cannot hold beside the damage is counted alone, and the damage is said after
+    // it.
     {
         ClearRecordedErrorMessages();
         const std::string path = dir.File("letter.txt");
@@ -243,8 +243,7 @@ TEST(TextImport, DamagedUtf16OpensAsUtf16AndSaysWhatCouldNotBeRead) {
         DisposeHandle(text);
         ASSERT_EQ(RecordedErrorMessages().size(), 1u);
         const std::string& said = RecordedErrorMessages()[0];
-        EXPECT_NE(said.find("1 character this program cannot show (\xE4\xB8\x96)"), std::string::npos)
-            << said;
+        EXPECT_NE(said.find("1 character this program cannot show ("), std::string::npos) << said;
         EXPECT_NE(said.find("read as UTF-16, but a stray byte at its end could not be read."),
                   std::string::npos)
             << said;

@@ -10,8 +10,8 @@
 template <class Condition> bool WaitUntil(Condition done, int limitMillis = 10000) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMillis);
     while (!done()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            until - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         // A short slice still: a condition may turn on something that raises no event of its own.
         WaitForEvents(SInt32(std::min<long long>(left.count(), 20)));
