@@ -1,5 +1,5 @@
 """Printing without a printer makes a PDF file: Ctrl+P first asks for the page setup (Landscape chosen), then
-the print dialog offers "Print to File (PDF)" with print.pdf in the home folder, and Print writes it: landscape
+the print dialog offers "Print to File (PDF)" named after the script, beside it, and Print writes it: landscape
 pages holding every line of the script once, in order, in the prompter's bold face. A second Ctrl+P, after more
 typing, goes straight to the print dialog and prints the new text on the kept landscape pages."""
 import re
@@ -50,7 +50,7 @@ def check_pdf(j, path, lines):
 
 
 def run(j):
-    pdf = j.home / "print.pdf"
+    pdf = j.home / "news.pdf"
     j.step("start with the script")
     j.start_script("news.txt", "\n".join(LINES) + "\n")
 
