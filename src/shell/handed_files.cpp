@@ -44,7 +44,9 @@ void OpenHandedFiles(const std::vector<std::string>& files) {
     size_t missingCount = 0;
     for (const std::string& file : files) {
         std::string found;
-        if (LocateFile(file, kOpenSearchSlots, found) == noErr) {
+        // A folder or any other thing that is there goes on to be opened, or refused in its own words.
+        std::error_code error;
+        if (LocateFile(file, kOpenSearchSlots, found) == noErr || std::filesystem::exists(file, error)) {
             present.push_back(file);
             continue;
         }

@@ -763,9 +763,10 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
     if (NonverbalTypingKey(event)) return noErr;
     if (TypingRefusedByEditWindow(event)) return noErr;
     // On air too, Escape acts in the window the key was pressed in: a tool window that Escape closes goes,
-    // and the show goes on behind it.
+    // and the show goes on behind it. The scroll monitor is a view of the show itself: Escape there ends the
+    // show, as in the prompter.
     if (gScrollOn && character == kEscapeCharCode && !command && event.window &&
-        event.window != myScrollWindow)
+        event.window != myScrollWindow && event.window != myScrollMonitorWindow)
         if (const WindowEntry* pressedIn = RegisteredWindowOf(event.window);
             pressedIn && pressedIn->closedByEscape && pressedIn->close &&
             CloseRegisteredWindow(pressedIn->reference))

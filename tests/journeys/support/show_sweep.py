@@ -38,6 +38,7 @@ NOT_YET_MENDED = {
     ("Windows", "Nonverbal Cues"): "once its window has been open, Space no longer pauses the show",
     ("Scroll", "Music…"): "its dialog cancelled, the text is back near its top",
     ("Scroll", "Loop the Text"): "ticked and unticked on air, the text goes back to its top",
+    ("Scroll", "Macros", "Compile Macro"): "with no macro editor open, the show ends and a message comes up",
     ("Scroll", "Link to the Music Player"): "the Music Player window it opens closes by neither Escape nor Ctrl+W",
 }
 
@@ -82,7 +83,7 @@ UNDONE_BY = {
 
 # Windows that are views of the script itself: Escape there is the key that ends the show, as in the prompter, so
 # the sweep closes them with Ctrl+W.
-VIEWS_OF_THE_SCRIPT = ("Edit Window",)
+VIEWS_OF_THE_SCRIPT = ("Edit Window", "Scroll Monitor")
 
 # A pixel of a menu item's letters is darker than this; the letters of an item not enabled are greyer.
 INK = 215

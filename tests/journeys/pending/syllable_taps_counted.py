@@ -1,7 +1,7 @@
 """Timing syllables by tapping to music: in Scroll Control, with Recorded syllable times chosen, Use and
 Record Times… opens the Syllable Timing window over the prompting script, which then fills the screen. Its
 Music… button chooses the music in a chooser of sounds; with no sound output (the journey's session reaches
-no sound server) a message says the music is not heard, Return closes it, and the window names the music.
+no sound server) the prompter's title says the music is not heard, and the window names the music.
 Record from the Start counts down, then asks for a tap of Space on each syllable: with each tap the window's
 syllable number goes up. The time's label names its unit, ticks until Show Seconds turns it to seconds. The
 times tapped are the script's own: a quick save (Ctrl+Shift+S) keeps them beside it, one a syllable tapped,
@@ -85,11 +85,11 @@ def run(j):
     j.wait_keys_in(chooser, "the keys in the chooser")
     j.file_dialog(j.home / "tune.wav", title="Choose music to play")
 
-    # The journey's fresh session reaches no sound server: the program says so at once, and the music still
-    # keeps its time for the taps.
-    note = j.question("This computer has no sound output", "is not heard", title="Orvalis")
-    j.key("Return")
-    j.wait_closed(note, "Return to close the word that the music is not heard")
+    # The journey's fresh session reaches no sound server: the program says so at once, in the prompter's title
+    # while the script is on air (the message itself waits for the show's end), and the music still keeps its
+    # time for the taps.
+    j.wait_window(lambda t: "This computer has no sound output" in t and "is not heard" in t,
+                  what="the prompter's title to say that the music is not heard")
     j.wait_until(lambda: "tune" in shown(j, timing, MUSIC_NAME), "the window to name the music",
                  saw=lambda: shown(j, timing, MUSIC_NAME))
     j.save_shot("music-chosen")
