@@ -36,11 +36,13 @@ def run(j):
     j.wait_closed(asked, "the question to close")
 
     j.step("the macro asks before it makes its folder the pictures folder")
-    asked = j.question("wants to make", "of your pictures", "kept for the next time")
+    # The folder's name is as long as the machine's home makes it, so the question wraps where it will: each
+    # phrase looked for is one that no wrap can split.
+    asked = j.question("wants to make", "pictures", "kept")
     j.save_shot("asked for the pictures folder")
     j.key("Return")
     j.wait_closed(asked, "the question to close")
-    j.settle(quiet=1.0)
+    j.settle()
 
     j.step("the operator quits; the preferences name no folder of the stranger's")
     j.key("ctrl+q")
