@@ -108,6 +108,8 @@ OSErr WriteMacroSourceFile(const std::string& path, const std::string& source, H
         }
     }
 
+    if (SaveEndsBeforeRename()) return ioErr;
+
     // The new text goes into place first; when its side file then cannot follow, the old text comes back
     // from a kept copy, so the old pair stays whole. The kept copies also become the backup.
     const bool existed = FileExists(path);

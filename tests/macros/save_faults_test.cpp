@@ -49,11 +49,13 @@ void WriteText(const std::string& path, const std::string& text) {
     ASSERT_EQ(WriteFileAtomically(path, std::vector<UInt8>(text.begin(), text.end())), noErr);
 }
 
-void MakeFirstWordBold() {
-    WETextStyle bold;
-    bold.face = 1;
-    WESetSelection(0, 8, 0, MacroEditWEHandle);
-    WESetStyle(weDoFace, &bold, MacroEditWEHandle);
+// The first word bold, or the whole text plain again: a case's save must not meet the styles an earlier
+// case left in the editor.
+void SetFirstWordBold(bool bold) {
+    WETextStyle face;
+    face.face = bold ? 1 : 0;
+    WESetSelection(0, bold ? 8 : WEGetTextLength(MacroEditWEHandle), 0, MacroEditWEHandle);
+    WESetStyle(weDoFace, &face, MacroEditWEHandle);
 }
 
 TEST_F(MacroSaveFaults, EveryFailedStepKeepsTheOldFilesAndLeavesNothingBeside) {
@@ -95,7 +97,7 @@ TEST_F(MacroSaveFaults, EveryFailedStepKeepsTheOldFilesAndLeavesNothingBeside) {
             home.WriteFile("Macros/Start.txt", "old source");
             home.WriteFile("Macros/Start.txt.rsrc", "old styles");
             home.WriteFile("Macros/Start.txt.bak", "older source");
-            if (styled) MakeFirstWordBold();
+            SetFirstWordBold(styled);
             gOutPath = macros;
             gOutName = "Start.txt";
         };
@@ -139,8 +141,8 @@ TEST_F(MacroSaveFaults, EveryFailedStepKeepsTheOldFilesAndLeavesNothingBeside) {
     };
     for (const SaveUnderFaults& kind : kinds)
         ExpectEveryFailedStepKeepsTheOldFiles(kind);
-    // A killed save's leftover, for the compiled macros and the command line.
-    for (const SaveUnderFaults& kind : std::span(kinds).first(3))
+    // A killed save's leftover, for every kind.
+    for (const SaveUnderFaults& kind : kinds)
         ExpectAKilledSavesLeftoverGoesAtTheNextSave(kind);
 }
 

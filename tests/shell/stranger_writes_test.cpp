@@ -237,9 +237,7 @@ TEST_F(StrangerWrites, ARecordingNamedOutOfTheMoviesFolderIsRefusedBeforeAnyQues
 // program quits: the settings meant to outlive it (saving at quit, a media folder) are asked about, and any
 // other the stranger changed goes back to the operator's own value in the file written at quit. The
 // operator's own lines change the same settings at once, and are kept.
-// Disabled: its dialog player leaves the second question of the link's run unanswered, so it waits for
-// ever; the journey of a stranger's settings macro and the operator's Quit drives the same road meanwhile.
-TEST_F(StrangerWrites, DISABLED_AStrangersSettingsAreKeptAtQuitOnlyWhenTheOperatorAgreed) {
+TEST_F(StrangerWrites, AStrangersSettingsAreKeptAtQuitOnlyWhenTheOperatorAgreed) {
     const std::string theirs = home.path() + "/inbox/theirs", agreed = home.path() + "/Shows/pictures";
     std::filesystem::create_directories(theirs);
     std::filesystem::create_directories(agreed);
@@ -265,7 +263,7 @@ TEST_F(StrangerWrites, DISABLED_AStrangersSettingsAreKeptAtQuitOnlyWhenTheOperat
         return std::string(PStringView(folder));
     };
     const auto stored = [] {
-        PrefsRecord record;
+        PrefsRecord record = gDefaultPreferences;
         EXPECT_EQ(DoGetPreferences(&record, kPrefsKindMain, nullptr), noErr);
         return record;
     };

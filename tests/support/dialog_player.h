@@ -3,6 +3,7 @@
 // dialogs that follow typing on their own time).
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/pstring.h"
 #include "platform/timers.h"
@@ -31,10 +32,17 @@ struct DialogPlayer {
                 self->tries = 0;
             }
         }
-        // Until a dialog shows, look again on the very next pass: under the fake clock a delay would never
-        // come due while the program waits in the dialog.
+        // Until a dialog shows, look again on the very next pass. While one is shown, look again a moment
+        // later; under the fake clock that moment is passed here, as a delay would never come due while the
+        // program waits in the dialog (a question answered may still be in front, the next on its way).
         const bool waiting = !dialog || !IsWindowVisible(GetDialogWindow(dialog));
-        if (self->next < self->steps.size()) SetEventLoopTimerNextFireTime(timer, waiting ? 0 : 1.0 / 120);
+        if (self->next >= self->steps.size()) return;
+        if (waiting || IsClockFake()) {
+            if (!waiting) AdvanceFakeClockMicroseconds(1'000'000 / 120);
+            SetEventLoopTimerNextFireTime(timer, 0);
+        } else {
+            SetEventLoopTimerNextFireTime(timer, 1.0 / 120);
+        }
     }
     explicit DialogPlayer(std::vector<Step> s) : steps(std::move(s)) {
         InstallEventLoopTimer(0, 0, Look, this, &timer);

@@ -113,7 +113,7 @@ inline void ExpectAKilledSavesLeftoverGoesAtTheNextSave(const SaveUnderFaults& s
     s.save();
     ASSERT_FALSE(FileFaultPending()) << "the save renames a new copy into place";
     ClearFileFaults();
-    ASSERT_EQ(leftovers().size(), 1u) << "the cut-short save left its copy";
+    ASSERT_FALSE(leftovers().empty()) << "the cut-short save left its new copies";
     auto after = FolderAfterFailedSave(s.folder, before);
     for (const auto& [name, bytes] : before)
         EXPECT_EQ(after[name], bytes) << name << " is kept whole";

@@ -68,6 +68,10 @@ const char* DescribeFileError(OSErr err);
 // of a flag when no fault is armed.
 enum class FileFaultStep { kOpen, kWrite, kSync, kRename, kEndBeforeRename };
 void InjectFileFault(FileFaultStep step, int skip = 0);
+// For writers that rename several new files into place themselves: true when an armed kEndBeforeRename
+// fault fires now, before their first rename; the writer then returns ioErr at once, leaving its new copies
+// beside the files as a kill would.
+bool SaveEndsBeforeRename();
 // Disarms every fault not yet fired, and makes an unreadable file readable again.
 void ClearFileFaults();
 // For tests only: every read of this path fails as for a file the user may not read (permErr), until

@@ -346,6 +346,10 @@ OSErr WriteFileKeepingBackup(const std::string& path, std::span<const UInt8> byt
     return noErr;
 }
 
+bool SaveEndsBeforeRename() {
+    return FaultFires(FileFaultStep::kEndBeforeRename);
+}
+
 void RemoveWriteLeftovers(const std::string& name) {
     std::string path;
     if (!FileWrittenFor(name, path)) return;
