@@ -12,7 +12,9 @@
 #include "prefs/prefs_file.h"
 #include "resource_names.h"
 #include "scroll/pacing.h"
+#include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "scroll/scroll_position.h"
 #include "scroll/style_code_dialog.h"
 #include "session/commands.h"
 #include "session/prompter_calls.h"
@@ -22,6 +24,7 @@
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
+#include "shell/prefs_dialog_items.h"
 #include "shell/startup.h"
 
 #include <algorithm>
@@ -78,16 +81,30 @@ void TakeLoadedSpeedWhileScrolling(SInt16 running) {
         SetScrollAmount(speed, 0);
 }
 
-// After a whole record was loaded over one that held the given pace: its values reach the services and the
-// windows.
-void UseLoadedSettings(SInt16 running) {
-    if (gScrollOn) TakeLoadedSpeedWhileScrolling(running);
+// After a whole record was loaded over `before`: its values reach the services and the windows. While the
+// text scrolls the show goes on: the set is put to work on air as accepted Preferences are, the prompter
+// keeping its full screen and the text its place, rather than the windows being made anew (which would end
+// the show).
+void UseLoadedSettings(const PrefsRecord& before) {
+    if (gScrollOn) {
+        TakeLoadedSpeedWhileScrolling(GetPref(before, kPrefScrollSpeed));
+        SetPref(gThePreferences, kPrefFullScreen, GetPref(before, kPrefFullScreen));
+    }
     if (gThePreferences.bytes[kPrefDictionaryName.offset] > 31)
         gThePreferences.bytes[kPrefDictionaryName.offset] = 0;
     CopyPrefsToServiceGlobals();
     RemakeShape();
     gPrefsChanged = false;
-    ResetForNewPrefs();
+    if (!gScrollOn) {
+        ResetForNewPrefs();
+        return;
+    }
+    // The script's text takes the set's format, as it does when the set is chosen while editing; the line
+    // the talent reads stays at the cue however the text is laid out again.
+    const SInt32 cue = ScrollWEHandle ? GetScrollCuePositionCharacter(nullptr) : -1;
+    if (ScrollWEHandle) PutScrollTextInBox(false);
+    ApplyPreferencesChanges(before);
+    if (cue >= 0 && ScrollWEHandle) ScrollLineToCue(cue, 0);
 }
 
 // The name typed in the name dialog; false when it was cancelled or could not be shown. A set needs a
@@ -202,11 +219,11 @@ SInt32 DoSetsMenuCommand(SInt16 menu, SInt16 item) {
     if (ids.empty()) return 0;
     if (item < 1 || size_t(item) > ids.size()) return kNotDone;
     const ResID id = ids[size_t(item - 1)];
-    const SInt16 running = GetPref(gThePreferences, kPrefScrollSpeed);
+    const PrefsRecord before = gThePreferences;
     const OSErr err = menu == kUserSetsMenuID ? LoadPreferenceSet(id, gRecentShape, gShapeName)
                                               : LoadBuiltInPreferenceSet(id, gRecentShape, gShapeName);
     if (err != noErr) return kNotDone;
-    UseLoadedSettings(running);
+    UseLoadedSettings(before);
     return 0;
 }
 

@@ -2,7 +2,8 @@
 word processor writes it), the operator types a type size into the format palette's Size field with nothing
 selected and commits it with Return, then another with Tab, and opens and closes the Hypertext window and the
 Mandala Editor. F2, Space and a fast speed then run the queue: every script comes on air in its turn, none
-left out, with no question about saving on the way, and no script file is rewritten."""
+left out, with no question about saving on the way, and no script file is rewritten, not even with its own
+bytes (each file the same file, its time of writing as it was)."""
 from close_box import click_close_box
 from format_palette import header_top
 from queues import on_air, queue_of_scripts, read_in_turn
@@ -28,6 +29,7 @@ def opened_and_closed(j, title):
 
 def run(j):
     files = queue_of_scripts(j, NAMES, 24)
+    stamps = {name: (lambda st: (st.st_ino, st.st_mtime_ns))((j.home / "show" / name).stat()) for name in NAMES}
 
     j.step("a size committed in the format palette with Return, then with Tab, nothing selected")
     palette = open_tool_window(j, tool_window("Format"))
@@ -51,4 +53,10 @@ def run(j):
     read_in_turn(j, NAMES)
     j.save_shot("fifth")
     for name in NAMES:
-        j.expect_bytes(j.home / "show" / name, files[name])
+        path = j.home / "show" / name
+        j.expect_bytes(path, files[name])
+        # A script written again with the same bytes is rewritten all the same: a save puts a new file in
+        # the old one's place.
+        now = path.stat()
+        j.expect((now.st_ino, now.st_mtime_ns) == stamps[name], f"{name} not written again",
+                 f"it was replaced or written at {now.st_mtime_ns} (inode {now.st_ino})")

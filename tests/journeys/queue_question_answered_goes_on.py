@@ -1,8 +1,9 @@
-"""An answered question lets the show go on to the next script: with a queue of three scripts open, the
-second a word processor's RTF, the operator sets a bookmark on the first (a change to it) and prompts the queue full screen, fast. At the end
-of the first script the save question names it; Ctrl+D (Don't Save) answers it, and the second script (a long one)
-comes on air, starts by itself as its queue element says, the text moving on the screen, and stays there, read;
-the first script's file is as it was."""
+"""An answered question lets the show go on to the next script: with a queue of three scripts open, the second a
+word processor's RTF, the first waiting for Space and the others starting by themselves, the operator sets a
+bookmark on the first (a change to it) and prompts the queue full screen, fast. At the end of the first script
+the save question names it; Ctrl+D (Don't Save) answers it, and the second script (a long one) comes on air,
+starts by itself as its queue element says, the text moving on the screen, and stays there, read; the first
+script's file is as it was."""
 import time
 
 from harness import SCREEN, numbered_script
@@ -23,7 +24,9 @@ def run(j):
         lines = numbered_script(count, f"of script {word}")
         files[name] = word_processor_rtf(lines.splitlines(), 40) if name.endswith(".rtf") else lines.encode()
         (folder / name).write_bytes(files[name])
-    queue_file(folder / "three.queue", [folder / name for name in NAMES])
+    # The first script waits for Space, the others start by themselves: the second must start as its own
+    # element says, not as the one read before it.
+    queue_file(folder / "three.queue", [folder / name for name in NAMES], start_by_itself=(False, True, True))
 
     j.start(folder / "three.queue", wait_title=on_air("One.txt"))
     j.wait_text("Line 001 of script one", j.prompter.rect)

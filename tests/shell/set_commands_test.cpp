@@ -1,5 +1,5 @@
 // Settings sets from their menus: saved under a name (typed or given by a macro), loaded back over changed
-// settings, and deleted, each reflected in the sets menu.
+// settings (while the text scrolls, on air), and deleted, each reflected in the sets menu.
 #include "program_fixture.h"
 #include "support/menu_texts.h"
 
@@ -9,11 +9,15 @@
 #include "platform/timers.h"
 #include "platform/windows.h"
 #include "prefs/preference_sets.h"
+#include "scroll/scroll_position.h"
 #include "scroll/style_code_dialog.h"
 #include "session/commands.h"
+#include "session/prompter_calls.h"
+#include "session/prompter_state.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
+#include "shell/mode_switching.h"
 
 #include <algorithm>
 #include <string>
@@ -180,6 +184,48 @@ TEST_F(ProgramTest, BuiltInSetsAreListedAfterTheStartupSettingsAndLoad) {
     SetPref(gThePreferences, kPrefScrollSpeed, SInt16(loaded + 17));
     ASSERT_EQ(DoCommand(MakeMenuCommand(kBuiltInSetsMenuID, kStartUpSettingsItem)), 0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), loaded) << "back to the settings of start-up";
+}
+
+// Chosen while the text scrolls, a set is put to work on air: the show goes on in the same prompter, which
+// keeps its full screen, the set's mirror and type reach the talent's text, and the line read stays at the
+// cue.
+TEST_F(ProgramTest, ASetChosenWhileTheTextScrollsIsPutToWorkOnAir) {
+    Start();
+    std::string script;
+    for (int line = 1; line <= 200; ++line)
+        script += "Line " + std::to_string(line) + " of the evening news\n";
+    TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
+    format.size = 90;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gThePreferences, kPrefMirror, 1);
+    SetPString(gForceFileName, "Studio");
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
+    format.size = 30;
+    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gThePreferences, kPrefMirror, 0);
+    UseScript(script);
+
+    StartScroll(kScrollOn);
+    ASSERT_EQ(gScrollOn, kScrollOn);
+    SetPref(gThePreferences, kPrefFullScreen, 1);
+    const SInt32 line = SInt32(script.find("Line 120 "));
+    ScrollLineToCue(line, 0);
+    const auto lineOf = [&](SInt32 offset) {
+        return std::count(script.begin(), script.begin() + offset, '\n');
+    };
+    const SInt32 read = GetScrollCuePositionCharacter(nullptr);
+    ASSERT_NEAR(lineOf(read), lineOf(line), 1) << "the text brought to the line";
+    const WindowPtr prompter = myScrollWindow;
+
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kUserSetsMenuID, 1)), 0);
+    EXPECT_EQ(gScrollOn, kScrollOn) << "the show goes on";
+    EXPECT_EQ(myScrollWindow, prompter) << "the prompter is not made anew";
+    EXPECT_EQ(GetPref(gThePreferences, kPrefFullScreen), 1) << "full screen is the show's, not the set's";
+    EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 90);
+    EXPECT_EQ(lineOf(GetScrollCuePositionCharacter(nullptr)), lineOf(read))
+        << "the line read stays at the cue";
+    StopScroll();
 }
 
 } // namespace

@@ -4,6 +4,8 @@ no tail below the line: the height of its capital), measured on its pixels where
 it. It is the letters' own size: more lines shown, thicker strokes or another spacing leave it as it was."""
 from statistics import median
 
+from PIL import ImageOps
+
 
 def _ink_rows(picture, box):
     """The first and last rows of `box` in `picture` (greys) holding ink: pixels far from its commonest."""
@@ -16,10 +18,13 @@ def _ink_rows(picture, box):
     return (rows[0], rows[-1]) if rows else None
 
 
-def letter_height(j, rect):
+def letter_height(j, rect, mirrored=False):
     """The height in pixels of the word "Line" where `rect` of the display shows it (the middle of the
-    heights of each one read), or None when none reads."""
+    heights of each one read), or None when none reads; `mirrored`, the picture turned round first, as a
+    mirror shows it."""
     picture = j.display_shot(rect)
+    if mirrored:
+        picture = ImageOps.mirror(picture)
     grey = picture.convert("L")
     heights = []
     for text, r, _ in j.read_text(rect, picture, readings=1):

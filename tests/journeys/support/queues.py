@@ -9,8 +9,8 @@ from harness import Rect
 
 def queue_file(path, scripts, go_on=True, start_by_itself=True, pause_at_end=0):
     """Writes a queue of `scripts` (paths) to `path`: a header and one element a script, big-endian, each
-    element going on to the next and starting by itself unless told otherwise, and pausing `pause_at_end`
-    seconds at its end."""
+    element going on to the next and starting by itself unless told otherwise (`start_by_itself` one answer
+    for all, or one a script), and pausing `pause_at_end` seconds at its end."""
     def text(block, at, value):
         data = value.encode()
         block[at] = len(data)
@@ -29,7 +29,8 @@ def queue_file(path, scripts, go_on=True, start_by_itself=True, pause_at_end=0):
         struct.pack_into(">H", element, 1042, 1)  # a plain text document
         struct.pack_into(">H", element, 1048, pause_at_end)
         struct.pack_into(">H", element, 1052, 1 if go_on else 0)
-        struct.pack_into(">H", element, 1054, 1 if start_by_itself else 0)
+        starts = start_by_itself[number] if isinstance(start_by_itself, (list, tuple)) else start_by_itself
+        struct.pack_into(">H", element, 1054, 1 if starts else 0)
         elements += element
     path.write_bytes(bytes(header) + elements)
 

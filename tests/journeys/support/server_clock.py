@@ -30,5 +30,17 @@ class ServerClock:
                 stamp = event.time
         return Image.frombytes("RGB", (x1 - x0, y1 - y0), raw.data, "raw", "BGRX"), stamp / 1000.0
 
+    def now(self):
+        """The X server's time in seconds, as it stamps a change made now: a picture taken before this call
+        was taken no later, one taken after it no earlier."""
+        self.window.change_property(self.atom, Xatom.INTEGER, 32, [0])
+        self.dpy.sync()
+        stamp = None
+        while self.dpy.pending_events():
+            event = self.dpy.next_event()
+            if event.type == X.PropertyNotify and event.window.id == self.window.id:
+                stamp = event.time
+        return stamp / 1000.0
+
     def close(self):
         self.dpy.close()

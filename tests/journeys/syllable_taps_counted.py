@@ -4,7 +4,8 @@ Music… button chooses the music in a chooser of sounds; with no sound output (
 no sound server) the prompter's title says the music is not heard, and the window names the music.
 Record from the Start counts down, then asks for a tap of Space on each syllable: with each tap the window's
 syllable number goes up. The time's label names its unit, ticks until Show Seconds turns it to seconds. The
-times tapped are the script's own: a quick save (Ctrl+Shift+S) keeps them beside it, one a syllable tapped,
+times tapped are the script's own: a quick save (Ctrl+Shift+S, pressed with the keys in the Syllable Timing
+window, which keeps them while it is open) keeps them beside it, one a syllable tapped,
 each as far from the one before as the taps were apart (the taps spaced unevenly, half a second to a second
 and a half)."""
 import math
@@ -123,8 +124,9 @@ def run(j):
     j.save_shot("seconds")
 
     j.step("a quick save keeps the times tapped beside the script")
-    j.focus_window(j.prompter)
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    # The Syllable Timing window keeps the keys while it is open over the script on air; a command key
+    # reaches the menus from it as from any window.
+    j.wait_keys_in(timing, "the keys in the Syllable Timing window")
     j.key("ctrl+shift+s")
     side = j.home / "song.txt.rsrc"
     j.wait_file(side, lambda b: tapped_times(b) is not None, what="the syllable times saved beside song.txt")
