@@ -4,7 +4,9 @@ window it opens is closed with Escape, and after each the show must go on: the k
 title still scrolling, the text moved on from where it was by no more than its pace allows, and Space still
 pausing it. Motion is checked cheaply after every item, by comparing narrow pictures stamped with the X
 server's clock; the numbered line at the top of the text is read now and then, and whenever the pictures no
-longer match (a new size or colour changes the look of the lines)."""
+longer match (a new size or colour changes the look of the lines). The items whose work is to move the text (a
+bookmark, another script of the folder or of the queue) are checked from where they take it. A group of items
+too long for one journey is split into even slices, a journey each."""
 import re
 import time
 from pathlib import Path
@@ -48,7 +50,9 @@ NOT_YET_MENDED = {
 # The same, for a show of editable text only.
 NOT_YET_MENDED_EDITABLE = {
     ("Windows", "Edit Window"): "the Edit Window closed with Ctrl+W ends the show",
-    ("Edit", "Text Transforms"): "a change of case, or of the lines, made on air ends the show",
+    **{("Edit", "Text Transforms", name): "a change of case, or of the lines, made on air ends the show" for name in
+       ("Upper Case", "Lower Case", "Swap Case", "Join Lines", "Remove Blank Lines", "Plain Characters Only")},
+    ("Edit", "Text Transforms", "Sort…"): "the show ends as the sorting dialog opens",
 }
 
 # The same, for a show full screen on the talent's monitor only.
@@ -207,6 +211,10 @@ class Sweep:
         before, then, pitch_before = self.last_read[:3]
         if line is None:
             return f"{what}: no numbered line read at the top of the text" if tries > 1 else None
+        if before is None:
+            # Nothing read last time (a font of signs): this reading is where the next one goes on from.
+            self.last_read = (line, stamp, pitch)
+            return None
         span = _server_span(then, stamp)
         # A quarter more than the pace measured, for a pace taken over a second of a busy machine.
         reach = 1.25 * self.pace * span / max(4, min(pitch, pitch_before)) + 3
