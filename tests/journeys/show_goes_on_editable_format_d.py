@@ -9,4 +9,5 @@ from show_sweep import editable_in_window
 
 
 def run(j):
-    editable_in_window(j).run([("Format", "Size"), ("Format", "Style"), ("Format", "Colour"), ("Format", "Justification")], part=(4, 4))
+    editable_in_window(j).run(
+        [("Format", "Size"), ("Format", "Style"), ("Format", "Colour"), ("Format", "Justification")], part=(4, 4))

@@ -8,4 +8,5 @@ from show_sweep import in_window
 
 
 def run(j):
-    in_window(j).run([("Format", "Size"), ("Format", "Style"), ("Format", "Colour"), ("Format", "Justification")], part=(1, 4))
+    in_window(j).run(
+        [("Format", "Size"), ("Format", "Style"), ("Format", "Colour"), ("Format", "Justification")], part=(1, 4))

@@ -10,4 +10,5 @@ from show_sweep import full_screen_on_two_monitors
 
 
 def run(j):
-    full_screen_on_two_monitors(j).run([("Format", "Size"), ("Format", "Style"), ("Format", "Colour"), ("Format", "Justification")], part=(1, 4))
+    full_screen_on_two_monitors(j).run(
+        [("Format", "Size"), ("Format", "Style"), ("Format", "Colour"), ("Format", "Justification")], part=(1, 4))
