@@ -489,8 +489,10 @@ class Sweep:
         """Closes each window the item opened, the one in front first: with Escape when it takes the keys, with
         Ctrl+W when it leaves them to the prompter (where Escape is the key that ends the show)."""
         j = self.j
-        # An item whose name ends in "…" opens a window, which may be a while coming on a busy machine.
-        deadline = time.monotonic() + (3 if what.endswith("…") else 0.8)
+        # An item whose name ends in "…" opens a window, which may be a while coming on a busy machine; the
+        # dictionary's window reads its word list first.
+        wait = 10 if what.endswith("Search Dictionary…") else 3 if what.endswith("…") else 0.8
+        deadline = time.monotonic() + wait
         while time.monotonic() < deadline and not self.new_windows(before):
             time.sleep(0.1)
         for _ in range(4):
