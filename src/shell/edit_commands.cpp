@@ -53,6 +53,24 @@ constexpr SInt32 kNotDone = -1;
 constexpr SInt16 kPasteUnchangedCharacters = 4;
 constexpr SInt16 kPasteWithoutStyles = 2;
 
+// During a show the script goes on at its pace: a selection a command makes in it, the whole text or none,
+// does not pull the text to the selection's end or to its top, as the caret kept in view would.
+class SelectingInPlace {
+  public:
+    explicit SelectingInPlace(WEReference we)
+        : we_(we && we == ScrollWEHandle && gScrollOn != kScrollOff ? we : nullptr),
+          autoScroll_(we_ ? WEFeatureFlag(weFAutoScroll, 0, we_) : SInt16(0)) {}
+    ~SelectingInPlace() {
+        if (we_) WEFeatureFlag(weFAutoScroll, autoScroll_, we_);
+    }
+    SelectingInPlace(const SelectingInPlace&) = delete;
+    SelectingInPlace& operator=(const SelectingInPlace&) = delete;
+
+  private:
+    WEReference we_;
+    SInt16 autoScroll_;
+};
+
 // The saved ranges of one view, as the engine keeps them; freed when the edit is done.
 struct SavedRanges {
     Handle starts = nullptr;
@@ -205,6 +223,7 @@ SInt32 SelectAll(WEReference target) {
         return 0;
     }
     // The engine hilites the new range as it sets it, so that what is shown and what is selected agree.
+    const SelectingInPlace inPlace(target);
     if (target) WESetSelection(0, WEGetTextLength(target), 0, target);
     return 0;
 }
@@ -500,6 +519,7 @@ void InvertSelection(WEReference we) {
 SInt32 SelectionCommand(SInt16 item) {
     const WEReference target = FocusedTextView();
     ListHandle list = target ? nullptr : BookmarkListInFront();
+    const SelectingInPlace inPlace(target);
     switch (item) {
     case kSelectAllTextItem:
         return SelectAll(target);

@@ -4,11 +4,14 @@ window it opens is closed with Escape, and after each the show must go on: the k
 title still scrolling, the text moved on from where it was by no more than its pace allows, and Space still
 pausing it. Motion is checked cheaply after every item, by comparing narrow pictures stamped with the X
 server's clock; the numbered line at the top of the text is read now and then, and whenever the pictures no
-longer match (a new size or colour changes the look of the lines)."""
+longer match (a new size or colour changes the look of the lines). The items whose work is to move the text (a
+bookmark, another script of the folder or of the queue) are checked from where they take it. A group of items
+too long for one journey is split into even slices, a journey each."""
 import re
 import time
 from pathlib import Path
 
+import Xlib.error
 from PIL import ImageChops, ImageStat
 
 from harness import SCREEN, JourneyFailure, Rect
@@ -40,11 +43,16 @@ NOT_YET_MENDED = {
     ("Scroll", "Loop the Text"): "ticked and unticked on air, the text goes back to its top",
     ("Scroll", "Macros", "Compile Macro"): "with no macro editor open, the show ends and a message comes up",
     ("Scroll", "Link to the Music Player"): "the Music Player window it opens closes by neither Escape nor Ctrl+W",
+    ("Edit", "Built-in Settings"): "a settings set chosen on air ends the show, and the text goes back to its top",
+    ("Edit", "My Settings Sets"): "a settings set chosen on air ends the show, and the text goes back to its top",
 }
 
 # The same, for a show of editable text only.
 NOT_YET_MENDED_EDITABLE = {
     ("Windows", "Edit Window"): "the Edit Window closed with Ctrl+W ends the show",
+    **{("Edit", "Text Transforms", name): "a change of case, or of the lines, made on air ends the show" for name in
+       ("Upper Case", "Lower Case", "Swap Case", "Join Lines", "Remove Blank Lines", "Plain Characters Only")},
+    ("Edit", "Text Transforms", "Sort…"): "the show ends as the sorting dialog opens",
 }
 
 # The same, for a show full screen on the talent's monitor only.
@@ -66,8 +74,10 @@ CHOSEN_TWICE |= {("Format", "Style", style) for style in
                  ("Bold", "Italic", "Underline", "Strike-out", "Shadow", "Condensed", "Extended")}
 
 # Items undone by another: Turn Left by Turn Right and the other way round, the whole text selected by none,
-# and a change to the text made with the caret in it by Undo.
+# a change to the text made with the caret in it by Undo, and a colour by black, so that the letters read.
 UNDONE_BY = {
+    **{("Format", "Colour", name): ("Format", "Colour", "Black") for name in
+       ("White", "Red", "Green", "Blue", "Yellow")},
     ("Windows", "Turn Left"): ("Windows", "Turn Right"),
     ("Windows", "Turn Right"): ("Windows", "Turn Left"),
     ("Edit", "Select All"): ("Edit", "Selection", "Select None"),
@@ -150,6 +160,10 @@ class Sweep:
         self.restart = None
         self.last = None
         self.last_read = None
+        # The lines the script's bookmarks stand on, slot by slot.
+        self.bookmarks = []
+        # What an item that moves the text did, for the list of what was tried.
+        self.note = ""
 
     # ----- the show ---------------------------------------------------------------------------------------
 
@@ -175,36 +189,50 @@ class Sweep:
         pixels from one line to the next there (the lines are as high as their size makes them)."""
         j = self.j
         stamp = self.shot()[1]
-        top = Rect(self.text.x, self.text.y, self.text.w, self.text.h // 2)
+        # The top third holds two or three lines of the largest size: less to read than more.
+        top = Rect(self.text.x, self.text.y, self.text.w, self.text.h // 3)
         picture = j.display_shot(top)
         lines = j.numbered_lines(Rect(0, 0, top.w, top.h), picture)
         pitches = sorted((b[1].y - a[1].y) / (b[0] - a[0]) for a, b in zip(lines, lines[1:]) if b[0] > a[0])
-        pitch = pitches[len(pitches) // 2] if pitches else 12
+        # A single line read leaves the pitch as last measured.
+        pitch = pitches[len(pitches) // 2] if pitches else self.last_read[2] if self.last_read else 12
         return (lines[0][0] if lines else None), stamp, pitch
 
-    def check_line(self, what, tries=1):
+    def check_line(self, what, tries=1, moved_to=None):
         """The line at the top of the text is where the pace could take it since last read: never back, and
-        no further than the pace's pixels allow over the smaller of the line heights read then and now. Letters
+        no further than the pace's pixels allow over the smaller of the line heights read then and now (from
+        the last of the lines `moved_to` could bring to the top, for an item that moves the text). Letters
         that do not read (a font of signs) leave the check to the next reading, unless `tries` readings in a
         row do not read."""
         for _ in range(tries):
             line, stamp, pitch = self.read_line()
             if line is not None:
                 break
-        before, then, pitch_before = self.last_read
+        before, then, pitch_before = self.last_read[:3]
         if line is None:
             return f"{what}: no numbered line read at the top of the text" if tries > 1 else None
+        if before is None:
+            # Nothing read last time (a font of signs): this reading is where the next one goes on from.
+            self.last_read = (line, stamp, pitch)
+            return None
         span = _server_span(then, stamp)
         # A quarter more than the pace measured, for a pace taken over a second of a busy machine.
         reach = 1.25 * self.pace * span / max(4, min(pitch, pitch_before)) + 3
+        # Lines of another height keep the line at the cue where it was, wherever the cue stands: as many more
+        # or fewer lines fit between it and the top.
+        shift = self.text.h * abs(1 / max(4, pitch) - 1 / max(4, pitch_before))
+        reach += shift
         self.last_read = (line, stamp, pitch)
-        if not before - 1 <= line <= before + reach:
+        if moved_to and not before - 1 - shift <= line <= moved_to + reach:
+            return f"{what}: line {line} at the top {span:.1f} s after it, where it was to bring up line {moved_to}"
+        if not moved_to and not before - 1 - shift <= line <= before + reach:
             return f"{what}: the line at the top went from {before} to {line} in {span:.1f} s"
         return None
 
-    def goes_on(self, what):
+    def goes_on(self, what, landing=None):
         """The checks after an item: the keys in the prompter, the title, the text moved from where it was by
-        no more than its pace allows, and Space pausing and restarting it. Returns what failed, or None."""
+        no more than its pace allows (from the `landing` of an item whose work is to move it), and Space
+        pausing and restarting it. Returns what failed, or None."""
         j = self.j
         try:
             j.wait_until(lambda: self.has_keys(), "the keys back in the prompter", timeout=6)
@@ -219,7 +247,12 @@ class Sweep:
         span = _server_span(self.last[1], now[1])
         moved, score = _match(self.last[0], now[0], -8, min(self.strip.h - 60, int(self.pace * span * 1.3) + 40))
         self.scores.append(score)
-        if score > 5:
+        if landing:
+            self.last_read = landing
+            fault = self.check_line(what, tries=3, moved_to=landing[3])
+            if fault:
+                return fault
+        elif score > 5:
             # The lines look otherwise (a size, a colour, a font): the line read at the top tells where they are.
             fault = self.check_line(what)
             if fault:
@@ -249,6 +282,31 @@ class Sweep:
             return f"{what}: Space does not start the text again (the title reads {j.prompter.title!r})"
         self.last = b
         return None if still else f"{what}: the text moves while paused"
+
+    def landing(self, path, chosen_at):
+        """For an item whose work is to move the text, where it moves it: the first line that may then stand at
+        the top, when it was chosen, the pixels from one line to the next, and the last line that may stand at
+        the top. A bookmark's line comes into view; another script comes on air from its top (the prompter's
+        title names it). None for any other item."""
+        j = self.j
+        pitch = self.last_read[2]
+        if path[0] == "Bookmarks" and path[-1].startswith("#"):
+            line = self.bookmarks[int(path[-1][1:]) - 1]
+            self.note = f" (to line {line})"
+            return max(1, line - self.text.h // max(4, pitch) - 1), chosen_at, pitch, line + 1
+        if path[0] in ("Scripts", "Queue"):
+            suffix = self.show_title[self.show_title.index(" - "):]
+            try:
+                title = j.wait_until(lambda: (lambda t: t if t.endswith(suffix) and t != self.show_title else None)(
+                    j.prompter.title), "another script on air", timeout=2)
+            except JourneyFailure:
+                # The script on air chosen again: nothing changes.
+                self.note = " (the script on air)"
+                return None
+            self.show_title = title
+            self.note = f" ({title.split(' - ')[0]} on air)"
+            return 1, chosen_at, pitch, 1
+        return None
 
     def wait_shot(self, seconds):
         """A picture once `seconds` of the server's clock have passed since the last one taken."""
@@ -325,7 +383,8 @@ class Sweep:
         end = time.monotonic() + 3
         while time.monotonic() < end:
             picture = j.shot(menu)
-            margin = picture.crop((3, 3, 5, picture.height - 3)).convert("L").getextrema()
+            # Clear of the frame an item's colour swatch is drawn in, a few pixels further in.
+            margin = picture.crop((1, 3, 3, picture.height - 3)).convert("L").getextrema()
             if last is not None and not ImageChops.difference(picture, last).getbbox() and \
                     margin[1] - margin[0] < 12:
                 bands = _bands(picture)
@@ -356,7 +415,7 @@ class Sweep:
     def items_of(self, path):
         """The resource's items of the menu `path` leads to (its title first)."""
         for number, (title, items) in self.resources.items():
-            if number in range(128, 135) and title == path[0]:
+            if number in range(128, 139) and title == path[0]:
                 break
         else:
             raise KeyError(path[0])
@@ -402,6 +461,8 @@ class Sweep:
     def leaves(self, path):
         """Every item path under a menu or submenu, submenus opened: those filled at run time are read from
         the screen."""
+        if path in RUN_TIME_MENUS:
+            return [path + (name,) for name in self.dynamic_items(path)]
         if len(path) > 1:
             sub = dict(self.items_of(path[:-1])).get(path[-1])
             if sub in DYNAMIC or not self.resources.get(sub, (None, []))[1]:
@@ -428,7 +489,10 @@ class Sweep:
         """Closes each window the item opened, the one in front first: with Escape when it takes the keys, with
         Ctrl+W when it leaves them to the prompter (where Escape is the key that ends the show)."""
         j = self.j
-        deadline = time.monotonic() + 0.8
+        # An item whose name ends in "…" opens a window, which may be a while coming on a busy machine; the
+        # dictionary's window reads its word list first.
+        wait = 10 if what.endswith("Search Dictionary…") else 3 if what.endswith("…") else 0.8
+        deadline = time.monotonic() + wait
         while time.monotonic() < deadline and not self.new_windows(before):
             time.sleep(0.1)
         for _ in range(4):
@@ -467,9 +531,10 @@ class Sweep:
     def new_windows(self, before):
         return [w for w in self.j.shown_windows() if w.xid not in before]
 
-    def run(self, menus, every=4):
+    def run(self, menus, every=4, part=None):
         """Sweeps the menus named (a title, or the path of a submenu): each item enabled chosen in turn and the
-        show checked after it."""
+        show checked after it. Given `part` (k, n), only the k-th of n even slices of those items: a group
+        too long for one journey is split among several, each a slice."""
         j = self.j
         self.start()
         self.first_windows = {w.xid for w in j.shown_windows()}
@@ -482,6 +547,8 @@ class Sweep:
             j.step(f"the items of {' > '.join(path)}")
             paths.extend(self.leaves(path) if deep else
                          [path + (name,) for name, sub in self.items_of(path) if name != "-" and sub is None])
+        paths = part_of(paths, part)
+        print(f"  the items: {', '.join(' > '.join(p) for p in paths)}")
         count = 0
         for path in paths:
             what = " > ".join(path)
@@ -498,6 +565,8 @@ class Sweep:
             j.step(f"{what} on air")
             began = time.monotonic()
             before = {w.xid for w in j.shown_windows()}
+            chosen_at = self.shot()[1]
+            self.note = ""
             if not self.choose(path):
                 self.not_enabled.append(what)
                 print(f"  not enabled: {what}")
@@ -507,12 +576,12 @@ class Sweep:
             if again and not fault:
                 if self.choose(again):
                     fault = self.close_new_windows(before, what + " (undone)")
-            fault = fault or self.goes_on(what)
+            fault = fault or self.goes_on(what, self.landing(path, chosen_at))
             count += 1
             if not fault and count % every == 0:
                 fault = self.check_line(what)
             self.tried.append(what)
-            print(f"  tried: {what}: {fault or 'the show goes on'} ({time.monotonic() - began:.1f} s)")
+            print(f"  tried: {what}{self.note}: {fault or 'the show goes on'} ({time.monotonic() - began:.1f} s)")
             if fault:
                 self.failed.append(fault)
                 j.save_shot(re.sub(r"\W+", "-", what)[:40])
@@ -531,12 +600,13 @@ class Sweep:
         self.close_menus()
         for w in reversed(j.shown_windows()):
             if w.xid != j.prompter.xid and w.xid not in self.first_windows:
-                if self.focus() != w.xid:
-                    j.focus_window(w)
-                j.key("ctrl+w")
                 try:
+                    if self.focus() != w.xid:
+                        j.focus_window(w)
+                    j.key("ctrl+w")
                     j.wait_until(lambda: not w.viewable, f"{w.title!r} to close", timeout=4)
-                except JourneyFailure:
+                except (JourneyFailure, Xlib.error.XError):
+                    # Gone meanwhile, or staying: the show is started again all the same.
                     pass
         if j.prompter.title not in (self.show_title, self.paused_title()) and self.restart:
             if self.focus() != j.prompter.xid:
@@ -557,6 +627,17 @@ class Sweep:
 
 # Submenus filled at run time, whatever items the resource starts them with.
 DYNAMIC = {200, 201, 207, 210, 218, 219, 222}
+
+# Menus of the menu bar filled at run time: the bookmarks, and the scripts of the folder or of the queue open.
+RUN_TIME_MENUS = {("Bookmarks",), ("Scripts",), ("Queue",)}
+
+
+def part_of(items, part):
+    """The `k`-th of `n` even slices of `items` (k from 1), for `part` (k, n); all of them for None."""
+    if part is None:
+        return items
+    k, n = part
+    return items[(k - 1) * len(items) // n:k * len(items) // n]
 
 
 def _listed(table, path):
@@ -586,18 +667,63 @@ def script():
     return uneven_script(SCRIPT_LINES)
 
 
-def in_window(j):
-    """The script prompted in the prompter's window (F2, then Tab out of full screen) and started with Space."""
+# The lines bookmarked for a sweep of the Bookmarks menu, slot by slot: ahead of the text and behind it.
+BOOKMARKED = (60, 20, 100)
+
+# The other scripts of a show that offers several: beside the script in its folder, or after it in a queue.
+OTHER_SCRIPTS = ("second.txt", "third.txt")
+
+
+def _open(j, bookmarks=(), beside=False, queue=False):
+    """The script started: with `beside`, other scripts in its folder (the Scripts menu lists them); with
+    `queue`, the first of a queue of three. Given `bookmarks`, their lines are bookmarked in turn with Alt+1,
+    Alt+2… and the script saved with them, as an operator prepares a show."""
+    text = script()
+    if beside or queue:
+        for name in OTHER_SCRIPTS:
+            (j.home / name).write_text(text)
+    if queue:
+        from queues import on_air, queue_file
+        (j.home / SCRIPT_NAME).write_text(text)
+        queue_file(j.home / "show.queue", [j.home / name for name in (SCRIPT_NAME, *OTHER_SCRIPTS)], go_on=False)
+        j.start(j.home / "show.queue", wait_title=on_air(SCRIPT_NAME))
+        j.wait_text("Line 001", j.prompter.rect)
+    else:
+        j.start_script(SCRIPT_NAME, text, shows="Line 001")
+    if bookmarks:
+        j.step("the bookmarks set")
+        j.wait_keys_in(j.prompter, "the keys in the prompter")
+        j.key("ctrl+Home")
+        at = 1
+        for slot, line in enumerate(bookmarks, start=1):
+            j.key(*["Down" if line > at else "Up"] * abs(line - at))
+            at = line
+            j.key(f"alt+{slot}")
+        j.key("ctrl+Home")
+        # The quick save: the marks go beside the script, in a file of their own.
+        j.key("ctrl+shift+s")
+        j.wait_until(lambda: j.find_window(lambda t: t == SCRIPT_NAME) and any(
+            p.name.startswith(SCRIPT_NAME) and p.name != SCRIPT_NAME for p in j.home.iterdir()),
+            "the marks saved beside the script", saw=lambda: sorted(p.name for p in j.home.iterdir()))
+
+
+def _paused(title):
+    return lambda t: t.endswith(" - Scrolling (paused)") or t.endswith(" - Scrolling, editable (paused)")
+
+
+def in_window(j, **script):
+    """The script prompted in the prompter's window (F2, then Tab out of full screen) and started with Space.
+    The arguments are those of `_open`."""
     from live_scroll import prompt_paused_in_window
-    j.start_script(SCRIPT_NAME, script(), shows="Line 001")
+    _open(j, **script)
     prompt_paused_in_window(j, SCRIPT_NAME)
-    sweep = _started(j, j.prompter.rect, f"{SCRIPT_NAME} - Scrolling")
+    sweep = _started(j, j.prompter.rect, f"{SCRIPT_NAME} - Scrolling", **script)
 
     def restart(j):
         # F2 takes the prompter back to where it last scrolled: here, its window.
         j.wait_keys_in(j.prompter, "the keys in the prompter")
         j.key("F2")
-        j.wait_window(f"{SCRIPT_NAME} - Scrolling (paused)")
+        j.wait_window(_paused(sweep.show_title))
         if SCREEN.inside(j.prompter.frame):
             j.key("Tab")
             j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter in a window")
@@ -606,19 +732,19 @@ def in_window(j):
     return sweep
 
 
-def full_screen_on_two_monitors(j):
+def full_screen_on_two_monitors(j, **script):
     """The script full screen on the talent's monitor and started, the menus in their window on the
-    operator's."""
+    operator's. The arguments are those of `_open`."""
     from two_monitors import TALENT, full_screen_on_talent, menus_window
-    j.start_script(SCRIPT_NAME, script(), shows="Line 001")
+    _open(j, **script)
     full_screen_on_talent(j, SCRIPT_NAME)
     j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
-    sweep = _started(j, TALENT, f"{SCRIPT_NAME} - Scrolling", window=lambda: menus_window(j))
+    sweep = _started(j, TALENT, f"{SCRIPT_NAME} - Scrolling", window=lambda: menus_window(j), **script)
 
     def restart(j):
         j.wait_keys_in(j.prompter, "the keys in the prompter")
         j.key("F2")
-        j.wait_window(f"{SCRIPT_NAME} - Scrolling (paused)")
+        j.wait_window(_paused(sweep.show_title))
         j.wait_until(lambda: j.prompter.rect == TALENT, "the prompter full screen on the talent's monitor")
 
     sweep.restart = restart
@@ -626,29 +752,35 @@ def full_screen_on_two_monitors(j):
     return sweep
 
 
-def editable_in_window(j):
+def editable_in_window(j, **script):
     """The script prompted with Scroll > Scroll with Editable Text, taken to its window with Tab and started
-    with Space."""
-    j.start_script(SCRIPT_NAME, script(), shows="Line 001")
+    with Space. The arguments are those of `_open`."""
+    _open(j, **script)
     _editable(j)
-    sweep = _started(j, j.prompter.rect, f"{SCRIPT_NAME} - Scrolling, editable")
-    sweep.restart = _editable
+    sweep = _started(j, j.prompter.rect, f"{SCRIPT_NAME} - Scrolling, editable", **script)
+    sweep.restart = lambda j: _editable(j, again=True)
     sweep.pause_key = "ctrl+shift+space"
     return sweep
 
 
-def _editable(j):
+def _editable(j, again=False):
+    """Scroll > Scroll with Editable Text and Tab: the first time the prompter covers the whole screen, and
+    `again`, after a show ended, it may keep to the window it was in."""
     j.wait_keys_in(j.prompter, "the keys in the prompter")
     j.menu("Scroll", "Scroll with Editable Text")
-    j.wait_window(lambda t: t.startswith(f"{SCRIPT_NAME} - Scrolling, editable"))
-    j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen")
+    j.wait_window(lambda t: " - Scrolling, editable" in t)
+    if again:
+        j.settle()
+    else:
+        j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the whole screen")
     j.wait_keys_in(j.prompter, "the keys in the prompter scrolling editable")
-    j.key("Tab")
-    j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter in a window, still scrolling")
-    j.wait_keys_in(j.prompter, "the keys in the prompter in its window")
+    if SCREEN.inside(j.prompter.frame):
+        j.key("Tab")
+        j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter in a window, still scrolling")
+        j.wait_keys_in(j.prompter, "the keys in the prompter in its window")
 
 
-def _started(j, text, title, window=None):
+def _started(j, text, title, window=None, bookmarks=(), **_):
     j.step("the show started")
     if j.prompter.title == title + " (paused)":
         j.key("space")
@@ -656,4 +788,6 @@ def _started(j, text, title, window=None):
     if window is None:
         bar = j.menu_bar()
         text = Rect(text.x, bar.bottom, text.w, text.bottom - bar.bottom)
-    return Sweep(j, SCRIPT_NAME, text, title, window)
+    sweep = Sweep(j, SCRIPT_NAME, text, title, window)
+    sweep.bookmarks = list(bookmarks)
+    return sweep
