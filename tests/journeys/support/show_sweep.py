@@ -32,6 +32,13 @@ STOPS_THE_SHOW = {
     ("Scroll", "Save Movie…"): "renders the script from its top into a movie, the show held meanwhile",
 }
 
+# The same, for a show of editable text only: a transform rewrites the script the talent is reading, so it stops
+# the scroll first, as the program's text transforms always have.
+STOPS_THE_SHOW_EDITABLE = {
+    ("Edit", "Text Transforms", name): "rewrites the script on air, so it stops the scroll first" for name in
+    ("Upper Case", "Lower Case", "Swap Case", "Join Lines", "Remove Blank Lines", "Plain Characters Only", "Sort…")
+}
+
 # Items left out of the sweep until the change that mends each is in: a row goes once it is.
 MENDED_ELSEWHERE = {}
 
@@ -43,16 +50,11 @@ NOT_YET_MENDED = {
     ("Scroll", "Loop the Text"): "ticked and unticked on air, the text goes back to its top",
     ("Scroll", "Macros", "Compile Macro"): "with no macro editor open, the show ends and a message comes up",
     ("Scroll", "Link to the Music Player"): "the Music Player window it opens closes by neither Escape nor Ctrl+W",
-    ("Edit", "Built-in Settings"): "a settings set chosen on air ends the show, and the text goes back to its top",
-    ("Edit", "My Settings Sets"): "a settings set chosen on air ends the show, and the text goes back to its top",
 }
 
 # The same, for a show of editable text only.
 NOT_YET_MENDED_EDITABLE = {
     ("Windows", "Edit Window"): "the Edit Window closed with Ctrl+W ends the show",
-    **{("Edit", "Text Transforms", name): "a change of case, or of the lines, made on air ends the show" for name in
-       ("Upper Case", "Lower Case", "Swap Case", "Join Lines", "Remove Blank Lines", "Plain Characters Only")},
-    ("Edit", "Text Transforms", "Sort…"): "the show ends as the sorting dialog opens",
 }
 
 # The same, for a show full screen on the talent's monitor only.
@@ -552,7 +554,8 @@ class Sweep:
         count = 0
         for path in paths:
             what = " > ".join(path)
-            reason = _listed(STOPS_THE_SHOW, path)
+            reason = _listed(STOPS_THE_SHOW, path) or \
+                (self.pause_key != "space" and _listed(STOPS_THE_SHOW_EDITABLE, path))
             if reason:
                 print(f"  left: {what}: {reason}")
                 continue
