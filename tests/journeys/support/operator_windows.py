@@ -21,8 +21,13 @@ DIALOG_TITLES = {title for title, _ in DIALOGS} | {"Scroll Control"}
 NOT_YET_MENDED = {}
 
 
-def frames_overlap(a, b):
-    return a.intersects(b)
+def has_room(w, h, area, obstacles, step=8):
+    """Whether a frame w x h fits somewhere in `area` over none of `obstacles`."""
+    for y in range(area.y, area.bottom - h + 1, step):
+        for x in range(area.x, area.right - w + 1, step):
+            if not any(o.x < x + w and x < o.right and o.y < y + h and y < o.bottom for o in obstacles):
+                return True
+    return False
 
 
 class Sweep:
@@ -53,9 +58,12 @@ class Sweep:
                 faults.append(f"over the talent's lines at {rect}")
         if self.area is not None and not frame.inside(self.area):
             faults.append(f"not whole on the operator's screen {self.area}")
-        for other in self.others(window):
-            if frame.intersects(other.frame):
-                faults.append(f"over {other.title} at {other.frame}")
+        others = self.others(window)
+        over = [o for o in others if frame.intersects(o.frame)]
+        # Over another window only where the screen has no room clear of the lines and of the others.
+        lines_list = [r for r in (lines if isinstance(lines, list) else [lines]) if r is not None]
+        if over and (self.area is None or has_room(frame.w, frame.h, self.area, lines_list + [o.frame for o in others])):
+            faults.extend(f"over {other.title} at {other.frame}" for other in over)
         order = [w.xid for w in j.shown_windows()]
         if window.xid in order:
             behind = [w.title for w in j.shown_windows()[order.index(window.xid) + 1:]
