@@ -20,6 +20,17 @@ DIALOG_TITLES = {title for title, _ in DIALOGS} | {"Scroll Control"}
 # Windows the sweep finds failing and that are not mended yet: (sweep, title) -> what goes wrong.
 NOT_YET_MENDED = {}
 
+# Windows the operator's sweeps leave out, each with its reason.
+NOT_SWEPT = {
+    "Preferences": "its item is enabled only out of a show",
+    "Check Spelling": "its item is enabled only out of a show",
+    "Edit Window": "on two monitors it takes the prompter out of full screen (the menu sweep lists it); on one "
+                   "monitor it has a journey of its own, brought forward by Ctrl+Shift+E mid-show",
+    "one monitor, full screen: the menus' windows": "no menu bar shows over the full-screen prompter on one monitor: "
+                                                    "only the windows opened by keys are swept there",
+    "Cues": "F5 opens nothing during a full-screen show",
+}
+
 
 def has_room(w, h, area, obstacles, step=8):
     """Whether a frame w x h fits somewhere in `area` over none of `obstacles`."""
@@ -70,6 +81,8 @@ class Sweep:
                       if w.xid != j.prompter.xid and w.frame.intersects(frame)]
             if behind:
                 faults.append(f"behind {', '.join(behind)}")
+        if title in DIALOG_TITLES and j.shown_windows()[-1].xid != window.xid:
+            faults.append(f"not in front of every window: {[w.title for w in j.shown_windows()]}")
         if faults and (self.name, title) not in NOT_YET_MENDED:
             self.faults.append(f"{title} at {frame}: " + "; ".join(faults))
         return faults
