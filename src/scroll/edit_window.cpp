@@ -322,8 +322,15 @@ void ToggleEditWindowShortcut() {
     // The key acts on the window as the operator sees it: one left behind the prompter or another window
     // comes to the front with the keys, and only the window in front closes.
     if (!IsWindowVisible(myEditWindow) || FrontNonFloatingWindow() != myEditWindow) {
+        const bool shown = IsWindowVisible(myEditWindow);
         ShowWindow(myEditWindow);
         SelectWindow(myEditWindow);
+        // During a show, one brought forward from behind the prompter is placed as one just opened: clear
+        // of the talent's lines. (One shown just now is placed by the step that shows it.)
+        if (shown && gScrollOn != kScrollOff && gWindowPlacer) {
+            const WindowReference reference = kEditWindowReference;
+            gWindowPlacer(&reference, 1);
+        }
         GiveKeysTo(kEditWindowReference);
         return;
     }

@@ -94,6 +94,43 @@ GDHandle OperatorScreen(const Rect& covered) {
     return found ? found : inside;
 }
 
+namespace {
+
+long AreaOf(const Rect& r) {
+    return EmptyRect(&r) ? 0 : long(RectWidth(r)) * RectHeight(r);
+}
+
+long SharedArea(const Rect& a, const Rect& b) {
+    Rect common{};
+    return SectRect(&a, &b, &common) ? AreaOf(common) : 0;
+}
+
+} // namespace
+
+Rect PartLeftToTheTalent(GDHandle device, const Rect& lost) {
+    Rect part = GetDeviceBounds(device);
+    for (GDHandle other = GetDeviceList(); other; other = GetNextDevice(other)) {
+        const Rect bounds = GetDeviceBounds(other);
+        Rect common{};
+        if (other == device || EmptyRect(&bounds) || !SectRect(&bounds, &part, &common)) continue;
+        if (EqualRect(&common, &part)) continue;
+        // The strips of the part beside the other screen, above and below it: the one holding most of the
+        // screen that went.
+        const Rect strips[] = {Rect{part.top, part.left, part.bottom, common.left},
+                               Rect{part.top, common.right, part.bottom, part.right},
+                               Rect{part.top, part.left, common.top, part.right},
+                               Rect{common.bottom, part.left, part.bottom, part.right}};
+        const Rect* best = nullptr;
+        for (const Rect& strip : strips)
+            if (!EmptyRect(&strip) &&
+                (!best || SharedArea(strip, lost) > SharedArea(*best, lost) ||
+                 (SharedArea(strip, lost) == SharedArea(*best, lost) && AreaOf(strip) > AreaOf(*best))))
+                best = &strip;
+        if (best) part = *best;
+    }
+    return part;
+}
+
 bool StillCoversItsScreen() {
     if (!myScrollDevice || !IsWindowFrameless(myScrollWindow) || EmptyRect(&gFullScreenCovers)) return false;
     for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device)) {
@@ -167,7 +204,10 @@ SInt16 EnterFullScreen(bool hideMenuBar, bool hideToolWindows) {
     // A prompter already full screen stays on its screen while that is still there as it was: another screen
     // that takes in its place too (one the X server lays over the whole display) does not carry it off.
     if (StillCoversItsScreen()) device = myScrollDevice;
-    const Rect screens = GetDeviceBounds(device);
+    // While the screen it covered is gone, the prompter covers only what no other screen shows of the one it
+    // stands on, so that the operator's screen and windows stay clear of the talent's lines.
+    const Rect screens = EmptyRect(&gScreenLostMidShow) ? GetDeviceBounds(device)
+                                                        : PartLeftToTheTalent(device, gScreenLostMidShow);
     const bool mainAmong = device == GetMainDevice();
     // The tool windows go before the prompter's frame does: while the window manager takes the frame off,
     // it must find no tool window to give the keys to.

@@ -54,14 +54,21 @@ bool IsListed(GDHandle screen) {
     return false;
 }
 
-// The full-screen prompter's screen went away mid-show: the talent's display comes onto the main screen,
-// full screen and whole, with the menus at its top and the operator's tool windows in front of it. The
-// screen it left is remembered, to go back to when it comes back.
+// The full-screen prompter's screen went away mid-show: the talent's display covers what is left of it (the
+// part of a screen the X server lays over the whole display that no other screen shows), else the main
+// screen, full screen and whole, with the menus at its top and the operator's tool windows in front of it.
+// The screen it left is remembered, to go back to when it comes back.
 void CoverTheScreenLeft() {
     gScreenLostMidShow = gFullScreenCovers;
-    const Rect screen = GetDeviceBounds(GetMainDevice());
-    MoveWindow(myScrollWindow, screen.left, screen.top, false);
-    myScrollDevice = GetMainDevice();
+    // The screen that still shows most of where the talent's stood (one the X server lays over the whole
+    // display), else the main one.
+    GDHandle device = GetMaxDevice(&gScreenLostMidShow);
+    Rect common{};
+    const Rect bounds = GetDeviceBounds(device);
+    if (!SectRect(&bounds, &gScreenLostMidShow, &common)) device = GetMainDevice();
+    const Rect part = PartLeftToTheTalent(device, gScreenLostMidShow);
+    MoveWindow(myScrollWindow, part.left, part.top, false);
+    myScrollDevice = device;
     gIsFullScreen = false;
     SetScrollWindowToFullScreenBesideTools();
 }

@@ -1,6 +1,7 @@
 // What follows a screen coming, going or changing its mode.
 #pragma once
 
+#include "platform/drawing.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
 
@@ -14,6 +15,11 @@ extern bool gFullScreenHidesMenuBar;
 // The screen the full-screen prompter covered when it went away mid-show (empty when none did): when a
 // screen comes back at that place, the prompter goes back onto it.
 extern Rect gScreenLostMidShow;
+
+// The part of a screen that no other screen shows, the side of it holding most of `lost` (the screen that
+// went): all of it when no other screen lies over it. When a monitor goes, the X server may lay a screen of
+// its own over the whole display, the operator's monitor included.
+Rect PartLeftToTheTalent(GDHandle device, const Rect& lost);
 
 // Whether the full-screen prompter's screen is still there as the prompter covers it.
 bool StillCoversItsScreen();

@@ -2,14 +2,16 @@
 operator's, smaller, at its right. The prompter's background made yellow, F2 puts it full screen on the talent's
 monitor, the menus in their own window on the operator's, and the scroll monitor (Ctrl+Shift+M) beside them.
 The talent's monitor is taken away mid-show (`xrandr --delmonitor`); the display then lists the operator's
-monitor and one the X server makes over the whole display by itself. The prompter covers what remains and is
-drawn yellow out to its far corner; the menus and the scroll monitor stay on the operator's monitor, in front
-of it. The monitor comes back (`xrandr --setmonitor`): the prompter is full screen on it again, and the menus
-and the scroll monitor are back where they stood on the operator's."""
+monitor and one the X server makes over the whole display by itself. The prompter fills at once, by the X
+server's clock, what that one shows beside the operator's monitor, where the talent's stood, its lines drawn
+there: it does not run on under the menus and the scroll monitor, which stay on the operator's monitor, clear
+of it, and that monitor shows none of the prompter. The monitor comes back (`xrandr --setmonitor`): the
+prompter is full screen on it again, and the menus and the scroll monitor are where they stood."""
 import subprocess
 
 from harness import Rect, numbered_script
 from prompter_background import is_yellow, set_background
+from server_clock import ServerClock
 
 TALENT = Rect(0, 0, 1600, 1000)
 OPERATOR = Rect(1600, 0, 1280, 720)
@@ -23,11 +25,6 @@ def menus_window(j):
 
 def monitor_window(j):
     return next((w for w in j.shown_windows() if w.title.startswith("Scroll Monitor")), None)
-
-
-def in_front_of_prompter(j, window):
-    order = [w.xid for w in j.windows()]
-    return window.xid in order and order.index(window.xid) > order.index(j.prompter.xid)
 
 
 def places(j):
@@ -47,8 +44,8 @@ def talent_monitor(j, present):
                  "the display to report its monitors", timeout=10)
 
 
-# The display's lower right part, away from the script's lines and below the operator's windows.
-BELOW_WINDOWS = Rect(1000, 760, DISPLAY.w - 1000, DISPLAY.h - 760)
+# Longest the talent's monitor may go without the prompter's lines, by the X server's clock.
+AT_ONCE = 1.0
 
 
 def yellow_share(j, area):
@@ -81,21 +78,43 @@ def run(j):
     j.settle()
     menus_frame, monitor_frame = menus_window(j).frame, monitor_window(j).frame
 
-    j.step("the talent's monitor taken away")
-    talent_monitor(j, False)
+    first = j.wait_text("Line 001 of the news", TALENT)
 
-    def operator_side_in_front():
+    def drawn(picture):
+        """The prompter whole on the talent's part of the display: its yellow out to the far corner, and the
+        first line's letters where they stood."""
+        px = picture.load()
+        ink = sum(max(px[x, y]) < 100 for x in range(first.x, first.right, 2) for y in range(first.y, first.bottom, 2))
+        return is_yellow(px[TALENT.right - 30, TALENT.bottom - 30]) and ink > 20
+
+    j.step("the talent's monitor taken away")
+    clock = ServerClock(j)
+    _, gone_at = clock.shot(Rect(0, 0, 1, 1))
+    talent_monitor(j, False)
+    # Pictures for two and a half seconds of the server's time: the last one without the prompter's lines
+    # comes within AT_ONCE of the monitor going.
+    last_blank, at = None, gone_at
+    while at - gone_at < 2.5:
+        picture, at = clock.shot(TALENT)
+        if not drawn(picture):
+            last_blank = at
+            picture.save(j.out / "talent-part-blank.png")
+    clock.close()
+    j.expect(last_blank is None or last_blank - gone_at <= AT_ONCE,
+             f"the prompter's lines on the talent's part of the display within {AT_ONCE} s",
+             f"still without them {(last_blank or gone_at) - gone_at:.2f} s after; {places(j)}")
+
+    def operator_side_clear():
         menus, monitor = menus_window(j), monitor_window(j)
-        return (j.prompter.frame == DISPLAY and menus and monitor and menus.frame.inside(OPERATOR)
-                and monitor.frame.inside(OPERATOR) and in_front_of_prompter(j, menus)
-                and in_front_of_prompter(j, monitor))
-    j.wait_until(operator_side_in_front, f"the prompter over the whole {DISPLAY}, the menus and the scroll "
-                 "monitor on the operator's monitor in front of it", saw=lambda: places(j))
+        return (j.prompter.frame == TALENT and menus and monitor and menus.frame.inside(OPERATOR)
+                and monitor.frame.inside(OPERATOR))
+    j.wait_until(operator_side_clear, f"the prompter over {TALENT} alone, the menus and the scroll monitor on "
+                 "the operator's monitor beside it", saw=lambda: places(j))
     j.settle()
     j.display_shot(DISPLAY).save(j.out / "talent-monitor-gone.png")
-    # Below the menus and the scroll monitor and right of the lines, the prompter shows its yellow throughout.
-    j.expect(yellow_share(j, BELOW_WINDOWS) > 0.99, "the prompter drawn yellow across the whole display",
-             f"{yellow_share(j, BELOW_WINDOWS):.0%} of {BELOW_WINDOWS} yellow")
+    j.expect(yellow_share(j, OPERATOR) == 0, "the operator's monitor showing none of the prompter",
+             f"{yellow_share(j, OPERATOR):.0%} of it yellow")
+    j.wait_text("Line 001 of the news", TALENT)
 
     j.step("the talent's monitor back")
     talent_monitor(j, True)

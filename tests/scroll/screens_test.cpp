@@ -276,7 +276,8 @@ TEST_F(ScreenOverTheWholeDisplay,
         Rect covered;
     } steps[] = {
         {"the whole display's monitor comes", true, 2, talent},
-        {"the talent's monitor goes", false, 0, whole},
+        // What the whole display's monitor shows beside the operator's: where the talent's stood.
+        {"the talent's monitor goes", false, 0, talent},
         {"the talent's monitor comes back", true, 0, talent},
         {"the whole display's monitor goes", false, 2, talent},
     };

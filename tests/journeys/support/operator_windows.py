@@ -1,0 +1,130 @@
+"""The sweep of the operator's windows during a show: each tool window, dialog and question opened in turn, its
+frame read from the window manager and checked against the talent's lines and against the other operator's
+windows open at the time (`Sweep`), with the windows it finds failing and not yet mended listed with their
+reasons."""
+from close_box import click_close_box
+from tool_windows import tool_window
+
+# Windows the sweep opens by a key rather than from a menu.
+KEYED = {"Scroll Monitor": ("ctrl+shift+m",), "Cues": ("F5",), "Preferences": ("ctrl+comma",)}
+
+# Dialogs the operator opens from the menus during a show: title, menu path.
+DIALOGS = [
+    ("Preferences", None),
+    ("Script Queue", ("File", "Edit Queue…")),
+    ("Check Spelling", ("Edit", "Spelling", "Check Spelling…")),
+]
+
+DIALOG_TITLES = {title for title, _ in DIALOGS} | {"Scroll Control"}
+
+# Windows the sweep finds failing and that are not mended yet: (sweep, title) -> what goes wrong.
+NOT_YET_MENDED = {}
+
+# Windows the operator's sweeps leave out, each with its reason.
+NOT_SWEPT = {
+    "Preferences": "its item is enabled only out of a show",
+    "Check Spelling": "its item is enabled only out of a show",
+    "Edit Window": "on two monitors it takes the prompter out of full screen (the menu sweep lists it); on one "
+                   "monitor it has a journey of its own, brought forward by Ctrl+Shift+E mid-show",
+    "one monitor, full screen: the menus' windows": "no menu bar shows over the full-screen prompter on one monitor: "
+                                                    "only the windows opened by keys are swept there",
+    "Cues": "F5 opens nothing during a full-screen show",
+}
+
+
+def has_room(w, h, area, obstacles, step=8):
+    """Whether a frame w x h fits somewhere in `area` over none of `obstacles`."""
+    for y in range(area.y, area.bottom - h + 1, step):
+        for x in range(area.x, area.right - w + 1, step):
+            if not any(o.x < x + w and x < o.right and o.y < y + h and y < o.bottom for o in obstacles):
+                return True
+    return False
+
+
+class Sweep:
+    """Opens windows in turn during a show and keeps the faults found. `lines` gives the talent's lines now
+    (a Rect, or a list of Rects); `menus` the menus' own window when they stand apart; `area` the screen the
+    operator's windows must keep to; `room` whether that screen has room for a window beside the others."""
+
+    def __init__(self, j, name, lines, menus=lambda: None, area=None):
+        self.j, self.name, self.lines, self.menus, self.area = j, name, lines, menus, area
+        self.faults = []
+        self.kept = []  # the operator's windows left open, checked against each one opened after
+
+    def others(self, window):
+        found = [w for w in self.kept if w.viewable and w.xid != window.xid]
+        menus = self.menus()
+        if menus is not None and menus.xid != window.xid:
+            found.append(menus)
+        return found
+
+    def check(self, title, window):
+        """Checks the frame of `window`, just opened, and notes each fault."""
+        j = self.j
+        frame = window.frame
+        faults = []
+        lines = self.lines()
+        for rect in lines if isinstance(lines, list) else [lines]:
+            if rect is not None and frame.intersects(rect):
+                faults.append(f"over the talent's lines at {rect}")
+        if self.area is not None and not frame.inside(self.area):
+            faults.append(f"not whole on the operator's screen {self.area}")
+        others = self.others(window)
+        over = [o for o in others if frame.intersects(o.frame)]
+        # Over another window only where the screen has no room clear of the lines and of the others.
+        lines_list = [r for r in (lines if isinstance(lines, list) else [lines]) if r is not None]
+        if over and (self.area is None or has_room(frame.w, frame.h, self.area, lines_list + [o.frame for o in others])):
+            faults.extend(f"over {other.title} at {other.frame}" for other in over)
+        order = [w.xid for w in j.shown_windows()]
+        if window.xid in order:
+            behind = [w.title for w in j.shown_windows()[order.index(window.xid) + 1:]
+                      if w.xid != j.prompter.xid and w.frame.intersects(frame)]
+            if behind:
+                faults.append(f"behind {', '.join(behind)}")
+        if title in DIALOG_TITLES and j.shown_windows()[-1].xid != window.xid:
+            faults.append(f"not in front of every window: {[w.title for w in j.shown_windows()]}")
+        if faults and (self.name, title) not in NOT_YET_MENDED:
+            self.faults.append(f"{title} at {frame}: " + "; ".join(faults))
+        return faults
+
+    def open(self, title, path=None, keys=None, menus_window=None):
+        """Opens the window titled `title` (from the menu `path`, by `keys`, or as the tool windows' table
+        says) and waits for it to be shown and the screen still."""
+        j = self.j
+        j.step(f"{self.name}: the {title} window")
+        before = {w.xid for w in j.shown_windows()}
+        if keys or title in KEYED and not path:
+            # The keys go to the prompter first: a tool window's field would take them as its own.
+            if j.active_window() is None or j.active_window().xid != j.prompter.xid:
+                j.focus_window(j.prompter)
+            j.wait_keys_in(j.prompter, "the keys in the prompter")
+            j.key(*(keys or KEYED[title]))
+        else:
+            path = path or tool_window(title).path
+            j.menu(*path, window=menus_window if menus_window is not None else self.menus())
+        window = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
+                                            if w.xid not in before and w.title.startswith(title)), None),
+                              f"a new window titled {title!r}",
+                              saw=lambda: [f"{w.title} {w.frame}" for w in j.shown_windows()])
+        j.settle()
+        return window
+
+    def open_each(self, entries, show_title):
+        """Opens each of `entries` (title, menu path or None) in turn, checks it and closes it: a dialog with
+        Escape, a tool window by its close box; the show must still be on air (`show_title`) after each."""
+        j = self.j
+        for title, path in entries:
+            window = self.open(title, path)
+            for fault in self.check(title, window):
+                print(f"{self.name}: {title} at {window.frame}: {fault}")
+            j.save_shot(title.replace(" ", "-").lower())
+            if title in DIALOG_TITLES:
+                j.key("Escape")
+            else:
+                click_close_box(j, window)
+            j.wait_until(lambda: not window.viewable, f"{title} to close")
+            j.wait_window(show_title)
+
+    def expect_clear(self):
+        self.j.expect(not self.faults, f"{self.name}: every window clear of the talent's lines and of the others",
+                      "\n".join(self.faults))
