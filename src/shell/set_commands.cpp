@@ -10,6 +10,7 @@
 #include "prefs/preference_sets.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "prefs/settings_changes.h"
 #include "resource_names.h"
 #include "scroll/pacing.h"
 #include "scroll/scroll_engine.h"
@@ -22,6 +23,7 @@
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
+#include "shell/settings_save_question.h"
 #include "shell/startup.h"
 
 #include <algorithm>
@@ -88,6 +90,8 @@ void UseLoadedSettings(SInt16 running) {
     RemakeShape();
     gPrefsChanged = false;
     ResetForNewPrefs();
+    // As the set leaves them once the windows took them.
+    TakeSettingsAsUnchanged();
 }
 
 // The name typed in the name dialog; false when it was cancelled or could not be shown. A set needs a
@@ -202,6 +206,11 @@ SInt32 DoSetsMenuCommand(SInt16 menu, SInt16 item) {
     if (ids.empty()) return 0;
     if (item < 1 || size_t(item) > ids.size()) return kNotDone;
     const ResID id = ids[size_t(item - 1)];
+    // On air a set is a step of the show (a queue's next script, the operator's choice mid-show): it is taken
+    // without a question, which would hold the show.
+    if (gScrollOn == kScrollOff &&
+        !ReadyToReplaceSettings(GetMenuItemTextUtf8(MenuResToMenuRef(menu), MenuItemIndex(item))))
+        return kNotDone;
     const SInt16 running = GetPref(gThePreferences, kPrefScrollSpeed);
     const OSErr err = menu == kUserSetsMenuID ? LoadPreferenceSet(id, gRecentShape, gShapeName)
                                               : LoadBuiltInPreferenceSet(id, gRecentShape, gShapeName);
