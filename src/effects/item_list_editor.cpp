@@ -12,6 +12,13 @@
 
 namespace {
 
+// The records travel with the script: a change of their list is a change of the script, saved with it and
+// asked about before it closes.
+void ListChanged(void (*then)()) {
+    gDontQuitWithoutSaving = true;
+    then();
+}
+
 void Shown(const ItemListEditor& editor) {
     if (editor.shownChanged) editor.shownChanged();
 }
@@ -40,12 +47,12 @@ void Move(const ItemListEditor& editor, SInt16 item) {
                       : item == n.placeDown  ? editor.current + 1
                       : item == n.placeFirst ? 0
                                              : editor.count() - 1;
-    if (editor.moveCurrent(to)) editor.moved();
+    if (editor.moveCurrent(to)) ListChanged(editor.moved);
 }
 
 void Add(const ItemListEditor& editor, ListAddition how) {
     editor.add(how);
-    editor.recordsChanged();
+    ListChanged(editor.recordsChanged);
 }
 
 // The list's first selected row becomes the current record, and each record takes its row's selection.
@@ -90,7 +97,7 @@ bool RecordsClick(const ItemListEditor& editor, SInt16 item) {
             editor.saveFile();
     } else if (item == n.removeAll) {
         editor.removeAll();
-        editor.recordsChanged();
+        ListChanged(editor.recordsChanged);
     } else if (item == n.placeUp || item == n.placeDown || item == n.placeFirst || item == n.placeLast) {
         Move(editor, item);
     } else if (item == n.add || item == n.insert) {
@@ -100,11 +107,11 @@ bool RecordsClick(const ItemListEditor& editor, SInt16 item) {
     } else if (item == n.remove) {
         if (editor.hasCurrent()) {
             editor.removeCurrent();
-            editor.recordsChanged();
+            ListChanged(editor.recordsChanged);
         }
     } else if (item == n.count) {
         if (const MyControlItem* r = ControlFromItemNum(editor.dialog, n.count)) editor.setCount(r->maximum);
-        editor.recordsChanged();
+        ListChanged(editor.recordsChanged);
     } else if (item == n.list) {
         ListClick(editor);
     } else {

@@ -9,6 +9,7 @@
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "prefs/settings_changes.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -102,7 +103,10 @@ ResID SavePreferenceSet(ConstStr255Param name, SInt16 prompterWidth, SInt16 prom
     }
     if (OSErr closeErr = DoClosePreferences(refNum); !err) err = closeErr;
     SelectPreferenceFile();
-    return err ? 0 : id;
+    if (err) return 0;
+    // The settings are kept in the set now.
+    TakeSettingsAsUnchanged();
+    return id;
 }
 
 OSErr LoadPreferenceSet(ResID id, void* shape, StringPtr shapeName) {
@@ -190,5 +194,6 @@ OSErr SavePreferencesNow() {
     CopyPreferences(&gThePreferences, &gSavePreferences);
     gPrefsChanged = false;
     AdoptAllSettings();
+    TakeSettingsAsUnchanged();
     return noErr;
 }

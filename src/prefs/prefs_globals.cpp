@@ -6,6 +6,7 @@
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"
+#include "prefs/settings_changes.h"
 #include "prefs/strangers_settings.h"
 
 #define GLOBAL(...) DEFINE_LISTED_GLOBAL(__VA_ARGS__)

@@ -8,6 +8,7 @@
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"
+#include "prefs/settings_changes.h"
 #include "prefs/strangers_settings.h"
 
 #include "foundation/global_lists.h"

@@ -10,6 +10,7 @@
 #include "platform/pstring.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "prefs/settings_changes.h"
 #include "prefs/strangers_settings.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
@@ -120,6 +121,7 @@ bool GetMarkCharacter() {
             DoPutPreferences(&gThePreferences, 0, nullptr);
             gPrefsChanged = false;
             AdoptAllSettings(); // the operator saved the settings as they stand
+            TakeSettingsAsUnchanged();
         }
     }
     --gInModal;

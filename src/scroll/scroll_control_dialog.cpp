@@ -16,6 +16,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"
+#include "prefs/settings_changes.h"
 #include "prefs/strangers_settings.h"
 #include "resource_names.h"
 #include "scroll/pause.h"
@@ -304,6 +305,7 @@ void DoScrollControl() {
                 DoPutPreferences(&gThePreferences, 0, nullptr);
                 gPrefsChanged = false;
                 AdoptAllSettings(); // the operator saved the settings as they stand
+                TakeSettingsAsUnchanged();
             } else {
                 MarkPrefsChanged();
             }

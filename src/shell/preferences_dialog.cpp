@@ -14,6 +14,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "prefs/settings_changes.h"
 #include "prefs/strangers_settings.h"
 #include "session/live_capture_state.h"
 #include "session/session_globals.h"
@@ -82,6 +83,7 @@ void StoreWorkingSettings(bool save) {
         DoPutPreferences(&gThePreferences, kPrefsKindMain, nullptr);
         gPrefsChanged = false;
         AdoptAllSettings(); // the operator saved the settings as they stand
+        TakeSettingsAsUnchanged();
     } else {
         MarkPrefsChanged();
     }

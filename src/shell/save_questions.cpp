@@ -1,6 +1,6 @@
 // The questions asked before unsaved text, an unsaved queue or the macro editor's unsaved text is closed,
-// replaced or quit: Save, Cancel or Don't Save, taken from a running macro without being shown when it has
-// set the answer.
+// replaced or quit, and before a settings set replaces changed settings: Save, Cancel or Don't Save, taken
+// from a running macro without being shown when it has set the answer.
 #include "foundation/app_paths.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/error_dialog.h"
@@ -16,6 +16,8 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
+#include "prefs/preference_sets.h"
+#include "prefs/settings_changes.h"
 #include "resource_names.h"
 #include "session/macro_state.h"
 #include "session/session_globals.h"
@@ -27,6 +29,7 @@
 #include "shell/periodic_timer.h"
 #include "shell/queue_save_question.h"
 #include "shell/script_documents.h"
+#include "shell/settings_save_question.h"
 
 #include "session/script_queue_state.h"
 #include "shell/shell_side.h"
@@ -50,7 +53,8 @@ std::string MacroTextName() {
 }
 
 // The answer: the macro's when it set one, else the user's in the dialog. 0 when the dialog cannot be made.
-SInt16 TakeAnswer(SInt16 dialogID) {
+// `named` names what the settings question is about (UTF-8).
+SInt16 TakeAnswer(SInt16 dialogID, const std::string& named = {}) {
     const WindowReference saved = GetPortReference();
     DialogPtr dialog = GetNewDialog(dialogID, nullptr, kFirstWindowOfClass);
     if (!dialog) return 0;
@@ -59,6 +63,7 @@ SInt16 TakeAnswer(SInt16 dialogID) {
     // The script's name as the desktop has it: a name in letters Mac Roman lacks still reads as itself.
     if (dialogID == kTextSaveQuestion && !gOutName.empty())
         SetDialogItemTextUtf8(dialog, kSaveQuestionNameItem, gOutName);
+    if (dialogID == kSettingsSaveQuestion) SetDialogItemTextUtf8(dialog, kSaveQuestionNameItem, named);
     if (dialogID == kMacroSaveQuestion) {
         Str255 name;
         SetPString(name, MacroTextName());
@@ -168,6 +173,29 @@ bool ReadyToCloseMacroEditor() {
     switch (TakeAnswer(kMacroSaveQuestion)) {
     case kSaveQuestionSaveItem:
         goOn = SaveMacroText(automatic);
+        break;
+    case kSaveQuestionDontSaveItem:
+        goOn = true;
+        break;
+    case kSaveQuestionCancelItem:
+        gIGotCancelled = true;
+        break;
+    default:
+        break;
+    }
+    gSaveQuestionUp = false;
+    return goOn;
+}
+
+bool ReadyToReplaceSettings(const std::string& setName) {
+    if (!SettingsChangedByOperator()) return true;
+    if (gSaveQuestionUp) return false;
+    gSaveQuestionUp = true;
+    bool goOn = false;
+    switch (TakeAnswer(kSettingsSaveQuestion, setName)) {
+    case kSaveQuestionSaveItem:
+        // A store that failed has said why; the changed settings stay.
+        goOn = SavePreferencesNow() == noErr;
         break;
     case kSaveQuestionDontSaveItem:
         goOn = true;

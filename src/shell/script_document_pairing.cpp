@@ -70,6 +70,13 @@ bool IsTempLetters(std::string_view letters) {
     return true;
 }
 
+// A temporary copy a save makes beside the file `name`.
+bool IsTempCopyOf(std::string_view entry, const std::string& name) {
+    return entry.size() == name.size() + kTempMark.size() + kTempLetters && entry.starts_with(name) &&
+           entry.substr(name.size(), kTempMark.size()) == kTempMark &&
+           IsTempLetters(entry.substr(name.size() + kTempMark.size()));
+}
+
 // A name the saves of the document named `name` give their temporary files: the text's and the side
 // file's new and kept copies, and the side file being built and the copy of it its writer makes.
 bool IsSaveLeftoverOf(std::string_view entry, const std::string& name) {
@@ -77,11 +84,23 @@ bool IsSaveLeftoverOf(std::string_view entry, const std::string& name) {
     const std::string building = side + ".saving";
     if (entry == building) return true;
     for (const std::string& base : {name, side, building})
-        if (entry.size() == base.size() + kTempMark.size() + kTempLetters && entry.starts_with(base) &&
-            entry.substr(base.size(), kTempMark.size()) == kTempMark &&
-            IsTempLetters(entry.substr(base.size() + kTempMark.size())))
-            return true;
+        if (IsTempCopyOf(entry, base)) return true;
     return false;
+}
+
+// Deletes the plain files of the folder whose names `isLeftover` takes; a link or a folder is somebody
+// else's.
+template <typename Test> void RemoveLeftoversIn(const std::filesystem::path& folder, Test isLeftover) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) return;
+    std::vector<std::string> leftovers;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+        if (isLeftover(entry.path().filename().string())) leftovers.push_back(entry.path().string());
+    }
+    for (const std::string& leftover : leftovers)
+        DeleteFile(leftover);
 }
 
 } // namespace
@@ -122,16 +141,15 @@ void ShellSide::RemoveSaveLeftovers(const std::string& documentPath) {
     const std::filesystem::path path(documentPath);
     const std::string name = path.filename().string();
     if (name.empty()) return;
+    RemoveLeftoversIn(path.has_parent_path() ? path.parent_path() : ".",
+                      [&name](std::string_view entry) { return IsSaveLeftoverOf(entry, name); });
+    // Opened through a symbolic link, the text's new copies are written beside the file the link leads to
+    // (its side file and backup stay beside the link).
     std::error_code error;
-    std::filesystem::directory_iterator entries(path.has_parent_path() ? path.parent_path() : ".", error);
-    if (error) return;
-    std::vector<std::string> leftovers;
-    for (const std::filesystem::directory_entry& entry : entries) {
-        // Only plain files of those names; a link or a folder is somebody else's.
-        if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
-        if (IsSaveLeftoverOf(entry.path().filename().string(), name))
-            leftovers.push_back(entry.path().string());
-    }
-    for (const std::string& leftover : leftovers)
-        DeleteFile(leftover);
+    if (!std::filesystem::is_symlink(path, error)) return;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    const std::string targetName = target.filename().string();
+    if (error || targetName.empty()) return;
+    RemoveLeftoversIn(target.parent_path(),
+                      [&targetName](std::string_view entry) { return IsTempCopyOf(entry, targetName); });
 }

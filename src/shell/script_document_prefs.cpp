@@ -13,6 +13,7 @@
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "prefs/settings_changes.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "session/session_globals.h"
@@ -149,7 +150,10 @@ bool LoadDocumentPreferences(const std::string& documentName) {
         usable = true;
     }
     if (usable) {
+        // The script's settings are no change the operator made.
+        const bool operatorsChanges = SettingsChangedByOperator();
         CopyDocumentFields(document);
+        if (!operatorsChanges) TakeSettingsAsUnchanged();
         if (specialshapeinfo) {
             DisposeHandle(specialshapeinfo);
             specialshapeinfo = nullptr;

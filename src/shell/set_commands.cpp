@@ -10,6 +10,7 @@
 #include "prefs/preference_sets.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "prefs/settings_changes.h"
 #include "resource_names.h"
 #include "scroll/pacing.h"
 #include "scroll/prompter_window.h"
@@ -25,6 +26,7 @@
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/prefs_dialog_items.h"
+#include "shell/settings_save_question.h"
 #include "shell/startup.h"
 
 #include <algorithm>
@@ -97,6 +99,8 @@ void UseLoadedSettings(const PrefsRecord& before) {
     gPrefsChanged = false;
     if (!gScrollOn) {
         ResetForNewPrefs();
+        // As the set leaves them once the windows took them.
+        TakeSettingsAsUnchanged();
         return;
     }
     // The script's text takes the set's format, as it does when the set is chosen while editing; the line
@@ -105,6 +109,7 @@ void UseLoadedSettings(const PrefsRecord& before) {
     if (ScrollWEHandle) PutScrollTextInBox(false);
     ApplyPreferencesChanges(before);
     if (cue >= 0 && ScrollWEHandle) ScrollLineToCue(cue, 0);
+    TakeSettingsAsUnchanged();
 }
 
 // The name typed in the name dialog; false when it was cancelled or could not be shown. A set needs a
@@ -219,6 +224,11 @@ SInt32 DoSetsMenuCommand(SInt16 menu, SInt16 item) {
     if (ids.empty()) return 0;
     if (item < 1 || size_t(item) > ids.size()) return kNotDone;
     const ResID id = ids[size_t(item - 1)];
+    // On air a set is a step of the show (a queue's next script, the operator's choice mid-show): it is taken
+    // without a question, which would hold the show.
+    if (gScrollOn == kScrollOff &&
+        !ReadyToReplaceSettings(GetMenuItemTextUtf8(MenuResToMenuRef(menu), MenuItemIndex(item))))
+        return kNotDone;
     const PrefsRecord before = gThePreferences;
     const OSErr err = menu == kUserSetsMenuID ? LoadPreferenceSet(id, gRecentShape, gShapeName)
                                               : LoadBuiltInPreferenceSet(id, gRecentShape, gShapeName);

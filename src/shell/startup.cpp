@@ -26,6 +26,7 @@
 #include "platform/single_instance.h"
 #include "platform/speech.h"
 #include "prefs/prefs_fields.h"
+#include "prefs/settings_changes.h"
 #include "resource_names.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
@@ -197,6 +198,8 @@ bool StartUp() {
         StartEdit();
     // Entering scroll mode installs the faster timer itself.
     if (!gTheTimer) InstallLoopTimer(kEditTimerInterval);
+    // The settings as the program starts with them are no change of the operator's.
+    TakeSettingsAsUnchanged();
     RunStartupMacros();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "prefs/settings_changes.h"
 #include "scroll/bookmarks.h"
 #include "scroll/pacing.h"
 #include "scroll/scroll_engine.h"
@@ -136,6 +137,7 @@ void LoadPreferenceRecords() {
     gSaveScrollDir = gWantScrollDir = GetPref(gThePreferences, kPrefScrollDirection);
     if (GetPref(gThePreferences, kPrefMomentumAmount) < 0)
         SetPref(gThePreferences, kPrefMomentumAmount, kDefaultRampRate);
+    TakeSettingsAsUnchanged();
 
     CopyPrefsToServiceGlobals();
     LoadRecentShape();

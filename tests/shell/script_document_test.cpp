@@ -1396,6 +1396,40 @@ TEST_F(ScriptDocumentTest, LeftoversOfSavesCutShortAreRemovedByTheNextLoadOrSave
     }
 }
 
+// A save of a script opened through a symbolic link writes its new text beside the file the link leads
+// to; cut short, it leaves its copy there, and the next load or save through the link removes it, and
+// only it.
+TEST_F(ScriptDocumentTest, LeftoversOfASaveThroughASymbolicLinkAreRemovedBesideTheFileItLeadsTo) {
+    TempDir shared;
+    const std::string real = shared.File("Shared Talk.txt");
+    WriteBytes(real, Text("Good evening.\r"));
+    std::filesystem::create_symlink(real, dir.File("Talk.txt"));
+    const char* others[] = {"Shared Talk.txt.rsrc.saving-Ab12Cd", "Talk.txt.saving-Ab12Cd",
+                            "Shared Talk.txt.saving-Ab12C", "Other.txt.saving-Ab12Cd"};
+    for (bool bySave : {false, true}) {
+        SCOPED_TRACE(bySave ? "save" : "load");
+        gOutName = "Talk.txt";
+        if (bySave) {
+            ASSERT_TRUE(GetText(1));
+        }
+        // What a save killed after writing its copy, before the rename, leaves.
+        const std::string killed = shared.File("Shared Talk.txt.saving-Ab12Cd");
+        WriteBytes(killed, Text("part of a save"));
+        for (const char* name : others)
+            WriteBytes(shared.File(name), Text("keep"));
+        if (bySave) {
+            ASSERT_EQ(DoSave(-1), noErr);
+        } else {
+            ASSERT_TRUE(GetText(1));
+        }
+        EXPECT_FALSE(FileExists(killed));
+        for (const char* name : others)
+            EXPECT_EQ(ReadBytes(shared.File(name)), Text("keep")) << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File("Talk.txt")));
+        EXPECT_EQ(ReadBytes(real), Text("Good evening.\r"));
+    }
+}
+
 // A script's mandalas become the records; untouched they are saved back as they came, changed they are
 // saved from the records, and damaged ones are reported once with what could be read kept.
 TEST_F(ScriptDocumentTest, MandalasTravelWithTheScript) {

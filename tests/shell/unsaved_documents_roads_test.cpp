@@ -1,31 +1,58 @@
-// Every road that closes, replaces or reads again a document with unsaved changes (the script, the queue,
-// the macro editor's text) either asks the question that document's own close asks, where Cancel keeps
-// everything, or keeps the change; and files handed over by another start wait for a question that is up.
+// Every road that closes, replaces or reads again a document with unsaved changes (the script and the
+// mandalas, overlays and links it keeps, the queue, the macro editor's text) either asks the question that
+// document's own close asks, where Cancel keeps everything, or keeps the change; and files handed over by
+// another start wait for a question that is up.
 #include "program_fixture.h"
 
+#include "effects/effect_windows.h"
+#include "effects/mandala_editor.h"
+#include "effects/mandala_editor_state.h"
+#include "effects/mandalas.h"
+#include "effects/overlay_editor.h"
+#include "effects/overlays.h"
 #include "foundation/file_dialogs.h"
+#include "macros/command_lines.h"
+#include "macros/line_tokens.h"
+#include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_records.h"
 #include "macros/macro_windows.h"
+#include "macros/param_matching.h"
 #include "media/media_windows.h"
 #include "media/queue_records.h"
 #include "media/script_queue.h"
 #include "platform/dialogs.h"
 #include "platform/file_dialogs.h"
+#include "platform/file_io.h"
+#include "platform/memory.h"
+#include "platform/menus.h"
+#include "platform/pstring.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "prefs/preference_sets.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/settings_changes.h"
 #include "resource_names.h"
 #include "session/commands.h"
+#include "session/effect_state.h"
+#include "session/prompter_calls.h"
 #include "session/script_queue_state.h"
 #include "session/shell_calls.h"
+#include "session/text_link_state.h"
+#include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/event_handlers.h"
 #include "shell/handed_files.h"
 #include "shell/input_dispatch.h"
+#include "shell/menus.h"
 #include "shell/script_documents.h"
+#include "shell/scroll_tick.h"
+#include "shell/settings_save_question.h"
 #include "shell/window_frames.h"
 #include "support/dialog_player.h"
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
+#include "texttools/hypertext.h"
 
 #include <filesystem>
 #include <functional>
@@ -52,7 +79,7 @@ struct Questions {
         if (!dialog || !IsWindowVisible(GetDialogWindow(dialog))) return;
         const SInt32 id = GetWRefCon(GetDialogWindow(dialog));
         static const std::set<SInt32> kQuestions = {kTextSaveQuestion, kQueueSaveQuestion, kMacroSaveQuestion,
-                                                    kRevertQuestion};
+                                                    kSettingsSaveQuestion, kRevertQuestion};
         if (!kQuestions.count(id)) return;
         if (self->during) {
             const std::function<void()> during = std::move(self->during);
@@ -73,26 +100,49 @@ struct Questions {
     ~Questions() { RemoveEventLoopTimer(timer); }
 };
 
-enum class Kind { Script, Queue, MacroText };
+// The script's text, and what the script keeps with it: its mandalas, overlays and links, each changed in
+// its own editor; the queue; the macro editor's text; the settings, changed since they were last loaded or
+// stored.
+enum class Kind { Script, Mandala, Overlay, Links, Queue, MacroText, Settings };
 
 class UnsavedDocuments;
 
-// A road that may close, replace or read again a document, and the kinds of document it reaches.
+// A road that may close, replace or read again a document, and the kinds of document it reaches; one that
+// keeps the change need not ask.
 struct Road {
     const char* name;
     std::vector<Kind> kinds;
     std::function<void(UnsavedDocuments&)> take;
+    bool keeps = false;
 };
 
 const char* KindName(Kind kind) {
     switch (kind) {
     case Kind::Script:
         return "script";
+    case Kind::Mandala:
+        return "mandala";
+    case Kind::Overlay:
+        return "overlay";
+    case Kind::Links:
+        return "links";
     case Kind::Queue:
         return "queue";
+    case Kind::Settings:
+        return "settings";
     default:
         return "macro text";
     }
+}
+
+// A click on an item of the mandala or overlay editor.
+void ClickMandalaEditor(SInt16 item) {
+    EventRecord event{};
+    MouseInSpirographWindow(&event, gMandalaEditorState.opened.dialog, Point{}, item);
+}
+void ClickOverlayEditor(SInt16 item) {
+    EventRecord event{};
+    MouseInOverlayWindow(&event, gOverlayDialog, Point{}, item);
 }
 
 class UnsavedDocuments : public ProgramTest {
@@ -121,6 +171,36 @@ class UnsavedDocuments : public ProgramTest {
             ASSERT_NE(gQueue, nullptr);
             ASSERT_TRUE(gQueueIsDirty);
             break;
+        case Kind::Mandala:
+            OpenSpirographWindow();
+            records = gSpirographData.size() + 1;
+            ClickMandalaEditor(kSpiroNewItem);
+            ASSERT_EQ(gSpirographData.size(), records);
+            break;
+        case Kind::Overlay:
+            OpenOverlayWindow();
+            records = gOverlayList.size() + 1;
+            ClickOverlayEditor(kOverlayNewItem);
+            ASSERT_EQ(gOverlayList.size(), records);
+            break;
+        case Kind::Links: {
+            const HypertextStyle styles[2] = {};
+            const HypertextInclude includes[2] = {};
+            ASSERT_EQ(SetHypertext(kHyperJump, kHyperOnClick, 0, 4, styles, includes, nullptr, true), 0);
+            records = 1;
+            break;
+        }
+        case Kind::Settings: {
+            // A set of the settings as they are, then a setting changed from the menus.
+            Str255 name;
+            SetPString(name, "Studio");
+            ASSERT_NE(SavePreferenceSet(name, 0, 0, gRecentShape, gShapeName), 0);
+            SetSetsMenu(MenuResToMenuRef(kUserSetsMenuID), true);
+            ASSERT_EQ(GetPref(gThePreferences, kPrefMirror), 0);
+            Command(kWindowsMenuID, kMirrorItem);
+            ASSERT_TRUE(SettingsChangedByOperator());
+            break;
+        }
         case Kind::MacroText:
             ASSERT_TRUE(OpenMacroEditWindow());
             AddMacroEditorText("<Orvalis Macro>\r<M \"Greeting.macro\">\rSay \"hi\"\r<End>\r", 0);
@@ -151,18 +231,37 @@ class UnsavedDocuments : public ProgramTest {
         TurnToSlotZero();
     }
     // Everything of that kind is as it was changed.
-    static void ExpectKept(Kind kind) {
+    void ExpectKept(Kind kind) const {
         switch (kind) {
         case Kind::Script:
             EXPECT_EQ(PrompterText(), "LIVE Good evening.");
             EXPECT_TRUE(gDontQuitWithoutSaving);
             EXPECT_EQ(gOutName, "News.txt");
             break;
+        case Kind::Mandala:
+        case Kind::Overlay:
+        case Kind::Links:
+            EXPECT_TRUE(gDontQuitWithoutSaving) << "the script's change is unsaved";
+            EXPECT_EQ(gOutName, "News.txt");
+            EXPECT_EQ(PrompterText(), "Good evening.");
+            // A file of them opened in the editor adds its own.
+            if (kind == Kind::Mandala) {
+                EXPECT_GE(gSpirographData.size(), records);
+            } else if (kind == Kind::Overlay) {
+                EXPECT_GE(gOverlayList.size(), records);
+            } else {
+                EXPECT_EQ(gNumHypertext, SInt32(records));
+            }
+            break;
         case Kind::Queue:
             ASSERT_NE(gQueue, nullptr) << "the queue is gone";
             EXPECT_TRUE(gQueueIsDirty);
             EXPECT_EQ(GetQueueElementName(gQueue, 0), "News.txt");
             EXPECT_EQ(PrompterText(), "Good evening.");
+            break;
+        case Kind::Settings:
+            EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1);
+            EXPECT_TRUE(SettingsChangedByOperator());
             break;
         case Kind::MacroText:
             EXPECT_NE(myMacroEditorWindow, nullptr);
@@ -171,6 +270,34 @@ class UnsavedDocuments : public ProgramTest {
         }
         EXPECT_FALSE(IsApplicationEventLoopQuitPending());
         EXPECT_FALSE(gQuitting);
+    }
+    // The command line as a running macro runs it.
+    static void Macro(const std::string& line) {
+        LineTokens tokens;
+        const SInt16 last = ParseThisLine(line.data(), SInt32(line.size()), tokens);
+        const SInt16 command = FindMacroCommand(tokens[0]);
+        ASSERT_GE(command, 0) << line;
+        MacroParam params[kMacroMaxParams];
+        const SInt32 count = MatchCommandParams(command, tokens, last, 6, params, nullptr);
+        MacroStruct macro;
+        SInt16 status = 0;
+        ExecuteMacroCommand(command, count, params, &macro, &status, 0);
+        TurnToSlotZero();
+    }
+    // A link of the script of that type with its parameter, as a click on it runs it.
+    static void Link(SInt16 type, const std::string& parameter) {
+        Handle text = nullptr;
+        ASSERT_EQ(PtrToHand(parameter.data(), &text, Size(parameter.size())), noErr);
+        ExecuteThisHyper(type, text);
+        DisposeHandle(text);
+        TurnToSlotZero();
+    }
+    // The next open dialog chooses the file.
+    void Choose(const std::string& name) {
+        FileDialogAnswer answer;
+        answer.action = kFileDialogOpen;
+        answer.files = {Path(name)};
+        AnswerNextFileDialog(answer);
     }
     // The queue dialog, played: Insert Script… with each of `names`, then OK, then Cancel should the OK not
     // end it (a question about the script cancelled keeps the dialog open).
@@ -203,36 +330,67 @@ class UnsavedDocuments : public ProgramTest {
         EXPECT_EQ(gQueueDialog, nullptr);
     }
 
+    // The mandalas, overlays or links there are once the change is made.
+    size_t records = 0;
+
   public:
     static std::vector<Road> AllRoads();
 };
 
 std::vector<Road> UnsavedDocuments::AllRoads() {
-    const Kind S = Kind::Script, Q = Kind::Queue, M = Kind::MacroText;
+    using K = Kind;
+    // The script's text and what it keeps with it go with the script's roads.
+    const std::vector<Kind> S = {K::Script, K::Mandala, K::Overlay, K::Links};
+    const auto with = [](std::vector<Kind> kinds, std::initializer_list<Kind> more) {
+        kinds.insert(kinds.end(), more);
+        return kinds;
+    };
+    const std::vector<Kind> SQ = with(S, {K::Queue}), SQM = with(S, {K::Queue, K::MacroText});
+    const Kind M = K::MacroText;
     return {
-        {"New", {S, Q}, [](UnsavedDocuments&) { Command(kFileMenuID, kNewItem); }},
-        {"Open", {S, Q}, [](UnsavedDocuments&) { Command(kFileMenuID, kOpenItem); }},
-        {"NewQueue", {S, Q}, [](UnsavedDocuments&) { Command(kFileMenuID, kNewQueueItem); }},
-        {"NextScript", {S}, [](UnsavedDocuments&) { Command(kFileMenuID, kNextScriptItem); }},
-        {"ScriptsMenu",
-         {S},
+        {"New", SQ, [](UnsavedDocuments&) { Command(kFileMenuID, kNewItem); }},
+        {"Open", SQ, [](UnsavedDocuments&) { Command(kFileMenuID, kOpenItem); }},
+        // Open Recent of the open script itself reads it again from its file.
+        {"OpenRecent", SQ, [](UnsavedDocuments&) { Command(kRecentFilesMenuID, 1); }},
+        {"NewQueue", SQ, [](UnsavedDocuments&) { Command(kFileMenuID, kNewQueueItem); }},
+        {"NextScript", S, [](UnsavedDocuments&) { Command(kFileMenuID, kNextScriptItem); }},
+        {"ScriptsMenu", S,
          [](UnsavedDocuments&) {
              const SInt16 item = FindScriptMenuItem("Other.txt");
              ASSERT_GT(item, 0);
              Command(kDocumentScriptsMenuID, item);
          }},
-        {"Revert", {S}, [](UnsavedDocuments&) { Command(kFileMenuID, kRevertItem); }},
+        // A queue's script read to its end going on to the next one by itself.
+        {"QueueGoesOn", S,
+         [](UnsavedDocuments&) {
+             StartScroll(kScrollOn);
+             PauseOff(0);
+             ASSERT_NE(gScriptsMenuExists, 0);
+             ASSERT_FALSE(IsPaused());
+             skiptonext = true;
+             nexttoskipto = FindScriptMenuItem("Other.txt");
+             OpenNextQueueScript();
+             StopScroll();
+         }},
+        {"Revert", S, [](UnsavedDocuments&) { Command(kFileMenuID, kRevertItem); }},
         // The queue dialog's OK loading another script in place of the open one.
-        {"EditQueueOk", {S}, [](UnsavedDocuments& t) { t.EditQueue({"Other.txt"}); }},
-        {"DropOrDesktop", {S, Q}, [](UnsavedDocuments& t) { OpenDocumentsEvent({t.Path("Other.txt")}); }},
-        {"SecondStart",
-         {S, Q},
+        {"EditQueueOk", S, [](UnsavedDocuments& t) { t.EditQueue({"Other.txt"}); }},
+        // Open into Queue adds a script and leaves the one on air as it is.
+        {"OpenIntoQueue",
+         {K::Queue},
+         [](UnsavedDocuments& t) {
+             t.Choose("Other.txt");
+             Command(kFileMenuID, kOpenIntoQueueItem);
+         },
+         true},
+        // A file dropped on the program comes as the desktop's open.
+        {"DropOrDesktop", SQ, [](UnsavedDocuments& t) { OpenDocumentsEvent({t.Path("Other.txt")}); }},
+        {"SecondStart", SQ,
          [](UnsavedDocuments& t) {
              TakeHandedFiles({t.Path("Other.txt")});
              TurnToSlotZero();
          }},
-        {"SecondStartDuringShow",
-         {S, Q},
+        {"SecondStartDuringShow", SQ,
          [](UnsavedDocuments& t) {
              StartScroll(kScrollOn);
              TakeHandedFiles({t.Path("Other.txt")});
@@ -240,14 +398,12 @@ std::vector<Road> UnsavedDocuments::AllRoads() {
              StopScroll();
              TurnToSlotZero();
          }},
-        {"Quit",
-         {S, Q, M},
+        {"Quit", SQM,
          [](UnsavedDocuments&) {
              Key('q', cmdKey);
              TurnToSlotZero();
          }},
-        {"PrompterCloseBox",
-         {S, Q, M},
+        {"PrompterCloseBox", SQM,
          [](UnsavedDocuments&) {
              PlatformEvent close{};
              close.kind = EventKind::WindowClose;
@@ -257,6 +413,66 @@ std::vector<Road> UnsavedDocuments::AllRoads() {
          }},
         {"MacroEditorCloseBox", {M}, [](UnsavedDocuments&) { DoGoAway(myMacroEditorWindow); }},
         {"CloseAllWindows", {M}, [](UnsavedDocuments&) { Key('W', cmdKey | shiftKey); }},
+        // Another macro source opened into the editor is added to its text.
+        {"OpenMacroSource",
+         {M},
+         [](UnsavedDocuments& t) {
+             t.home.WriteFile("Other.text", "<Orvalis Macro>\r<M \"Other.macro\">\rBeep\r<End>\r");
+             t.Choose("Other.text");
+             Command(kMacroMenuID, kOpenMacroSourceItem);
+         },
+         true},
+        // A file of mandalas or overlays opened in its editor is added to those there.
+        {"MandalaEditorOpen",
+         {K::Mandala},
+         [](UnsavedDocuments& t) {
+             ASSERT_EQ(WriteFileAtomically(t.Path("Other Mandalas.text"), GetSpirographFileBytes()), noErr);
+             t.Choose("Other Mandalas.text");
+             ClickMandalaEditor(kSpiroOpenItem);
+             ProcessPendingEvents();
+             EXPECT_GT(gSpirographData.size(), t.records) << "the file's mandalas are added";
+         },
+         true},
+        {"OverlayEditorOpen",
+         {K::Overlay},
+         [](UnsavedDocuments& t) {
+             ASSERT_EQ(WriteFileAtomically(t.Path("Other Overlays.text"), OverlayFileBytes()), noErr);
+             t.Choose("Other Overlays.text");
+             ClickOverlayEditor(kOverlayOpenItem);
+             ProcessPendingEvents();
+             EXPECT_GT(gOverlayList.size(), t.records) << "the file's overlays are added";
+         },
+         true},
+        // The macro commands that open, replace or close documents.
+        {"MacroNewText", SQ, [](UnsavedDocuments&) { Macro("NewText"); }},
+        {"MacroOpenText", SQ, [](UnsavedDocuments&) { Macro("OpenText \"Other.txt\""); }},
+        {"MacroNewQueue", SQ, [](UnsavedDocuments&) { Macro("NewQueue"); }},
+        {"MacroNextScript", S, [](UnsavedDocuments&) { Macro("NextScript"); }},
+        {"MacroRevertText", S, [](UnsavedDocuments&) { Macro("RevertText"); }},
+        {"MacroQuit", SQM, [](UnsavedDocuments&) { Macro("Quit"); }},
+        // A link of the script whose command line opens a document.
+        {"LinkMacroCommand", SQ,
+         [](UnsavedDocuments&) { Link(kHyperMacroCommand, "OpenText \"Other.txt\""); }},
+        // The roads that put a settings set in place of the settings.
+        {"SettingsSetsMenu", {K::Settings}, [](UnsavedDocuments&) { Command(kUserSetsMenuID, 1); }},
+        {"StartUpSettings",
+         {K::Settings},
+         [](UnsavedDocuments&) { Command(kBuiltInSetsMenuID, kStartUpSettingsItem); }},
+        {"MacroUseSettings", {K::Settings}, [](UnsavedDocuments&) { Macro("UseSettings \"Studio\""); }},
+        {"LinkUseSettings",
+         {K::Settings},
+         [](UnsavedDocuments&) { Link(kHyperMacroCommand, "UseSettings \"Studio\""); }},
+        // A queue's script that asks for its set, chosen from the scripts menu.
+        {"QueueScriptsSet",
+         {K::Settings},
+         [](UnsavedDocuments&) {
+             DoNewQueue();
+             gQueueIsDirty = false;
+             SetQueueFlag(gQueue, 0, QueueFlag::ApplySet, 1);
+             SetQueueText(gQueue, 0, QueueText::SetName, "Studio");
+             RegisterQueueElement(0);
+             TurnToSlotZero();
+         }},
     };
 }
 
@@ -291,7 +507,9 @@ TEST_P(Roads, AskAndCancelKeepsEverything) {
         Questions questions;
         road.take(*this);
         ProcessPendingEvents();
-        EXPECT_FALSE(questions.asked.empty()) << "no question came";
+        if (!road.keeps) {
+            EXPECT_FALSE(questions.asked.empty()) << "no question came";
+        }
     }
     ExpectKept(kind);
 }

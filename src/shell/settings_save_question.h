@@ -1,0 +1,15 @@
+// The question asked before a settings set takes the place of settings the operator changed.
+#pragma once
+
+#include "platform/types.h"
+
+#include <string>
+
+// The question's dialog ('DLOG' 414 of resources/shell/save_questions.rdef), its items numbered as those of
+// the script's question.
+constexpr SInt16 kSettingsSaveQuestion = 414;
+
+// Before the settings set named `setName` (UTF-8) replaces the live settings: asks whether to store the
+// operator's changes first when there are any. True when the settings may go: stored, or not to be stored;
+// false on Cancel, or when another question is up.
+bool ReadyToReplaceSettings(const std::string& setName);
