@@ -42,9 +42,7 @@ class OnAirCommands : public ProgramTest {
     static std::string Text() {
         return std::string(*WEGetText(ScrollWEHandle), size_t(WEGetTextLength(ScrollWEHandle)));
     }
-    static SInt32 OffsetOfLine(const std::string& line) {
-        return SInt32(Text().find(line));
-    }
+    static SInt32 OffsetOfLine(const std::string& line) { return SInt32(Text().find(line)); }
     // The words of the line at the cue.
     static std::string LineAtCue() {
         const std::string text = Text();
