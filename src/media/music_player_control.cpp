@@ -164,3 +164,8 @@ void CloseiTunes() {
     gMusicPlayerLastTrack.clear();
     ForgetMusicPlayer();
 }
+
+void UnlinkMusicPlayer() {
+    CloseiTunes();
+    gSynciTunes = false;
+}

@@ -2,6 +2,7 @@
 // send it, the once-a-second poll of what it plays, and the small window showing that in two lines.
 #pragma once
 
+#include "foundation/window_references.h"
 #include "platform/music_player.h"
 #include "platform/windows.h"
 
@@ -11,6 +12,7 @@
 extern bool giTunesIsPlaying;
 // The window showing what the player does; null while the link is off.
 extern WindowPtr giTunesWindow;
+constexpr WindowReference kMusicPlayerWindowReference = kFirstAddedWindowReference;
 
 // Sends command 1 next track, 2 previous track, 3 volume up, 4 volume down, 5 play or 6 pause; returns 0
 // when sent, 1 when no player runs, and the code itself for any other code (nothing sent).
@@ -24,6 +26,8 @@ bool LyricsFollowTrack(const MusicPlayerReport& report);
 // The poll, once a second while the link is on: the player asked, the lines and giTunesIsPlaying set, and
 // the window drawn.
 void PeriodicTimerAction();
+// Ends the link: the window closes and the menu item is no longer ticked. Closing the window does this.
+void UnlinkMusicPlayer();
 // The two lines the window shows now.
 const std::string& MusicStatusLine(int line);
 

@@ -334,6 +334,7 @@ void ToggleEditWindowShortcut() {
         GiveKeysTo(kEditWindowReference);
         return;
     }
+    if (gScrollOn != kScrollOff) return CloseSeparateEditWindow();
     // Editing goes on in the prompter: edit mode is left and entered again around the close, and a
     // full-screen prompter comes back to its window first.
     const bool editing = gEditOn != 0;
@@ -353,6 +354,14 @@ void ToggleEditWindowShortcut() {
 }
 
 void CloseSeparateEditWindow() {
+    // On air the window only goes: the show goes on in the prompter as it was, full screen or not, its text
+    // still editable when it was.
+    if (gScrollOn != kScrollOff) {
+        ChangePref(kPrefSeparateEditWindow, 0);
+        CloseEditWindow(0);
+        if (myScrollWindow) SelectHideOtherWindow(myScrollWindow);
+        return;
+    }
     const bool editing = gEditOn != 0;
     if (editing) StopEdit();
     ChangePref(kPrefSeparateEditWindow, 0);

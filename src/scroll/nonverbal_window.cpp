@@ -124,10 +124,13 @@ void PrompterSide::OpenNonverbalWindow() {
         }
     }
     InstallWindowHandlers(window);
-    // While scrolling the window does not cover the prompter until it is moved to its display place.
+    // While the script scrolls full screen the window does not cover the talent's display until it is moved
+    // to its display place: the cues are typed unseen. Over the prompter's window it shows, placed clear of
+    // the talent's lines as every tool window is, so that the keys it takes are seen going there.
     const Rect prompter = GetWindowPlace(gPositionPreferences, kPlacePrompter);
     Rect common{};
-    if (!(gScrollOn && SectRect(&place, &prompter, &common))) ShowWindow(window);
+    const bool fullScreen = GetPref(gThePreferences, kPrefFullScreen) != 0;
+    if (!(gScrollOn && fullScreen && SectRect(&place, &prompter, &common))) ShowWindow(window);
     gNonverbalHasntMoved = true;
 }
 

@@ -324,6 +324,17 @@ SInt32 WindowsMenuCommand(SInt16 item) {
     }
 }
 
+// The blank lines that let the text loop go in or out at both of its ends on air: the line at the cue
+// stays there, moved by as many characters as went in or out before it.
+void ChangeLoopingTextOnAir(bool on) {
+    const SInt32 cue = ScrollWEHandle ? GetScrollCuePositionCharacter(nullptr) : -1;
+    const SInt32 before = ScrollWEHandle ? WEGetTextLength(ScrollWEHandle) : 0;
+    on ? AddScrollLoopingText() : RemoveScrollLoopingText();
+    if (cue < 0 || !ScrollWEHandle) return;
+    const SInt32 atStart = (WEGetTextLength(ScrollWEHandle) - before) / 2;
+    ScrollLineToCue(std::max<SInt32>(cue + atStart, 0), 0);
+}
+
 SInt32 ScrollMenuCommand(SInt16 item) {
     switch (item) {
     case kEditModeItem:
@@ -339,7 +350,7 @@ SInt32 ScrollMenuCommand(SInt16 item) {
         const SInt16 on = GetPref(gThePreferences, kPrefLoopingText) ? 0 : 1;
         SetPref(gThePreferences, kPrefLoopingText, on);
         SetPref(gThePreferences, kPrefMusicLoops, on);
-        if (gScrollOn) on ? AddScrollLoopingText() : RemoveScrollLoopingText();
+        if (gScrollOn) ChangeLoopingTextOnAir(on != 0);
         MarkPrefsChanged();
         return 0;
     }
@@ -384,8 +395,7 @@ SInt32 ScrollMenuCommand(SInt16 item) {
         return 0;
     case kLinkMusicPlayerItem:
         if (gSynciTunes) {
-            CloseiTunes();
-            gSynciTunes = false;
+            UnlinkMusicPlayer();
         } else {
             gSynciTunes = initiTunes();
         }

@@ -502,10 +502,19 @@ void NonverbalFunctionKey(const PlatformEvent& event) {
     }
 }
 
+// Whether the open nonverbal window, its text not yet moved to the display place, takes the key. During a
+// show the window in sight takes only the keys pressed in it: with the keys in the prompter, Space pauses
+// the show. Kept out of sight (the cues typed unseen while the script scrolls full screen), it takes them
+// all.
+bool CueWindowTakesKeys(const PlatformEvent& event) {
+    if (!myNonverbalWindow || !NonverbalWEHandle || !gNonverbalHasntMoved) return false;
+    return !(gScrollOn && IsWindowVisible(myNonverbalWindow) && event.window != myNonverbalWindow);
+}
+
 // Until its text is moved to the display place, the open nonverbal window takes the typed keys; return
 // or enter moves it there. The moving keys go on to the general stage. False for keys it leaves.
 bool NonverbalTypingKey(const PlatformEvent& event) {
-    if (!myNonverbalWindow || !NonverbalWEHandle || !gNonverbalHasntMoved) return false;
+    if (!CueWindowTakesKeys(event)) return false;
     const UInt8 character = event.charCode;
     switch (character) {
     case kNullCharCode:

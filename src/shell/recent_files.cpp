@@ -304,6 +304,15 @@ bool LoadRecentFile(SInt16 index) {
         AddRecentFilesToMenu();
         return false;
     }
+    // The script on air chosen again is read again as Reload reads it: the show goes on, the line at the cue
+    // found again by its words.
+    if (RecentEntry current; gScrollOn && entry.kind != kQueueEntry && CurrentEntry(current) &&
+                             current.kind == entry.kind && SameName(current.name, entry.name) &&
+                             SameName(current.folder, entry.folder)) {
+        if (!ReloadScriptFromDisk()) return false;
+        AddToRecentFiles();
+        return true;
+    }
     // A queue is read before the open one goes: a damaged queue file is reported and leaves the open queue
     // and script as they were.
     Handle queue = nullptr;

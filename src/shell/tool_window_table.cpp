@@ -26,6 +26,7 @@
 #include "macros/macro_windows.h"
 #include "macros/window_commands.h"
 #include "media/media_windows.h"
+#include "media/music_player_control.h"
 #include "media/record_settings.h"
 #include "media/record_window.h"
 #include "platform/drawing.h"
@@ -638,11 +639,24 @@ WindowEntry HypertextDrawerRow() {
 }
 
 // The rows, in the order they are registered.
+// The music player link's window closes as the others do, by its close box, command-W and Escape, and the
+// link ends with it; macros name it "musicplayer".
+WindowEntry MusicPlayerRow() {
+    WindowEntry musicPlayer;
+    musicPlayer.reference = kMusicPlayerWindowReference;
+    musicPlayer.window = &giTunesWindow;
+    musicPlayer.close = UnlinkMusicPlayer;
+    musicPlayer.amongDocuments = true;
+    musicPlayer.closedByEscape = true;
+    musicPlayer.macroName = "musicplayer";
+    return musicPlayer;
+}
+
 constexpr WindowEntry (*const kToolWindowRows[])() = {
     MacroEditorRow,   FunctionsRow,        MacroMonitorRow,  FindReplaceRow,     SyllableSyncRow,
     HelpRow,          FormatPaletteRow,    FindStyleRow,     TextMergeRow,       MediaQueueRow,
     RecordRow,        KeyEquivalentsRow,   CommandRow,       ColorChartRow,      HypertextRow,
-    MandalaEditorRow, SearchDictionaryRow, OverlayEditorRow, HypertextDrawerRow,
+    MandalaEditorRow, SearchDictionaryRow, OverlayEditorRow, HypertextDrawerRow, MusicPlayerRow,
 };
 
 } // namespace

@@ -87,18 +87,31 @@ TEST_F(Nonverbal, OpensAtItsSavedPlaceOrBelowTheMenuBarInTheMiddle) {
     }
 }
 
-TEST_F(Nonverbal, OpenedWhileScrollingOverThePrompterItStaysHidden) {
-    SetWindowPlace(gPositionPreferences, kPlacePrompter, kPrompter);
-    SetWindowPlace(gPositionPreferences, kPlaceNonverbal, Rect{250, 200, 350, 1000});
-    gScrollOn = 1;
-    OpenNonverbalWindow();
-    ASSERT_NE(myNonverbalWindow, nullptr);
-    EXPECT_FALSE(IsWindowVisible(myNonverbalWindow));
-    gScrollOn = 0;
-    Fill("Smile.");
-    MoveNonverbalToDisplayPosition(true);
-    EXPECT_TRUE(IsWindowVisible(myNonverbalWindow));
-    EXPECT_FALSE(gNonverbalHasntMoved);
+// Opened while the script scrolls full screen with its saved place over the prompter, the window stays
+// hidden until it is moved to the display place; over the prompter's own window it shows, as the tool
+// windows do there, so that the keys it takes are seen going to it.
+TEST_F(Nonverbal, OpenedWhileScrollingFullScreenOverThePrompterItStaysHidden) {
+    struct Case {
+        const char* what;
+        SInt16 fullScreen;
+        bool shown;
+    };
+    const Case cases[] = {{"full screen", 1, false}, {"in the prompter's window", 0, true}};
+    for (const Case& c : cases) {
+        SetWindowPlace(gPositionPreferences, kPlacePrompter, kPrompter);
+        SetWindowPlace(gPositionPreferences, kPlaceNonverbal, Rect{250, 200, 350, 1000});
+        SetPref(gThePreferences, kPrefFullScreen, c.fullScreen);
+        gScrollOn = 1;
+        OpenNonverbalWindow();
+        ASSERT_NE(myNonverbalWindow, nullptr) << c.what;
+        EXPECT_EQ(IsWindowVisible(myNonverbalWindow), c.shown) << c.what;
+        gScrollOn = 0;
+        Fill("Smile.");
+        MoveNonverbalToDisplayPosition(true);
+        EXPECT_TRUE(IsWindowVisible(myNonverbalWindow)) << c.what;
+        EXPECT_FALSE(gNonverbalHasntMoved) << c.what;
+        CloseNonverbalWindow();
+    }
 }
 
 TEST_F(Nonverbal, FillingAgainReplacesTheWholeOldText) {

@@ -44,23 +44,15 @@ MENDED_ELSEWHERE = {}
 
 # Items the sweep finds failing and that are not mended yet, each with what goes wrong.
 NOT_YET_MENDED = {
-    ("File", "Open Recent"): "the script on air, chosen again, is read again from its top",
-    ("Windows", "Nonverbal Cues"): "once its window has been open, Space no longer pauses the show",
-    ("Scroll", "Music…"): "its dialog cancelled, the text is back near its top",
-    ("Scroll", "Loop the Text"): "ticked and unticked on air, the text goes back to its top",
     ("Scroll", "Macros", "Compile Macro"): "with no macro editor open, the show ends and a message comes up",
-    ("Scroll", "Link to the Music Player"): "the Music Player window it opens closes by neither Escape nor Ctrl+W",
 }
 
 # The same, for a show of editable text only.
 NOT_YET_MENDED_EDITABLE = {
-    ("Windows", "Edit Window"): "the Edit Window closed with Ctrl+W ends the show",
 }
 
 # The same, for a show full screen on the talent's monitor only.
 NOT_YET_MENDED_FULL_SCREEN = {
-    ("Windows", "Prompter"): "it takes the prompter out of full screen",
-    ("Windows", "Edit Window"): "it takes the prompter out of full screen, and Tab does not take it back",
 }
 
 # Items chosen twice in a row: the second time undoes what the first did (a picture turned, a mode ticked), so

@@ -1,0 +1,124 @@
+// Commands chosen while the script is on air: each does its work and the show goes on, the line the talent
+// reads staying at the cue; the windows they open close by their keys without ending the show or taking the
+// prompter out of full screen.
+#include "program_fixture.h"
+
+#include "media/media_windows.h"
+#include "media/music_player_control.h"
+#include "platform/windows.h"
+#include "resource_names.h"
+#include "scroll/edit_window.h"
+#include "scroll/scroll_position.h"
+#include "session/commands.h"
+#include "session/prompter_calls.h"
+#include "session/prompter_state.h"
+#include "session/shell_calls.h"
+#include "shell/desktop_events.h"
+#include "shell/input_dispatch.h"
+#include "textengine/text_engine.h"
+
+#include <string>
+
+namespace {
+
+class OnAirCommands : public ProgramTest {
+  protected:
+    // A numbered script on air, the show stopped at line 120 (the blank lines of a looping text put in
+    // before it when asked).
+    void StartShow() {
+        Start();
+        std::string script;
+        for (int n = 1; n <= 300; ++n)
+            script += "Line " + std::to_string(1000 + n).substr(1) + " of the show\n";
+        home.WriteFile("show.txt", script);
+        ASSERT_EQ(OpenDocumentsEvent({home.path() + "/show.txt"}), noErr);
+        ASSERT_NE(ScrollWEHandle, nullptr);
+        gDontQuitWithoutSaving = false;
+        StartScroll(kScrollOn);
+        ASSERT_EQ(gScrollOn, kScrollOn);
+        ScrollLineToCue(OffsetOfLine("Line 120 of the show"), 0);
+        ASSERT_EQ(LineAtCue(), "Line 120 of the show");
+    }
+    static std::string Text() {
+        return std::string(*WEGetText(ScrollWEHandle), size_t(WEGetTextLength(ScrollWEHandle)));
+    }
+    static SInt32 OffsetOfLine(const std::string& line) { return SInt32(Text().find(line)); }
+    // The words of the line at the cue.
+    static std::string LineAtCue() {
+        const std::string text = Text();
+        const size_t at = size_t(GetScrollCuePositionCharacter(nullptr));
+        const size_t start = text.find_last_of("\r\n", at == 0 ? 0 : at - 1);
+        const size_t from = start == std::string::npos || at == 0 ? 0 : start + 1;
+        return text.substr(from, text.find_first_of("\r\n", from) - from);
+    }
+    void TearDown() override {
+        gDontQuitWithoutSaving = false;
+        ProgramTest::TearDown();
+    }
+};
+
+PlatformEvent Key(UInt8 character, UInt16 modifiers = 0) {
+    PlatformEvent event{};
+    event.kind = EventKind::KeyDown;
+    event.charCode = character;
+    event.modifiers = modifiers;
+    return event;
+}
+
+TEST_F(OnAirCommands, TheLineAtTheCueStaysThereAndTheShowGoesOn) {
+    StartShow();
+    const struct {
+        const char* what;
+        SInt16 menu;
+        SInt16 item;
+    } cases[] = {
+        {"Loop the Text on", kScrollMenuID, kLoopingItem},
+        {"Loop the Text off", kScrollMenuID, kLoopingItem},
+        {"Open Recent of the script on air", kRecentFilesMenuID, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DoCommand(MakeMenuCommand(c.menu, c.item));
+        EXPECT_EQ(gScrollOn, kScrollOn) << "the show goes on";
+        EXPECT_EQ(LineAtCue(), "Line 120 of the show");
+    }
+}
+
+TEST_F(OnAirCommands, TheEditWindowClosedOnAirLeavesTheShowAsItWas) {
+    StartShow();
+    for (const SInt16 mode : {kScrollOn, kScrollOnEditable}) {
+        SCOPED_TRACE(mode);
+        StartScroll(mode);
+        SetPref(gThePreferences, kPrefFullScreen, 1);
+        SetScrollWindowToFullScreen(true);
+        ASSERT_TRUE(gIsFullScreen);
+        DoCommand(MakeMenuCommand(kWindowsMenuID, kEditWindowItem));
+        ASSERT_NE(myEditWindow, nullptr);
+        DoKeyDown(Key('w', cmdKey));
+        EXPECT_EQ(myEditWindow, nullptr) << "command-W closed it";
+        EXPECT_EQ(gScrollOn, mode) << "the show goes on as it was";
+        EXPECT_TRUE(gIsFullScreen) << "the prompter stays full screen";
+    }
+}
+
+TEST_F(OnAirCommands, TheMusicPlayerWindowClosesByItsKeysAndTheLinkEndsWithIt) {
+    StartShow();
+    const struct {
+        const char* what;
+        PlatformEvent key;
+    } cases[] = {{"command-W", Key('w', cmdKey)}, {"Escape in it", Key(kEscapeCharCode)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DoCommand(MakeMenuCommand(kScrollMenuID, kLinkMusicPlayerItem));
+        ASSERT_NE(giTunesWindow, nullptr);
+        ASSERT_TRUE(gSynciTunes);
+        PlatformEvent key = c.key;
+        if (key.charCode == kEscapeCharCode) key.window = giTunesWindow;
+        DoKeyDown(key);
+        EXPECT_EQ(giTunesWindow, nullptr);
+        EXPECT_FALSE(gSynciTunes) << "the link ends with its window";
+        EXPECT_EQ(gScrollOn, kScrollOn) << "the show goes on";
+    }
+}
+
+} // namespace
