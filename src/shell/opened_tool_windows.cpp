@@ -5,7 +5,6 @@
 #include "foundation/window_placement.h"
 #include "foundation/window_registry.h"
 #include "platform/events.h"
-#include "platform/menus.h"
 #include "platform/own_menu_bar.h"
 #include "platform/screens.h"
 #include "prefs/companion_records.h"
@@ -318,18 +317,7 @@ void NoteDocumentActivated(WindowPtr window) {
     if (window == myScrollWindow) {
         Point mouse{};
         GetGlobalMouse(&mouse);
-        if (IsPointOnMenuBar(mouse)) {
-            // The click on the prompter's menu bar raised the prompter: the edit window the user works in
-            // stays in front of it.
-            if (EditWindowInFront()) {
-                // With no menu opened by the click, the window manager's focus goes back to it at once.
-                if (IsMenuBarMenuOpen())
-                    BringToFront(myEditWindow);
-                else
-                    SelectWindow(myEditWindow);
-            }
-            return;
-        }
+        if (IsPointOnMenuBar(mouse)) return;
     }
     gDocumentInFront = window;
 }
