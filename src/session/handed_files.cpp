@@ -25,5 +25,10 @@ std::string HandedFilesNote() {
 
 std::string HeldMessageNote() {
     // The message says itself what happened; the note only sets it off from what comes before it.
-    return HeldMessages().empty() ? std::string() : " - " + HeldMessages().back();
+    // A title is one line: the message's own line breaks become spaces there.
+    if (HeldMessages().empty()) return {};
+    std::string note = " - " + HeldMessages().back();
+    for (char& c : note)
+        if (c == '\n' || c == '\r') c = ' ';
+    return note;
 }

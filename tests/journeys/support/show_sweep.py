@@ -17,6 +17,12 @@ from PIL import ImageChops, ImageStat
 from harness import SCREEN, JourneyFailure, Rect
 from scrolling import _ServerClock, _server_span, uneven_script
 
+def _reads(title, expected):
+    """Whether the prompter's title reads as expected, a message held for the operator until the show is over
+    named after it or not."""
+    return title == expected or title.startswith(expected + " - ")
+
+
 MENUS_FILE = Path(__file__).resolve().parents[3] / "resources" / "shell" / "menus.rdef"
 
 # Items whose work is to stop the show, to end the program or to change the kind of show: chosen by no sweep, each
@@ -44,7 +50,6 @@ MENDED_ELSEWHERE = {}
 
 # Items the sweep finds failing and that are not mended yet, each with what goes wrong.
 NOT_YET_MENDED = {
-    ("Scroll", "Macros", "Compile Macro"): "with no macro editor open, the show ends and a message comes up",
 }
 
 # The same, for a show of editable text only.
@@ -233,7 +238,7 @@ class Sweep:
         except JourneyFailure:
             return f"{what}: the keys are not back in the prompter ({self.keys_holder()})"
         title = j.prompter.title
-        if title != self.show_title:
+        if not _reads(title, self.show_title):
             return f"{what}: the prompter's title reads {title!r}"
         if self.covers and j.prompter.rect != self.covers:
             return f"{what}: the prompter is at {j.prompter.rect}, no longer full screen on {self.covers}"
@@ -261,7 +266,7 @@ class Sweep:
             later = self.wait_shot(0.2)
         j.key(self.pause_key)
         try:
-            j.wait_until(lambda: j.prompter.title == self.paused_title(), "the title to say paused", timeout=6)
+            j.wait_until(lambda: _reads(j.prompter.title, self.paused_title()), "the title to say paused", timeout=6)
         except JourneyFailure:
             return f"{what}: {self.pause_key} does not pause the text (the title reads {j.prompter.title!r})"
         a = self.wait_shot(0.15)
@@ -271,7 +276,7 @@ class Sweep:
         still = moved == 0 and score < 2
         j.key("space")
         try:
-            j.wait_until(lambda: j.prompter.title == self.show_title, "the title to say scrolling", timeout=6)
+            j.wait_until(lambda: _reads(j.prompter.title, self.show_title), "the title to say scrolling", timeout=6)
         except JourneyFailure:
             return f"{what}: Space does not start the text again (the title reads {j.prompter.title!r})"
         self.last = b
