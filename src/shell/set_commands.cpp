@@ -8,6 +8,7 @@
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "prefs/preference_sets.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "resource_names.h"
@@ -70,7 +71,7 @@ void RemakeShape() {
 // own pace stays.
 void TakeLoadedSpeedWhileScrolling(SInt16 running) {
     const SInt16 speed = GetPref(gThePreferences, kPrefScrollSpeed);
-    SetPref(gThePreferences, kPrefScrollSpeed, running);
+    SetPrefUnmarked(kPrefScrollSpeed, running);
     if (speed <= 0) return;
     if (gPaused)
         gSaveScrollAmount = speed;

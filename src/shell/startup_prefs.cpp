@@ -9,6 +9,7 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "scroll/bookmarks.h"
@@ -135,7 +136,7 @@ void LoadPreferenceRecords() {
     gSaveScrollAmount = gWantScrollAmount = GetPref(gThePreferences, kPrefScrollSpeed);
     gSaveScrollDir = gWantScrollDir = GetPref(gThePreferences, kPrefScrollDirection);
     if (GetPref(gThePreferences, kPrefMomentumAmount) < 0)
-        SetPref(gThePreferences, kPrefMomentumAmount, kDefaultRampRate);
+        SetPrefUnmarked(kPrefMomentumAmount, kDefaultRampRate);
 
     CopyPrefsToServiceGlobals();
     LoadRecentShape();
