@@ -8,6 +8,7 @@
 #include "media/record_settings.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
+#include "prefs/added_window_places.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
@@ -127,6 +128,7 @@ void LoadPreferenceRecords() {
     gRememberRectBackStyle = GetPref(gThePreferences, kPrefTextRectBackStyle);
     DoGetPreferences(&gRecentPreferences, kPrefsKindRecent, nullptr);
     DoGetPreferences(&gPositionPreferences, kPrefsKindPosition, nullptr);
+    GetAddedWindowPlaces();
 
     if (gToolbarButtonList) DisposeHandle(gToolbarButtonList);
     gToolbarButtonList = LoadToolbarButtonList();
