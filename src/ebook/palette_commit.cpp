@@ -196,8 +196,8 @@ void TextRectField(MyDialogHandle dialog, SInt16 item) {
     gScrollStartScrollingRect = ApplyRectField(gScrollStartScrollingRect, (item - kPalTextBoxTopItem) / 3, n);
     Rect cue = GetPref(gThePreferences, kPrefCueRect);
     AdjustRectCue(&old, &gScrollStartScrollingRect, &cue);
-    SetPref(gThePreferences, kPrefCueRect, cue);
-    SetPref(gThePreferences, kPrefTextBoxRect, gScrollStartScrollingRect);
+    ChangePref(kPrefCueRect, cue);
+    ChangePref(kPrefTextBoxRect, gScrollStartScrollingRect);
     Relayout();
     if (item == kPalTextBoxWidthItem) {
         AddToRecentRects(gFMRecentItems.textRects, 2, 1, gScrollStartScrollingRect);
@@ -212,8 +212,8 @@ void PictureRectField(MyDialogHandle dialog, SInt16 item) {
     Flip(0);
     if (!gScrollOn) gScrollStartPictureRect = GetPref(gThePreferences, kPrefPictureRect);
     gScrollStartPictureRect = ApplyRectField(gScrollStartPictureRect, (item - kPalPictureBoxTopItem) / 3, n);
-    SetPref(gThePreferences, kPrefPicturePosition, -1);
-    SetPref(gThePreferences, kPrefPictureRect, gScrollStartPictureRect);
+    ChangePref(kPrefPicturePosition, -1);
+    ChangePref(kPrefPictureRect, gScrollStartPictureRect);
     if (GetPref(gThePreferences, kPrefBackgroundKind) != 0) Relayout();
     if (item == kPalPictureBoxWidthItem) {
         AddToRecentRects(gFMRecentItems.pictureRects, 2, 1, gScrollStartPictureRect);

@@ -439,10 +439,10 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
         Str255 name;
         SInt16 id = 0;
         if (ChosenResource(dialog, kPalCuePictureItem, FourCC("cicn"), name, &id)) {
-            SetPrefString(gThePreferences, kPrefCueMarkerName, name);
+            SetPrefUnmarked(kPrefCueMarkerName, name);
             MarkPrefsChanged();
             if (id != GetPref(gThePreferences, kPrefCueMarkerIconID)) {
-                SetPref(gThePreferences, kPrefCueMarkerIconID, id);
+                SetPrefUnmarked(kPrefCueMarkerIconID, id);
                 DisposeCue();
                 Rebuild();
             }
@@ -507,7 +507,7 @@ bool ExtrasClick(MyDialogHandle dialog, SInt16 item) {
         SInt16 id = 0;
         if (!ChosenResource(dialog, kPalChimeItem, FourCC("snd "), name, &id)) return true;
         ChangePref(kPrefChimeSound, id);
-        SetPrefString(gThePreferences, kPrefChimeName, name);
+        SetPrefUnmarked(kPrefChimeName, name);
         MarkPrefsChanged();
         ConsistifyFormatExtras(dialog, 4);
         PlaySnd(id, 0);
@@ -570,7 +570,7 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
         const Str255 empty{};
         for (PrefString field :
              {kPrefPictureFolder, kPrefPictureFileName, kPrefMovieFolder, kPrefMovieFileName})
-            SetPrefString(gThePreferences, field, empty);
+            SetPrefUnmarked(field, empty);
         MarkPrefsChanged();
         DisposeScrollPicture();
         gTheMovie = CloseTheMovie(gTheMovie);
@@ -619,9 +619,9 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
         if (field.offset == kPrefTextBoxRect.offset) {
             Rect cue = GetPref(gThePreferences, kPrefCueRect);
             AdjustRectCue(&old, &r, &cue);
-            SetPref(gThePreferences, kPrefCueRect, cue);
+            SetPrefUnmarked(kPrefCueRect, cue);
         } else {
-            SetPref(gThePreferences, kPrefPicturePosition, -1);
+            SetPrefUnmarked(kPrefPicturePosition, -1);
         }
         ChangePref(field, r);
         AddToRecentRects(list, 2, 1, r);

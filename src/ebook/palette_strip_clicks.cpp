@@ -88,7 +88,7 @@ void ShapeChosen(MyDialogHandle dialog, SInt32 number) {
             Str255 name;
             GetMenuItemText(gFormatPaletteState.shapeNamesMenu, MenuItemIndex(number + 1), name);
             CopyPString(name, gShapeName);
-            SetPrefString(gThePreferences, kPrefShapeName, name);
+            SetPrefUnmarked(kPrefShapeName, name);
             MarkPrefsChanged();
         }
     }
@@ -105,9 +105,8 @@ void BackgroundFileChosen(MyDialogHandle dialog, ConstStr255Param name, ConstStr
         JoinMediaPath(MacRomanToUtf8(PStringView(folder)), MacRomanToUtf8(PStringView(name)));
     if (!FileExists(path)) return;
     const bool movies = ShowingMovies();
-    SetPrefString(gThePreferences, movies ? kPrefMovieFileName : kPrefPictureFileName, name);
-    SetPrefString(gThePreferences, movies ? kPrefMovieFolder : kPrefPictureFolder, folder);
-    MarkPrefsChanged();
+    ChangePref(movies ? kPrefMovieFileName : kPrefPictureFileName, name);
+    ChangePref(movies ? kPrefMovieFolder : kPrefPictureFolder, folder);
     RecentFileEntry* recent = movies ? gFMRecentItems.movies : gFMRecentItems.pictures;
     AddToRecentFPFiles(recent, 6, 1, preview, name, folder);
     ConsistifyRecentItems(dialog, movies ? 1 << 12 : 1 << 11);

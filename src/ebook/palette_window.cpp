@@ -24,6 +24,7 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "resource_names.h"
 #include "session/commands.h"
 #include "session/session_globals.h"
@@ -103,7 +104,7 @@ void Refit(MyDialogHandle dialog, bool smaller) {
     const FormatPalFit fit = FitFormatPalColumn(place.top, usableBottom, ColumnBottom(dialog));
     place.bottom = fit.bottom;
     SetWindowPlace(gPositionPreferences, kPlaceFormatPalette, place);
-    gPositionPrefsChanged = true;
+    MarkPlacesChanged();
     const SInt16 height = RectHeight(place);
     SizeWindow(gFormatPaletteState.opened.window, RectWidth(place), height, false);
 
@@ -204,7 +205,7 @@ Rect FormatPalWindowPlace(WindowPtr window) {
                                            GetAvailableBounds(GetMainDevice()), &moved);
     if (moved) {
         SetWindowPlace(gPositionPreferences, kPlaceFormatPalette, place);
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
     // Placed as every tool window is: whole inside the usable area, frame included, below the menu bar. A
     // column taller than the screen keeps its top and scrolls within the window instead of moving up.

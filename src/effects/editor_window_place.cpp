@@ -2,6 +2,7 @@
 #include "effects/editor_window_place.h"
 #include "foundation/screen_rects.h"
 #include "foundation/window_placement.h"
+#include "prefs/prefs_changed.h"
 #include "session/session_globals.h"
 
 Rect EditorWindowPlace(WindowPtr window, WindowPlace slot, SInt16 width) {
@@ -14,7 +15,7 @@ Rect EditorWindowPlace(WindowPtr window, WindowPlace slot, SInt16 width) {
         place = Rect{SInt16(screen.top + 24), SInt16(screen.right - width - 20), SInt16(screen.bottom - 4),
                      SInt16(screen.right - 20)};
         SetWindowPlace(gPositionPreferences, slot, place);
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
     return PlaceWindowInsideScreens(window, place);
 }

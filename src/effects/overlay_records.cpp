@@ -12,6 +12,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -66,7 +67,7 @@ void ChangeDone(SInt16 whatChanged) {
 }
 
 void SwitchOverlays(bool on) {
-    SetPref(gThePreferences, kPrefOverlaysOn, on ? 1 : 0);
+    SetPrefUnmarked(kPrefOverlaysOn, on ? 1 : 0);
     ResetScreenIfScrolling();
 }
 

@@ -18,8 +18,8 @@ constexpr bool IsStoredWindowPlace(UInt16 place) {
            place + kWindowPlaceSize <= kStoredWindowPlacesEnd;
 }
 
-// The first two windows of the added range take the record's two free rectangles, and so keep their places
-// across restarts; those after them have places past the record, which the session keeps.
+// The first two windows of the added range take the record's two free rectangles; those after them have
+// places past the record, which the preferences store beside it. All keep their places across restarts.
 constexpr UInt16 kFirstFreeStoredPlace = kStoredWindowPlacesEnd - 2 * kWindowPlaceSize;
 constexpr UInt16 AddedWindowPlace(WindowReference reference) {
     return UInt16(kFirstFreeStoredPlace + kWindowPlaceSize * (reference - kFirstAddedWindowReference));

@@ -5,6 +5,7 @@
 #include "macros/prompter_menu_commands.h"
 #include "macros/stranger_writes.h"
 #include "platform/windows.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -60,7 +61,7 @@ SInt32 Toggled(const MacroSlots& p, SInt32 current) {
 
 bool Toggle(const MacroSlots& p, PrefShort field) {
     if (!p.Given(0)) return false;
-    SetPref(gThePreferences, field, SInt16(Toggled(p, GetPref(gThePreferences, field))));
+    SetPrefUnmarked(field, SInt16(Toggled(p, GetPref(gThePreferences, field))));
     return true;
 }
 
@@ -83,14 +84,14 @@ void SetMargins(const MacroSlots& p) {
         for (SInt16 s = 0; s < 4; ++s)
             if (p.Given(SInt16(s + 1))) *sides[s] = value(SInt16(s + 1));
     }
-    SetPref(gThePreferences, kPrefTextMargins, margins);
+    SetPrefUnmarked(kPrefTextMargins, margins);
     Resize();
 }
 
 void SetOpacity(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const SInt16 percent = SInt16(std::clamp<SInt32>(p.Number(0), 0, 100));
-    SetPref(gThePreferences, kPrefScrollingOpacity, percent);
+    SetPrefUnmarked(kPrefScrollingOpacity, percent);
     // The scroll's own reading of the field: a prompter of 0 per cent would vanish and could not be stopped.
     if (gScrollOn && RegisteredWindowPtr(kPrompterWindowReference))
         SetWindowAlpha(RegisteredWindowPtr(kPrompterWindowReference), ScrollingOpacity());
@@ -135,17 +136,17 @@ MacroAnswer DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroS
         return true;
     case kCmdBookmarksInText:
     case kCmdBookmarksAsResources:
-        SetPref(gThePreferences, kPrefBookmarkStorage, SInt16(command == kCmdBookmarksInText ? 1 : 2));
+        SetPrefUnmarked(kPrefBookmarkStorage, SInt16(command == kCmdBookmarksInText ? 1 : 2));
         return true;
     case kCmdStartInEditMode:
     case kCmdStartInScrollMode:
-        SetPref(gThePreferences, kPrefStartScrolling, SInt16(command == kCmdStartInScrollMode ? 1 : 0));
+        SetPrefUnmarked(kPrefStartScrolling, SInt16(command == kCmdStartInScrollMode ? 1 : 0));
         return true;
     case kCmdInformation: {
-        if (p.Given(1)) SetPref(gThePreferences, kPrefShowInformation, SInt16(p.Number(1)));
+        if (p.Given(1)) SetPrefUnmarked(kPrefShowInformation, SInt16(p.Number(1)));
         if (p.Given(0) && !(p.Given(1) && p.Number(0) != 0))
-            SetPref(gThePreferences, kPrefShowInformation,
-                    SInt16(Toggled(p, GetPref(gThePreferences, kPrefShowInformation))));
+            SetPrefUnmarked(kPrefShowInformation,
+                            SInt16(Toggled(p, GetPref(gThePreferences, kPrefShowInformation))));
         Resize();
         return true;
     }
@@ -153,19 +154,19 @@ MacroAnswer DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroS
     case kCmdStartWithLastFile:
     case kCmdStartEmpty:
         // Without a value each command stands for its own start-up action, 2 to 4 in the commands' order.
-        SetPref(gThePreferences, kPrefStartupAction,
-                SInt16(p.Given(0) ? p.Number(0) : 2 + command - kCmdStartWithInstructions));
+        SetPrefUnmarked(kPrefStartupAction,
+                        SInt16(p.Given(0) ? p.Number(0) : 2 + command - kCmdStartWithInstructions));
         return true;
     case kCmdSeparateEditWindow:
     case kCmdSharedEditWindow:
-        SetPref(gThePreferences, kPrefSeparateEditWindow, SInt16(command == kCmdSeparateEditWindow ? 1 : 0));
+        SetPrefUnmarked(kPrefSeparateEditWindow, SInt16(command == kCmdSeparateEditWindow ? 1 : 0));
         return true;
     case kCmdScrollInCapitals:
         if (Toggle(p, kPrefScrollInCapitals)) ResetScreenIfScrolling();
         return true;
     case kCmdCuePosition:
         if (!p.Given(0)) return true;
-        SetPref(gThePreferences, kPrefCuePositionKind, SInt16(p.Number(0)));
+        SetPrefUnmarked(kPrefCuePositionKind, SInt16(p.Number(0)));
         Resize();
         return true;
     case kCmdOpacity:
@@ -173,22 +174,21 @@ MacroAnswer DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroS
         return true;
     case kCmdMomentumAmount:
         if (p.Given(0))
-            SetPref(gThePreferences, kPrefMomentumAmount,
-                    MomentumAfter(GetPref(gThePreferences, kPrefMomentumAmount), p.Number(0)));
+            SetPrefUnmarked(kPrefMomentumAmount,
+                            MomentumAfter(GetPref(gThePreferences, kPrefMomentumAmount), p.Number(0)));
         return true;
     case kCmdPauseAtBookmarks:
         Toggle(p, kPrefPauseAtBookmarks);
-        if (p.Given(1)) SetPref(gThePreferences, kPrefSecondsToPause, p.Number(1));
+        if (p.Given(1)) SetPrefUnmarked(kPrefSecondsToPause, p.Number(1));
         return true;
     case kCmdRotation:
         if (!p.Given(0)) return true;
-        SetPref(gThePreferences, kPrefRotation, SInt16(p.Number(0)));
+        SetPrefUnmarked(kPrefRotation, SInt16(p.Number(0)));
         Resize();
         return true;
     case kCmdWheelControl:
         if (p.Given(0))
-            SetPref(gThePreferences, kPrefWheelControl,
-                    Toggled(p, GetPref(gThePreferences, kPrefWheelControl)));
+            SetPrefUnmarked(kPrefWheelControl, Toggled(p, GetPref(gThePreferences, kPrefWheelControl)));
         return true;
     case kCmdMargins:
         SetMargins(p);

@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "platform/screens.h"
 #include "platform/windows.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -39,7 +40,7 @@ bool ToggleField(const MacroSlots& p, PrefShort field) {
     if (!p.Given(0)) return false;
     const SInt16 before = GetPref(gThePreferences, field);
     const SInt16 after = p.Number(0) == kMacroToggle ? SInt16(before ? 0 : 1) : SInt16(p.Number(0));
-    SetPref(gThePreferences, field, after);
+    SetPrefUnmarked(field, after);
     return after != before;
 }
 
@@ -62,7 +63,7 @@ void RenewOffscreens(bool neededBefore) {
 void SetStyleField(const MacroSlots& p, PrefShort field) {
     if (!p.Given(0)) return;
     const bool before = RequiresOffscreens();
-    SetPref(gThePreferences, field, SInt16(p.Number(0)));
+    SetPrefUnmarked(field, SInt16(p.Number(0)));
     RenewOffscreens(before);
     if (gScrollOn) ResizePrompter();
 }
@@ -107,7 +108,7 @@ void ScrollMonitor(const MacroSlots& p) {
 void HideBackground(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const bool on = Wanted(p, GetPref(gThePreferences, kPrefHideBackground) != 0);
-    SetPref(gThePreferences, kPrefHideBackground, on ? 1 : 0);
+    SetPrefUnmarked(kPrefHideBackground, on ? 1 : 0);
     if (!on && myHideWindow) CloseHideBackgroundWindow();
     if (on && !myHideWindow) OpenHideBackgroundWindow();
 }
@@ -121,7 +122,7 @@ void Highlight(const MacroSlots& p) {
         if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) finishballs();
         EndScrollHighlight();
     }
-    SetPref(gThePreferences, kPrefHighlightKind, kind);
+    SetPrefUnmarked(kPrefHighlightKind, kind);
     ResizePrompter();
     if (gScrollOn) {
         StartScrollHighlight();
@@ -155,8 +156,8 @@ void CuePicture(const MacroSlots& p) {
     Str255 name;
     if (!ResourceNumber(p, FourCC("cicn"), &id, name)) return;
     if (id == GetPref(gThePreferences, kPrefCueMarkerIconID)) return;
-    SetPref(gThePreferences, kPrefCueMarkerIconID, id);
-    SetPrefString(gThePreferences, kPrefCueMarkerName, name);
+    SetPrefUnmarked(kPrefCueMarkerIconID, id);
+    SetPrefUnmarked(kPrefCueMarkerName, name);
     DisposeCue();
     ResizePrompter();
     RedrawPrompter();
@@ -167,8 +168,8 @@ void ChimeSound(const MacroSlots& p) {
     SInt16 id = 0;
     Str255 name;
     if (!ResourceNumber(p, FourCC("snd "), &id, name)) return;
-    SetPref(gThePreferences, kPrefChimeSound, id);
-    SetPrefString(gThePreferences, kPrefChimeName, name);
+    SetPrefUnmarked(kPrefChimeSound, id);
+    SetPrefUnmarked(kPrefChimeName, name);
 }
 
 // ScreenResolution: the screen size while scrolling, switched at once through the display modes.
@@ -198,7 +199,7 @@ void ScreenResolution(const MacroSlots& p) {
 void TabColour(const MacroSlots& p) {
     RGBColor colour;
     if (!p.Given(0) || !GetOVColor(SInt16(p.Number(0)), &colour, 0)) return;
-    SetPref(gThePreferences, kPrefTabBarColor, SInt16(p.Number(0)));
+    SetPrefUnmarked(kPrefTabBarColor, SInt16(p.Number(0)));
     if (!gTabBarShowing || !RegisteredWindowPtr(kPrompterWindowReference)) return;
     GrafPtr saved = nullptr;
     GetPort(&saved);
@@ -228,12 +229,12 @@ MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, Ma
     case kCmdBackgroundFade:
     case kCmdTextFade:
         if (!p.Given(0)) return true;
-        SetPref(gThePreferences, command == kCmdBackgroundFade ? kPrefBackgroundFade : kPrefTextFade,
-                SInt16(p.Number(0)));
+        SetPrefUnmarked(command == kCmdBackgroundFade ? kPrefBackgroundFade : kPrefTextFade,
+                        SInt16(p.Number(0)));
         if (gScrollOn) RedrawPrompter();
         return true;
     case kCmdTextBackColour:
-        if (GetMacroColour(p, 0, &colour)) SetPref(gThePreferences, kPrefTextRectBackColor, colour);
+        if (GetMacroColour(p, 0, &colour)) SetPrefUnmarked(kPrefTextRectBackColor, colour);
         return true;
     case kCmdPositionsFromCue:
     case kCmdCuePositions:
@@ -248,14 +249,14 @@ MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, Ma
         return true;
     case kCmdHideBackgroundColour:
         if (!GetMacroColour(p, 0, &colour)) return true;
-        SetPref(gThePreferences, kPrefHideBackgroundColor, colour);
+        SetPrefUnmarked(kPrefHideBackgroundColor, colour);
         SetHideBackgroundWindowColor();
         return true;
     case kCmdHighlight:
         Highlight(p);
         return true;
     case kCmdHighlightColour:
-        if (GetMacroColour(p, 0, &colour)) SetPref(gThePreferences, kPrefHighlightColor, colour);
+        if (GetMacroColour(p, 0, &colour)) SetPrefUnmarked(kPrefHighlightColor, colour);
         return true;
     case kCmdCuePicture:
         CuePicture(p);
@@ -266,8 +267,8 @@ MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, Ma
     case kCmdStartDelay: {
         if (!p.Given(0) && !p.Given(1) && !p.Given(2) && !p.Given(3) && !p.Given(4)) return true;
         const SInt32 seconds = MacroWaitSeconds(p);
-        SetPref(gThePreferences, kPrefStartDelayMinutes, SInt16(std::min<SInt32>(seconds / 60, 32767)));
-        SetPref(gThePreferences, kStartDelaySeconds, seconds % 60);
+        SetPrefUnmarked(kPrefStartDelayMinutes, SInt16(std::min<SInt32>(seconds / 60, 32767)));
+        SetPrefUnmarked(kStartDelaySeconds, seconds % 60);
         return true;
     }
     case kCmdPictureFillsArea:

@@ -207,9 +207,8 @@ void SetFolderAndName(PrefString folderField, PrefString nameField, const std::s
                       ConstStr255Param name) {
     Str255 macFolder;
     SetPString(macFolder, Utf8ToMacRoman(folder).substr(0, 255));
-    SetPrefString(gThePreferences, folderField, macFolder);
-    SetPrefString(gThePreferences, nameField, name);
-    MarkPrefsChanged();
+    ChangePref(folderField, macFolder);
+    ChangePref(nameField, name);
 }
 
 // BackgroundPicture and BackgroundMovie: the file is looked for in the program's folders; one found nowhere
@@ -236,9 +235,8 @@ void SetBackgroundFile(const MacroSlots& p, bool movie) {
 void ClearBackgroundFile(bool movie) {
     const Str255 empty{};
     const bool loaded = movie ? gTheMovie != nullptr : gThePicture != nullptr;
-    SetPrefString(gThePreferences, movie ? kPrefMovieFolder : kPrefPictureFolder, empty);
-    SetPrefString(gThePreferences, movie ? kPrefMovieFileName : kPrefPictureFileName, empty);
-    MarkPrefsChanged();
+    ChangePref(movie ? kPrefMovieFolder : kPrefPictureFolder, empty);
+    ChangePref(movie ? kPrefMovieFileName : kPrefPictureFileName, empty);
     if (!loaded) return;
     if (movie)
         gTheMovie = CloseTheMovie(gTheMovie);

@@ -4,6 +4,7 @@
 #include "macros/macro_windows.h"
 #include "macros/prompter_menu_commands.h"
 #include "platform/clock.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -58,13 +59,13 @@ bool AnyDuration(const MacroSlots& p) {
 }
 
 void SetPacingMode(SInt16 mode) {
-    SetPref(gThePreferences, kPrefPacingMode, mode);
+    SetPrefUnmarked(kPrefPacingMode, mode);
 }
 
 void SetFinishTime(SInt64 seconds) {
     seconds = std::clamp<SInt64>(seconds, 0, kMostFinishSeconds);
-    SetPref(gThePreferences, kPrefFinishMinutes, SInt16(seconds / 60));
-    SetPref(gThePreferences, kPrefFinishSeconds, SInt16(seconds % 60));
+    SetPrefUnmarked(kPrefFinishMinutes, SInt16(seconds / 60));
+    SetPrefUnmarked(kPrefFinishSeconds, SInt16(seconds % 60));
 }
 
 void GoToCharacter(const MacroSlots& p) {
@@ -87,8 +88,8 @@ void StartAutomaticRun() {
     if (gScrollOn) StopScroll();
     gAutoScrollMode = true;
     gSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
-    SetPref(gThePreferences, kPrefScrollSmoothness, 1);
-    SetPref(gThePreferences, kPrefLoopingText, 1);
+    SetPrefUnmarked(kPrefScrollSmoothness, 1);
+    SetPrefUnmarked(kPrefLoopingText, 1);
     gAutoScrollCount = kAutomaticRuns;
     gAutoFailCount = 0;
     StartScroll(1);
@@ -139,7 +140,7 @@ MacroAnswer DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruc
         if (p.Number(0) == kAutomaticSmoothness) {
             StartAutomaticRun();
         } else {
-            SetPref(gThePreferences, kPrefScrollSmoothness, p.Number(0));
+            SetPrefUnmarked(kPrefScrollSmoothness, p.Number(0));
         }
         return true;
     case kCmdPixelsPerSecond:
@@ -148,7 +149,7 @@ MacroAnswer DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruc
         break;
     case kCmdCharactersPerSecond:
         SetPacingMode(kPacingCharacters);
-        if (p.Given(0)) SetPref(gThePreferences, kPrefCharactersPerSecond, SInt16(p.Number(0)));
+        if (p.Given(0)) SetPrefUnmarked(kPrefCharactersPerSecond, SInt16(p.Number(0)));
         break;
     case kCmdFinishIn: {
         SetPacingMode(kPacingFinishTime);
@@ -158,11 +159,11 @@ MacroAnswer DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruc
     }
     case kCmdLinesPerMinute:
         SetPacingMode(kPacingLines);
-        if (p.Given(0)) SetPref(gThePreferences, kPrefLinesPerMinute, p.Number(0));
+        if (p.Given(0)) SetPrefUnmarked(kPrefLinesPerMinute, p.Number(0));
         break;
     case kCmdSyllablesPerMinute:
         SetPacingMode(kPacingSyllables);
-        if (p.Given(0)) SetPref(gThePreferences, kPrefSyllablesPerMinute, p.Number(0));
+        if (p.Given(0)) SetPrefUnmarked(kPrefSyllablesPerMinute, p.Number(0));
         break;
     case kCmdRecordedTimes:
         SetPacingMode(kPacingKaraoke);

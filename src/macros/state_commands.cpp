@@ -7,6 +7,7 @@
 #include "macros/macro_texts.h"
 #include "macros/prompter_menu_commands.h"
 #include "platform/pstring.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "session/prompter_calls.h"
@@ -44,7 +45,7 @@ void UserFlag(const MacroSlots& p, MacroStruct* macro) {
     const SInt32 value = GetPref(gThePreferences, field);
     SetNumber(macro, kResultVariable, value);
     if (!p.Given(2)) return;
-    SetPref(gThePreferences, field, p.Number(2) == kMacroToggle ? value ^ 1 : p.Number(2));
+    SetPrefUnmarked(field, p.Number(2) == kMacroToggle ? value ^ 1 : p.Number(2));
 }
 
 // The key wait does not hold the program: until a key comes the same command runs again on a later tick.
@@ -108,7 +109,7 @@ MacroAnswer DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct
             if (p.Number(0) == -1)
                 gNothingHappened = GetPref(gThePreferences, kPrefIdleMacroRounds);
             else
-                SetPref(gThePreferences, kPrefIdleMacroRounds, p.Number(0));
+                SetPrefUnmarked(kPrefIdleMacroRounds, p.Number(0));
         }
         SetNumber(macro, kResultVariable, gNothingHappened);
         SetNumber(macro, kSecondResult, GetPref(gThePreferences, kPrefIdleMacroRounds));

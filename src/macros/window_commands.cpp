@@ -15,6 +15,7 @@
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/edit_window.h"
@@ -130,7 +131,7 @@ void MoveWindowTo(const MacroSlots& p) {
     OffsetRect(&r, SInt16(left - r.left), SInt16(top - r.top));
     if (w->place != 0) {
         SetWindowPlace(gPositionPreferences, PlaceOf(*w), r);
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
     PutWindowAt(WindowOf(*w), r);
     if (w->reference == kHideWindowReference) SendBehind(WindowOf(*w), nullptr);
@@ -301,7 +302,7 @@ void PlaceText(const MacroSlots& p) {
     } else {
         return;
     }
-    SetPref(gThePreferences, kPrefTextBoxRect, r);
+    SetPrefUnmarked(kPrefTextBoxRect, r);
     gScrollStartScrollingRect = r;
     ResizePrompter();
 }
@@ -312,12 +313,12 @@ void PlacePicture(const MacroSlots& p) {
     if (gScrollOn) FlipScreenRects(0);
     Rect r = GetPref(gThePreferences, kPrefPictureRect);
     if (p.Given(4)) {
-        SetPref(gThePreferences, kPrefPicturePosition, SInt16(p.Number(4)));
+        SetPrefUnmarked(kPrefPicturePosition, SInt16(p.Number(4)));
     } else {
         SetRect(&r, Side(p.Number(0)), Side(p.Number(1)), Side(SInt64(p.Number(0)) + p.Number(2)),
                 Side(SInt64(p.Number(1)) + p.Number(3)));
-        SetPref(gThePreferences, kPrefPictureRect, r);
-        SetPref(gThePreferences, kPrefPicturePosition, SInt16(-1));
+        SetPrefUnmarked(kPrefPictureRect, r);
+        SetPrefUnmarked(kPrefPicturePosition, SInt16(-1));
         gScrollStartPictureRect = r;
     }
     ResizePrompter();
@@ -335,7 +336,7 @@ void PlaceNonverbal(const MacroSlots& p) {
     r.bottom = SInt16(std::min<SInt32>(r.top + height, 32000));
     const bool atDisplayPlace = !gNonverbalHasntMoved;
     SetWindowPlace(gPositionPreferences, atDisplayPlace ? kPlaceNonverbalMoved : kPlaceNonverbal, r);
-    gPositionPrefsChanged = true;
+    MarkPlacesChanged();
     if (atDisplayPlace)
         MoveNonverbalToDisplayPosition(true);
     else
@@ -386,13 +387,13 @@ void MacroOpensEditWindow() {
 
 void MacroOpensBookmarks() {
     if (myBookmarkWindow) return Raise(myBookmarkWindow);
-    SetPref(gThePreferences, kPrefBookmarkWindowOpen, 1);
+    SetPrefUnmarked(kPrefBookmarkWindowOpen, 1);
     OpenBookmarkWindow();
 }
 
 void MacroOpensScrollMonitor() {
     if (myScrollMonitorWindow) return Raise(myScrollMonitorWindow);
-    SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
+    SetPrefUnmarked(kPrefUseScrollMonitor, 1);
     OpenScrollMonitorWindow();
     PutScrollMonitorTextInBox();
 }
@@ -409,12 +410,12 @@ void MacroOpensMacroEditor() {
 
 void MacroClosesBookmarks() {
     CloseBookmarkWindow(0);
-    SetPref(gThePreferences, kPrefBookmarkWindowOpen, 0);
+    SetPrefUnmarked(kPrefBookmarkWindowOpen, 0);
 }
 
 void MacroClosesScrollMonitor() {
     CloseScrollMonitorWindow(0);
-    SetPref(gThePreferences, kPrefUseScrollMonitor, 0);
+    SetPrefUnmarked(kPrefUseScrollMonitor, 0);
 }
 
 void MacroClosesToolbar() {

@@ -25,6 +25,7 @@
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/info_strip.h"
@@ -221,7 +222,7 @@ void RecordWindowBiggerSmaller() {
         MoveWindow(gRecordWindowState.opened.window, place.left, place.top, false);
         SizeWindow(gRecordWindowState.opened.window, RectWidth(place), height, true);
         SetWindowPlace(gPositionPreferences, kPlaceRecord, place);
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
     MyDialogRec* dialog = gRecordWindowState.opened.dialog;
     GetPortBounds(GetWindowPort(gRecordWindowState.opened.window), &dialog->bounds);

@@ -146,8 +146,8 @@ extern PositionPrefsRecord gPositionPreferences;
 extern Boolean gPositionPrefsChanged;
 
 // A window's place: a rectangle of the record, or one of the added windows' places past it, which are kept
-// beside it in gAddedWindowPlaces (for any record; the session's, not stored). Any other number reads an
-// empty rectangle and writes nothing, as a wiring fault.
+// beside it in gAddedWindowPlaces (for any record; stored apart, prefs/added_window_places.h). Any other
+// number reads an empty rectangle and writes nothing, as a wiring fault.
 Rect GetWindowPlace(const PositionPrefsRecord& r, WindowPlace place);
 void SetWindowPlace(PositionPrefsRecord& r, WindowPlace place, const Rect& rect);
 // The added windows' places past the record, in their order, growing as they are set.

@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "prefs/added_window_places.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_file.h"
 #include "resource_names.h"
@@ -36,6 +37,8 @@ std::string ProgramString(SInt16 index) {
 }
 
 SInt16 KindIndex(ResType type) {
+    // The added windows' places are named as the other window positions.
+    if (type == kAddedPlacesType) type = kPositionPrefsType;
     constexpr ResType kKinds[] = {kMainPrefsType,  kRecentPrefsType,  kPositionPrefsType,
                                   kSparePrefsType, kMacroClassesType, kShapePrefsType};
     for (SInt16 i = 0; i < SInt16(std::size(kKinds)); ++i)

@@ -10,6 +10,7 @@
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/text_encoding.h"
+#include "prefs/added_window_places.h"
 #include "prefs/companion_records.h"
 #include "prefs/damaged_prefs.h"
 #include "prefs/prefs_byte_order.h"
@@ -43,9 +44,13 @@ void LoadPrefsName() {
 }
 
 // The number of bytes a record of the selected kind stores; -1 when the record cannot be stored.
+// The kinds whose record is a Handle, stored at its size.
+bool HeldInHandle() {
+    return gThePrefsType == kSparePrefsType || gThePrefsType == kAddedPlacesType;
+}
+
 Size StoredLength(const void* record) {
-    if (gThePrefsType == kSparePrefsType)
-        return GetHandleSize(static_cast<Handle>(const_cast<void*>(record)));
+    if (HeldInHandle()) return GetHandleSize(static_cast<Handle>(const_cast<void*>(record)));
     if (gThePrefsType == kShapePrefsType) {
         const SInt32 count = SInt32(LoadHost32(static_cast<const UInt8*>(record) + kShapeCountAt));
         // A count beyond the block's 100 entries would store bytes from past its end.
@@ -56,7 +61,7 @@ Size StoredLength(const void* record) {
 }
 
 const void* RecordBytes(const void* record) {
-    return gThePrefsType == kSparePrefsType ? *static_cast<Handle>(const_cast<void*>(record)) : record;
+    return HeldInHandle() ? *static_cast<Handle>(const_cast<void*>(record)) : record;
 }
 
 // A record that cannot be used is reported, and the caller keeps its values. When the record lies in the

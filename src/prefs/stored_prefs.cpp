@@ -2,6 +2,7 @@
 // byte-order conversion and the version 1 upgrade.
 #include "platform/bytes.h"
 #include "platform/memory.h"
+#include "prefs/added_window_places.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_fields.h"
@@ -18,10 +19,12 @@ struct KindEntry {
 };
 
 constexpr KindEntry kKinds[] = {
-    {kMainPrefsType, kPrefsRecordSize},       {kRecentPrefsType, kRecentPrefsSize},
-    {kPositionPrefsType, kPositionPrefsSize}, {kSparePrefsType, kSparePrefsSize},
-    {kMacroClassesType, kMacroClassesSize},   {kShapePrefsType, kShapeRecordMaxSize},
+    {kMainPrefsType, kPrefsRecordSize},         {kRecentPrefsType, kRecentPrefsSize},
+    {kPositionPrefsType, kPositionPrefsSize},   {kSparePrefsType, kSparePrefsSize},
+    {kMacroClassesType, kMacroClassesSize},     {kShapePrefsType, kShapeRecordMaxSize},
+    {kAddedPlacesType, kAddedPlacesHeaderSize},
 };
+static_assert(std::size(kKinds) == kPrefsKindAddedPlaces + 1);
 
 // A version 1 main record, as its version reads in this machine's order after the comparison: the
 // value itself when the record is in the other order, its reversal when it is in ours.
@@ -63,6 +66,15 @@ OSErr TakeShape(const UInt8* stored, Size storedSize, UInt8* record, Boolean* si
     return noErr;
 }
 
+// The added places: a version, then whole places; the handle takes the stored size.
+OSErr TakeAddedPlaces(const UInt8* stored, Size storedSize, void* record, Boolean* sizeBad,
+                      Boolean* versionBad) {
+    *sizeBad = storedSize < kAddedPlacesHeaderSize || (storedSize - kAddedPlacesHeaderSize) % 8 != 0;
+    *versionBad = storedSize >= kAddedPlacesHeaderSize && ReadBE32(stored) != kAddedPlacesVersion;
+    if (*sizeBad || *versionBad) return badPrefsRecordErr;
+    return TakeSpareBlock(stored, storedSize, record);
+}
+
 } // namespace
 
 Boolean SelectPrefsKind(SInt16 kind) {
@@ -79,6 +91,8 @@ OSErr TakeStoredPrefs(const UInt8* stored, Size storedSize, void* record, Boolea
     if (!versionBad) versionBad = &versionWrong;
     *sizeBad = *versionBad = false;
     if (gThePrefsType == kSparePrefsType) return TakeSpareBlock(stored, storedSize, record);
+    if (gThePrefsType == kAddedPlacesType)
+        return TakeAddedPlaces(stored, storedSize, record, sizeBad, versionBad);
     auto* bytes = static_cast<UInt8*>(record);
     if (gThePrefsType == kShapePrefsType) return TakeShape(stored, storedSize, bytes, sizeBad, versionBad);
 

@@ -8,6 +8,7 @@
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/prompter_side.h"
@@ -342,7 +343,7 @@ void ToggleEditWindowShortcut() {
     ChangePref(kPrefSeparateEditWindow, 0);
     CloseEditWindow(0);
     if (GetPref(gThePreferences, kPrefFullScreen)) {
-        SetPref(gThePreferences, kPrefFullScreen, 0);
+        ChangePref(kPrefFullScreen, 0);
         SetScrollWindowToNormal();
     }
     if (myScrollWindow) {

@@ -2,6 +2,7 @@
 // their own values kept aside and put back when scrolling ends.
 #include "scroll/offscreen_worlds.h"
 
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_side.h"
@@ -46,11 +47,11 @@ Rect MirrorRectInSize(const Rect& r, SInt16 width, SInt16 height, bool mirror, b
 void PrompterSide::FlipScreenRects(SInt16 on) {
     if (!on) {
         if (!isflipped) return;
-        SetPref(gThePreferences, kPrefTextBoxRect, gOwnTextBoxRect);
-        SetPref(gThePreferences, kPrefPictureRect, gOwnPictureBoxRect);
+        SetPrefUnmarked(kPrefTextBoxRect, gOwnTextBoxRect);
+        SetPrefUnmarked(kPrefPictureRect, gOwnPictureBoxRect);
         gPictureRect = gOwnPictureRect;
         gInfoRect = gOwnInfoRect;
-        SetPref(gThePreferences, kPrefCueRect, gOwnCueRect);
+        SetPrefUnmarked(kPrefCueRect, gOwnCueRect);
         isflipped = false;
         return;
     }
@@ -73,11 +74,11 @@ void PrompterSide::FlipScreenRects(SInt16 on) {
         Rect turned[4] = {gOwnTextBoxRect, gOwnPictureBoxRect, gOwnPictureRect, gOwnInfoRect};
         for (Rect& r : turned)
             r = TurnedMirror(r, rotation, width, height, mirror, flip);
-        SetPref(gThePreferences, kPrefTextBoxRect, turned[0]);
-        SetPref(gThePreferences, kPrefPictureRect, turned[1]);
+        SetPrefUnmarked(kPrefTextBoxRect, turned[0]);
+        SetPrefUnmarked(kPrefPictureRect, turned[1]);
         gPictureRect = turned[2];
         gInfoRect = turned[3];
-        SetPref(gThePreferences, kPrefCueRect, MirrorRectInSize(gOwnCueRect, width, height, mirror, flip));
+        SetPrefUnmarked(kPrefCueRect, MirrorRectInSize(gOwnCueRect, width, height, mirror, flip));
     }
     isflipped = true;
 }
@@ -94,7 +95,7 @@ void SetShownLayoutRect(SInt16 which, const Rect& shown) {
     const PrefRect field = which == kShownTextBox   ? kPrefTextBoxRect
                            : which == kShownPicture ? kPrefPictureRect
                                                     : kPrefCueRect;
-    SetPref(gThePreferences, field, shown);
+    SetPrefUnmarked(field, shown);
     if (which == kShownPicture) gPictureRect = shown;
     Rect own = shown;
     if (isflipped) {

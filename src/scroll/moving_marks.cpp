@@ -75,7 +75,7 @@ double CueShareOf(const Rect& spot) {
 }
 
 void PlaceCueMarker(const Rect& spot) {
-    SetPref(gThePreferences, kPrefCuePositionKind, 7);
+    SetPrefUnmarked(kPrefCuePositionKind, 7);
     gCueSpot = spot;
     // At rest the marker stands upright; a turned output's spot is kept as a share only.
     if (gScrollOn == kScrollOff || GetPref(gThePreferences, kPrefRotation) == 0)

@@ -12,6 +12,7 @@
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/prompter_side.h"
@@ -105,7 +106,7 @@ void PrompterSide::OpenNonverbalWindow() {
         const SInt16 width = std::min<SInt16>(kDefaultWidth, RectWidth(screen));
         const SInt16 left = SInt16(screen.left + (RectWidth(screen) - width) / 2);
         place = Rect{top, left, SInt16(top + kDefaultHeight), SInt16(left + width)};
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
     place = PlaceWindowInsideScreens(window, place);
     myNonverbalWindow = window;

@@ -4,6 +4,7 @@
 
 #include "foundation/syllable_arrays.h"
 #include "foundation/word_line_arrays.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/pacing_internal.h"
@@ -97,7 +98,7 @@ void PrompterSide::CalculateScrollDistance() {
     // Following recorded times needs syllables; without them the script is paced by its syllable count.
     if (mode == kPaceSynchronized && !mySyllableArray) {
         mode = kPaceSyllablesPerMinute;
-        SetPref(gThePreferences, kPrefPacingMode, mode);
+        SetPrefUnmarked(kPrefPacingMode, mode);
     }
     bool changed = false;
     const double distance = WholeTextDistance(mode, &changed);

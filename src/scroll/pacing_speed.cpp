@@ -37,8 +37,8 @@ SInt32 FinishSeconds() {
 void SetFinishSeconds(SInt32 seconds) {
     gFinishPaceScale = 1.0;
     seconds = std::clamp(seconds, SInt32(0), kMaxRate);
-    SetPref(gThePreferences, kPrefFinishMinutes, SInt16(seconds / 60));
-    SetPref(gThePreferences, kPrefFinishSeconds, SInt16(seconds % 60));
+    ChangePref(kPrefFinishMinutes, SInt16(seconds / 60));
+    ChangePref(kPrefFinishSeconds, SInt16(seconds % 60));
 }
 
 // The per-line modes pace by the line at the cue once the whole-text distance is known.
@@ -65,13 +65,13 @@ void SetLineRate(SInt16 mode, SInt32 rate) {
     rate = std::max(rate, SInt32(0));
     switch (mode) {
     case kPaceCharactersPerSecond:
-        SetPref(gThePreferences, kPrefCharactersPerSecond, SInt16(std::min(rate, kMaxRate)));
+        ChangePref(kPrefCharactersPerSecond, SInt16(std::min(rate, kMaxRate)));
         break;
     case kPaceLinesPerMinute:
-        SetPref(gThePreferences, kPrefLinesPerMinute, rate);
+        ChangePref(kPrefLinesPerMinute, rate);
         break;
     case kPaceSyllablesPerMinute:
-        SetPref(gThePreferences, kPrefSyllablesPerMinute, rate);
+        ChangePref(kPrefSyllablesPerMinute, rate);
         break;
     }
 }
@@ -128,12 +128,12 @@ void PrompterSide::SetScrollAmount(SInt32 speed, SInt16 direction) {
         return;
     }
     if (!keepSpeed) {
-        SetPref(gThePreferences, kPrefScrollSpeed, SInt16(speed));
+        SetPrefUnmarked(kPrefScrollSpeed, SInt16(speed));
         gSaveScrollAmount = gWantScrollAmount = speed;
         gScrollDif = 0;
     }
     if (direction != 0 && direction != GetPref(gThePreferences, kPrefScrollDirection)) {
-        SetPref(gThePreferences, kPrefScrollDirection, direction);
+        SetPrefUnmarked(kPrefScrollDirection, direction);
         // Links fire afresh going the other way.
         gLastScrollToHyper = gLastReadPositionHyper = -1;
     }

@@ -11,6 +11,7 @@
 #include "platform/own_menu_bar.h"
 #include "platform/screens.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_side.h"
@@ -65,7 +66,7 @@ void OpenScrollWindow() {
     if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
         place = DefaultPrompterPlace();
         SetWindowPlace(gPositionPreferences, kPlacePrompter, place);
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
     myScrollWindow = window;
     // The program's menu bar stands at the top of the prompter, above its content; the tool windows float
@@ -82,7 +83,7 @@ void OpenScrollWindow() {
     const Rect fitted = PlaceWindowInsideScreens(window, place);
     if (!(fitted == stored)) {
         SetWindowPlace(gPositionPreferences, kPlacePrompter, fitted);
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
     myScrollDevice = GetMaxDevice(&fitted);
     myScrollWindowAlias = GetWindowPort(window);

@@ -5,6 +5,7 @@
 #include "foundation/rect_fitting.h"
 #include "foundation/window_placement.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/edit_window.h"
 #include "scroll/info_strip.h"
@@ -168,7 +169,7 @@ SInt16 RestoreScrollWindowSize(SInt16 width, SInt16 height, bool fit) {
     SizeWindow(myScrollWindow, RectWidth(r), RectHeight(r), true);
     MoveWindow(myScrollWindow, r.left, r.top, false);
     SetWindowPlace(gPositionPreferences, kPlacePrompter, r);
-    gPositionPrefsChanged = true;
+    MarkPlacesChanged();
     NewScrollWindowSize(RectWidth(r), RectHeight(r));
     return kept;
 }

@@ -2,6 +2,7 @@
 // prompter has here.
 #include "scroll/prompter_window.h"
 
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/scroll_engine.h"
 
@@ -31,7 +32,7 @@ void ScaleElementsToFit() {
     for (PrefRect field : scaled) {
         Rect r = GetPref(gThePreferences, field);
         ScaleRect(&r, h, v);
-        SetPref(gThePreferences, field, r);
+        SetPrefUnmarked(field, r);
     }
 }
 

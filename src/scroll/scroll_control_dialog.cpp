@@ -185,8 +185,8 @@ void FindBestSmoothness() {
     if (gScrollOn) StopScroll();
     gAutoScrollMode = true;
     gSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
-    SetPref(gThePreferences, kPrefLoopingText, 1);
-    SetPref(gThePreferences, kPrefScrollSmoothness, 1);
+    SetPrefUnmarked(kPrefLoopingText, 1);
+    SetPrefUnmarked(kPrefScrollSmoothness, 1);
     gAutoScrollCount = 25;
     gAutoFailCount = 0;
     StartScroll(kScrollOn);

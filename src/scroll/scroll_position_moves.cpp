@@ -1,4 +1,5 @@
 // Moving the prompter text to its beginning, its end or a character, and the animated jump.
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
@@ -110,7 +111,7 @@ void PrompterSide::JumpScroll(SInt32 pixels) {
 // bookmark to the next.
 void PrompterSide::ScrollJumpToBookmark(SInt16 direction) {
     const SInt16 savedDirection = GetPref(gThePreferences, kPrefScrollDirection);
-    SetPref(gThePreferences, kPrefScrollDirection, direction);
+    SetPrefUnmarked(kPrefScrollDirection, direction);
     SInt32 offset = -1;
     SInt32 distance = GetDistanceToNextBookmark(&offset);
     const bool atCue = distance != kNoBookmarkAhead && ScrollWEHandle &&
@@ -122,6 +123,6 @@ void PrompterSide::ScrollJumpToBookmark(SInt16 direction) {
         distance = GetDistanceToNextBookmark(&offset);
         gPausedHere = savedPausedHere;
     }
-    SetPref(gThePreferences, kPrefScrollDirection, savedDirection);
+    SetPrefUnmarked(kPrefScrollDirection, savedDirection);
     if (distance != kNoBookmarkAhead) ScrollLineToCue(offset, 0);
 }

@@ -99,7 +99,7 @@ void ApplySpacing(WindowPtr window, SInt16 spacing) {
         SaveScrollPositionandReset();
         TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
         format.lineSpacing = spacing;
-        SetPref(gThePreferences, kPrefPrompterFormat, format);
+        ChangePref(kPrefPrompterFormat, format);
         if (GetPref(gThePreferences, kPrefStyledText) == 0) SetScrollSpacing();
         ScrollRecalText();
         InvalidateWholeWindow(myScrollWindow);
@@ -110,7 +110,7 @@ void ApplySpacing(WindowPtr window, SInt16 spacing) {
         SaveEditPositionandReset();
         TextFormatBlock format = GetPref(gThePreferences, kPrefEditFormat);
         format.lineSpacing = spacing;
-        SetPref(gThePreferences, kPrefEditFormat, format);
+        ChangePref(kPrefEditFormat, format);
         SetEditSpacing();
         EditRecalText();
         InvalidateWholeWindow(myEditWindow);

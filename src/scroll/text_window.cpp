@@ -11,6 +11,7 @@
 #include "platform/memory.h"
 #include "platform/text_drawing.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/prompter_drawing.h"
@@ -127,7 +128,7 @@ Rect PlaceTextWindow(const TextWindow& tw, WindowPtr window) {
     if (EmptyRect(&place) || !IsRectWithinADeviceRect(&place)) {
         place = tw.kind->defaultPlace();
         SetWindowPlace(gPositionPreferences, slot, place);
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
     if (tw.kind->floatsOverPrompter) SetWindowKeptAboveOwner(window, true);
     return PlaceWindowInsideScreens(window, place);

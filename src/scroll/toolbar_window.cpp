@@ -182,7 +182,7 @@ Rect ToolbarPlace(WindowPtr window) {
         const SInt16 top = DefaultToolWindowTop(window);
         place = Rect{top, SInt16(screen.left + 15), SInt16(top + kToolbarHeight),
                      SInt16(screen.left + kToolbarWidth)};
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
     return PlaceWindowInsideScreens(window, place);
 }

@@ -11,6 +11,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/info_strip.h"
@@ -96,7 +97,7 @@ void GetNewWindowSize() {
             InvalWindowRect(myScrollWindow, &grow);
         }
         RestoreScrollWindowSize(SInt16(*width), SInt16(*height), false);
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
         return;
     }
 }

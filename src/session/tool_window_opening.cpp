@@ -11,6 +11,7 @@
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/saved_window_places.h"
 #include "session/shell_calls.h"
 #include "session/tool_window_opening_state.h"
@@ -47,7 +48,7 @@ Rect PlaceOnOpening(const WindowEntry& entry, WindowPtr window) {
     const bool fallback = !saved || !IsRectWithinADeviceRect(&place);
     if (fallback) {
         place = rule.byDefault ? rule.byDefault(window) : SavedOrCentredPlace(slot, OwnSize(entry, window));
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
     place = PlaceWindowInsideScreens(window, place);
     if (fallback || rule.rememberedEachTime) SetWindowPlace(gPositionPreferences, slot, place);

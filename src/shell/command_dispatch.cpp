@@ -312,11 +312,11 @@ SInt32 WindowsMenuCommand(SInt16 item) {
         TogglePref(kPrefFlip);
         return 0;
     case kWindowsTurnLeftItem:
-        SetPref(gThePreferences, kPrefRotation, GetPref(gThePreferences, kPrefRotation) == -1 ? 0 : -1);
+        SetPrefUnmarked(kPrefRotation, GetPref(gThePreferences, kPrefRotation) == -1 ? 0 : -1);
         MarkPrefsChanged();
         return 0;
     case kWindowsTurnRightItem:
-        SetPref(gThePreferences, kPrefRotation, GetPref(gThePreferences, kPrefRotation) == 1 ? 0 : 1);
+        SetPrefUnmarked(kPrefRotation, GetPref(gThePreferences, kPrefRotation) == 1 ? 0 : 1);
         MarkPrefsChanged();
         return 0;
     default:
@@ -348,8 +348,8 @@ SInt32 ScrollMenuCommand(SInt16 item) {
         return 0;
     case kLoopingItem: {
         const SInt16 on = GetPref(gThePreferences, kPrefLoopingText) ? 0 : 1;
-        SetPref(gThePreferences, kPrefLoopingText, on);
-        SetPref(gThePreferences, kPrefMusicLoops, on);
+        SetPrefUnmarked(kPrefLoopingText, on);
+        SetPrefUnmarked(kPrefMusicLoops, on);
         if (gScrollOn) ChangeLoopingTextOnAir(on != 0);
         MarkPrefsChanged();
         return 0;
@@ -376,7 +376,7 @@ SInt32 ScrollMenuCommand(SInt16 item) {
         return 0;
     case kSpeakWhileScrollingItem: {
         const SInt32 on = GetPref(gThePreferences, kPrefSpeakSelections) ? 0 : 1;
-        SetPref(gThePreferences, kPrefSpeakSelections, on);
+        SetPrefUnmarked(kPrefSpeakSelections, on);
         if (on) {
             gSelectedSpeakStart = gSelectedSpeakEnd = 0;
         } else if (gChan) {

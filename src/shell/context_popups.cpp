@@ -111,15 +111,12 @@ WEReference TextOf(WindowPtr window) {
 void ChangeBackgroundPicture(SInt16 code) {
     if (gScrollOn) FlipScreenRects(0);
     DisposeScrollPicture();
-    const auto flip = [](PrefShort field) {
-        SetPref(gThePreferences, field, GetPref(gThePreferences, field) ? 0 : 1);
-    };
+    const auto flip = [](PrefShort field) { ChangePref(field, GetPref(gThePreferences, field) ? 0 : 1); };
     switch (code) {
     case kPopupTurnPictureLeft:
     case kPopupTurnPictureRight: {
         const SInt16 turn = code == kPopupTurnPictureLeft ? 1 : 2;
-        SetPref(gThePreferences, kPrefPictureRotation,
-                GetPref(gThePreferences, kPrefPictureRotation) == turn ? 0 : turn);
+        ChangePref(kPrefPictureRotation, GetPref(gThePreferences, kPrefPictureRotation) == turn ? 0 : turn);
         break;
     }
     case kPopupFlipPictureAcross:
@@ -337,7 +334,7 @@ void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 w
     case kPopupStopScrolling:
         return StopScroll();
     case kPopupHoldOpensMenu:
-        SetPref(gThePreferences, kPrefHoldOpensPopup, GetPref(gThePreferences, kPrefHoldOpensPopup) ? 0 : 1);
+        SetPrefUnmarked(kPrefHoldOpensPopup, GetPref(gThePreferences, kPrefHoldOpensPopup) ? 0 : 1);
         MarkPrefsChanged();
         return;
     default:

@@ -428,12 +428,11 @@ void PageKey(const PlatformEvent& event) {
 
 void ToggleFullScreen() {
     const SInt16 full = GetPref(gThePreferences, kPrefFullScreen) ? 0 : 1;
-    SetPref(gThePreferences, kPrefFullScreen, full);
+    ChangePref(kPrefFullScreen, full);
     if (full)
         SetScrollWindowToFullScreen(GetPref(gThePreferences, kPrefSeparateEditWindow) == 0);
     else
         SetScrollWindowToNormal();
-    MarkPrefsChanged();
 }
 
 // F3 starts the script from the top, forwards.
@@ -441,7 +440,7 @@ void StartFromTheTop() {
     if (gWantScrollDir != 1 || GetPref(gThePreferences, kPrefScrollDirection) != 1) {
         gWantScrollDir = 1;
         gSaveScrollDir = 1;
-        SetPref(gThePreferences, kPrefScrollDirection, 1);
+        SetPrefUnmarked(kPrefScrollDirection, 1);
         MarkPrefsChanged();
     }
     ScrollScrollThisMuch(SInt32(-gScrollCurrentPos), 0);

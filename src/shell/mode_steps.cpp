@@ -7,6 +7,7 @@
 #include "foundation/screen_rects.h"
 #include "media/playing_media.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/highlight.h"
 #include "scroll/pacing.h"
@@ -91,21 +92,21 @@ void ShowMergesAndLinks() {
 void AddLoopingText() {
     if (!GetPref(gThePreferences, kPrefLoopingText)) return;
     const SInt16 fromCue = GetPref(gThePreferences, kPrefPositionsFromCue);
-    SetPref(gThePreferences, kPrefPositionsFromCue, 0);
+    SetPrefUnmarked(kPrefPositionsFromCue, 0);
     const SInt32 z = GetScrollZeroPositionCharacter();
     AddScrollLoopingText();
-    SetPref(gThePreferences, kPrefPositionsFromCue, fromCue);
+    SetPrefUnmarked(kPrefPositionsFromCue, fromCue);
     ScrollScrollToCharacter(z + gNumBlankLinesNeeded, 1);
 }
 
 void RemoveLoopingText() {
     if (!GetPref(gThePreferences, kPrefLoopingText)) return;
     const SInt16 fromCue = GetPref(gThePreferences, kPrefPositionsFromCue);
-    SetPref(gThePreferences, kPrefPositionsFromCue, 0);
+    SetPrefUnmarked(kPrefPositionsFromCue, 0);
     const SInt32 z = GetScrollZeroPositionCharacter();
     RemoveScrollLoopingText();
     ScrollScrollToCharacter(z - gNumBlankLinesNeeded, 1);
-    SetPref(gThePreferences, kPrefPositionsFromCue, fromCue);
+    SetPrefUnmarked(kPrefPositionsFromCue, fromCue);
 }
 
 void SaveStartRects() {
@@ -136,7 +137,7 @@ void SizeWindowForScrolling() {
         NewScrollWindowSize(RectWidth(content), RectHeight(content));
         SetWindowPlace(gPositionPreferences, kPlacePrompterScrolling,
                        Rect{0, 0, RectHeight(content), RectWidth(content)});
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "media/scroll_export.h"
 #include "platform/clock.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/display_modes.h"
 #include "scroll/edit_window.h"
@@ -70,7 +71,7 @@ void ShellSide::StartScroll(SInt16 mode) {
     }
     // The edit-mode speed is what the scroll ramps up to; keep it before the speed setting goes to 0.
     if (const SInt16 speed = GetPref(gThePreferences, kPrefScrollSpeed)) gSaveScrollAmount = speed;
-    SetPref(gThePreferences, kPrefScrollSpeed, 0);
+    SetPrefUnmarked(kPrefScrollSpeed, 0);
     SetScrollAmount(gSaveScrollAmount, 0);
     gFinishPaceScale = 1.0;
     gScrollOn = mode;
@@ -155,7 +156,7 @@ void ShellSide::StopScroll() {
         gTimer = 0;
         PauseOff(0);
         CreateWindowName(1);
-        SetPref(gThePreferences, kPrefScrollSpeed, SInt16(gSaveScrollAmount));
+        SetPrefUnmarked(kPrefScrollSpeed, SInt16(gSaveScrollAmount));
         RemoveLoopingText();
         // The box shows a copy of the script; capitals live only in that copy, so filling the box again
         // gives back the user's own text.
@@ -166,7 +167,7 @@ void ShellSide::StopScroll() {
         }
         if (gAutoScrollMode) {
             gAutoScrollMode = false;
-            SetPref(gThePreferences, kPrefLoopingText, gSaveLoop);
+            SetPrefUnmarked(kPrefLoopingText, gSaveLoop);
         }
         FlipScreenRects(0);
         DestroyOffscreenWindows();

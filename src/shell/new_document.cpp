@@ -7,6 +7,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -33,25 +34,23 @@
 void ClearKaraokeMode() {
     if (GetPref(gThePreferences, kPrefPacingMode) != kPacingKaraoke || mySyllableArray) return;
     const SInt16 mode = GetPref(gDefaultPreferences, kPrefPacingMode);
-    SetPref(gThePreferences, kPrefPacingMode, mode);
+    SetPrefUnmarked(kPrefPacingMode, mode);
     switch (mode) {
     case kPacingSpeed:
-        SetPref(gThePreferences, kPrefScrollSpeed, GetPref(gDefaultPreferences, kPrefScrollSpeed));
+        SetPrefUnmarked(kPrefScrollSpeed, GetPref(gDefaultPreferences, kPrefScrollSpeed));
         break;
     case kPacingCharacters:
-        SetPref(gThePreferences, kPrefCharactersPerSecond,
-                GetPref(gDefaultPreferences, kPrefCharactersPerSecond));
+        SetPrefUnmarked(kPrefCharactersPerSecond, GetPref(gDefaultPreferences, kPrefCharactersPerSecond));
         break;
     case kPacingFinishTime:
-        SetPref(gThePreferences, kPrefFinishMinutes, GetPref(gDefaultPreferences, kPrefFinishMinutes));
-        SetPref(gThePreferences, kPrefFinishSeconds, GetPref(gDefaultPreferences, kPrefFinishSeconds));
+        SetPrefUnmarked(kPrefFinishMinutes, GetPref(gDefaultPreferences, kPrefFinishMinutes));
+        SetPrefUnmarked(kPrefFinishSeconds, GetPref(gDefaultPreferences, kPrefFinishSeconds));
         break;
     case kPacingLines:
-        SetPref(gThePreferences, kPrefLinesPerMinute, GetPref(gDefaultPreferences, kPrefLinesPerMinute));
+        SetPrefUnmarked(kPrefLinesPerMinute, GetPref(gDefaultPreferences, kPrefLinesPerMinute));
         break;
     case kPacingSyllables:
-        SetPref(gThePreferences, kPrefSyllablesPerMinute,
-                GetPref(gDefaultPreferences, kPrefSyllablesPerMinute));
+        SetPrefUnmarked(kPrefSyllablesPerMinute, GetPref(gDefaultPreferences, kPrefSyllablesPerMinute));
         break;
     default:
         break;

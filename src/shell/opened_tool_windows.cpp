@@ -8,6 +8,7 @@
 #include "platform/own_menu_bar.h"
 #include "platform/screens.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
@@ -305,7 +306,7 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
             const WindowEntry* entry = RegisteredWindowOf(window);
             if (entry && entry->place != 0) {
                 SetWindowPlace(gPositionPreferences, WindowPlace(entry->place), placed);
-                gPositionPrefsChanged = true;
+                MarkPlacesChanged();
             }
         }
         SelectWindow(window);

@@ -1,5 +1,6 @@
 // Re-applying changed settings to a running scroll, and rebuilding the prompter after a whole new
 // preference record was put in place.
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
 #include "scroll/edit_window.h"
@@ -32,9 +33,9 @@ void ShellSide::RegisterPrefChanges() {
     RemoveLoopTimer();
     RemoveLoopingText();
     FlipScreenRects(0);
-    SetPref(gThePreferences, kPrefTextBoxRect, gScrollStartScrollingRect);
-    SetPref(gThePreferences, kPrefPictureRect, gScrollStartPictureRect);
-    SetPref(gThePreferences, kPrefCueRect, gScrollStartRectCue);
+    SetPrefUnmarked(kPrefTextBoxRect, gScrollStartScrollingRect);
+    SetPrefUnmarked(kPrefPictureRect, gScrollStartPictureRect);
+    SetPrefUnmarked(kPrefCueRect, gScrollStartRectCue);
     gCueRect = gScrollStartRectCue;
     DestroyOffscreenWindows();
     ErasePrompter();

@@ -180,7 +180,7 @@ void DoPreferences() {
     if (ended == kPrefsCancelItem) {
         // The colour menus' length changes while the dialog is open, for its own colour pop-ups to show it;
         // cancelled, it goes back as well.
-        SetPref(gThePreferences, kPrefColorListLength, GetPref(before, kPrefColorListLength));
+        SetPrefUnmarked(kPrefColorListLength, GetPref(before, kPrefColorListLength));
         return;
     }
     StoreWorkingSettings(ended == kPrefsOKItem);

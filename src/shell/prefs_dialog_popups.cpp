@@ -6,6 +6,7 @@
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/text_format_dialogs.h"
@@ -112,7 +113,7 @@ bool ColorOfChoice(SInt16 choice, RGBColor* rgb) {
         const SInt32 list = GetPref(gThePreferences, kPrefColorListLength);
         const SInt32 next = list >= kFullColorList ? kShortColorList : list + 1;
         // A setting of the colour menus, not of the dialog: it holds whatever the dialog's answer.
-        SetPref(gThePreferences, kPrefColorListLength, next);
+        SetPrefUnmarked(kPrefColorListLength, next);
         SetPref(gPrefsWorking, kPrefColorListLength, next);
         for (size_t i = 0; i < kPrefsPopupCount; ++i)
             if (IsColorMenu(kPrefsPopups[i].menuID)) CheckColorsInMenu(gPopupMenus[i]);

@@ -1,6 +1,7 @@
 // Walking a script queue while it scrolls: the script that asked to go on at its end opens the next one,
 // which starts by itself (after its wait) or waits paused, as its queue element says.
 #include "media/queue_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/pause.h"
@@ -39,7 +40,7 @@ void OpenNextQueueScript() {
     const SInt16 mode = gScrollOn == kScrollOnEditable ? kScrollOnEditable : kScrollOn;
     DoCommand((SInt32(gScriptsMenuExists) << 16) + target);
     StartScroll(mode);
-    SetPref(gThePreferences, kPrefScrollDirection, direction);
+    SetPrefUnmarked(kPrefScrollDirection, direction);
     const SInt32 element = gSelectText - 1;
     if (!GetQueueFlag(gQueue, element, QueueFlag::AutoStart)) {
         PauseOn();

@@ -10,6 +10,7 @@
 #include "media/record_settings.h"
 #include "platform/memory.h"
 #include "platform/speech.h"
+#include "prefs/added_window_places.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
@@ -78,7 +79,8 @@ void WriteChangedPreferences() {
         DoPutPreferences(&kept, kPrefsKindMain, nullptr) == noErr)
         gPrefsChanged = false;
     if (gPositionPrefsChanged && GetPref(kept, kPrefSavePositionsAtQuit) &&
-        DoPutPreferences(&gPositionPreferences, kPrefsKindPosition, nullptr) == noErr)
+        DoPutPreferences(&gPositionPreferences, kPrefsKindPosition, nullptr) == noErr &&
+        PutAddedWindowPlaces() == noErr)
         gPositionPrefsChanged = false;
     if (gClassPrefsChanged && gMacroClasses && GetHandleSize(gMacroClasses) == kMacroClassesSize &&
         DoPutPreferences(*gMacroClasses, kPrefsKindMacroClasses, nullptr) == noErr)

@@ -38,6 +38,7 @@
 #include "texttools/hypertext.h"
 #include "texttools/text_merge.h"
 
+#include "prefs/prefs_changed.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
@@ -271,7 +272,7 @@ void LoadHypertext(const std::string& documentName) {
 void ResetPacingWithoutSyllables() {
     if (GetPref(gThePreferences, kPrefPacingMode) != kPacingKaraoke || mySyllableArray) return;
     const SInt16 mode = GetPref(gDefaultPreferences, kPrefPacingMode);
-    SetPref(gThePreferences, kPrefPacingMode, mode);
+    SetPrefUnmarked(kPrefPacingMode, mode);
     constexpr std::pair<UInt16, UInt16> kSpeedOfMode[] = {{4, 2}, {644, 2}, {646, 4}, {4132, 4}, {4136, 4}};
     if (mode >= 0 && mode < SInt16(std::size(kSpeedOfMode))) {
         const auto [at, width] = kSpeedOfMode[mode];
@@ -281,13 +282,12 @@ void ResetPacingWithoutSyllables() {
 
 void UseMusicSyllableTimes() {
     if (!gTheMusic || !mySyllableArray) return;
-    if (GetPref(gThePreferences, kPrefCuePositionKind) == 7)
-        SetPref(gThePreferences, kPrefCuePositionKind, 0);
-    SetPref(gThePreferences, kPrefPositionsFromCue, 1);
-    SetPref(gThePreferences, kPrefPacingMode, kPacingKaraoke);
+    if (GetPref(gThePreferences, kPrefCuePositionKind) == 7) SetPrefUnmarked(kPrefCuePositionKind, 0);
+    SetPrefUnmarked(kPrefPositionsFromCue, 1);
+    SetPrefUnmarked(kPrefPacingMode, kPacingKaraoke);
     if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightNone) {
         const SInt16 last = GetPref(gThePreferences, kPrefLastHighlightKind);
-        SetPref(gThePreferences, kPrefHighlightKind, last != kHighlightNone ? last : kHighlightBall);
+        SetPrefUnmarked(kPrefHighlightKind, last != kHighlightNone ? last : kHighlightBall);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "platform/text_encoding.h"
 #include "prefs/prefs_byte_order.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "prefs/settings_changes.h"
@@ -89,10 +90,10 @@ void CopyDocumentFields(const PrefsRecord& document) {
     KeepBackgroundInReach(user, kPrefPictureFileName, kPrefPictureFolder, "The script's background picture");
     KeepBackgroundInReach(user, kPrefMovieFileName, kPrefMovieFolder, "The script's background movie");
     std::memcpy(live + 666, document.bytes + 650, 2);
-    SetPref(gThePreferences, kPrefSavePrefsAtQuit, 0);
+    SetPrefUnmarked(kPrefSavePrefsAtQuit, 0);
     if (OptionKeyHeld()) {
-        SetPref(gThePreferences, kPrefStoredPrompterWidth, 0);
-        SetPref(gThePreferences, kPrefStoredPrompterHeight, 0);
+        SetPrefUnmarked(kPrefStoredPrompterWidth, 0);
+        SetPrefUnmarked(kPrefStoredPrompterHeight, 0);
     } else {
         std::memcpy(live + 2158, document.bytes + 2158, 4);
     }
@@ -174,11 +175,11 @@ void AddDocumentPreferences() {
     if (OptionKeyHeld() && myScrollWindowAlias) {
         Rect bounds;
         GetPortBounds(myScrollWindowAlias, &bounds);
-        SetPref(gThePreferences, kPrefStoredPrompterWidth, SInt16(bounds.right - bounds.left));
-        SetPref(gThePreferences, kPrefStoredPrompterHeight, SInt16(bounds.bottom - bounds.top));
+        SetPrefUnmarked(kPrefStoredPrompterWidth, SInt16(bounds.right - bounds.left));
+        SetPrefUnmarked(kPrefStoredPrompterHeight, SInt16(bounds.bottom - bounds.top));
     } else {
-        SetPref(gThePreferences, kPrefStoredPrompterWidth, 0);
-        SetPref(gThePreferences, kPrefStoredPrompterHeight, 0);
+        SetPrefUnmarked(kPrefStoredPrompterWidth, 0);
+        SetPrefUnmarked(kPrefStoredPrompterHeight, 0);
     }
     Handle record = nullptr;
     if (PtrToHand(gThePreferences.bytes, &record, kPrefsRecordSize) != noErr) return;

@@ -1,5 +1,6 @@
 // Speed ramping: each scroll step moves the stored speed and direction towards the wanted ones, slowing
 // to a stop before a reversal and speeding up again the other way.
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/pacing.h"
 #include "scroll/scroll_engine.h"
@@ -45,8 +46,8 @@ void RampScrollSpeed() {
         speed = std::max(speed - RampStep(), wanted);
     }
     const bool cameToRest = speed <= 0 && GetPref(gThePreferences, kPrefScrollSpeed) > 0;
-    SetPref(gThePreferences, kPrefScrollSpeed, SInt16(std::min(speed, kFastestSpeed)));
-    SetPref(gThePreferences, kPrefScrollDirection, direction);
+    SetPrefUnmarked(kPrefScrollSpeed, SInt16(std::min(speed, kFastestSpeed)));
+    SetPrefUnmarked(kPrefScrollDirection, direction);
     CalculateScrollDistance();
     // A pause asked for takes hold only now: the title says so now, as it said "Scrolling" while the text
     // slowed.

@@ -8,6 +8,7 @@
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "prefs/preference_sets.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "prefs/settings_changes.h"
@@ -75,7 +76,7 @@ void RemakeShape() {
 // own pace stays.
 void TakeLoadedSpeedWhileScrolling(SInt16 running) {
     const SInt16 speed = GetPref(gThePreferences, kPrefScrollSpeed);
-    SetPref(gThePreferences, kPrefScrollSpeed, running);
+    SetPrefUnmarked(kPrefScrollSpeed, running);
     if (speed <= 0) return;
     if (gPaused)
         gSaveScrollAmount = speed;
@@ -90,7 +91,7 @@ void TakeLoadedSpeedWhileScrolling(SInt16 running) {
 void UseLoadedSettings(const PrefsRecord& before) {
     if (gScrollOn) {
         TakeLoadedSpeedWhileScrolling(GetPref(before, kPrefScrollSpeed));
-        SetPref(gThePreferences, kPrefFullScreen, GetPref(before, kPrefFullScreen));
+        SetPrefUnmarked(kPrefFullScreen, GetPref(before, kPrefFullScreen));
     }
     if (gThePreferences.bytes[kPrefDictionaryName.offset] > 31)
         gThePreferences.bytes[kPrefDictionaryName.offset] = 0;

@@ -25,6 +25,7 @@
 #include "platform/resources.h"
 #include "platform/single_instance.h"
 #include "platform/speech.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/settings_changes.h"
 #include "resource_names.h"
@@ -100,7 +101,7 @@ SInt16 StartupDocumentAction() {
     const SInt16 action = GetPref(gThePreferences, kPrefStartupAction);
     if (action >= kStartupInstructions) return action;
     const SInt16 rewritten = action == 0 ? kStartupEmpty : kStartupInstructionsScrolling;
-    SetPref(gThePreferences, kPrefStartupAction, rewritten);
+    SetPrefUnmarked(kPrefStartupAction, rewritten);
     return rewritten;
 }
 

@@ -8,7 +8,9 @@
 #include "media/record_settings.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
+#include "prefs/added_window_places.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "prefs/settings_changes.h"
@@ -127,6 +129,7 @@ void LoadPreferenceRecords() {
     gRememberRectBackStyle = GetPref(gThePreferences, kPrefTextRectBackStyle);
     DoGetPreferences(&gRecentPreferences, kPrefsKindRecent, nullptr);
     DoGetPreferences(&gPositionPreferences, kPrefsKindPosition, nullptr);
+    GetAddedWindowPlaces();
 
     if (gToolbarButtonList) DisposeHandle(gToolbarButtonList);
     gToolbarButtonList = LoadToolbarButtonList();
@@ -136,7 +139,7 @@ void LoadPreferenceRecords() {
     gSaveScrollAmount = gWantScrollAmount = GetPref(gThePreferences, kPrefScrollSpeed);
     gSaveScrollDir = gWantScrollDir = GetPref(gThePreferences, kPrefScrollDirection);
     if (GetPref(gThePreferences, kPrefMomentumAmount) < 0)
-        SetPref(gThePreferences, kPrefMomentumAmount, kDefaultRampRate);
+        SetPrefUnmarked(kPrefMomentumAmount, kDefaultRampRate);
     TakeSettingsAsUnchanged();
 
     CopyPrefsToServiceGlobals();

@@ -45,7 +45,7 @@ void CalibrateSmoothness() {
     if (gAutoFailCount >= kFailuresBeforeCoarser) {
         gAutoFailCount = 0;
         gAutoScrollCount = kWarmUpCount + 2;
-        SetPref(gThePreferences, kPrefScrollSmoothness, smoothness + 1);
+        ChangePref(kPrefScrollSmoothness, smoothness + 1);
     } else if (--gAutoScrollCount <= 0) {
         StopScroll();
     }

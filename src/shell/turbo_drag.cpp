@@ -39,10 +39,10 @@ void DoApp1Event() {
         gLastScrollToHyper = -1;
         gLastReadPositionHyper = -1;
     }
-    SetPref(gThePreferences, kPrefScrollSpeed, setting.speed);
+    ChangePref(kPrefScrollSpeed, setting.speed);
     gSaveScrollAmount = setting.speed;
     gWantScrollAmount = setting.speed;
-    SetPref(gThePreferences, kPrefScrollDirection, setting.direction);
+    ChangePref(kPrefScrollDirection, setting.direction);
     gSaveScrollDir = setting.direction;
     gWantScrollDir = setting.direction;
     CalculateScrollDistance();

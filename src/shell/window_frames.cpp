@@ -7,6 +7,7 @@
 #include "foundation/window_registry.h"
 #include "platform/events.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
@@ -72,7 +73,7 @@ void ShellSide::DoBoundsChanged(WindowPtr window) {
             bounds = kept;
         }
     }
-    gPositionPrefsChanged = true;
+    MarkPlacesChanged();
     if (!entry) return;
     const SInt16 width = RectWidth(bounds);
     const SInt16 height = RectHeight(bounds);
@@ -133,7 +134,7 @@ void DoGrow(WindowPtr window) {
     SetWindowPlace(gPositionPreferences, scrolling ? kPlacePrompterScrolling : WindowPlace(entry->place),
                    end);
     LayOut(window, *entry, RectWidth(end), RectHeight(end));
-    gPositionPrefsChanged = true;
+    MarkPlacesChanged();
 }
 
 void DoGoAway(WindowPtr window) {

@@ -53,13 +53,13 @@ void ResizePrompter() {
 void SetTextColor(PrefFormat field, const RGBColor& color) {
     TextFormatBlock format = GetPref(gThePreferences, field);
     format.textColor = color;
-    SetPref(gThePreferences, field, format);
+    ChangePref(field, format);
 }
 
 void SetBackColor(PrefFormat field, const RGBColor& color) {
     TextFormatBlock format = GetPref(gThePreferences, field);
     format.backColor = color;
-    SetPref(gThePreferences, field, format);
+    ChangePref(field, format);
 }
 
 // The items from the prompter text to the mandala's second colour: the colour becomes a colour setting, and
@@ -104,7 +104,7 @@ void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
         SetMediaQueueWindowColor();
         break;
     case kChartTextBoxBackItem:
-        SetPref(gThePreferences, kPrefTextRectBackColor, color);
+        ChangePref(kPrefTextRectBackColor, color);
         ResizePrompter();
         break;
     case kChartPrompterBackItem:
@@ -138,34 +138,34 @@ void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
         SetMediaQueueWindowColor();
         break;
     case kChartHiddenBackItem:
-        SetPref(gThePreferences, kPrefHideBackgroundColor, color);
+        ChangePref(kPrefHideBackgroundColor, color);
         SetHideBackgroundWindowColor();
         break;
     case kChartStrikeItem:
-        SetPref(gThePreferences, kPrefStrikeColor, color);
+        ChangePref(kPrefStrikeColor, color);
         gStrikeColor = color;
         ResizePrompter();
         break;
     case kChartUnderlineItem:
-        SetPref(gThePreferences, kPrefUnderlineColor, color);
+        ChangePref(kPrefUnderlineColor, color);
         gUnderlineColor = color;
         ResizePrompter();
         break;
     case kChartDropShadowItem:
-        SetPref(gThePreferences, kPrefDropShadowColor, color);
+        ChangePref(kPrefDropShadowColor, color);
         gDropColor = color;
         ResizePrompter();
         break;
     case kChartBallItem:
-        SetPref(gThePreferences, kPrefHighlightColor, color);
+        ChangePref(kPrefHighlightColor, color);
         break;
     case kChartDefaultColorItem:
         // The default colour is read back as a colour number, so the number itself is stored.
-        SetPref(gThePreferences, kPrefTabBarColor, id);
+        ChangePref(kPrefTabBarColor, id);
         if (gTabBarShowing) ResizePrompter();
         break;
     case kChartCueLightItem:
-        SetPref(gThePreferences, kPrefCueLightColor, color);
+        ChangePref(kPrefCueLightColor, color);
         ConsistifyCueLightPosition();
         break;
     case kChartKeyEquivListItem:
@@ -173,7 +173,7 @@ void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
     case kChartKeyEquivBackItem: {
         const PrefColor fields[] = {kPrefKeyEquivListColor, kPrefKeyEquivTitleColor, kPrefKeyEquivBackColor};
         RGBColor* globals[] = {&gKeyEquivListColor, &gKeyEquivTitleColor, &gKeyEquivBackColor};
-        SetPref(gThePreferences, fields[item - kChartKeyEquivListItem], color);
+        ChangePref(fields[item - kChartKeyEquivListItem], color);
         *globals[item - kChartKeyEquivListItem] = color;
         // The key-equivalents window, when open, is drawn again at once in the new colours.
         if (const WindowEntry* keys = RegisteredWindow(kKeyEquivWindowReference);
@@ -182,10 +182,10 @@ void GiveColorToSetting(SInt16 item, SInt16 id, const RGBColor& color) {
         break;
     }
     case kChartStarsItem:
-        SetPref(gThePreferences, kPrefStarColor, color);
+        ChangePref(kPrefStarColor, color);
         break;
     case kChartStarBackItem:
-        SetPref(gThePreferences, kPrefStarBackColor, color);
+        ChangePref(kPrefStarBackColor, color);
         gSaveStarBackColor = color;
         break;
     case kChartMandalaFirstItem:

@@ -24,6 +24,7 @@
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/saved_window_places.h"
 #include "resource_names.h"
 #include "session/commands.h"
@@ -426,7 +427,7 @@ void FindReplaceWindowBiggerSmaller() {
         MoveWindow(window, place.left, place.top, false);
         SizeWindow(window, RectWidth(place), height, true);
         SetWindowPlace(gPositionPreferences, kPlaceFindReplace, place);
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
     RefitDialog();
     RedrawWindow();

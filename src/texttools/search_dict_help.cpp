@@ -9,6 +9,7 @@
 #include "platform/events.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -173,7 +174,7 @@ void SearchDictShowFoundWords(SInt16 trigger) {
     GetOrvalisString(kProgramTexts, kFoundWordsTitle, title);
     SetHelpWindowName(std::string(PStringView(title)));
     if (GetPref(gThePreferences, kPrefSearchDictScoringChoice) == 0)
-        SetPref(gThePreferences, kPrefSearchDictScoringChoice, 1);
+        SetPrefUnmarked(kPrefSearchDictScoringChoice, 1);
     SetHelpPointsPopup();
     PutListing(listing);
     DrawHelpButtons();

@@ -221,8 +221,7 @@ void ChangeList() {
     LoadSearchDictionary(name);
     Str255 stored;
     SetPString(stored, name.substr(0, kWordListNameLimit));
-    SetPrefString(gThePreferences, kPrefDictionaryName, stored);
-    MarkPrefsChanged();
+    ChangePref(kPrefDictionaryName, stored);
     if (gSearchDictWindowState.showWhat == kShowWordList && myHelpWindow) OpenAndDisplayDictionary(0);
     ConsistifySearchDictShowLights(gSearchDictWindowState.opened.dialog);
 }
@@ -513,7 +512,7 @@ bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Poin
         if (item == kSearchDictTranslucentItem)
             SetWindowAlpha(gSearchDictWindowState.opened.window, *setting ? 0.5f : 1.0f);
         if (item == kSearchDictListsOnlyItem) {
-            SetPref(gThePreferences, kPrefSearchDictDictionariesOnly, *setting ? 1 : 0);
+            SetPrefUnmarked(kPrefSearchDictDictionariesOnly, *setting ? 1 : 0);
             SetSearchDictDictionaryMenu(dialog, ChosenListName());
         }
         return false;

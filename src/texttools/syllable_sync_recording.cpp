@@ -12,6 +12,7 @@
 #include "foundation/window_references.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -117,10 +118,10 @@ void StartSyllableRecording(SInt16 item) {
     const bool selection = item == kSylRecordSelectionItem;
     gSyllableArrayCustom = true;
     SetButtonTitle(item, kPreparingText);
-    SetPref(gThePreferences, kPrefHighlightKind, 0);
+    SetPrefUnmarked(kPrefHighlightKind, 0);
     finishballs();
     PauseOn();
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPrefUnmarked(kPrefScrollDirection, 1);
     gWantScrollDir = 1;
     gSaveScrollDir = 1;
     PrepareText(selection);

@@ -21,6 +21,7 @@
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -142,7 +143,7 @@ void ShowSelection(bool select) {
 }
 
 void SetDirectionForward() {
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPrefUnmarked(kPrefScrollDirection, 1);
     gWantScrollDir = 1;
     gSaveScrollDir = 1;
 }
@@ -152,7 +153,7 @@ void Stop() {
     CancelSyllableCountdown();
     PauseOn();
     finishballs();
-    SetPref(gThePreferences, kPrefHighlightKind, 0);
+    SetPrefUnmarked(kPrefHighlightKind, 0);
     if (gRecordingTaps) {
         SaveScrollPositionandReset();
         RecolorSyllableSyncText();
@@ -170,7 +171,7 @@ void Stop() {
 
 void Play(bool fromStart) {
     CancelSyllableCountdown();
-    SetPref(gThePreferences, kPrefHighlightKind, gSylSaveMarkerStyle);
+    SetPrefUnmarked(kPrefHighlightKind, gSylSaveMarkerStyle);
     if (gSylSaveMarkerStyle == kHighlightBall) InitializeBalls();
     SetDirectionForward();
     if (fromStart) {
@@ -400,17 +401,17 @@ bool SyllableSyncReady() {
     gSylSaveMarkerStyle = GetPref(gThePreferences, kPrefHighlightKind);
     gSylSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
     const SInt16 savedMusicLoop = GetPref(gThePreferences, kPrefMusicLoops);
-    SetPref(gThePreferences, kPrefHighlightKind, 0);
+    SetPrefUnmarked(kPrefHighlightKind, 0);
     if (gSylSaveLoop) {
-        SetPref(gThePreferences, kPrefLoopingText, 0);
-        SetPref(gThePreferences, kPrefMusicLoops, 0);
+        SetPrefUnmarked(kPrefLoopingText, 0);
+        SetPrefUnmarked(kPrefMusicLoops, 0);
         RemoveScrollLoopingText();
     }
     if (ReadyToOpen()) return true;
-    SetPref(gThePreferences, kPrefHighlightKind, gSylSaveMarkerStyle);
+    SetPrefUnmarked(kPrefHighlightKind, gSylSaveMarkerStyle);
     if (gSylSaveLoop) {
-        SetPref(gThePreferences, kPrefLoopingText, gSylSaveLoop);
-        SetPref(gThePreferences, kPrefMusicLoops, savedMusicLoop);
+        SetPrefUnmarked(kPrefLoopingText, gSylSaveLoop);
+        SetPrefUnmarked(kPrefMusicLoops, savedMusicLoop);
         AddScrollLoopingText();
     }
     return false;
@@ -427,10 +428,10 @@ void CloseSyllableSyncWindow(SInt16 alreadyGone) {
     CloseToolWindow(kReference, alreadyGone != 0);
     // The window works only in scroll mode, which ends with it; what it changed for its work is given back.
     StopScroll();
-    SetPref(gThePreferences, kPrefHighlightKind, gSylSaveMarkerStyle);
+    SetPrefUnmarked(kPrefHighlightKind, gSylSaveMarkerStyle);
     if (gSylSaveLoop && !GetPref(gThePreferences, kPrefLoopingText)) {
-        SetPref(gThePreferences, kPrefLoopingText, 1);
-        SetPref(gThePreferences, kPrefMusicLoops, 1);
+        SetPrefUnmarked(kPrefLoopingText, 1);
+        SetPrefUnmarked(kPrefMusicLoops, 1);
         AddScrollLoopingText();
     }
     finishballs();

@@ -13,6 +13,7 @@
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "session/prompter_calls.h"
@@ -286,7 +287,7 @@ Rect TextMergeWindowPlace(WindowPtr window) {
     place = PlaceWindowInsideScreens(window, place);
     if (fallback) {
         SetWindowPlace(gPositionPreferences, kPlaceTextMerge, place);
-        gPositionPrefsChanged = true;
+        MarkPlacesChanged();
     }
     return place;
 }

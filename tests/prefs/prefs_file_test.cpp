@@ -1,4 +1,5 @@
 // The preference file: where it lives, the first run, and storing, reading and removing each kind.
+#include "prefs/added_window_places.h"
 #include "prefs_test_support.h"
 
 #include <fstream>
@@ -97,7 +98,7 @@ TEST_F(PrefsFileTest, RemoveTakesOneRecordAndCreatesNoFile) {
 
 TEST_F(PrefsFileTest, UnknownKindTouchesNothing) {
     PrefsRecord record = gDefaultPreferences;
-    EXPECT_EQ(DoGetPreferences(&record, 6, nullptr), paramErr);
+    EXPECT_EQ(DoGetPreferences(&record, kPrefsKindAddedPlaces + 1, nullptr), paramErr);
     EXPECT_EQ(DoPutPreferences(&record, -1, nullptr), paramErr);
     EXPECT_EQ(DoRemovePreferences(128, 9), paramErr);
     EXPECT_FALSE(FileExists(Folder()));

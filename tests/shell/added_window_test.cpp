@@ -18,11 +18,13 @@
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/prefs_changed.h"
 #include "resource_names.h"
 #include "session/shell_calls.h"
 #include "session/tool_window_opening.h"
 #include "shell/input_dispatch.h"
 #include "shell/shell_services.h"
+#include "shell/startup.h"
 #include "shell/window_steps.h"
 #include "support/wiring_faults.h"
 
@@ -33,8 +35,12 @@
 namespace {
 
 // The window's own header would hold these: its reference and its two fields. Its place and its macro
-// number (past the numbers of the macro language's list of windows) follow from the reference.
-constexpr WindowReference kNotesWindowReference = kFirstAddedWindowReference;
+// number (past the numbers of the macro language's list of windows) follow from the reference. The test's
+// windows take the last three references of the range, which no window of the program has before the range
+// is nearly full (the set-up fails rather than replace one).
+constexpr WindowReference kNotesWindowReference = kLastAddedWindowReference - 2;
+constexpr WindowReference kTestReferences[] = {kNotesWindowReference, kNotesWindowReference + 1,
+                                               kNotesWindowReference + 2};
 constexpr UInt16 kPlaceNotes = AddedWindowPlace(kNotesWindowReference);
 // The item list of the find window stands in for the window's own resources: fields 8 and 9.
 constexpr SInt16 kNotesFirstField = kFindReplaceFindField;
@@ -120,14 +126,16 @@ class AddedWindow : public ProgramTest {
         SetPString(title, "Notes");
         AppendMenuItemText(GetMenuHandle(kWindowsMenuID), title);
         gNotesItem = SInt16(CountMenuItems(GetMenuHandle(kWindowsMenuID)));
+        for (WindowReference reference : kTestReferences)
+            ASSERT_EQ(RegisteredWindow(reference), nullptr)
+                << "a window of the program has reference " << reference;
         RegisterWindow(NotesRow());
     }
     void TearDown() override {
         CloseNotes();
         DeleteMenuItem(GetMenuHandle(kWindowsMenuID), MenuItemIndex(gNotesItem));
-        // The rows are start-up wiring the resets keep: the next test starts without them.
-        for (WindowReference reference = kFirstAddedWindowReference; reference <= kLastAddedWindowReference;
-             ++reference) {
+        // The rows are start-up wiring the resets keep: the next test starts without the test's own.
+        for (WindowReference reference : kTestReferences) {
             CloseRegisteredWindow(reference);
             gWindowEntries[size_t(reference)] = WindowEntry{};
             SetWindowReferencePlace(reference, nullptr, nullptr);
@@ -180,9 +188,15 @@ TEST_F(AddedWindow, OpensAtThePlaceItsRowNames) {
     EXPECT_EQ(content.left, kept.left);
 }
 
-// Two more windows beside it: the first two of the range have the record's free rectangles and the third
-// a place past it, each its own, where each opens (apart, so that none is moved off another), without
-// touching the other windows' places.
+// The first two windows of the range have the record's free rectangles and the third a place past it; their
+// macro numbers follow the list's.
+static_assert(AddedWindowPlace(kFirstAddedWindowReference) == 212 &&
+              AddedWindowPlace(kFirstAddedWindowReference + 1) == 220 &&
+              AddedWindowPlace(kFirstAddedWindowReference + 2) == kPositionPrefsSize);
+static_assert(AddedWindowMacroNumber(kFirstAddedWindowReference) == 40);
+
+// Two more windows beside it, each with a place past the record of its own, where each opens (apart, so
+// that none is moved off another), without touching the other windows' places.
 TEST_F(AddedWindow, ThreeAddedWindowsEachKeepTheirOwnPlace) {
     RegisterWindow(
         DialogToolWindow<kNotesWindowReference + 1>(0, kFindReplaceWindowID, kFindReplaceDialogID));
@@ -196,9 +210,9 @@ TEST_F(AddedWindow, ThreeAddedWindowsEachKeepTheirOwnPlace) {
         Rect kept;
     };
     const Added added[] = {
-        {kNotesWindowReference, 212, 40, {60, 10, 240, 370}},
-        {kNotesWindowReference + 1, 220, 41, {60, 420, 240, 780}},
-        {kNotesWindowReference + 2, kPositionPrefsSize, 42, {400, 10, 580, 370}},
+        {kNotesWindowReference, 316, 53, {60, 10, 240, 370}},
+        {kNotesWindowReference + 1, 324, 54, {60, 420, 240, 780}},
+        {kNotesWindowReference + 2, 332, 55, {400, 10, 580, 370}},
     };
     for (const Added& window : added) {
         SCOPED_TRACE(window.reference);
@@ -220,8 +234,32 @@ TEST_F(AddedWindow, ThreeAddedWindowsEachKeepTheirOwnPlace) {
         EXPECT_EQ(content.left, window.kept.left);
     }
     // The rectangles of the windows built with the program are as they were.
-    EXPECT_EQ(0, std::memcmp(before.bytes, gPositionPreferences.bytes, kFirstFreeStoredPlace));
-    EXPECT_EQ(gAddedWindowPlaces.size(), 1u);
+    EXPECT_EQ(0, std::memcmp(before.bytes, gPositionPreferences.bytes, kPositionPrefsSize));
+    EXPECT_EQ(gAddedWindowPlaces.size(), 14u);
+}
+
+// A place past the record is stored as the others are at quit, and the next start opens the window there.
+TEST_F(AddedWindow, APlacePastTheRecordIsKeptAcrossARestart) {
+    RegisterWindow(
+        DialogToolWindow<kNotesWindowReference + 2>(0, kFindReplaceWindowID, kFindReplaceDialogID));
+    const WindowPlace place = WindowPlace(RegisteredWindow(kNotesWindowReference + 2)->place);
+    ASSERT_GE(place, kPositionPrefsSize);
+    const Rect kept{400, 10, 580, 370};
+    SetWindowPlace(gPositionPreferences, place, kept);
+    MarkPlacesChanged();
+    WriteChangedPreferences();
+
+    gAddedWindowPlaces.clear();
+    LoadPreferenceRecords();
+    EXPECT_EQ(GetWindowPlace(gPositionPreferences, place), kept);
+    OpenRegisteredWindow(kNotesWindowReference + 2);
+    WindowPtr opened = RegisteredWindowPtr(kNotesWindowReference + 2);
+    ASSERT_NE(opened, nullptr);
+    Rect content{};
+    GetWindowBounds(opened, kWindowContentRgn, &content);
+    EXPECT_EQ(content.top, kept.top);
+    EXPECT_EQ(content.left, kept.left);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 // A row that is not its window's own is refused as it is registered, and says so; so is a place that is no
