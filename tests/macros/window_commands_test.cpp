@@ -85,7 +85,8 @@ TEST_F(WindowCommands, AToolWindowOpensMovesSizesAndClosesByMacro) {
 TEST_F(WindowCommands, ClosedWindowsAndUnknownNumbersAreLeftAlone) {
     EXPECT_EQ(Measure(205, 7), std::make_pair(SInt32(0), SInt32(1))) << "a closed window: width 0, flag 1";
     EXPECT_EQ(Measure(206, 21), std::make_pair(SInt32(0), SInt32(1)));
-    EXPECT_EQ(Measure(206, 40), std::make_pair(SInt32(-7), SInt32(-7))) << "above 34 names no window";
+    EXPECT_EQ(Measure(206, 37), std::make_pair(SInt32(-7), SInt32(-7)))
+        << "between the built-in windows (up to 34) and the added ones (from 40) no number names a window";
     const Rect place = GetWindowPlace(gPositionPreferences, kPlaceHelp);
     EXPECT_EQ(Run("MoveWindow 10 10 help"), 197);
     EXPECT_EQ(Run("SizeWindow 0 0 help"), 198);
