@@ -58,6 +58,9 @@ SInt32 ParseCommand(const char* text, SInt32 length, CommandLineSource source) {
     const SInt16 last = ParseThisLine(text, length, tokens);
     if (last < 0) return -1;
     const SInt16 command = FindMacroCommand(tokens[0]);
+    if (command < 0 && source == CommandLineSource::kLink)
+        DoErrorMessageText(std::string("A link in the script did nothing: \"") + tokens[0] +
+                           "\" is not a command. Check the link in the Hypertext window.");
     if (command < 0) return -1;
     MacroParam params[kMacroMaxParams];
     SInt32 unresolved = -1;

@@ -26,21 +26,44 @@ namespace {
 struct CommandWord {
     const char* word; // null for the types performed directly
     bool quoted;
+    const char* unset = ""; // the parameter used when the link gives none
 };
 
-// Types 0-31. The stored type numbers keep these meanings.
+// Types 0-31. The stored type numbers keep these meanings; each command word is one the command table
+// knows, taking the link's parameter in the form that command reads.
 constexpr CommandWord kCommandWords[] = {
-    {nullptr, false},       {nullptr, false},        {nullptr, false},
-    {nullptr, false},       {nullptr, false},        {nullptr, false},
-    {nullptr, false},       {"PlayMusic ", true},    {"PlaySound ", false},
-    {"SpeakText ", true},   {"SpeakText ", true},    {nullptr, false},
-    {nullptr, false},       {"Open ", true},         {"Open ", true},
-    {"New ", true},         {"Open ", true},         {"InsertFile ", true},
-    {"Select ", false},     {"FindText ", true},     {"TextFont ", true},
-    {"TextSize ", false},   {"TextStyle ", false},   {"TextColor ", false},
-    {"ScrollMode ", false}, {"PauseScroll ", false}, {"Reverse ", false},
-    {"ScrollTo ", false},   {"Nop ", false},         {"WindowSize 0 0 ", false},
-    {nullptr, false},       {"RunMacro ", true},
+    {nullptr, false},
+    {nullptr, false},
+    {nullptr, false},
+    {nullptr, false},
+    {nullptr, false},
+    {nullptr, false},
+    {nullptr, false},
+    {"OpenMusic ", true},
+    {"PlaySound ", true},
+    {"Speak ", true},
+    {"Speak ", true},
+    {nullptr, false},
+    {nullptr, false},
+    {"OpenText ", true},
+    {"OpenText ", true},
+    {"NewText ", true},
+    {"OpenText ", true},
+    {"InsertFile ", true},
+    {"Select ", false},
+    {"Find ", true},
+    {"Font ", true},
+    {"Size ", false},
+    {"Style ", false},
+    {"Colour ", false},
+    {"ScrollMode ", false},
+    {"Pause ", false, "toggle"},
+    {"Direction ", false, "reverse"},
+    {"GoToCharacter ", false},
+    {"Remark ", true},
+    {"SizeWindow ", false},
+    {nullptr, false},
+    {"RunMacro ", true},
 };
 static_assert(std::size(kCommandWords) == kHyperLastType + 1);
 
@@ -177,6 +200,7 @@ std::string MakeMacroCommandFromHypertext(UInt16 type, Handle parameter) {
     const CommandWord& command = kCommandWords[type];
     if (!command.word) return text;
     std::string line = command.word;
+    if (text.empty()) return line + command.unset;
     if (type == kHyperTextColor) return line + Compacted(text);
     const bool quote = command.quoted && !text.empty() && text.front() != '"';
     if (quote) line += '"';

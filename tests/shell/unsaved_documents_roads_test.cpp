@@ -453,6 +453,10 @@ std::vector<Road> UnsavedDocuments::AllRoads() {
         // A link of the script whose command line opens a document.
         {"LinkMacroCommand", SQ,
          [](UnsavedDocuments&) { Link(kHyperMacroCommand, "OpenText \"Other.txt\""); }},
+        // The links that open a document, with or without the way back, or start a new one.
+        {"LinkOpenWithReturn", SQ, [](UnsavedDocuments&) { Link(13, "Other.txt"); }},
+        {"LinkOpen", SQ, [](UnsavedDocuments&) { Link(14, "Other.txt"); }},
+        {"LinkNew", SQ, [](UnsavedDocuments&) { Link(15, ""); }},
         // The roads that put a settings set in place of the settings.
         {"SettingsSetsMenu", {K::Settings}, [](UnsavedDocuments&) { Command(kUserSetsMenuID, 1); }},
         {"StartUpSettings",

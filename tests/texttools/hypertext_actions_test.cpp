@@ -5,6 +5,12 @@
 
 #include "foundation/error_dialog.h"
 #include "foundation/file_finding.h"
+#include "foundation/keyword_dictionary.h"
+#include "macros/command_lines.h"
+#include "macros/line_tokens.h"
+#include "macros/macro_params.h"
+#include "macros/macro_records.h"
+#include "macros/param_matching.h"
 #include "platform/dialogs.h"
 #include "platform/web.h"
 #include "resource_names.h"
@@ -37,7 +43,11 @@ struct LineCase {
     const char* line;      // empty: no command line
 };
 
-TEST(HypertextActions, EachTypeMakesItsCommandLine) {
+class HypertextCommandLines : public PrompterFixture {};
+
+// Each link type makes its line; a line a command runs names a command of the command table, and every
+// parameter it gives is one that command takes, so no link is left doing nothing.
+TEST_F(HypertextCommandLines, EachTypeMakesALineTheCommandTableRuns) {
     const LineCase cases[] = {
         {0, "x", ""},
         {32, "x", ""},
@@ -45,43 +55,77 @@ TEST(HypertextActions, EachTypeMakesItsCommandLine) {
         {1, nullptr, ""},
         {2, "", ""},
         {3, "Hello", "Hello"},
-        {7, "Song", "PlayMusic \"Song\""},
-        {8, "Bell", "PlaySound Bell"},
-        {9, "Say this", "SpeakText \"Say this\""},
-        {10, "\"Quoted\"", "SpeakText \"Quoted\""},
+        {4, "Notes.txt", "Notes.txt"},
+        {5, "Map.png", "Map.png"},
+        {6, "Clip.mov", "Clip.mov"},
+        {7, "Song", "OpenMusic \"Song\""},
+        {8, "Bell", "PlaySound \"Bell\""},
+        {9, "Say this", "Speak \"Say this\""},
+        {10, "\"Quoted\"", "Speak \"Quoted\""},
         {11, "#120", "#120"},
         {12, nullptr, ""},
-        {13, "Next.txt", "Open \"Next.txt\""},
-        {14, "Next.txt", "Open \"Next.txt\""},
-        {15, "Blank", "New \"Blank\""},
-        {16, "Next.txt", "Open \"Next.txt\""},
+        {13, "Next.txt", "OpenText \"Next.txt\""},
+        {14, "Next.txt", "OpenText \"Next.txt\""},
+        {15, "Blank", "NewText \"Blank\""},
+        {16, "Next.txt", "OpenText \"Next.txt\""},
         {17, "Part", "InsertFile \"Part\""},
         {18, "1 5", "Select 1 5"},
-        {19, "word", "FindText \"word\""},
-        {20, "Times", "TextFont \"Times\""},
-        {21, "24", "TextSize 24"},
-        {22, "bold", "TextStyle bold"},
-        {23, "10 20 30", "TextColor 102030  "},
-        {24, "2", "ScrollMode 2"},
-        {25, "3", "PauseScroll 3"},
-        {26, "", "Reverse "},
-        {27, "100", "ScrollTo 100"},
-        {28, nullptr, "Nop "},
-        {29, "640 480", "WindowSize 0 0 640 480"},
-        {30, "Beep", "Beep"},
+        {19, "word", "Find \"word\""},
+        {20, "Times", "Font \"Times\""},
+        {21, "24", "Size 24"},
+        {22, "bold", "Style bold"},
+        {23, " r e d", "Colour red   "},
+        {24, "on", "ScrollMode on"},
+        {25, "on", "Pause on"},
+        {25, nullptr, "Pause toggle"},
+        {26, "", "Direction reverse"},
+        {27, "100", "GoToCharacter 100"},
+        {28, nullptr, "Remark "},
+        {28, "note", "Remark \"note\""},
+        {29, "640 480", "SizeWindow 640 480"},
+        {30, "Pause toggle", "Pause toggle"},
         {30, nullptr, ""},
         {31, "Intro", "RunMacro \"Intro\""},
         {31, "\"Intro\"", "RunMacro \"Intro\""},
     };
+    const auto runsACommand = [](UInt16 type) {
+        return type >= 7 && type <= 31 && type != kHyperJumpWithReturn && type != kHyperJump;
+    };
     for (const LineCase& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "type " << c.type << " parameter " << (c.parameter ? c.parameter : "(none)"));
         Handle parameter = c.parameter ? Text(c.parameter) : nullptr;
-        EXPECT_EQ(MakeMacroCommandFromHypertext(c.type, parameter), c.line)
-            << "type " << c.type << " parameter " << (c.parameter ? c.parameter : "(none)");
-        Handle line = MakeMacroCommandHandleFromHypertext(c.type, parameter);
-        EXPECT_EQ(line != nullptr, *c.line != 0) << "type " << c.type;
-        if (line) DisposeHandle(line);
+        const std::string line = MakeMacroCommandFromHypertext(c.type, parameter);
+        EXPECT_EQ(line, c.line);
+        Handle made = MakeMacroCommandHandleFromHypertext(c.type, parameter);
+        EXPECT_EQ(made != nullptr, *c.line != 0);
+        if (made) DisposeHandle(made);
         if (parameter) DisposeHandle(parameter);
+        if (!runsACommand(c.type) || line.empty()) continue;
+        LineTokens tokens;
+        const SInt16 last = ParseThisLine(line.data(), SInt32(line.size()), tokens);
+        ASSERT_GE(last, 0) << line;
+        // The word itself is in the table, not merely near a name there.
+        EXPECT_GE(matchdict(kDictCommandNames, kWholeList, kWholeList, tokens[0], kMatchExact), 0) << line;
+        const SInt16 command = FindMacroCommand(tokens[0]);
+        ASSERT_GE(command, 0) << line;
+        MacroParam params[kMacroMaxParams];
+        SInt32 unresolved = -1;
+        MatchCommandParams(command, tokens, last, 6, params, &unresolved);
+        EXPECT_EQ(unresolved, -1) << line << ": \"" << (unresolved >= 0 ? tokens[unresolved + 1] : "")
+                                  << "\"";
     }
+}
+
+// A link whose line names no command says so instead of doing nothing.
+TEST_F(HypertextCommandLines, ALinkNamingNoCommandSaysSo) {
+    ClearRecordedErrorMessages();
+    Handle parameter = Text("Nop 3");
+    EXPECT_EQ(ExecuteThisHyper(kHyperMacroCommand, parameter), 0);
+    DisposeHandle(parameter);
+    const std::vector<std::string> messages = RecordedErrorMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("\"Nop\" is not a command"), std::string::npos) << messages[0];
 }
 
 TEST(HypertextActions, AddressesGainASchemeOnlyWhenTheyHoldNoneAndOtherSchemesAreRefused) {
