@@ -34,6 +34,8 @@
 #include "session/script_queue_state.h"
 #include "shell/shell_side.h"
 
+#include <functional>
+
 namespace {
 
 std::string FolderOfSlot(AppPathSlot slot) {
@@ -162,17 +164,14 @@ bool SaveMacroText(bool automatic) {
     return err == noErr;
 }
 
-} // namespace
-
-bool ReadyToCloseMacroEditor() {
-    if (!MacroEditorTextChanged()) return true;
-    if (gSaveQuestionUp) return false;
-    const bool automatic = gAutoDialogAnswer != 0;
+// Asks a Save / Don't Save / Cancel question about a document other than the script: true to go on (saved
+// by `save`, or not to be saved), false when cancelled or the save failed.
+bool AskSaveDontSaveCancel(SInt16 dialogID, const std::string& named, const std::function<bool()>& save) {
     gSaveQuestionUp = true;
     bool goOn = false;
-    switch (TakeAnswer(kMacroSaveQuestion)) {
+    switch (TakeAnswer(dialogID, named)) {
     case kSaveQuestionSaveItem:
-        goOn = SaveMacroText(automatic);
+        goOn = save();
         break;
     case kSaveQuestionDontSaveItem:
         goOn = true;
@@ -187,27 +186,21 @@ bool ReadyToCloseMacroEditor() {
     return goOn;
 }
 
+} // namespace
+
+bool ReadyToCloseMacroEditor() {
+    if (!MacroEditorTextChanged()) return true;
+    if (gSaveQuestionUp) return false;
+    const bool automatic = gAutoDialogAnswer != 0;
+    return AskSaveDontSaveCancel(kMacroSaveQuestion, {}, [automatic] { return SaveMacroText(automatic); });
+}
+
 bool ReadyToReplaceSettings(const std::string& setName) {
     if (!SettingsChangedByOperator()) return true;
     if (gSaveQuestionUp) return false;
-    gSaveQuestionUp = true;
-    bool goOn = false;
-    switch (TakeAnswer(kSettingsSaveQuestion, setName)) {
-    case kSaveQuestionSaveItem:
-        // A store that failed has said why; the changed settings stay.
-        goOn = SavePreferencesNow() == noErr;
-        break;
-    case kSaveQuestionDontSaveItem:
-        goOn = true;
-        break;
-    case kSaveQuestionCancelItem:
-        gIGotCancelled = true;
-        break;
-    default:
-        break;
-    }
-    gSaveQuestionUp = false;
-    return goOn;
+    // A store that failed has said why; the changed settings stay.
+    return AskSaveDontSaveCancel(kSettingsSaveQuestion, setName,
+                                 [] { return SavePreferencesNow() == noErr; });
 }
 
 bool DoSaveCancelDialog(SInt16 dialogID) {

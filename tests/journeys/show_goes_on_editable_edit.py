@@ -1,11 +1,7 @@
-"""During a show scrolling with editable text in the prompter's window, each item of the Edit menu (its own items,
-without its submenus) that is enabled then is chosen in turn, and a dialog or window it opens is closed with Escape
-(Ctrl+W for a window that leaves the keys to the prompter, where Escape ends the show). After each, the show goes on:
-the keys are back in the prompter, the text has moved on from where it was by no more than its pace allows, and
-Ctrl+Shift+Space pauses it and Space starts it again. The items whose work is to stop the show are left, each with
-its reason; the sweep prints what it tried."""
-from show_sweep import editable_in_window
+"""The show goes on through the Edit menu on air, scrolling with editable text in the prompter's window (the sweep:
+support/show_sweep.py)."""
+from show_sweep import sweep
 
 
 def run(j):
-    editable_in_window(j).run([("Edit", "-")])
+    sweep(j, "editable", "edit")

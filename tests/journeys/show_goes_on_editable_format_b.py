@@ -1,13 +1,7 @@
-"""During a show scrolling with editable text in the prompter's window, the second of four even slices of the items of
-the Format menu's Size, Style, Colour and Justification submenus that are enabled then are chosen in turn (the sweep
-split so that each journey stays short), and a dialog or window each opens is closed with Escape (Ctrl+W for a window
-that leaves the keys to the prompter, where Escape ends the show). After each, the show goes on: the keys are back in
-the prompter, the text has moved on from where it was by no more than its pace allows, and Ctrl+Shift+Space pauses it
-and Space starts it again. The items whose work is to stop the show are left, each with its reason; the sweep prints
-what it tried."""
-from show_sweep import editable_in_window
+"""The show goes on through the Format menu's Size, Style, Colour and Justification on air, scrolling with editable
+text in the prompter's window, the second of four slices (the sweep: support/show_sweep.py)."""
+from show_sweep import sweep
 
 
 def run(j):
-    editable_in_window(j).run(
-        [("Format", "Size"), ("Format", "Style"), ("Format", "Colour"), ("Format", "Justification")], part=(2, 4))
+    sweep(j, "editable", "format", part=(2, 4))

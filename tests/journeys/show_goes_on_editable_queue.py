@@ -1,9 +1,7 @@
-"""During a show scrolling with editable text in the prompter's window, of the first script of a queue of three, each
-item of the Queue menu is chosen in turn: the script on air chosen again changes nothing, and another comes on air
-from its top. After each, the show goes on from there: the keys are back in the prompter, the text moves on by no
-more than its pace allows, and Ctrl+Shift+Space pauses it and Space starts it again. The sweep prints what it tried."""
-from show_sweep import editable_in_window
+"""The show goes on through the Queue menu on air, in a queue of three, scrolling with editable text in the
+prompter's window (the sweep: support/show_sweep.py)."""
+from show_sweep import sweep
 
 
 def run(j):
-    editable_in_window(j, queue=True).run(["Queue"])
+    sweep(j, "editable", "queue")

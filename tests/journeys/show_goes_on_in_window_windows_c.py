@@ -1,11 +1,7 @@
-"""During a show in the prompter's window, the third of three even slices of the items of the Windows menu that are
-enabled then are chosen in turn (the sweep split so that each journey stays short), and a dialog or window each opens
-is closed with Escape (Ctrl+W for a window that leaves the keys to the prompter, where Escape ends the show). After
-each, the show goes on: the keys are back in the prompter, the text has moved on from where it was by no more than
-its pace allows, and Space pauses it and starts it again. The items whose work is to stop the show are left, each
-with its reason; the sweep prints what it tried."""
-from show_sweep import in_window
+"""The show goes on through the Windows menu on air, in the prompter's window, the third of three slices (the sweep:
+support/show_sweep.py)."""
+from show_sweep import sweep
 
 
 def run(j):
-    in_window(j).run(["Windows"], part=(3, 3))
+    sweep(j, "in window", "windows", part=(3, 3))

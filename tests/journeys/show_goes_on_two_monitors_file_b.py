@@ -1,12 +1,8 @@
-"""During a show full screen on the talent's monitor, the menus in their window on the operator's, the second of three
-even slices of the items of the Orvalis and File menus that are enabled then are chosen in turn (the sweep split so
-that each journey stays short), and a dialog or window each opens is closed with Escape (Ctrl+W for a window that
-leaves the keys to the prompter, where Escape ends the show). After each, the show goes on: the keys are back in the
-prompter, the text has moved on from where it was by no more than its pace allows, and Space pauses it and starts it
-again. The items whose work is to stop the show are left, each with its reason; the sweep prints what it tried."""
+"""The show goes on through the program's and File menus on air, full screen on the talent's monitor, the menus on
+the operator's, the second of three slices (the sweep: support/show_sweep.py)."""
 from two_monitors import MONITORS  # noqa: F401 (the display it runs on)
-from show_sweep import full_screen_on_two_monitors
+from show_sweep import sweep
 
 
 def run(j):
-    full_screen_on_two_monitors(j).run(["Orvalis", "File"], part=(2, 3))
+    sweep(j, "two monitors", "file", part=(2, 3))

@@ -1,11 +1,8 @@
-"""During a show full screen on the talent's monitor, the menus in their window on the operator's, of a script with two
-other scripts beside it in its folder, each item of the Scripts menu is chosen in turn: the script on air chosen
-again changes nothing, and another comes on air from its top; after each, the show goes on from there: the keys are
-back in the prompter, the text moves on by no more than its pace allows, and Space pauses it and starts it again. The
-sweep prints what it tried."""
+"""The show goes on through the Scripts menu on air, with scripts beside, full screen on the talent's monitor, the
+menus on the operator's (the sweep: support/show_sweep.py)."""
 from two_monitors import MONITORS  # noqa: F401 (the display it runs on)
-from show_sweep import full_screen_on_two_monitors
+from show_sweep import sweep
 
 
 def run(j):
-    full_screen_on_two_monitors(j, beside=True).run(["Scripts"])
+    sweep(j, "two monitors", "scripts")

@@ -128,3 +128,39 @@ class Sweep:
     def expect_clear(self):
         self.j.expect(not self.faults, f"{self.name}: every window clear of the talent's lines and of the others",
                       "\n".join(self.faults))
+
+
+def sweep_in_window(j, windows):
+    """On one monitor, a numbered script whose lines keep to the left part of the prompter, prompted in the
+    prompter's window and waiting paused: every line on the screen is still to be read. The scroll monitor is
+    opened and kept; then each of `windows` ((title, menu path)) in turn, checked by a Sweep."""
+    from harness import SCREEN, Rect, numbered_script
+    from live_scroll import prompt_paused_in_window
+    j.start_script("news.txt", numbered_script(60, "of the news"), shows="Line 001 of the news")
+    bar = j.menu_bar()
+    prompt_paused_in_window(j, "news.txt")
+    top = Rect(j.prompter.rect.x, bar.bottom, j.prompter.rect.w - 30, 200)
+    first = j.wait_text("of the news", top)
+    # The talent's lines: from below the menu bar to the bottom of the prompter, as wide as its top line.
+    lines = Rect(j.prompter.rect.x, bar.bottom, first.right - j.prompter.rect.x + 10,
+                 j.prompter.rect.bottom - bar.bottom)
+    sweep = Sweep(j, "one monitor, in a window", lambda: lines, area=SCREEN)
+    sweep.kept.append(sweep.open("Scroll Monitor"))
+    sweep.check("Scroll Monitor", sweep.kept[0])
+    sweep.open_each(windows, "news.txt - Scrolling (paused)")
+    sweep.expect_clear()
+
+
+def sweep_two_monitors(j, windows):
+    """Full screen on the talent's monitor, a numbered script waiting paused, the menus in their window on the
+    operator's: the scroll monitor is opened and kept, then each of `windows` in turn, checked by a Sweep; the
+    prompter stays full screen on the talent's monitor."""
+    from harness import numbered_script
+    from two_monitors import OPERATOR, TALENT, full_screen_on_talent, menus_window
+    j.start_script("news.txt", numbered_script(200, "of the news"), shows="Line 001 of the news")
+    full_screen_on_talent(j, "news.txt")
+    sweep = Sweep(j, "two monitors", lambda: TALENT, menus=lambda: menus_window(j), area=OPERATOR)
+    sweep.kept.append(sweep.open("Scroll Monitor"))
+    sweep.open_each(windows, "news.txt - Scrolling (paused)")
+    sweep.expect_clear()
+    j.expect(j.prompter.rect == TALENT, "the prompter still full screen on the talent's monitor", j.prompter.rect)

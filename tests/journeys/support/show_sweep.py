@@ -791,3 +791,29 @@ def _started(j, text, title, window=None, bookmarks=(), **_):
     sweep = Sweep(j, SCRIPT_NAME, text, title, window)
     sweep.bookmarks = list(bookmarks)
     return sweep
+
+
+# The groups of items a sweep journey chooses from, each with what its show needs beside the script: the menus of
+# the menu bar by title, a submenu by (menu, item), ("Edit", "-") for the Edit menu's own items.
+GROUPS = {
+    "file": (["Orvalis", "File"], {}),
+    "edit": ([("Edit", "-")], {}),
+    "edit submenus": ([("Edit", name) for name in ("Text Transforms", "Find Tools", "Spelling", "Copy Special",
+                                                   "Paste Special", "Selection", "Built-in Settings",
+                                                   "My Settings Sets")], {}),
+    "fonts": ([("Format", "Font")], {}),
+    "format": ([("Format", "Size"), ("Format", "Style"), ("Format", "Colour"), ("Format", "Justification")], {}),
+    "scroll": (["Scroll"], {}),
+    "windows": (["Windows"], {}),
+    "bookmarks": (["Bookmarks"], {"bookmarks": BOOKMARKED}),
+    "scripts": (["Scripts"], {"beside": True}),
+    "queue": (["Queue"], {"queue": True}),
+}
+
+SHOWS = {"in window": in_window, "two monitors": full_screen_on_two_monitors, "editable": editable_in_window}
+
+
+def sweep(j, show, group, part=None):
+    """The sweep of a group of items (GROUPS) during a show (SHOWS), or of the `part` (k, n) of its items."""
+    menus, script = GROUPS[group]
+    SHOWS[show](j, **script).run(menus, part=part)
