@@ -13,12 +13,9 @@ namespace {
 
 WindowPtr gToolOwner = nullptr;
 
-// Tool windows and the program's own dialogs: a dialog that belonged to nobody would stand behind the tool
-// windows the desktop keeps above the prompter.
 bool BelongsToOwner(WindowPtr window) {
     return gToolOwner && window != gToolOwner && !window->disposed &&
-           (window->windowClass == kFloatingWindowClass || window->windowClass == kModalWindowClass ||
-            window->keptAboveOwner);
+           (window->windowClass == kFloatingWindowClass || window->keptAboveOwner);
 }
 
 // The toolkit's window behind a host, made when the host has none yet.

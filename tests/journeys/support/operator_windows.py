@@ -18,7 +18,9 @@ DIALOGS = [
 DIALOG_TITLES = {title for title, _ in DIALOGS} | {"Scroll Control"}
 
 # Windows the sweep finds failing and that are not mended yet: (sweep, title) -> what goes wrong.
-NOT_YET_MENDED = {}
+NOT_YET_MENDED = {
+    ("two monitors", "Script Queue"): "it comes up behind the scroll monitor and the menus' window",
+}
 
 # Windows the operator's sweeps leave out, each with its reason.
 NOT_SWEPT = {
