@@ -31,14 +31,15 @@ def top_lines(j, monitor):
 
 
 def agree(j, monitor, what):
-    """Waits for the monitor's top line to be the prompter's (or the one after, as the top line of either
-    may be too cut to read) and returns it."""
+    """Waits for the monitor's top line to be the prompter's, within two lines: the top line of either may be
+    too cut to read, and the arrow at the cue may make the monitor's run of numbers read one off. Returns
+    both."""
     seen = []
 
     def check():
         seen.append(top_lines(j, monitor))
         p, m = seen[-1]
-        return p is not None and m is not None and abs(p - m) <= 1 and (p, m)
+        return p is not None and m is not None and abs(p - m) <= 2 and (p, m)
 
     return j.wait_until(check, what, saw=lambda: f"(prompter, monitor) top lines {seen[-3:]}")
 
