@@ -198,6 +198,17 @@ class Sweep:
         return (lines[0][0] if lines else None), stamp, pitch
 
     def check_line(self, what, tries=1, moved_to=None):
+        """As `_check_line`, with a line read out of reach read again twice: letters of an unusual font may read
+        one digit wrong ("14" as "74") once, where text that really jumped reads out of reach every time."""
+        last_read = self.last_read
+        for _ in range(3):
+            self.last_read = last_read
+            fault = self._check_line(what, tries, moved_to)
+            if fault is None or "no numbered line" in fault:
+                return fault
+        return fault
+
+    def _check_line(self, what, tries=1, moved_to=None):
         """The line at the top of the text is where the pace could take it since last read: never back, and
         no further than the pace's pixels allow over the smaller of the line heights read then and now (from
         the last of the lines `moved_to` could bring to the top, for an item that moves the text). Letters
