@@ -14,8 +14,9 @@ EXTRAS_TAB = (10, 330, 32, 434)
 KEEP_SCROLL_BAR = (106, 24, 124, 274)
 PAUSE_AT_BOOKMARKS = (258, 24, 276, 274)
 
-# The letters of a line fill about 60 of its 92 rows: the arrow may point at the gap above or below them.
-GAP = 20
+# The letters of a line fill about 60 of its 92 rows: the arrow may point anywhere in the gap of about 32 rows
+# above or below them.
+GAP = 36
 
 
 def free_alt_shift_arrows(j):
