@@ -6,6 +6,7 @@
 #include "effects/shapes.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "prefs/added_window_places.h"
 #include "prefs/companion_records.h"
 #include "prefs/preference_sets.h"
 #include "prefs/prefs_file.h"
@@ -26,6 +27,7 @@ void ResetGlobals() {
     SelectPrefsKind(kPrefsKindMain);
     gPrefsChanged = false;
     gPositionPrefsChanged = false;
+    gAddedWindowPlaces.clear();
 }
 } // namespace
 
@@ -56,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static UInt8 shape[kShapeRecordMaxSize];
     std::memcpy(shape, gRecentShape, sizeof shape);
     DoGetPreferences(shape, kPrefsKindShape, name);
+    GetAddedWindowPlaces();
 
     std::vector<PreferenceSetEntry> sets;
     ListPreferenceSets(sets);
