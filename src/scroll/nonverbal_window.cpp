@@ -9,6 +9,7 @@
 #include "foundation/window_references.h"
 #include "foundation/world_making.h"
 #include "platform/memory.h"
+#include "platform/own_menu_bar.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
@@ -17,6 +18,7 @@
 #include "resource_names.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
+#include "scroll/screen_changes.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_settings.h"
@@ -91,6 +93,19 @@ void ContentRect(Rect* content) {
     if (myNonverbalWindow) GetPortBounds(GetWindowPort(myNonverbalWindow), content);
 }
 
+// The window's place, of the same size, at the top of the operator's screen below the menus' own window
+// when that stands there, across the middle.
+Rect OnOperatorScreen(WindowPtr window, const Rect& place, GDHandle screen) {
+    const Rect usable = GetAvailableBounds(screen);
+    SInt16 top = SInt16(usable.top + GetWindowFrameMargins(window).top);
+    Rect menus{}, common{};
+    if (GetMenuBarOwnWindowFrame(&menus) && SectRect(&menus, &usable, &common))
+        top = SInt16(std::max<int>(top, menus.bottom + GetWindowFrameMargins(window).top));
+    const SInt16 width = std::min<SInt16>(RectWidth(place), RectWidth(usable));
+    const SInt16 left = SInt16(usable.left + (RectWidth(usable) - width) / 2);
+    return Rect{top, left, SInt16(top + RectHeight(place)), SInt16(left + width)};
+}
+
 } // namespace
 
 void PrompterSide::OpenNonverbalWindow() {
@@ -107,6 +122,20 @@ void PrompterSide::OpenNonverbalWindow() {
         const SInt16 left = SInt16(screen.left + (RectWidth(screen) - width) / 2);
         place = Rect{top, left, SInt16(top + kDefaultHeight), SInt16(left + width)};
         MarkPlacesChanged();
+    }
+    // While the script scrolls full screen the window does not cover the talent's lines until it is moved to
+    // its display place. With a monitor left free for the operator it opens there, in sight as the other
+    // tool windows are, so that the cues typed are seen going into it and the keys pressed in the prompter
+    // still pace the show; with none, it stays hidden and the cues are typed unseen.
+    const Rect prompter = GetWindowPlace(gPositionPreferences, kPlacePrompter);
+    const bool fullScreen = GetPref(gThePreferences, kPrefFullScreen) != 0;
+    Rect common{};
+    bool unseen = gScrollOn && fullScreen &&
+                  (SectRect(&place, &prompter, &common) ||
+                   (gIsFullScreen && SectRect(&place, &gFullScreenCovers, &common)));
+    if (GDHandle free = unseen && gIsFullScreen ? OperatorScreen(gFullScreenCovers) : nullptr) {
+        place = OnOperatorScreen(window, place, free);
+        unseen = false;
     }
     place = PlaceWindowInsideScreens(window, place);
     myNonverbalWindow = window;
@@ -125,13 +154,9 @@ void PrompterSide::OpenNonverbalWindow() {
         }
     }
     InstallWindowHandlers(window);
-    // While the script scrolls full screen the window does not cover the talent's display until it is moved
-    // to its display place: the cues are typed unseen. Over the prompter's window it shows, placed clear of
-    // the talent's lines as every tool window is, so that the keys it takes are seen going there.
-    const Rect prompter = GetWindowPlace(gPositionPreferences, kPlacePrompter);
-    Rect common{};
-    const bool fullScreen = GetPref(gThePreferences, kPrefFullScreen) != 0;
-    if (!(gScrollOn && fullScreen && SectRect(&place, &prompter, &common))) ShowWindow(window);
+    // Over the prompter's window it shows, placed clear of the talent's lines as every tool window is, so
+    // that the keys it takes are seen going there.
+    if (!unseen) ShowWindow(window);
     gNonverbalHasntMoved = true;
 }
 

@@ -39,7 +39,11 @@ void ShellSide::RegisterPrefChanges() {
     gCueRect = gScrollStartRectCue;
     DestroyOffscreenWindows();
     ErasePrompter();
-    SetScrollWindowToNormal();
+    // A prompter that stays full screen is laid over its screen anew below without leaving it meanwhile:
+    // out of it for a moment, the talent's monitor would show the desktop and the menus' own window on the
+    // operator's would be taken down and made again.
+    const bool staysFullScreen = gIsFullScreen && GetPref(gThePreferences, kPrefFullScreen);
+    if (!staysFullScreen) SetScrollWindowToNormal();
     // The copies go only when nothing transformed shows: while something does, they are the user's own
     // text, and the scroll's stop must still be able to put them back.
     if (!ScrollTextIsTransformed()) FreeScrollBackups();

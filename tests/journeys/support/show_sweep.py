@@ -58,10 +58,6 @@ NOT_YET_MENDED_EDITABLE = {
 
 # The same, for a show full screen on the talent's monitor only.
 NOT_YET_MENDED_FULL_SCREEN = {
-    ("Windows", "Nonverbal Cues"): "its window, hidden over the full-screen prompter, keeps the keys, so Space types "
-                                   "a cue instead of pausing",
-    ("Edit", "Built-in Settings"): "a set chosen on air brings up a window that Ctrl+W does not close",
-    ("Edit", "My Settings Sets"): "a set chosen on air brings up a window that Ctrl+W does not close",
 }
 
 # Items chosen twice in a row: the second time undoes what the first did (a picture turned, a mode ticked), so
