@@ -174,7 +174,7 @@ class Sweep:
         j = self.j
         j.step("the pace of the show")
         a = self.shot()
-        b = self.wait_shot(1.0)
+        b = self.wait_shot(1.0, since=a[1])
         self.pace = _match(a[0], b[0], -20, 600)[0] / _server_span(a[1], b[1])
         print(f"  the pace: {self.pace:.0f} pixels a second")
         j.expect(self.pace > 5, "the text scrolling up the screen", f"{self.pace:.1f} pixels a second")
@@ -187,7 +187,7 @@ class Sweep:
         """The first numbered line read at the top of the text, when it was shown by the server's clock, and the
         pixels from one line to the next there (the lines are as high as their size makes them)."""
         j = self.j
-        stamp = self.shot()[1]
+        stamp = self.stamp()
         # The top third holds two or three lines of the largest size: less to read than more.
         top = Rect(self.text.x, self.text.y, self.text.w, self.text.h // 3)
         picture = j.display_shot(top)
@@ -270,18 +270,18 @@ class Sweep:
         self.last = now
         # The text moves on within a few seconds of the server's clock, however busy the machine keeps the
         # program from drawing.
-        later = self.wait_shot(0.3)
+        later = self.wait_shot(0.3, since=now[1])
         while _match(now[0], later[0], -8, 400)[0] <= 0:
             if _server_span(now[1], later[1]) > 4:
                 return f"{what}: the text does not move"
-            later = self.wait_shot(0.2)
+            later = self.wait_shot(0.2, since=later[1])
         j.key(self.pause_key)
         try:
             j.wait_until(lambda: _reads(j.prompter.title, self.paused_title()), "the title to say paused", timeout=6)
         except JourneyFailure:
             return f"{what}: {self.pause_key} does not pause the text (the title reads {j.prompter.title!r})"
         a = self.wait_shot(0.15)
-        b = self.wait_shot(0.3)
+        b = self.wait_shot(0.3, since=a[1])
         # A caret blinking in editable text changes a few pixels: the lines themselves must not move.
         moved, score = _match(a[0], b[0], -8, 8)
         still = moved == 0 and score < 2
@@ -318,14 +318,19 @@ class Sweep:
             return 1, chosen_at, pitch, 1
         return None
 
-    def wait_shot(self, seconds):
-        """A picture once `seconds` of the server's clock have passed since the last one taken."""
-        first = self.shot()
-        shot = first
-        while _server_span(first[1], shot[1]) < seconds:
+    def wait_shot(self, seconds, since=None):
+        """A picture once `seconds` of the server's clock have passed since the server's time `since` (that of
+        a picture the caller took), or since a first picture taken now."""
+        shot = self.shot()
+        first = since if since is not None else shot[1]
+        while _server_span(first, shot[1]) < seconds:
             time.sleep(0.05)
             shot = self.shot()
         return shot
+
+    def stamp(self):
+        """The server's time now, as a picture of the strip would be stamped, without the strip's bytes."""
+        return self.clock.shot(Rect(self.strip.x, self.strip.y, 1, 1))[1]
 
     def paused_title(self):
         return self.show_title + " (paused)"
@@ -576,7 +581,7 @@ class Sweep:
             j.step(f"{what} on air")
             began = time.monotonic()
             before = {w.xid for w in j.shown_windows()}
-            chosen_at = self.shot()[1]
+            chosen_at = self.stamp()
             self.note = ""
             if not self.choose(path):
                 self.not_enabled.append(what)
