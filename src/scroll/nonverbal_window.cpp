@@ -125,8 +125,8 @@ void PrompterSide::OpenNonverbalWindow() {
     }
     // While the script scrolls full screen the window does not cover the talent's lines until it is moved to
     // its display place. With a monitor left free for the operator it opens there, in sight as the other
-    // tool windows are, so that the cues typed are seen going into it and the keys pressed in the prompter
-    // still pace the show; with none, it stays hidden and the cues are typed unseen.
+    // tool windows are: the cues are typed into it there, and the keys pressed in the prompter still pace
+    // the show. With no monitor free it stays hidden and the cues are typed unseen.
     const Rect prompter = GetWindowPlace(gPositionPreferences, kPlacePrompter);
     const bool fullScreen = GetPref(gThePreferences, kPrefFullScreen) != 0;
     Rect common{};
@@ -343,7 +343,13 @@ void MoveNonverbalToDisplayPosition(bool show) {
         const SInt32 lines = WEOffsetToLine(WEGetTextLength(NonverbalWEHandle), NonverbalWEHandle) + 1;
         height = WEGetTextLength(NonverbalWEHandle) > 0 ? WEGetHeight(0, lines, NonverbalWEHandle) : 0;
     }
-    const Rect prompter = GetWindowPlace(gPositionPreferences, kPlacePrompter);
+    Rect prompter = GetWindowPlace(gPositionPreferences, kPlacePrompter);
+    // Full screen, the prompter stands over the screen it covers, not at the place kept for its window
+    // (which may be on the operator's monitor): the cues go up where the talent reads.
+    if (Rect content{}, common{}; gIsFullScreen && myScrollWindow && !EmptyRect(&gFullScreenCovers)) {
+        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        if (SectRect(&content, &gFullScreenCovers, &common)) prompter = common;
+    }
     const bool flipped = gOffscreenScrollWindow && GetPref(gThePreferences, kPrefFlip);
     const SInt16 top = flipped ? SInt16(prompter.bottom - height) : prompter.top;
     const Rect moved = GetWindowPlace(gPositionPreferences, kPlaceNonverbalMoved);

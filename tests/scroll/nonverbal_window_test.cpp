@@ -9,6 +9,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
+#include "scroll/screen_changes.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "session/session_globals.h"
@@ -21,6 +22,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,30 +90,53 @@ TEST_F(Nonverbal, OpensAtItsSavedPlaceOrBelowTheMenuBarInTheMiddle) {
 }
 
 // Opened while the script scrolls full screen with its saved place over the prompter, the window stays
-// hidden until it is moved to the display place; over the prompter's own window it shows, as the tool
-// windows do there, so that the keys it takes are seen going to it.
+// hidden until it is moved to the display place, the cues typed unseen; over the prompter's own window it
+// shows, as the tool windows do there, so that the keys it takes are seen going to it. With a monitor the
+// prompter leaves free, it opens there in sight, the talent's monitor left clear.
 TEST_F(Nonverbal, OpenedWhileScrollingFullScreenOverThePrompterItStaysHidden) {
     struct Case {
         const char* what;
         SInt16 fullScreen;
+        std::vector<Rect> screens;
+        Rect covers; // empty: the prompter not laid over a screen yet
         bool shown;
+        Rect within; // the screen it stands on when shown, empty for any
     };
-    const Case cases[] = {{"full screen", 1, false}, {"in the prompter's window", 0, true}};
+    const Case cases[] = {
+        {"full screen", 1, {kLeft, kRight}, {}, false, {}},
+        {"in the prompter's window", 0, {kLeft, kRight}, {}, true, {}},
+        {"full screen on one monitor of two", 1, {kLeft, kRight}, kLeft, true, kRight},
+        {"full screen on the only monitor", 1, {kLeft}, kLeft, false, {}},
+    };
     for (const Case& c : cases) {
+        UseFakeScreens(c.screens, {});
         SetWindowPlace(gPositionPreferences, kPlacePrompter, kPrompter);
         SetWindowPlace(gPositionPreferences, kPlaceNonverbal, Rect{250, 200, 350, 1000});
         SetPref(gThePreferences, kPrefFullScreen, c.fullScreen);
+        gIsFullScreen = !EmptyRect(&c.covers);
+        gFullScreenCovers = c.covers;
         gScrollOn = 1;
         OpenNonverbalWindow();
         ASSERT_NE(myNonverbalWindow, nullptr) << c.what;
         EXPECT_EQ(IsWindowVisible(myNonverbalWindow), c.shown) << c.what;
+        const Rect frame = Content();
+        Rect common{};
+        if (!EmptyRect(&c.within)) {
+            EXPECT_TRUE(SectRect(&frame, &c.within, &common) && EqualRect(&common, &frame))
+                << c.what << ": " << frame.top << "," << frame.left << "," << frame.bottom << ","
+                << frame.right;
+        }
         gScrollOn = 0;
+        gIsFullScreen = false;
+        gFullScreenCovers = Rect{};
         Fill("Smile.");
         MoveNonverbalToDisplayPosition(true);
         EXPECT_TRUE(IsWindowVisible(myNonverbalWindow)) << c.what;
         EXPECT_FALSE(gNonverbalHasntMoved) << c.what;
         CloseNonverbalWindow();
+        EndFakeScreens();
     }
+    UseFakeScreens({kLeft, kRight}, {});
 }
 
 TEST_F(Nonverbal, FillingAgainReplacesTheWholeOldText) {
@@ -165,6 +190,26 @@ TEST_F(Nonverbal, AtItsDisplayPlaceItSitsOnThePromptersEdge) {
         EXPECT_EQ(Shown(), c.text) << c.what << ": the text survives the move";
         if (c.flip) DestroyOffscreenWindows();
     }
+}
+
+// Full screen, the cues go up over the screen the prompter covers, wherever the place kept for its window is
+// (on the operator's monitor, say).
+TEST_F(Nonverbal, FullScreenTheDisplayPlaceIsOverTheCoveredScreen) {
+    OpenAt(kRight);
+    SetWindowPlace(gPositionPreferences, kPlacePrompter, kPrompter);
+    Rect covers{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &covers);
+    gIsFullScreen = true;
+    gFullScreenCovers = covers;
+    OpenNonverbalWindow();
+    Fill("Smile.");
+    MoveNonverbalToDisplayPosition(true);
+    const Rect content = Content();
+    gIsFullScreen = false;
+    gFullScreenCovers = Rect{};
+    EXPECT_EQ(content.left, covers.left);
+    EXPECT_EQ(content.top, covers.top);
+    EXPECT_EQ(RectWidth(content), RectWidth(covers));
 }
 
 } // namespace
