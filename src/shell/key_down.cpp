@@ -664,6 +664,19 @@ void RecordKey(const PlatformEvent& event) {
     gLastKeyPressed = event.charCode;
 }
 
+// The tool window Escape closes on air: the one it was pressed in, else the one handed the keys while the
+// prompter kept the focus. Not the scroll monitor, a view of the show: Escape there ends it, as in the
+// prompter.
+const WindowEntry* WindowEscapeClosesOnAir(const PlatformEvent& event) {
+    const WindowReference keys = KeysWindow();
+    const WindowEntry* entry = event.window && event.window != myScrollWindow
+                                   ? RegisteredWindowOf(event.window)
+                               : keys != kPrompterWindowReference ? RegisteredWindow(keys)
+                                                                  : nullptr;
+    const bool closes = entry && entry->closedByEscape && entry->close;
+    return closes && entry->reference != kScrollMonitorWindowReference ? entry : nullptr;
+}
+
 } // namespace
 
 bool IsMovementKey(UInt8 character) {
@@ -770,14 +783,10 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
     }
     if (NonverbalTypingKey(event)) return noErr;
     if (TypingRefusedByEditWindow(event)) return noErr;
-    // On air too, Escape acts in the window the key was pressed in: a tool window that Escape closes goes,
-    // and the show goes on behind it. The scroll monitor is a view of the show itself: Escape there ends the
-    // show, as in the prompter.
-    if (gScrollOn && character == kEscapeCharCode && !command && event.window &&
-        event.window != myScrollWindow && event.window != myScrollMonitorWindow)
-        if (const WindowEntry* pressedIn = RegisteredWindowOf(event.window);
-            pressedIn && pressedIn->closedByEscape && pressedIn->close &&
-            CloseRegisteredWindow(pressedIn->reference))
+    // On air too, Escape closes the tool window the operator works in, and the show goes on behind it.
+    if (gScrollOn && character == kEscapeCharCode && !command)
+        if (const WindowEntry* working = WindowEscapeClosesOnAir(event);
+            working && CloseRegisteredWindow(working->reference))
             return noErr;
     if (gScrollOn == kScrollOn && !MacroEditorHasKeys()) {
         if (ScrollModeKey(event)) return noErr;

@@ -419,6 +419,42 @@ TEST_F(KeyDown, EscapeInTheScriptLeavesAWindowThatTakesTypingOpen) {
     }
 }
 
+// On air, Escape pressed with the prompter's focus closes the tool window the program handed the keys to
+// (a floating window takes no focus of its own) and the show goes on; with the keys in the script, or in
+// the scroll monitor, a view of the show, it ends the show and the window stays.
+TEST_F(KeyDown, EscapeOnAirClosesTheToolWindowHandedTheKeys) {
+    const struct {
+        WindowReference reference;
+        bool keysInScript;
+        bool closes;
+    } cases[] = {
+        {kSpirographWindowReference, false, true},
+        {kFindReplaceWindowReference, false, true},
+        {kSpirographWindowReference, true, false},
+        {kScrollMonitorWindowReference, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "window " << c.reference << (c.keysInScript ? ", keys in the script" : ""));
+        Scroll();
+        OpenRegisteredWindow(c.reference);
+        ProcessPendingEvents();
+        ASSERT_NE(RegisteredWindowPtr(c.reference), nullptr);
+        GiveKeysTo(c.keysInScript ? WindowReference(kPrompterWindowReference) : c.reference);
+        PlatformEvent escape = Key(kEscapeCharCode, kKeyEscape);
+        escape.window = myScrollWindow;
+        DoKeyDown(escape);
+        // The scroll monitor may go with the show it views; any other window stays when the show ends.
+        if (c.closes || c.reference != kScrollMonitorWindowReference) {
+            EXPECT_EQ(RegisteredWindowPtr(c.reference) == nullptr, c.closes);
+        }
+        EXPECT_EQ(gScrollOn != 0, c.closes) << "the show goes on only when the window closed";
+        if (gScrollOn) StopScroll();
+        if (RegisteredWindowPtr(c.reference)) CloseRegisteredWindow(c.reference);
+        ProcessPendingEvents();
+    }
+}
+
 // A held key repeating thirty times a second while the text scrolls: every tick still moves the text.
 TEST_F(KeyDown, AHeldFasterKeyNeverCostsAScrollStep) {
     Scroll();

@@ -25,13 +25,31 @@ QWindow* NativeWindow(WindowHost* host) {
     return host->windowHandle();
 }
 
+// The window a dialog about to be shown belongs to: the menus' own window while it stands beside a
+// full-screen prompter, so that the desktop stacks the dialog in front of it and of the tool windows there,
+// which belong to the prompter; else none. A dialog never belongs to the prompter itself: a prompter remade
+// while a dialog was up (a queue's script loaded with a settings set of its own) would leave the keys to
+// the window that went.
+QWindow* DialogOwner() {
+    QWidget* menus = OwnMenuBarWindow();
+    return menus && menus->isVisible() ? menus->windowHandle() : nullptr;
+}
+
 } // namespace
 
 void ApplyWindowOwners(bool ownerShownAnew) {
     QWindow* owner = gToolOwner ? NativeWindow(gToolOwner->host) : nullptr;
+    QWindow* dialogOwner = DialogOwner();
     for (WindowPtr window : WindowOrder()) {
         WindowHost* host = window->host;
         if (!host || window == gToolOwner) continue;
+        // A dialog on screen keeps the owner it was shown with: showing it anew would take its keys.
+        if (window->windowClass == kModalWindowClass && !window->disposed && !BelongsToOwner(window)) {
+            if (host->isVisible() || (!dialogOwner && !host->windowHandle())) continue;
+            if (QWindow* native = NativeWindow(host); native && native->transientParent() != dialogOwner)
+                native->setTransientParent(dialogOwner);
+            continue;
+        }
         const bool belongs = BelongsToOwner(window);
         // A window that belongs to nobody and has no native window yet has nothing to change.
         if (!belongs && !host->windowHandle()) continue;
