@@ -17,6 +17,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "scroll/tool_window_spots.h"
 #include "scroll/window_settings.h"
 #include "session/mode_settings.h"
 #include "session/session_globals.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr SInt16 kEditTextLeftInset = 2;
 constexpr SInt16 kBarWidth = 15;
+// The least the edit window is made when it gives way to the prompter's lines (height v, width h).
+constexpr Point kLeastEditSize{200, 320};
 // How long a control-click waits for the mouse to move before it counts as a click.
 constexpr UInt32 kDragWaitTicks = 60;
 enum : SInt16 {
@@ -100,12 +103,59 @@ void OpenTextEditWindow() {
     const bool opening = !myEditWindow;
     if (!OpenTextWindow(gEditView)) return;
     if (opening) {
+        KeepEditWindowBesidePrompter();
         PutEditTextInBox();
         KeepEditWindowBesideFullScreen();
         if (gScrollOn != kScrollOff && ScrollWEHandle)
             EditScrollToCharacter(SetRealEditPosition(GetScrollCuePositionCharacter(nullptr)));
     }
     CreateWindowName(1);
+}
+
+namespace {
+
+Rect FrameOf(WindowPtr window) {
+    Rect frame{};
+    GetWindowBounds(window, kWindowStructureRgn, &frame);
+    return frame;
+}
+
+// The content rectangle of a window whose frame would be `frame`.
+Rect ContentFor(WindowPtr window, const Rect& frame) {
+    const Rect m = GetWindowFrameMargins(window);
+    return Rect{SInt16(frame.top + m.top), SInt16(frame.left + m.left), SInt16(frame.bottom - m.bottom),
+                SInt16(frame.right - m.right)};
+}
+
+} // namespace
+
+// Out of a show, with the prompter in its window, an edit window opened over the prompter's lines goes beside
+// them: where the screen has room at its size or a little smaller, else the two share the screen side by
+// side, the prompter narrowed to make room. Both keep their new places, so the next start opens them so.
+void KeepEditWindowBesidePrompter() {
+    if (!myEditWindow || !myScrollWindow || gIsFullScreen || gScrollOn != kScrollOff ||
+        !IsWindowVisible(myScrollWindow))
+        return;
+    const Rect prompter = FrameOf(myScrollWindow), edit = FrameOf(myEditWindow);
+    Rect common{};
+    if (!SectRect(&prompter, &edit, &common)) return;
+    Rect content{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    const Rect area = GetAvailableBounds(GetMaxDevice(&content));
+    const SideBySide shared = ShareAreaWithPrompter(prompter, edit, area, kLeastEditSize);
+    if (!EqualRect(&shared.prompter, &prompter)) {
+        gUpdateWindowBounds = 90;
+        const Rect placed = PlaceWindowInsideScreens(myScrollWindow, ContentFor(myScrollWindow, shared.prompter));
+        SetWindowPlace(gPositionPreferences, kPlacePrompter, placed);
+        NewScrollWindowSize(RectWidth(placed), RectHeight(placed));
+    }
+    if (!EqualRect(&shared.view, &edit)) {
+        const Rect placed = PlaceWindowInsideScreens(myEditWindow, ContentFor(myEditWindow, shared.view));
+        SetWindowPlace(gPositionPreferences, kPlaceEdit, placed);
+        myEditDevice = GetMaxDevice(&placed);
+        NewEditWindowSize(RectWidth(placed), RectHeight(placed));
+    }
+    MarkPlacesChanged();
 }
 
 // The prompter covering the talent's screen keeps it whole: an edit window standing on that screen moves to

@@ -25,6 +25,9 @@ void OpenTextEditWindow();
 // With the prompter full screen over the talent's screen, an edit window over it moves onto the operator's
 // screen when there is one; every edit window opened anew is placed so.
 void KeepEditWindowBesideFullScreen();
+// With the prompter in its window out of a show, an edit window over it goes beside it, the two sharing the
+// screen where it has no room beside the prompter; every edit window opened anew is placed so.
+void KeepEditWindowBesidePrompter();
 // flag 1: the window itself is gone already, only its contents are released.
 void CloseEditWindow(SInt16 flag);
 void UpdateEditWindow();

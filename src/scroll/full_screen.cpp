@@ -285,12 +285,26 @@ SInt16 SetScrollWindowToFullScreenBesideTools() {
     return selected;
 }
 
+namespace {
+
+// Whether a screen other than the prompter's stays free for the operator while the prompter covers its own.
+bool ScreenLeftForOperator() {
+    Rect place{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
+    GDHandle device = gIsFullScreen && myScrollDevice ? myScrollDevice : GetMaxDevice(&place);
+    return device && OperatorScreen(GetDeviceBounds(device)) != nullptr;
+}
+
+} // namespace
+
 SInt16 SetScrollWindowToNormal() {
     if (!myScrollWindow) return 0;
-    // Editing in the separate edit window keeps the prompter over the talent's screen, with the menus and the
-    // tool windows at hand: on a screen left free for the operator when there is one, else over the prompter,
-    // its menu bar inside the screen. Closing the edit window, or the full-screen setting, brings it back.
-    if (GetPref(gThePreferences, kPrefFullScreen) && GetPref(gThePreferences, kPrefSeparateEditWindow)) {
+    // Editing in the separate edit window keeps the prompter over the talent's screen while another screen is
+    // left free for the operator, the menus and the tool windows at hand there. On a single screen the prompter
+    // keeps its window, beside the edit window: filling the screen it would stand under the operator's copy of
+    // the script. Closing the edit window, or the full-screen setting, brings it back.
+    if (GetPref(gThePreferences, kPrefFullScreen) && GetPref(gThePreferences, kPrefSeparateEditWindow) &&
+        ScreenLeftForOperator()) {
         const SInt16 selected = EnterFullScreen(false, false);
         ShowHiddenToolWindows();
         return selected;

@@ -281,3 +281,18 @@ std::optional<Rect> LastResortFrame(Point size, std::span<const Rect> others, co
         }
     return best;
 }
+
+SideBySide ShareAreaWithPrompter(const Rect& prompter, const Rect& view, const Rect& area, Point least) {
+    if (Covered(view, prompter) == 0) return {prompter, view};
+    const Rect beside = ChooseToolWindowFrame(view, {}, area, prompter, least.h, least.v);
+    if (Covered(beside, prompter) == 0) return {prompter, beside};
+    const int areaWidth = area.right - area.left;
+    const int width = std::max<int>(least.h, std::min<int>(view.right - view.left, areaWidth * 2 / 5));
+    const int prompterLeft = std::clamp<int>(prompter.left, area.left, area.right);
+    const int prompterRight = area.right - width - kWindowGap;
+    if (prompterRight - prompterLeft < least.h || area.bottom - area.top < least.v) return {prompter, beside};
+    const Rect narrowed{SInt16(std::max<int>(prompter.top, area.top)), SInt16(prompterLeft),
+                        SInt16(std::min<int>(prompter.bottom, area.bottom)), SInt16(prompterRight)};
+    const Rect right{area.top, SInt16(area.right - width), area.bottom, area.right};
+    return {narrowed, right};
+}

@@ -8,6 +8,7 @@
 #include "foundation/menu_bar_and_menus.h"
 #include "foundation/program_strings.h"
 #include "platform/events.h"
+#include "platform/own_menu_bar.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/text_drawing.h"
@@ -19,6 +20,7 @@
 #include "session/shell_calls.h"
 #include "shell/command_parts.h"
 #include "shell/event_handlers.h"
+#include "shell/opened_tool_windows.h"
 #include "shell/script_documents.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
@@ -119,6 +121,7 @@ void SetUpMenus() {
         }
     }
     InstallMenuHandlers(MenuOpening, MenuChosen);
+    SetMenuBarPressProc(MenuBarPressed);
     DrawMenuBar();
     DisableWhenNoFile();
     SetRunMenu();

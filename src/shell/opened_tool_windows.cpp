@@ -5,6 +5,7 @@
 #include "foundation/window_placement.h"
 #include "foundation/window_registry.h"
 #include "platform/events.h"
+#include "platform/menus.h"
 #include "platform/own_menu_bar.h"
 #include "platform/screens.h"
 #include "prefs/companion_records.h"
@@ -321,6 +322,17 @@ void NoteDocumentActivated(WindowPtr window) {
         if (IsPointOnMenuBar(mouse)) return;
     }
     gDocumentInFront = window;
+}
+
+// The window manager raised the prompter at the press on its menu bar: the edit window the user works in goes
+// back in front of it, with the keys unless the press opened a menu (which has them until it closes). Only a
+// real press does this: the prompter raised by the keyboard while the pointer rests on the bar keeps the front.
+void MenuBarPressed() {
+    if (!EditWindowInFront() || FrontNonFloatingWindow() == myEditWindow) return;
+    if (IsMenuBarMenuOpen())
+        BringToFront(myEditWindow);
+    else
+        SelectWindow(myEditWindow);
 }
 
 void NoteDocumentBroughtForward(WindowPtr window) {

@@ -22,6 +22,8 @@ extern WindowPtr gDocumentInFront;
 // A document window (the prompter or the edit window) was activated. A click on the prompter's menu bar
 // activates the prompter as well, but leaves the edit window the document the user works in.
 void NoteDocumentActivated(WindowPtr window);
+// A press of the user's on the prompter's menu bar (the bar's handler, after the press).
+void MenuBarPressed();
 // A command brought a document window forward on purpose (Windows > Prompter): it is the one the user
 // works in, whatever the pointer is on.
 void NoteDocumentBroughtForward(WindowPtr window);

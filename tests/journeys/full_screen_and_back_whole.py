@@ -1,13 +1,14 @@
 """In and out of full screen, the prompter always comes back whole, also while the script is edited in the Edit
 Window: with the Edit Window and the Mandala Editor open and the keys in the editor's keyword field, F2 fills
 the screen with the script and Tab leaves full screen; a click into the text and Tab take it up again (the
-menus kept, as they are beside the Edit Window), and Escape ends the scroll: editing beside the Edit Window,
-the prompter keeps the screen for the talent, with its menu bar inside it and the Mandala Editor shown on
-it; the menu bar works (Windows > Toolbar opens the toolbar), and Ctrl+Shift+E, closing the Edit Window,
-brings the prompter back to its window, the Mandala Editor still shown. While full screen the prompter covers the screen exactly, its menu bar
-inside it and nothing of it above the screen or past its edges, with nothing over it while it scrolls but the
-Edit Window; each time out of it the prompter has its frame on the screen, not over the whole of it, its title
-bar back above its text, and the Mandala Editor is back where it was."""
+menus kept, as they are beside the Edit Window), and Escape ends the scroll: on the only monitor, editing beside
+the Edit Window, the prompter is back in its window with its frame (filling the screen it would stand under
+the Edit Window) and the Mandala Editor shown; the menu bar works (Windows > Toolbar opens the toolbar), and
+Ctrl+Shift+E brings the Edit Window from behind the prompter, a second closing it, the prompter still whole and
+the Mandala Editor still shown. While full screen the prompter covers the screen exactly, its menu bar inside it
+and nothing of it above the screen or past its edges, with nothing over it while it scrolls but the Edit Window;
+each time out of it the prompter has its frame on the screen, not over the whole of it, its title bar back
+above its text, and the Mandala Editor is back where it was."""
 from harness import SCREEN, Rect
 from tool_windows import open_tool_window, tool_window
 
@@ -87,17 +88,11 @@ def run(j):
     covers_screen(j, "the second Tab")
     j.save_shot("second-tab")
 
-    j.step("Escape: the scroll ends; beside the Edit Window the prompter keeps the screen, the tools at hand")
+    j.step("Escape: the scroll ends; beside the Edit Window the prompter is back in its window, the tools at hand")
     j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
     j.key("Escape")
     j.wait_window(lambda t: t == "studio.txt")
-
-    def editing_full_screen():
-        editor = j.find_window(lambda t: t == "Mandalas")
-        return j.prompter.frame == SCREEN and editor is not None and editor.frame.inside(SCREEN)
-    j.wait_until(editing_full_screen, "the prompter over the screen exactly and the Mandala Editor shown on it",
-                 saw=lambda: f"the prompter's frame {j.prompter.frame} on a screen {SCREEN}; windows "
-                             f"{[(w.title, w.frame) for w in j.shown_windows()]}")
+    whole(j, None, "Escape")
     j.save_shot("after-escape")
 
     j.step("the menu bar works: Windows > Toolbar")

@@ -161,22 +161,22 @@ TEST_F(FullScreen, EveryOrderOfWaysInAndOutLeavesThePrompterWhole) {
     }
 }
 
-// Edit mode beside the Edit Window keeps the prompter over the talent's screen, the menus at hand: on the
-// only screen in the prompter's menu bar inside the screen, with two on the operator's screen.
-TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenWithTheMenusAtHand) {
+// Edit mode beside the Edit Window keeps the prompter over the talent's screen, the menus at hand on the
+// operator's screen, while there is one; on the only screen the prompter keeps its window, its frame and menu
+// bar, beside the edit window rather than under it.
+TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenOnlyWithAScreenForTheOperator) {
     SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
     SetPref(gThePreferences, kPrefFullScreen, 1);
     OpenAt(Rect{100, 100, 600, 900});
     SetScrollWindowToFullScreen(true);
     SetScrollWindowToNormal();
-    EXPECT_TRUE(gIsFullScreen) << "one screen";
-    EXPECT_EQ(Outline(), kScreen);
+    EXPECT_FALSE(gIsFullScreen) << "one screen";
+    EXPECT_FALSE(IsWindowFrameless(myScrollWindow));
+    Rect content{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    EXPECT_EQ(content, (Rect{100, 100, 600, 900})) << "back at its own place";
     EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
     EXPECT_TRUE(IsMenuBarVisible());
-    SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
-    SetScrollWindowToNormal();
-    EXPECT_FALSE(gIsFullScreen) << "the edit window closed";
-    EXPECT_FALSE(IsWindowFrameless(myScrollWindow));
     CloseScrollWindow();
     SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
 

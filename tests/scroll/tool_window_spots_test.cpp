@@ -276,4 +276,42 @@ TEST(LastResortFrame, OffTheCueLineThenOffOtherWindowsFarFromTheCue) {
     EXPECT_FALSE(LastResortFrame(Point{2000, 400}, {}, kArea, text, cueLine, 25, Point{40, 0}));
 }
 
+// The edit window opened out of a show on the prompter's screen: kept where it is clear of the prompter, moved
+// beside it where the area has room, else the two share the area side by side; an area too small for both at
+// their least leaves the prompter alone.
+TEST(ShareAreaWithPrompter, ClearBesideOrSideBySide) {
+    const Point least{200, 320};
+    const struct {
+        const char* what;
+        Rect prompter, view, area;
+        bool prompterNarrowed;
+    } cases[] = {
+        {"already clear", R(40, 0, 1000, 800), R(40, 810, 600, 1400), kArea, false},
+        {"room beside", R(40, 0, 1000, 800), R(60, 10, 900, 1400), kArea, false},
+        {"the whole area taken", R(40, 4, 1000, 1596), R(60, 10, 900, 1485), kArea, true},
+        {"a narrow view", R(40, 4, 1000, 1596), R(60, 10, 500, 400), kArea, true},
+        {"no room for both", R(40, 0, 600, 600), R(60, 10, 500, 590), R(40, 0, 600, 600), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SideBySide shared = ShareAreaWithPrompter(c.prompter, c.view, c.area, least);
+        if (std::string(c.what) == "already clear") {
+            EXPECT_EQ(shared.view, c.view);
+        }
+        EXPECT_EQ(shared.prompter != c.prompter, c.prompterNarrowed);
+        if (std::string(c.what) == "no room for both") continue;
+        EXPECT_EQ(Covered(shared.view, shared.prompter), 0);
+        EXPECT_TRUE(Inside(shared.view, c.area));
+        EXPECT_GE(shared.view.right - shared.view.left, std::min<int>(least.h, c.view.right - c.view.left));
+        if (!c.prompterNarrowed) continue;
+        // The prompter keeps its left, top and bottom, the view its width up to two fifths of the area.
+        EXPECT_EQ(shared.prompter.left, c.prompter.left);
+        EXPECT_EQ(shared.prompter.top, c.prompter.top);
+        EXPECT_EQ(shared.prompter.bottom, c.prompter.bottom);
+        EXPECT_EQ(shared.view.right, c.area.right);
+        EXPECT_EQ(shared.view.right - shared.view.left,
+                  std::max<int>(least.h, std::min<int>(c.view.right - c.view.left, 1600 * 2 / 5)));
+    }
+}
+
 } // namespace

@@ -15,3 +15,7 @@ bool GetMenuBarOwnWindowFrame(Rect* frame);
 // Whether a global point lies on the menu bar as a window shows it at its top (never while the bar stands
 // in a window of its own).
 bool IsPointOnMenuBar(Point global);
+// Called after each press of the user's own (not one the program sends) on the bar at a window's top, once
+// the bar has handled it: the window manager has raised that window by then.
+using MenuBarPressProc = void (*)();
+void SetMenuBarPressProc(MenuBarPressProc proc);

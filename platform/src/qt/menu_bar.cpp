@@ -46,6 +46,7 @@ bool gOwnBarInFront = false;
 bool gMenuBarVisible = true;
 MenuOpeningProc gOpening = nullptr;
 MenuChoiceProc gChoice = nullptr;
+MenuBarPressProc gBarPressed = nullptr;
 // One toolkit menu per menu ID, kept while the bar lives, so that submenus survive their parents' refills.
 std::map<MenuID, QPointer<QMenu>> gShownMenus;
 std::vector<MenuID> gBarIds;
@@ -201,6 +202,10 @@ class BarFocusWatch : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) HandBackKeysSoon();
+        // A press of the user's own on the bar at a window's top: told once the bar has handled it (and
+        // opened the menu under it, if any).
+        if (event->type() == QEvent::MouseButtonPress && event->spontaneous() && gBarPressed && !gOwnBarWindow)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), gBarPressed, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
 };
@@ -569,6 +574,10 @@ void KeepMenusWindowInFront() {
 
 WindowPtr GetMenuBarWindow() {
     return gBar ? gBarWindow : nullptr;
+}
+
+void SetMenuBarPressProc(MenuBarPressProc proc) {
+    gBarPressed = proc;
 }
 
 bool IsPointOnMenuBar(Point global) {
