@@ -439,10 +439,9 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
         Str255 name;
         SInt16 id = 0;
         if (ChosenResource(dialog, kPalCuePictureItem, FourCC("cicn"), name, &id)) {
-            SetPrefUnmarked(kPrefCueMarkerName, name);
-            MarkPrefsChanged();
+            ChangePref(kPrefCueMarkerName, name);
             if (id != GetPref(gThePreferences, kPrefCueMarkerIconID)) {
-                SetPrefUnmarked(kPrefCueMarkerIconID, id);
+                ChangePref(PrefChange::kCallerMarks, kPrefCueMarkerIconID, id);
                 DisposeCue();
                 Rebuild();
             }
@@ -507,8 +506,7 @@ bool ExtrasClick(MyDialogHandle dialog, SInt16 item) {
         SInt16 id = 0;
         if (!ChosenResource(dialog, kPalChimeItem, FourCC("snd "), name, &id)) return true;
         ChangePref(kPrefChimeSound, id);
-        SetPrefUnmarked(kPrefChimeName, name);
-        MarkPrefsChanged();
+        ChangePref(kPrefChimeName, name);
         ConsistifyFormatExtras(dialog, 4);
         PlaySnd(id, 0);
         return true;
@@ -570,7 +568,7 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
         const Str255 empty{};
         for (PrefString field :
              {kPrefPictureFolder, kPrefPictureFileName, kPrefMovieFolder, kPrefMovieFileName})
-            SetPrefUnmarked(field, empty);
+            ChangePref(PrefChange::kCallerMarks, field, empty);
         MarkPrefsChanged();
         DisposeScrollPicture();
         gTheMovie = CloseTheMovie(gTheMovie);
@@ -619,9 +617,9 @@ bool SpecialClick(MyDialogHandle dialog, SInt16 item) {
         if (field.offset == kPrefTextBoxRect.offset) {
             Rect cue = GetPref(gThePreferences, kPrefCueRect);
             AdjustRectCue(&old, &r, &cue);
-            SetPrefUnmarked(kPrefCueRect, cue);
+            ChangePref(PrefChange::kCallerMarks, kPrefCueRect, cue);
         } else {
-            SetPrefUnmarked(kPrefPicturePosition, -1);
+            ChangePref(PrefChange::kCallerMarks, kPrefPicturePosition, -1);
         }
         ChangePref(field, r);
         AddToRecentRects(list, 2, 1, r);

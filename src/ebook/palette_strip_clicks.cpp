@@ -88,8 +88,7 @@ void ShapeChosen(MyDialogHandle dialog, SInt32 number) {
             Str255 name;
             GetMenuItemText(gFormatPaletteState.shapeNamesMenu, MenuItemIndex(number + 1), name);
             CopyPString(name, gShapeName);
-            SetPrefUnmarked(kPrefShapeName, name);
-            MarkPrefsChanged();
+            ChangePref(kPrefShapeName, name);
         }
     }
     ConsistifyFormatSpecial(dialog, 2);

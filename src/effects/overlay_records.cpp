@@ -67,7 +67,7 @@ void ChangeDone(SInt16 whatChanged) {
 }
 
 void SwitchOverlays(bool on) {
-    SetPrefUnmarked(kPrefOverlaysOn, on ? 1 : 0);
+    ChangePref(PrefChange::kCallerMarks, kPrefOverlaysOn, on ? 1 : 0);
     ResetScreenIfScrolling();
 }
 

@@ -61,7 +61,7 @@ SInt32 Toggled(const MacroSlots& p, SInt32 current) {
 
 bool Toggle(const MacroSlots& p, PrefShort field) {
     if (!p.Given(0)) return false;
-    SetPrefUnmarked(field, SInt16(Toggled(p, GetPref(gThePreferences, field))));
+    ChangePref(PrefChange::kByMacro, field, SInt16(Toggled(p, GetPref(gThePreferences, field))));
     return true;
 }
 
@@ -84,14 +84,14 @@ void SetMargins(const MacroSlots& p) {
         for (SInt16 s = 0; s < 4; ++s)
             if (p.Given(SInt16(s + 1))) *sides[s] = value(SInt16(s + 1));
     }
-    SetPrefUnmarked(kPrefTextMargins, margins);
+    ChangePref(PrefChange::kByMacro, kPrefTextMargins, margins);
     Resize();
 }
 
 void SetOpacity(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const SInt16 percent = SInt16(std::clamp<SInt32>(p.Number(0), 0, 100));
-    SetPrefUnmarked(kPrefScrollingOpacity, percent);
+    ChangePref(PrefChange::kByMacro, kPrefScrollingOpacity, percent);
     // The scroll's own reading of the field: a prompter of 0 per cent would vanish and could not be stopped.
     if (gScrollOn && RegisteredWindowPtr(kPrompterWindowReference))
         SetWindowAlpha(RegisteredWindowPtr(kPrompterWindowReference), ScrollingOpacity());
@@ -136,17 +136,19 @@ MacroAnswer DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroS
         return true;
     case kCmdBookmarksInText:
     case kCmdBookmarksAsResources:
-        SetPrefUnmarked(kPrefBookmarkStorage, SInt16(command == kCmdBookmarksInText ? 1 : 2));
+        ChangePref(PrefChange::kByMacro, kPrefBookmarkStorage,
+                   SInt16(command == kCmdBookmarksInText ? 1 : 2));
         return true;
     case kCmdStartInEditMode:
     case kCmdStartInScrollMode:
-        SetPrefUnmarked(kPrefStartScrolling, SInt16(command == kCmdStartInScrollMode ? 1 : 0));
+        ChangePref(PrefChange::kByMacro, kPrefStartScrolling,
+                   SInt16(command == kCmdStartInScrollMode ? 1 : 0));
         return true;
     case kCmdInformation: {
-        if (p.Given(1)) SetPrefUnmarked(kPrefShowInformation, SInt16(p.Number(1)));
+        if (p.Given(1)) ChangePref(PrefChange::kByMacro, kPrefShowInformation, SInt16(p.Number(1)));
         if (p.Given(0) && !(p.Given(1) && p.Number(0) != 0))
-            SetPrefUnmarked(kPrefShowInformation,
-                            SInt16(Toggled(p, GetPref(gThePreferences, kPrefShowInformation))));
+            ChangePref(PrefChange::kByMacro, kPrefShowInformation,
+                       SInt16(Toggled(p, GetPref(gThePreferences, kPrefShowInformation))));
         Resize();
         return true;
     }
@@ -154,19 +156,20 @@ MacroAnswer DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroS
     case kCmdStartWithLastFile:
     case kCmdStartEmpty:
         // Without a value each command stands for its own start-up action, 2 to 4 in the commands' order.
-        SetPrefUnmarked(kPrefStartupAction,
-                        SInt16(p.Given(0) ? p.Number(0) : 2 + command - kCmdStartWithInstructions));
+        ChangePref(PrefChange::kByMacro, kPrefStartupAction,
+                   SInt16(p.Given(0) ? p.Number(0) : 2 + command - kCmdStartWithInstructions));
         return true;
     case kCmdSeparateEditWindow:
     case kCmdSharedEditWindow:
-        SetPrefUnmarked(kPrefSeparateEditWindow, SInt16(command == kCmdSeparateEditWindow ? 1 : 0));
+        ChangePref(PrefChange::kByMacro, kPrefSeparateEditWindow,
+                   SInt16(command == kCmdSeparateEditWindow ? 1 : 0));
         return true;
     case kCmdScrollInCapitals:
         if (Toggle(p, kPrefScrollInCapitals)) ResetScreenIfScrolling();
         return true;
     case kCmdCuePosition:
         if (!p.Given(0)) return true;
-        SetPrefUnmarked(kPrefCuePositionKind, SInt16(p.Number(0)));
+        ChangePref(PrefChange::kByMacro, kPrefCuePositionKind, SInt16(p.Number(0)));
         Resize();
         return true;
     case kCmdOpacity:
@@ -174,21 +177,22 @@ MacroAnswer DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroS
         return true;
     case kCmdMomentumAmount:
         if (p.Given(0))
-            SetPrefUnmarked(kPrefMomentumAmount,
-                            MomentumAfter(GetPref(gThePreferences, kPrefMomentumAmount), p.Number(0)));
+            ChangePref(PrefChange::kByMacro, kPrefMomentumAmount,
+                       MomentumAfter(GetPref(gThePreferences, kPrefMomentumAmount), p.Number(0)));
         return true;
     case kCmdPauseAtBookmarks:
         Toggle(p, kPrefPauseAtBookmarks);
-        if (p.Given(1)) SetPrefUnmarked(kPrefSecondsToPause, p.Number(1));
+        if (p.Given(1)) ChangePref(PrefChange::kByMacro, kPrefSecondsToPause, p.Number(1));
         return true;
     case kCmdRotation:
         if (!p.Given(0)) return true;
-        SetPrefUnmarked(kPrefRotation, SInt16(p.Number(0)));
+        ChangePref(PrefChange::kByMacro, kPrefRotation, SInt16(p.Number(0)));
         Resize();
         return true;
     case kCmdWheelControl:
         if (p.Given(0))
-            SetPrefUnmarked(kPrefWheelControl, Toggled(p, GetPref(gThePreferences, kPrefWheelControl)));
+            ChangePref(PrefChange::kByMacro, kPrefWheelControl,
+                       Toggled(p, GetPref(gThePreferences, kPrefWheelControl)));
         return true;
     case kCmdMargins:
         SetMargins(p);

@@ -40,7 +40,7 @@ bool ToggleField(const MacroSlots& p, PrefShort field) {
     if (!p.Given(0)) return false;
     const SInt16 before = GetPref(gThePreferences, field);
     const SInt16 after = p.Number(0) == kMacroToggle ? SInt16(before ? 0 : 1) : SInt16(p.Number(0));
-    SetPrefUnmarked(field, after);
+    ChangePref(PrefChange::kByMacro, field, after);
     return after != before;
 }
 
@@ -63,7 +63,7 @@ void RenewOffscreens(bool neededBefore) {
 void SetStyleField(const MacroSlots& p, PrefShort field) {
     if (!p.Given(0)) return;
     const bool before = RequiresOffscreens();
-    SetPrefUnmarked(field, SInt16(p.Number(0)));
+    ChangePref(PrefChange::kByMacro, field, SInt16(p.Number(0)));
     RenewOffscreens(before);
     if (gScrollOn) ResizePrompter();
 }
@@ -108,7 +108,7 @@ void ScrollMonitor(const MacroSlots& p) {
 void HideBackground(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const bool on = Wanted(p, GetPref(gThePreferences, kPrefHideBackground) != 0);
-    SetPrefUnmarked(kPrefHideBackground, on ? 1 : 0);
+    ChangePref(PrefChange::kByMacro, kPrefHideBackground, on ? 1 : 0);
     if (!on && myHideWindow) CloseHideBackgroundWindow();
     if (on && !myHideWindow) OpenHideBackgroundWindow();
 }
@@ -122,7 +122,7 @@ void Highlight(const MacroSlots& p) {
         if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) finishballs();
         EndScrollHighlight();
     }
-    SetPrefUnmarked(kPrefHighlightKind, kind);
+    ChangePref(PrefChange::kByMacro, kPrefHighlightKind, kind);
     ResizePrompter();
     if (gScrollOn) {
         StartScrollHighlight();
@@ -156,8 +156,8 @@ void CuePicture(const MacroSlots& p) {
     Str255 name;
     if (!ResourceNumber(p, FourCC("cicn"), &id, name)) return;
     if (id == GetPref(gThePreferences, kPrefCueMarkerIconID)) return;
-    SetPrefUnmarked(kPrefCueMarkerIconID, id);
-    SetPrefUnmarked(kPrefCueMarkerName, name);
+    ChangePref(PrefChange::kByMacro, kPrefCueMarkerIconID, id);
+    ChangePref(PrefChange::kByMacro, kPrefCueMarkerName, name);
     DisposeCue();
     ResizePrompter();
     RedrawPrompter();
@@ -168,8 +168,8 @@ void ChimeSound(const MacroSlots& p) {
     SInt16 id = 0;
     Str255 name;
     if (!ResourceNumber(p, FourCC("snd "), &id, name)) return;
-    SetPrefUnmarked(kPrefChimeSound, id);
-    SetPrefUnmarked(kPrefChimeName, name);
+    ChangePref(PrefChange::kByMacro, kPrefChimeSound, id);
+    ChangePref(PrefChange::kByMacro, kPrefChimeName, name);
 }
 
 // ScreenResolution: the screen size while scrolling, switched at once through the display modes.
@@ -199,7 +199,7 @@ void ScreenResolution(const MacroSlots& p) {
 void TabColour(const MacroSlots& p) {
     RGBColor colour;
     if (!p.Given(0) || !GetOVColor(SInt16(p.Number(0)), &colour, 0)) return;
-    SetPrefUnmarked(kPrefTabBarColor, SInt16(p.Number(0)));
+    ChangePref(PrefChange::kByMacro, kPrefTabBarColor, SInt16(p.Number(0)));
     if (!gTabBarShowing || !RegisteredWindowPtr(kPrompterWindowReference)) return;
     GrafPtr saved = nullptr;
     GetPort(&saved);
@@ -229,12 +229,12 @@ MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, Ma
     case kCmdBackgroundFade:
     case kCmdTextFade:
         if (!p.Given(0)) return true;
-        SetPrefUnmarked(command == kCmdBackgroundFade ? kPrefBackgroundFade : kPrefTextFade,
-                        SInt16(p.Number(0)));
+        ChangePref(PrefChange::kByMacro, command == kCmdBackgroundFade ? kPrefBackgroundFade : kPrefTextFade,
+                   SInt16(p.Number(0)));
         if (gScrollOn) RedrawPrompter();
         return true;
     case kCmdTextBackColour:
-        if (GetMacroColour(p, 0, &colour)) SetPrefUnmarked(kPrefTextRectBackColor, colour);
+        if (GetMacroColour(p, 0, &colour)) ChangePref(PrefChange::kByMacro, kPrefTextRectBackColor, colour);
         return true;
     case kCmdPositionsFromCue:
     case kCmdCuePositions:
@@ -249,14 +249,14 @@ MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, Ma
         return true;
     case kCmdHideBackgroundColour:
         if (!GetMacroColour(p, 0, &colour)) return true;
-        SetPrefUnmarked(kPrefHideBackgroundColor, colour);
+        ChangePref(PrefChange::kByMacro, kPrefHideBackgroundColor, colour);
         SetHideBackgroundWindowColor();
         return true;
     case kCmdHighlight:
         Highlight(p);
         return true;
     case kCmdHighlightColour:
-        if (GetMacroColour(p, 0, &colour)) SetPrefUnmarked(kPrefHighlightColor, colour);
+        if (GetMacroColour(p, 0, &colour)) ChangePref(PrefChange::kByMacro, kPrefHighlightColor, colour);
         return true;
     case kCmdCuePicture:
         CuePicture(p);
@@ -267,8 +267,9 @@ MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, Ma
     case kCmdStartDelay: {
         if (!p.Given(0) && !p.Given(1) && !p.Given(2) && !p.Given(3) && !p.Given(4)) return true;
         const SInt32 seconds = MacroWaitSeconds(p);
-        SetPrefUnmarked(kPrefStartDelayMinutes, SInt16(std::min<SInt32>(seconds / 60, 32767)));
-        SetPrefUnmarked(kStartDelaySeconds, seconds % 60);
+        ChangePref(PrefChange::kByMacro, kPrefStartDelayMinutes,
+                   SInt16(std::min<SInt32>(seconds / 60, 32767)));
+        ChangePref(PrefChange::kByMacro, kStartDelaySeconds, seconds % 60);
         return true;
     }
     case kCmdPictureFillsArea:

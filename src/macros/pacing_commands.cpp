@@ -59,13 +59,13 @@ bool AnyDuration(const MacroSlots& p) {
 }
 
 void SetPacingMode(SInt16 mode) {
-    SetPrefUnmarked(kPrefPacingMode, mode);
+    ChangePref(PrefChange::kByMacro, kPrefPacingMode, mode);
 }
 
 void SetFinishTime(SInt64 seconds) {
     seconds = std::clamp<SInt64>(seconds, 0, kMostFinishSeconds);
-    SetPrefUnmarked(kPrefFinishMinutes, SInt16(seconds / 60));
-    SetPrefUnmarked(kPrefFinishSeconds, SInt16(seconds % 60));
+    ChangePref(PrefChange::kByMacro, kPrefFinishMinutes, SInt16(seconds / 60));
+    ChangePref(PrefChange::kByMacro, kPrefFinishSeconds, SInt16(seconds % 60));
 }
 
 void GoToCharacter(const MacroSlots& p) {
@@ -88,8 +88,8 @@ void StartAutomaticRun() {
     if (gScrollOn) StopScroll();
     gAutoScrollMode = true;
     gSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
-    SetPrefUnmarked(kPrefScrollSmoothness, 1);
-    SetPrefUnmarked(kPrefLoopingText, 1);
+    ChangePref(PrefChange::kByMacro, kPrefScrollSmoothness, 1);
+    ChangePref(PrefChange::kByMacro, kPrefLoopingText, 1);
     gAutoScrollCount = kAutomaticRuns;
     gAutoFailCount = 0;
     StartScroll(1);
@@ -140,7 +140,7 @@ MacroAnswer DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruc
         if (p.Number(0) == kAutomaticSmoothness) {
             StartAutomaticRun();
         } else {
-            SetPrefUnmarked(kPrefScrollSmoothness, p.Number(0));
+            ChangePref(PrefChange::kByMacro, kPrefScrollSmoothness, p.Number(0));
         }
         return true;
     case kCmdPixelsPerSecond:
@@ -149,7 +149,7 @@ MacroAnswer DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruc
         break;
     case kCmdCharactersPerSecond:
         SetPacingMode(kPacingCharacters);
-        if (p.Given(0)) SetPrefUnmarked(kPrefCharactersPerSecond, SInt16(p.Number(0)));
+        if (p.Given(0)) ChangePref(PrefChange::kByMacro, kPrefCharactersPerSecond, SInt16(p.Number(0)));
         break;
     case kCmdFinishIn: {
         SetPacingMode(kPacingFinishTime);
@@ -159,11 +159,11 @@ MacroAnswer DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruc
     }
     case kCmdLinesPerMinute:
         SetPacingMode(kPacingLines);
-        if (p.Given(0)) SetPrefUnmarked(kPrefLinesPerMinute, p.Number(0));
+        if (p.Given(0)) ChangePref(PrefChange::kByMacro, kPrefLinesPerMinute, p.Number(0));
         break;
     case kCmdSyllablesPerMinute:
         SetPacingMode(kPacingSyllables);
-        if (p.Given(0)) SetPrefUnmarked(kPrefSyllablesPerMinute, p.Number(0));
+        if (p.Given(0)) ChangePref(PrefChange::kByMacro, kPrefSyllablesPerMinute, p.Number(0));
         break;
     case kCmdRecordedTimes:
         SetPacingMode(kPacingKaraoke);

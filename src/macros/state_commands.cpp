@@ -45,7 +45,7 @@ void UserFlag(const MacroSlots& p, MacroStruct* macro) {
     const SInt32 value = GetPref(gThePreferences, field);
     SetNumber(macro, kResultVariable, value);
     if (!p.Given(2)) return;
-    SetPrefUnmarked(field, p.Number(2) == kMacroToggle ? value ^ 1 : p.Number(2));
+    ChangePref(PrefChange::kByMacro, field, p.Number(2) == kMacroToggle ? value ^ 1 : p.Number(2));
 }
 
 // The key wait does not hold the program: until a key comes the same command runs again on a later tick.
@@ -109,7 +109,7 @@ MacroAnswer DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct
             if (p.Number(0) == -1)
                 gNothingHappened = GetPref(gThePreferences, kPrefIdleMacroRounds);
             else
-                SetPrefUnmarked(kPrefIdleMacroRounds, p.Number(0));
+                ChangePref(PrefChange::kByMacro, kPrefIdleMacroRounds, p.Number(0));
         }
         SetNumber(macro, kResultVariable, gNothingHappened);
         SetNumber(macro, kSecondResult, GetPref(gThePreferences, kPrefIdleMacroRounds));

@@ -158,7 +158,7 @@ MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroS
     case FormatCommand::kFont:
         if (!p.Given(0) || p.Number(0) == -1) return true;
         format.font = SInt16(p.Number(0));
-        SetPrefUnmarked(field, format);
+        ChangePref(PrefChange::kByMacro, field, format);
         style.font = format.font;
         ApplyStyle(c.text, weDoFont, style);
         return true;
@@ -166,7 +166,7 @@ MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroS
         const SInt16 size = WantedSize(p, format.size);
         if (size == 0) return true;
         format.size = size;
-        SetPrefUnmarked(field, format);
+        ChangePref(PrefChange::kByMacro, field, format);
         style.size = size;
         ApplyStyle(c.text, weDoSize, style);
         return true;
@@ -175,7 +175,7 @@ MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroS
         UInt8 changed = 0;
         format.face =
             MacroFace(format.face, p.Given(0) ? p.Number(0) : 0, p.Given(1) ? p.Number(1) : 1, &changed);
-        SetPrefUnmarked(field, format);
+        ChangePref(PrefChange::kByMacro, field, format);
         style.face = format.face;
         style.faceMask = changed;
         ApplyStyle(c.text, weDoFace | weDoFaceMask, style);
@@ -185,7 +185,7 @@ MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroS
         // The help window's spacing comes with the help window.
         if (help || !p.Given(0)) return true;
         format.lineSpacing = SInt16(p.Number(0));
-        SetPrefUnmarked(field, format);
+        ChangePref(PrefChange::kByMacro, field, format);
         if (c.text == Text::kPrompter) SetScrollSpacing();
         if (c.text == Text::kEdit && RegisteredWindowPtr(kEditWindowReference)) SetEditSpacing();
         if (c.text == Text::kNonverbal && RegisteredWindowPtr(kNonverbalWindowReference))
@@ -196,7 +196,7 @@ MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroS
         if (help) return true;
         if (p.Given(0)) {
             format.justification = SInt16(p.Number(0));
-            SetPrefUnmarked(field, format);
+            ChangePref(PrefChange::kByMacro, field, format);
         } else if (c.text == Text::kPrompter) {
             return true;
         }
@@ -210,14 +210,14 @@ MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroS
     case FormatCommand::kTextColour:
         if (!GetMacroColour(p, 0, &style.color)) return true;
         format.textColor = style.color;
-        SetPrefUnmarked(field, format);
+        ChangePref(PrefChange::kByMacro, field, format);
         ApplyStyle(c.text, weDoColor, style);
         return true;
     case FormatCommand::kBackColour:
         if (c.text == Text::kPrompter && p.Given(4) && p.Number(4) == kHelpMark) return true;
         if (!GetMacroColour(p, 0, &style.color)) return true;
         format.backColor = style.color;
-        SetPrefUnmarked(field, format);
+        ChangePref(PrefChange::kByMacro, field, format);
         if (c.text == Text::kPrompter) SetScrollWindowBackColor();
         if (c.text == Text::kEdit && RegisteredWindowPtr(kEditWindowReference))
             SetEditWindowBackColor(style.color);

@@ -302,7 +302,7 @@ void PlaceText(const MacroSlots& p) {
     } else {
         return;
     }
-    SetPrefUnmarked(kPrefTextBoxRect, r);
+    ChangePref(PrefChange::kByMacro, kPrefTextBoxRect, r);
     gScrollStartScrollingRect = r;
     ResizePrompter();
 }
@@ -313,12 +313,12 @@ void PlacePicture(const MacroSlots& p) {
     if (gScrollOn) FlipScreenRects(0);
     Rect r = GetPref(gThePreferences, kPrefPictureRect);
     if (p.Given(4)) {
-        SetPrefUnmarked(kPrefPicturePosition, SInt16(p.Number(4)));
+        ChangePref(PrefChange::kByMacro, kPrefPicturePosition, SInt16(p.Number(4)));
     } else {
         SetRect(&r, Side(p.Number(0)), Side(p.Number(1)), Side(SInt64(p.Number(0)) + p.Number(2)),
                 Side(SInt64(p.Number(1)) + p.Number(3)));
-        SetPrefUnmarked(kPrefPictureRect, r);
-        SetPrefUnmarked(kPrefPicturePosition, SInt16(-1));
+        ChangePref(PrefChange::kByMacro, kPrefPictureRect, r);
+        ChangePref(PrefChange::kByMacro, kPrefPicturePosition, SInt16(-1));
         gScrollStartPictureRect = r;
     }
     ResizePrompter();
@@ -387,13 +387,13 @@ void MacroOpensEditWindow() {
 
 void MacroOpensBookmarks() {
     if (myBookmarkWindow) return Raise(myBookmarkWindow);
-    SetPrefUnmarked(kPrefBookmarkWindowOpen, 1);
+    ChangePref(PrefChange::kByMacro, kPrefBookmarkWindowOpen, 1);
     OpenBookmarkWindow();
 }
 
 void MacroOpensScrollMonitor() {
     if (myScrollMonitorWindow) return Raise(myScrollMonitorWindow);
-    SetPrefUnmarked(kPrefUseScrollMonitor, 1);
+    ChangePref(PrefChange::kByMacro, kPrefUseScrollMonitor, 1);
     OpenScrollMonitorWindow();
     PutScrollMonitorTextInBox();
 }
@@ -410,12 +410,12 @@ void MacroOpensMacroEditor() {
 
 void MacroClosesBookmarks() {
     CloseBookmarkWindow(0);
-    SetPrefUnmarked(kPrefBookmarkWindowOpen, 0);
+    ChangePref(PrefChange::kByMacro, kPrefBookmarkWindowOpen, 0);
 }
 
 void MacroClosesScrollMonitor() {
     CloseScrollMonitorWindow(0);
-    SetPrefUnmarked(kPrefUseScrollMonitor, 0);
+    ChangePref(PrefChange::kByMacro, kPrefUseScrollMonitor, 0);
 }
 
 void MacroClosesToolbar() {

@@ -14,8 +14,7 @@ constexpr unsigned char kDefaultCueMarkerName[] = "\x07"
 constexpr PrefsRecord BuildDefaultPreferences() {
     PrefsRecord r{};
     SetPref(r, kPrefVersion, kPrefsCurrentVersion);
-    for (const PreferenceRow& row : kPreferenceRows)
-        SetPref(r, row, row.initial);
+    SetRowsToTheirDefaults(r);
     SetPref(r, kPrefPrompterFormat, TextFormatBlock{kJustifyLeft, 130, 21, kFaceBold, 62, kBlack, kWhite});
     SetPref(r, kPrefEditFormat, TextFormatBlock{kJustifyLeft, 110, 20, 0, 14, kBlack, kWhite});
     SetPref(r, kPrefNonverbalFormat, TextFormatBlock{kJustifyLeft, 130, 21, 0, 62, kBlack, kWhite});

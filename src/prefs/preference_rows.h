@@ -6,6 +6,7 @@
 #include "resource_names.h"
 
 #include <algorithm>
+#include <span>
 
 // The Preferences dialog's panes, in the order of its tabs.
 enum PrefsPane : SInt16 { kDisplayPane, kFormatPane, kLayoutPane, kExtrasPane, kSpecialPane };
@@ -64,11 +65,30 @@ inline constexpr PreferenceRow kPreferenceRows[] = {
 #undef CHECK
 #undef NONE
 
+// The rows the program reads are the table's; a test may hand these calls the table with a row of its own
+// added, as the recipe for a new preference adds one.
+using PreferenceRows = std::span<const PreferenceRow>;
+
 // The row of a dialog item (null when no row's control is that item).
-constexpr const PreferenceRow* PreferenceRowOfItem(SInt16 item) {
-    for (const PreferenceRow& row : kPreferenceRows)
+constexpr const PreferenceRow* PreferenceRowOfItem(SInt16 item, PreferenceRows rows = kPreferenceRows) {
+    for (const PreferenceRow& row : rows)
         if (row.control != PrefControl::kNone && row.item == item) return &row;
     return nullptr;
+}
+
+// Each row's setting at its start value: the built-in defaults take their plain numbers so.
+constexpr void SetRowsToTheirDefaults(PrefsRecord& r, PreferenceRows rows = kPreferenceRows) {
+    for (const PreferenceRow& row : rows)
+        SetPref(r, row, row.initial);
+}
+
+// Whether a setting whose row names the step `then` differs from one record to the other: what accepting
+// the Preferences dialog asks before it runs the step.
+constexpr bool StepDueBetween(const PrefsRecord& before, const PrefsRecord& after, PrefThen then,
+                              PreferenceRows rows = kPreferenceRows) {
+    for (const PreferenceRow& row : rows)
+        if (row.then == then && GetPref(before, row) != GetPref(after, row)) return true;
+    return false;
 }
 
 // The last item of the Preferences dialog: the last of its list, or a row's item added after it.

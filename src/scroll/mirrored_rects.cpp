@@ -47,11 +47,11 @@ Rect MirrorRectInSize(const Rect& r, SInt16 width, SInt16 height, bool mirror, b
 void PrompterSide::FlipScreenRects(SInt16 on) {
     if (!on) {
         if (!isflipped) return;
-        SetPrefUnmarked(kPrefTextBoxRect, gOwnTextBoxRect);
-        SetPrefUnmarked(kPrefPictureRect, gOwnPictureBoxRect);
+        ChangePref(PrefChange::kForTheShow, kPrefTextBoxRect, gOwnTextBoxRect);
+        ChangePref(PrefChange::kForTheShow, kPrefPictureRect, gOwnPictureBoxRect);
         gPictureRect = gOwnPictureRect;
         gInfoRect = gOwnInfoRect;
-        SetPrefUnmarked(kPrefCueRect, gOwnCueRect);
+        ChangePref(PrefChange::kForTheShow, kPrefCueRect, gOwnCueRect);
         isflipped = false;
         return;
     }
@@ -74,11 +74,12 @@ void PrompterSide::FlipScreenRects(SInt16 on) {
         Rect turned[4] = {gOwnTextBoxRect, gOwnPictureBoxRect, gOwnPictureRect, gOwnInfoRect};
         for (Rect& r : turned)
             r = TurnedMirror(r, rotation, width, height, mirror, flip);
-        SetPrefUnmarked(kPrefTextBoxRect, turned[0]);
-        SetPrefUnmarked(kPrefPictureRect, turned[1]);
+        ChangePref(PrefChange::kForTheShow, kPrefTextBoxRect, turned[0]);
+        ChangePref(PrefChange::kForTheShow, kPrefPictureRect, turned[1]);
         gPictureRect = turned[2];
         gInfoRect = turned[3];
-        SetPrefUnmarked(kPrefCueRect, MirrorRectInSize(gOwnCueRect, width, height, mirror, flip));
+        ChangePref(PrefChange::kForTheShow, kPrefCueRect,
+                   MirrorRectInSize(gOwnCueRect, width, height, mirror, flip));
     }
     isflipped = true;
 }
@@ -95,7 +96,7 @@ void SetShownLayoutRect(SInt16 which, const Rect& shown) {
     const PrefRect field = which == kShownTextBox   ? kPrefTextBoxRect
                            : which == kShownPicture ? kPrefPictureRect
                                                     : kPrefCueRect;
-    SetPrefUnmarked(field, shown);
+    ChangePref(PrefChange::kForTheShow, field, shown);
     if (which == kShownPicture) gPictureRect = shown;
     Rect own = shown;
     if (isflipped) {

@@ -75,7 +75,7 @@ double CueShareOf(const Rect& spot) {
 }
 
 void PlaceCueMarker(const Rect& spot) {
-    SetPrefUnmarked(kPrefCuePositionKind, 7);
+    ChangePref(PrefChange::kForTheShow, kPrefCuePositionKind, 7);
     gCueSpot = spot;
     // At rest the marker stands upright; a turned output's spot is kept as a share only.
     if (gScrollOn == kScrollOff || GetPref(gThePreferences, kPrefRotation) == 0)

@@ -98,7 +98,7 @@ void PrompterSide::CalculateScrollDistance() {
     // Following recorded times needs syllables; without them the script is paced by its syllable count.
     if (mode == kPaceSynchronized && !mySyllableArray) {
         mode = kPaceSyllablesPerMinute;
-        SetPrefUnmarked(kPrefPacingMode, mode);
+        ChangePref(PrefChange::kForTheShow, kPrefPacingMode, mode);
     }
     bool changed = false;
     const double distance = WholeTextDistance(mode, &changed);

@@ -128,12 +128,12 @@ void PrompterSide::SetScrollAmount(SInt32 speed, SInt16 direction) {
         return;
     }
     if (!keepSpeed) {
-        SetPrefUnmarked(kPrefScrollSpeed, SInt16(speed));
+        ChangePref(PrefChange::kForTheShow, kPrefScrollSpeed, SInt16(speed));
         gSaveScrollAmount = gWantScrollAmount = speed;
         gScrollDif = 0;
     }
     if (direction != 0 && direction != GetPref(gThePreferences, kPrefScrollDirection)) {
-        SetPrefUnmarked(kPrefScrollDirection, direction);
+        ChangePref(PrefChange::kForTheShow, kPrefScrollDirection, direction);
         // Links fire afresh going the other way.
         gLastScrollToHyper = gLastReadPositionHyper = -1;
     }

@@ -96,7 +96,7 @@ void PrompterSide::PauseOff(SInt16 keepMusic) {
     // Going on ends any wait: a delay left over would hold the text as "paused" while it moves, and end the
     // next pause by itself.
     gDelayScroll = 0;
-    if (!SpeedRamps()) SetPrefUnmarked(kPrefScrollSpeed, SInt16(gSaveScrollAmount));
+    if (!SpeedRamps()) ChangePref(PrefChange::kForTheShow, kPrefScrollSpeed, SInt16(gSaveScrollAmount));
     gWantScrollAmount = gSaveScrollAmount;
     // The bookmark the text stopped at is not the next one to stop at.
     gPausedHere = GetScrollCuePositionCharacter(nullptr);

@@ -32,7 +32,7 @@ void ScaleElementsToFit() {
     for (PrefRect field : scaled) {
         Rect r = GetPref(gThePreferences, field);
         ScaleRect(&r, h, v);
-        SetPrefUnmarked(field, r);
+        ChangePref(PrefChange::kForTheShow, field, r);
     }
 }
 

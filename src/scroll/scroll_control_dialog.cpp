@@ -185,8 +185,8 @@ void FindBestSmoothness() {
     if (gScrollOn) StopScroll();
     gAutoScrollMode = true;
     gSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
-    SetPrefUnmarked(kPrefLoopingText, 1);
-    SetPrefUnmarked(kPrefScrollSmoothness, 1);
+    ChangePref(PrefChange::kForAMoment, kPrefLoopingText, 1);
+    ChangePref(PrefChange::kForAMoment, kPrefScrollSmoothness, 1);
     gAutoScrollCount = 25;
     gAutoFailCount = 0;
     StartScroll(kScrollOn);

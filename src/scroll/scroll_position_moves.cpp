@@ -111,7 +111,7 @@ void PrompterSide::JumpScroll(SInt32 pixels) {
 // bookmark to the next.
 void PrompterSide::ScrollJumpToBookmark(SInt16 direction) {
     const SInt16 savedDirection = GetPref(gThePreferences, kPrefScrollDirection);
-    SetPrefUnmarked(kPrefScrollDirection, direction);
+    ChangePref(PrefChange::kForAMoment, kPrefScrollDirection, direction);
     SInt32 offset = -1;
     SInt32 distance = GetDistanceToNextBookmark(&offset);
     const bool atCue = distance != kNoBookmarkAhead && ScrollWEHandle &&
@@ -123,6 +123,6 @@ void PrompterSide::ScrollJumpToBookmark(SInt16 direction) {
         distance = GetDistanceToNextBookmark(&offset);
         gPausedHere = savedPausedHere;
     }
-    SetPrefUnmarked(kPrefScrollDirection, savedDirection);
+    ChangePref(PrefChange::kForAMoment, kPrefScrollDirection, savedDirection);
     if (distance != kNoBookmarkAhead) ScrollLineToCue(offset, 0);
 }

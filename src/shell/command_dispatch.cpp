@@ -312,12 +312,10 @@ SInt32 WindowsMenuCommand(SInt16 item) {
         TogglePref(kPrefFlip);
         return 0;
     case kWindowsTurnLeftItem:
-        SetPrefUnmarked(kPrefRotation, GetPref(gThePreferences, kPrefRotation) == -1 ? 0 : -1);
-        MarkPrefsChanged();
+        ChangePref(kPrefRotation, GetPref(gThePreferences, kPrefRotation) == -1 ? 0 : -1);
         return 0;
     case kWindowsTurnRightItem:
-        SetPrefUnmarked(kPrefRotation, GetPref(gThePreferences, kPrefRotation) == 1 ? 0 : 1);
-        MarkPrefsChanged();
+        ChangePref(kPrefRotation, GetPref(gThePreferences, kPrefRotation) == 1 ? 0 : 1);
         return 0;
     default:
         return kNotDone;
@@ -348,8 +346,8 @@ SInt32 ScrollMenuCommand(SInt16 item) {
         return 0;
     case kLoopingItem: {
         const SInt16 on = GetPref(gThePreferences, kPrefLoopingText) ? 0 : 1;
-        SetPrefUnmarked(kPrefLoopingText, on);
-        SetPrefUnmarked(kPrefMusicLoops, on);
+        ChangePref(PrefChange::kCallerMarks, kPrefLoopingText, on);
+        ChangePref(PrefChange::kCallerMarks, kPrefMusicLoops, on);
         if (gScrollOn) ChangeLoopingTextOnAir(on != 0);
         MarkPrefsChanged();
         return 0;
@@ -376,7 +374,7 @@ SInt32 ScrollMenuCommand(SInt16 item) {
         return 0;
     case kSpeakWhileScrollingItem: {
         const SInt32 on = GetPref(gThePreferences, kPrefSpeakSelections) ? 0 : 1;
-        SetPrefUnmarked(kPrefSpeakSelections, on);
+        ChangePref(PrefChange::kCallerMarks, kPrefSpeakSelections, on);
         if (on) {
             gSelectedSpeakStart = gSelectedSpeakEnd = 0;
         } else if (gChan) {

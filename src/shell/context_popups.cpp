@@ -334,8 +334,7 @@ void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 w
     case kPopupStopScrolling:
         return StopScroll();
     case kPopupHoldOpensMenu:
-        SetPrefUnmarked(kPrefHoldOpensPopup, GetPref(gThePreferences, kPrefHoldOpensPopup) ? 0 : 1);
-        MarkPrefsChanged();
+        ChangePref(kPrefHoldOpensPopup, GetPref(gThePreferences, kPrefHoldOpensPopup) ? 0 : 1);
         return;
     default:
         // Cut, copy, paste, clear and any other item of the text's own: the edit menu's item for it.

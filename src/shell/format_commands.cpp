@@ -176,26 +176,26 @@ void StoreFont(const WETextStyle& style) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.font = style.font;
     format.face = StyleAtSelectionStart().face;
-    SetPrefUnmarked(kPrefPrompterFormat, format);
+    ChangePref(PrefChange::kCallerMarks, kPrefPrompterFormat, format);
 }
 
 void StoreColor(const WETextStyle& style) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.textColor = style.color;
-    SetPrefUnmarked(kPrefPrompterFormat, format);
+    ChangePref(PrefChange::kCallerMarks, kPrefPrompterFormat, format);
 }
 
 void StoreSize(const WETextStyle& style) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     const SInt32 size = gSizeStep ? format.size + gSizeStep : style.size;
     format.size = SInt16(std::clamp<SInt32>(size, kSmallestSize, kLargestSize));
-    SetPrefUnmarked(kPrefPrompterFormat, format);
+    ChangePref(PrefChange::kCallerMarks, kPrefPrompterFormat, format);
 }
 
 void StoreFace(const WETextStyle&) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.face = StyleAtSelectionStart().face;
-    SetPrefUnmarked(kPrefPrompterFormat, format);
+    ChangePref(PrefChange::kCallerMarks, kPrefPrompterFormat, format);
 }
 
 SInt32 FontCommand(SInt16 item) {

@@ -440,8 +440,7 @@ void StartFromTheTop() {
     if (gWantScrollDir != 1 || GetPref(gThePreferences, kPrefScrollDirection) != 1) {
         gWantScrollDir = 1;
         gSaveScrollDir = 1;
-        SetPrefUnmarked(kPrefScrollDirection, 1);
-        MarkPrefsChanged();
+        ChangePref(kPrefScrollDirection, 1);
     }
     ScrollScrollThisMuch(SInt32(-gScrollCurrentPos), 0);
     if (gScrollOn != kScrollOn) {

@@ -92,21 +92,21 @@ void ShowMergesAndLinks() {
 void AddLoopingText() {
     if (!GetPref(gThePreferences, kPrefLoopingText)) return;
     const SInt16 fromCue = GetPref(gThePreferences, kPrefPositionsFromCue);
-    SetPrefUnmarked(kPrefPositionsFromCue, 0);
+    ChangePref(PrefChange::kForAMoment, kPrefPositionsFromCue, 0);
     const SInt32 z = GetScrollZeroPositionCharacter();
     AddScrollLoopingText();
-    SetPrefUnmarked(kPrefPositionsFromCue, fromCue);
+    ChangePref(PrefChange::kForAMoment, kPrefPositionsFromCue, fromCue);
     ScrollScrollToCharacter(z + gNumBlankLinesNeeded, 1);
 }
 
 void RemoveLoopingText() {
     if (!GetPref(gThePreferences, kPrefLoopingText)) return;
     const SInt16 fromCue = GetPref(gThePreferences, kPrefPositionsFromCue);
-    SetPrefUnmarked(kPrefPositionsFromCue, 0);
+    ChangePref(PrefChange::kForAMoment, kPrefPositionsFromCue, 0);
     const SInt32 z = GetScrollZeroPositionCharacter();
     RemoveScrollLoopingText();
     ScrollScrollToCharacter(z - gNumBlankLinesNeeded, 1);
-    SetPrefUnmarked(kPrefPositionsFromCue, fromCue);
+    ChangePref(PrefChange::kForAMoment, kPrefPositionsFromCue, fromCue);
 }
 
 void SaveStartRects() {

@@ -71,7 +71,7 @@ void ShellSide::StartScroll(SInt16 mode) {
     }
     // The edit-mode speed is what the scroll ramps up to; keep it before the speed setting goes to 0.
     if (const SInt16 speed = GetPref(gThePreferences, kPrefScrollSpeed)) gSaveScrollAmount = speed;
-    SetPrefUnmarked(kPrefScrollSpeed, 0);
+    ChangePref(PrefChange::kForTheShow, kPrefScrollSpeed, 0);
     SetScrollAmount(gSaveScrollAmount, 0);
     gFinishPaceScale = 1.0;
     gScrollOn = mode;
@@ -156,7 +156,7 @@ void ShellSide::StopScroll() {
         gTimer = 0;
         PauseOff(0);
         CreateWindowName(1);
-        SetPrefUnmarked(kPrefScrollSpeed, SInt16(gSaveScrollAmount));
+        ChangePref(PrefChange::kForTheShow, kPrefScrollSpeed, SInt16(gSaveScrollAmount));
         RemoveLoopingText();
         // The box shows a copy of the script; capitals live only in that copy, so filling the box again
         // gives back the user's own text.
@@ -167,7 +167,7 @@ void ShellSide::StopScroll() {
         }
         if (gAutoScrollMode) {
             gAutoScrollMode = false;
-            SetPrefUnmarked(kPrefLoopingText, gSaveLoop);
+            ChangePref(PrefChange::kForTheShow, kPrefLoopingText, gSaveLoop);
         }
         FlipScreenRects(0);
         DestroyOffscreenWindows();

@@ -34,23 +34,28 @@
 void ClearKaraokeMode() {
     if (GetPref(gThePreferences, kPrefPacingMode) != kPacingKaraoke || mySyllableArray) return;
     const SInt16 mode = GetPref(gDefaultPreferences, kPrefPacingMode);
-    SetPrefUnmarked(kPrefPacingMode, mode);
+    ChangePref(PrefChange::kFromScript, kPrefPacingMode, mode);
     switch (mode) {
     case kPacingSpeed:
-        SetPrefUnmarked(kPrefScrollSpeed, GetPref(gDefaultPreferences, kPrefScrollSpeed));
+        ChangePref(PrefChange::kFromScript, kPrefScrollSpeed, GetPref(gDefaultPreferences, kPrefScrollSpeed));
         break;
     case kPacingCharacters:
-        SetPrefUnmarked(kPrefCharactersPerSecond, GetPref(gDefaultPreferences, kPrefCharactersPerSecond));
+        ChangePref(PrefChange::kFromScript, kPrefCharactersPerSecond,
+                   GetPref(gDefaultPreferences, kPrefCharactersPerSecond));
         break;
     case kPacingFinishTime:
-        SetPrefUnmarked(kPrefFinishMinutes, GetPref(gDefaultPreferences, kPrefFinishMinutes));
-        SetPrefUnmarked(kPrefFinishSeconds, GetPref(gDefaultPreferences, kPrefFinishSeconds));
+        ChangePref(PrefChange::kFromScript, kPrefFinishMinutes,
+                   GetPref(gDefaultPreferences, kPrefFinishMinutes));
+        ChangePref(PrefChange::kFromScript, kPrefFinishSeconds,
+                   GetPref(gDefaultPreferences, kPrefFinishSeconds));
         break;
     case kPacingLines:
-        SetPrefUnmarked(kPrefLinesPerMinute, GetPref(gDefaultPreferences, kPrefLinesPerMinute));
+        ChangePref(PrefChange::kFromScript, kPrefLinesPerMinute,
+                   GetPref(gDefaultPreferences, kPrefLinesPerMinute));
         break;
     case kPacingSyllables:
-        SetPrefUnmarked(kPrefSyllablesPerMinute, GetPref(gDefaultPreferences, kPrefSyllablesPerMinute));
+        ChangePref(PrefChange::kFromScript, kPrefSyllablesPerMinute,
+                   GetPref(gDefaultPreferences, kPrefSyllablesPerMinute));
         break;
     default:
         break;

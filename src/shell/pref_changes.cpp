@@ -33,9 +33,9 @@ void ShellSide::RegisterPrefChanges() {
     RemoveLoopTimer();
     RemoveLoopingText();
     FlipScreenRects(0);
-    SetPrefUnmarked(kPrefTextBoxRect, gScrollStartScrollingRect);
-    SetPrefUnmarked(kPrefPictureRect, gScrollStartPictureRect);
-    SetPrefUnmarked(kPrefCueRect, gScrollStartRectCue);
+    ChangePref(PrefChange::kForTheShow, kPrefTextBoxRect, gScrollStartScrollingRect);
+    ChangePref(PrefChange::kForTheShow, kPrefPictureRect, gScrollStartPictureRect);
+    ChangePref(PrefChange::kForTheShow, kPrefCueRect, gScrollStartRectCue);
     gCueRect = gScrollStartRectCue;
     DestroyOffscreenWindows();
     ErasePrompter();

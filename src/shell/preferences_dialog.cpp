@@ -180,7 +180,7 @@ void DoPreferences() {
     if (ended == kPrefsCancelItem) {
         // The colour menus' length changes while the dialog is open, for its own colour pop-ups to show it;
         // cancelled, it goes back as well.
-        SetPrefUnmarked(kPrefColorListLength, GetPref(before, kPrefColorListLength));
+        ChangePref(PrefChange::kForAMoment, kPrefColorListLength, GetPref(before, kPrefColorListLength));
         return;
     }
     StoreWorkingSettings(ended == kPrefsOKItem);

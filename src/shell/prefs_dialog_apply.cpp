@@ -37,9 +37,7 @@ bool Changed(const PrefsRecord& before, PrefShort field) {
 
 // Whether a setting whose row names this step changed.
 bool StepDue(const PrefsRecord& before, PrefThen then) {
-    for (const PreferenceRow& row : kPreferenceRows)
-        if (row.then == then && GetPref(before, row) != GetPref(gThePreferences, row)) return true;
-    return false;
+    return StepDueBetween(before, gThePreferences, then);
 }
 
 bool FormatChanged(const PrefsRecord& before, PrefFormat field) {

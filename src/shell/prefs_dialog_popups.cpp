@@ -113,7 +113,7 @@ bool ColorOfChoice(SInt16 choice, RGBColor* rgb) {
         const SInt32 list = GetPref(gThePreferences, kPrefColorListLength);
         const SInt32 next = list >= kFullColorList ? kShortColorList : list + 1;
         // A setting of the colour menus, not of the dialog: it holds whatever the dialog's answer.
-        SetPrefUnmarked(kPrefColorListLength, next);
+        ChangePref(PrefChange::kForAMoment, kPrefColorListLength, next);
         SetPref(gPrefsWorking, kPrefColorListLength, next);
         for (size_t i = 0; i < kPrefsPopupCount; ++i)
             if (IsColorMenu(kPrefsPopups[i].menuID)) CheckColorsInMenu(gPopupMenus[i]);

@@ -40,7 +40,7 @@ void OpenNextQueueScript() {
     const SInt16 mode = gScrollOn == kScrollOnEditable ? kScrollOnEditable : kScrollOn;
     DoCommand((SInt32(gScriptsMenuExists) << 16) + target);
     StartScroll(mode);
-    SetPrefUnmarked(kPrefScrollDirection, direction);
+    ChangePref(PrefChange::kFromScript, kPrefScrollDirection, direction);
     const SInt32 element = gSelectText - 1;
     if (!GetQueueFlag(gQueue, element, QueueFlag::AutoStart)) {
         PauseOn();

@@ -272,7 +272,7 @@ void LoadHypertext(const std::string& documentName) {
 void ResetPacingWithoutSyllables() {
     if (GetPref(gThePreferences, kPrefPacingMode) != kPacingKaraoke || mySyllableArray) return;
     const SInt16 mode = GetPref(gDefaultPreferences, kPrefPacingMode);
-    SetPrefUnmarked(kPrefPacingMode, mode);
+    ChangePref(PrefChange::kFromScript, kPrefPacingMode, mode);
     constexpr std::pair<UInt16, UInt16> kSpeedOfMode[] = {{4, 2}, {644, 2}, {646, 4}, {4132, 4}, {4136, 4}};
     if (mode >= 0 && mode < SInt16(std::size(kSpeedOfMode))) {
         const auto [at, width] = kSpeedOfMode[mode];
@@ -282,12 +282,14 @@ void ResetPacingWithoutSyllables() {
 
 void UseMusicSyllableTimes() {
     if (!gTheMusic || !mySyllableArray) return;
-    if (GetPref(gThePreferences, kPrefCuePositionKind) == 7) SetPrefUnmarked(kPrefCuePositionKind, 0);
-    SetPrefUnmarked(kPrefPositionsFromCue, 1);
-    SetPrefUnmarked(kPrefPacingMode, kPacingKaraoke);
+    if (GetPref(gThePreferences, kPrefCuePositionKind) == 7)
+        ChangePref(PrefChange::kFromScript, kPrefCuePositionKind, 0);
+    ChangePref(PrefChange::kFromScript, kPrefPositionsFromCue, 1);
+    ChangePref(PrefChange::kFromScript, kPrefPacingMode, kPacingKaraoke);
     if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightNone) {
         const SInt16 last = GetPref(gThePreferences, kPrefLastHighlightKind);
-        SetPrefUnmarked(kPrefHighlightKind, last != kHighlightNone ? last : kHighlightBall);
+        ChangePref(PrefChange::kFromScript, kPrefHighlightKind,
+                   last != kHighlightNone ? last : kHighlightBall);
     }
 }
 

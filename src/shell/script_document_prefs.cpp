@@ -90,10 +90,10 @@ void CopyDocumentFields(const PrefsRecord& document) {
     KeepBackgroundInReach(user, kPrefPictureFileName, kPrefPictureFolder, "The script's background picture");
     KeepBackgroundInReach(user, kPrefMovieFileName, kPrefMovieFolder, "The script's background movie");
     std::memcpy(live + 666, document.bytes + 650, 2);
-    SetPrefUnmarked(kPrefSavePrefsAtQuit, 0);
+    ChangePref(PrefChange::kFromScript, kPrefSavePrefsAtQuit, 0);
     if (OptionKeyHeld()) {
-        SetPrefUnmarked(kPrefStoredPrompterWidth, 0);
-        SetPrefUnmarked(kPrefStoredPrompterHeight, 0);
+        ChangePref(PrefChange::kFromScript, kPrefStoredPrompterWidth, 0);
+        ChangePref(PrefChange::kFromScript, kPrefStoredPrompterHeight, 0);
     } else {
         std::memcpy(live + 2158, document.bytes + 2158, 4);
     }
@@ -175,11 +175,11 @@ void AddDocumentPreferences() {
     if (OptionKeyHeld() && myScrollWindowAlias) {
         Rect bounds;
         GetPortBounds(myScrollWindowAlias, &bounds);
-        SetPrefUnmarked(kPrefStoredPrompterWidth, SInt16(bounds.right - bounds.left));
-        SetPrefUnmarked(kPrefStoredPrompterHeight, SInt16(bounds.bottom - bounds.top));
+        ChangePref(PrefChange::kFromScript, kPrefStoredPrompterWidth, SInt16(bounds.right - bounds.left));
+        ChangePref(PrefChange::kFromScript, kPrefStoredPrompterHeight, SInt16(bounds.bottom - bounds.top));
     } else {
-        SetPrefUnmarked(kPrefStoredPrompterWidth, 0);
-        SetPrefUnmarked(kPrefStoredPrompterHeight, 0);
+        ChangePref(PrefChange::kFromScript, kPrefStoredPrompterWidth, 0);
+        ChangePref(PrefChange::kFromScript, kPrefStoredPrompterHeight, 0);
     }
     Handle record = nullptr;
     if (PtrToHand(gThePreferences.bytes, &record, kPrefsRecordSize) != noErr) return;

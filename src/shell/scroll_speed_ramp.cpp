@@ -46,8 +46,8 @@ void RampScrollSpeed() {
         speed = std::max(speed - RampStep(), wanted);
     }
     const bool cameToRest = speed <= 0 && GetPref(gThePreferences, kPrefScrollSpeed) > 0;
-    SetPrefUnmarked(kPrefScrollSpeed, SInt16(std::min(speed, kFastestSpeed)));
-    SetPrefUnmarked(kPrefScrollDirection, direction);
+    ChangePref(PrefChange::kForTheShow, kPrefScrollSpeed, SInt16(std::min(speed, kFastestSpeed)));
+    ChangePref(PrefChange::kForTheShow, kPrefScrollDirection, direction);
     CalculateScrollDistance();
     // A pause asked for takes hold only now: the title says so now, as it said "Scrolling" while the text
     // slowed.

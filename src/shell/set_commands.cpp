@@ -76,7 +76,7 @@ void RemakeShape() {
 // own pace stays.
 void TakeLoadedSpeedWhileScrolling(SInt16 running) {
     const SInt16 speed = GetPref(gThePreferences, kPrefScrollSpeed);
-    SetPrefUnmarked(kPrefScrollSpeed, running);
+    ChangePref(PrefChange::kForTheShow, kPrefScrollSpeed, running);
     if (speed <= 0) return;
     if (gPaused)
         gSaveScrollAmount = speed;
@@ -91,7 +91,7 @@ void TakeLoadedSpeedWhileScrolling(SInt16 running) {
 void UseLoadedSettings(const PrefsRecord& before) {
     if (gScrollOn) {
         TakeLoadedSpeedWhileScrolling(GetPref(before, kPrefScrollSpeed));
-        SetPrefUnmarked(kPrefFullScreen, GetPref(before, kPrefFullScreen));
+        ChangePref(PrefChange::kForTheShow, kPrefFullScreen, GetPref(before, kPrefFullScreen));
     }
     if (gThePreferences.bytes[kPrefDictionaryName.offset] > 31)
         gThePreferences.bytes[kPrefDictionaryName.offset] = 0;

@@ -101,7 +101,7 @@ SInt16 StartupDocumentAction() {
     const SInt16 action = GetPref(gThePreferences, kPrefStartupAction);
     if (action >= kStartupInstructions) return action;
     const SInt16 rewritten = action == 0 ? kStartupEmpty : kStartupInstructionsScrolling;
-    SetPrefUnmarked(kPrefStartupAction, rewritten);
+    ChangePref(PrefChange::kAsRead, kPrefStartupAction, rewritten);
     return rewritten;
 }
 

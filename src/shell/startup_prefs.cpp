@@ -139,7 +139,7 @@ void LoadPreferenceRecords() {
     gSaveScrollAmount = gWantScrollAmount = GetPref(gThePreferences, kPrefScrollSpeed);
     gSaveScrollDir = gWantScrollDir = GetPref(gThePreferences, kPrefScrollDirection);
     if (GetPref(gThePreferences, kPrefMomentumAmount) < 0)
-        SetPrefUnmarked(kPrefMomentumAmount, kDefaultRampRate);
+        ChangePref(PrefChange::kAsRead, kPrefMomentumAmount, kDefaultRampRate);
     TakeSettingsAsUnchanged();
 
     CopyPrefsToServiceGlobals();

@@ -174,7 +174,7 @@ void SearchDictShowFoundWords(SInt16 trigger) {
     GetOrvalisString(kProgramTexts, kFoundWordsTitle, title);
     SetHelpWindowName(std::string(PStringView(title)));
     if (GetPref(gThePreferences, kPrefSearchDictScoringChoice) == 0)
-        SetPrefUnmarked(kPrefSearchDictScoringChoice, 1);
+        ChangePref(PrefChange::kCallerMarks, kPrefSearchDictScoringChoice, 1);
     SetHelpPointsPopup();
     PutListing(listing);
     DrawHelpButtons();

@@ -512,7 +512,7 @@ bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Poin
         if (item == kSearchDictTranslucentItem)
             SetWindowAlpha(gSearchDictWindowState.opened.window, *setting ? 0.5f : 1.0f);
         if (item == kSearchDictListsOnlyItem) {
-            SetPrefUnmarked(kPrefSearchDictDictionariesOnly, *setting ? 1 : 0);
+            ChangePref(PrefChange::kCallerMarks, kPrefSearchDictDictionariesOnly, *setting ? 1 : 0);
             SetSearchDictDictionaryMenu(dialog, ChosenListName());
         }
         return false;

@@ -118,10 +118,10 @@ void StartSyllableRecording(SInt16 item) {
     const bool selection = item == kSylRecordSelectionItem;
     gSyllableArrayCustom = true;
     SetButtonTitle(item, kPreparingText);
-    SetPrefUnmarked(kPrefHighlightKind, 0);
+    ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, 0);
     finishballs();
     PauseOn();
-    SetPrefUnmarked(kPrefScrollDirection, 1);
+    ChangePref(PrefChange::kForAMoment, kPrefScrollDirection, 1);
     gWantScrollDir = 1;
     gSaveScrollDir = 1;
     PrepareText(selection);

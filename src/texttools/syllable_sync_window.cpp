@@ -143,7 +143,7 @@ void ShowSelection(bool select) {
 }
 
 void SetDirectionForward() {
-    SetPrefUnmarked(kPrefScrollDirection, 1);
+    ChangePref(PrefChange::kForAMoment, kPrefScrollDirection, 1);
     gWantScrollDir = 1;
     gSaveScrollDir = 1;
 }
@@ -153,7 +153,7 @@ void Stop() {
     CancelSyllableCountdown();
     PauseOn();
     finishballs();
-    SetPrefUnmarked(kPrefHighlightKind, 0);
+    ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, 0);
     if (gRecordingTaps) {
         SaveScrollPositionandReset();
         RecolorSyllableSyncText();
@@ -171,7 +171,7 @@ void Stop() {
 
 void Play(bool fromStart) {
     CancelSyllableCountdown();
-    SetPrefUnmarked(kPrefHighlightKind, gSylSaveMarkerStyle);
+    ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, gSylSaveMarkerStyle);
     if (gSylSaveMarkerStyle == kHighlightBall) InitializeBalls();
     SetDirectionForward();
     if (fromStart) {
@@ -401,17 +401,17 @@ bool SyllableSyncReady() {
     gSylSaveMarkerStyle = GetPref(gThePreferences, kPrefHighlightKind);
     gSylSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
     const SInt16 savedMusicLoop = GetPref(gThePreferences, kPrefMusicLoops);
-    SetPrefUnmarked(kPrefHighlightKind, 0);
+    ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, 0);
     if (gSylSaveLoop) {
-        SetPrefUnmarked(kPrefLoopingText, 0);
-        SetPrefUnmarked(kPrefMusicLoops, 0);
+        ChangePref(PrefChange::kForAMoment, kPrefLoopingText, 0);
+        ChangePref(PrefChange::kForAMoment, kPrefMusicLoops, 0);
         RemoveScrollLoopingText();
     }
     if (ReadyToOpen()) return true;
-    SetPrefUnmarked(kPrefHighlightKind, gSylSaveMarkerStyle);
+    ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, gSylSaveMarkerStyle);
     if (gSylSaveLoop) {
-        SetPrefUnmarked(kPrefLoopingText, gSylSaveLoop);
-        SetPrefUnmarked(kPrefMusicLoops, savedMusicLoop);
+        ChangePref(PrefChange::kForAMoment, kPrefLoopingText, gSylSaveLoop);
+        ChangePref(PrefChange::kForAMoment, kPrefMusicLoops, savedMusicLoop);
         AddScrollLoopingText();
     }
     return false;
@@ -428,10 +428,10 @@ void CloseSyllableSyncWindow(SInt16 alreadyGone) {
     CloseToolWindow(kReference, alreadyGone != 0);
     // The window works only in scroll mode, which ends with it; what it changed for its work is given back.
     StopScroll();
-    SetPrefUnmarked(kPrefHighlightKind, gSylSaveMarkerStyle);
+    ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, gSylSaveMarkerStyle);
     if (gSylSaveLoop && !GetPref(gThePreferences, kPrefLoopingText)) {
-        SetPrefUnmarked(kPrefLoopingText, 1);
-        SetPrefUnmarked(kPrefMusicLoops, 1);
+        ChangePref(PrefChange::kForAMoment, kPrefLoopingText, 1);
+        ChangePref(PrefChange::kForAMoment, kPrefMusicLoops, 1);
         AddScrollLoopingText();
     }
     finishballs();

@@ -1,6 +1,6 @@
 """A show paced to end at a time, resized while it runs. In the Scroll Control dialog (Ctrl+K) the operator
 chooses "Finish time" and 30 seconds; with the information strip shown, the script is prompted in a window
-(F2, Tab) and started with Space. A few seconds in, the operator shrinks the prompter to 320x200 and then
+(F2, Tab) and started with Space. Ten seconds in, the operator shrinks the prompter to 320x200 and then
 gives it its size back. The text goes on from the line it was at (it neither jumps back nor on towards its
 end), the strip's time to finish still counts down to the moment it named at the start, and the text comes to
 its end and stops then, not earlier. Every time here is the X server's, from pictures stamped by its clock,
@@ -65,7 +65,10 @@ def run(j):
         picture, stamp = clock.shot(area)
         return stamp if ImageChops.difference(still, picture).getbbox() else None
     started = j.wait_until(moved, "the text to move")
-    wait_server(j, clock, started, 5, "five seconds of the show")
+    # Late enough that, with the few words a line of the shrunk prompter holds, its place lies past the end
+    # of the text laid out at the full size again: the size given back must bring the place to that end
+    # before it finds the line, or the text lands further on than it was.
+    wait_server(j, clock, started, 10, "ten seconds of the show")
     before, seen = first_line(j, clock)
     j.expect(before is not None and before < LINES // 2, "a line of the first half at the top", before)
 

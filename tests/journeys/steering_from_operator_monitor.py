@@ -9,6 +9,8 @@ timed by the X server's clock."""
 from scrolling import holds_still, screen_speed, uneven_script
 from two_monitors import MONITORS, OPERATOR, TALENT, full_screen_on_talent, menus_window  # noqa: F401
 
+from harness import Rect
+
 NAME = "news.txt"
 
 
@@ -25,6 +27,12 @@ def pace_on_talent(j, what, ok):
         seen.append(screen_speed(j, seconds=3, rect=TALENT))
         return [seen[-1]] if ok(seen[-1]) else None
     return j.wait_until(paced, what, saw=lambda: "paces " + ", ".join(f"{v:.0f}" for v in seen))[0]
+
+
+def drawn(j, rect, what, quiet=0.3):
+    """Waits until `rect` shows the same picture for `quiet` seconds on end. The talent's text and the scroll
+    monitor never rest while the show runs, so a wait for the whole screen to rest would only run out."""
+    j.wait_until(lambda: holds_still(j, rect, quiet), what)
 
 
 def title_says(j, paused):
@@ -72,12 +80,15 @@ def run(j):
     menus = menus_window(j)
     # The bar's right end, where no title stands.
     j.click(menus.rect.right - 30, menus.rect.y + menus.rect.h // 2)
-    j.settle(quiet=0.3)
+    drawn(j, menus.frame, "the menus' window drawn after the click")
     keys_pace_the_prompter(j, "a click on the menus' window")
 
     j.step("the Scroll menu opened in the menus' window and closed with Escape")
     menus = menus_window(j)
-    j.open_popup(*j._menu_title("Scroll", menus)[1].center, "the Scroll menu to open")
+    before = j.popups()
+    j.click(*j._menu_title("Scroll", menus)[1].center)
+    popup = j.wait_until(lambda: [p for p in j.popups() if p not in before], "the Scroll menu to open")[-1]
+    drawn(j, popup, "the Scroll menu drawn", quiet=0.2)
     j.save_shot("scroll-menu")
     j.key("Escape")
     j.wait_until(lambda: not j.popups(), "the menu to close")
@@ -86,6 +97,9 @@ def run(j):
     j.step("a click on the scroll monitor")
     monitor = j.find_window(lambda t: t.startswith("Scroll Monitor"))
     j.click(*monitor.rect.center)
-    j.settle(quiet=0.3)
+    # Its frame, not the text it shows, which moves with the show.
+    frame = monitor.frame
+    drawn(j, Rect(frame.x, frame.y, frame.w, max(1, monitor.rect.y - frame.y)), "the scroll monitor's frame drawn "
+          "after the click")
     keys_pace_the_prompter(j, "a click on the scroll monitor")
     j.save_shot("the-end")

@@ -1,13 +1,17 @@
 // A preference added as the recipe in docs/ARCHITECTURE.md says: a field named on free bytes of the record
 // (scripts/check-prefs-fields --free), set, stored and read back, from a file written in this machine's
-// byte order or the other, with no other setting moved; and its row in prefs/preference_rows.def, which
-// holds a field no other row holds and gives the defaults its start value. The Preferences dialog's side
-// of every row (its item in its pane, bound to the setting) is PreferencesDialog's
-// EveryPreferenceRowsItemSetsItsSettingInItsPane.
+// byte order or the other, with no other setting moved; its row, handed with the table to the calls that
+// read rows, giving the defaults its start value, its dialog item and its step on accepting; and every row
+// of prefs/preference_rows.def holding a field no other row holds and giving the defaults its start value.
+// The Preferences dialog's side of every row (its item in its pane, bound to the setting) is
+// PreferencesDialog's EveryPreferenceRowsItemSetsItsSettingInItsPane.
 #include "prefs_test_support.h"
 
 #include "prefs/preference_rows.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -39,6 +43,74 @@ TEST_F(PrefsFileTest, AFieldAddedOnFreeBytesIsReadBackFromEitherByteOrder) {
     EXPECT_EQ(GetPref(read, kPrefAddedSetting), 0x1234);
     EXPECT_EQ(GetPref(read, kPrefScrollSpeed), 77);
     EXPECT_EQ(std::memcmp(read.bytes, record.bytes, kPrefsRecordBytes), 0);
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// The recipe's row for the field, as prefs/preference_rows.def would hold it:
+//   PREFERENCE(kPrefAddedSetting, 1, CHECK(kAddedSettingItem, kExtrasPane), ScrollSpeed)
+// The table is made when the program is compiled, so the test hands the calls that read rows the table with
+// this row after it. Its item is one no row and no item of the dialog's list has.
+constexpr SInt16 kAddedSettingItem = 900;
+constexpr PreferenceRow kAddedRow{.offset = kPrefAddedSetting.offset,
+                                  .width = PreferenceWidth(kPrefAddedSetting),
+                                  .initial = 1,
+                                  .control = PrefControl::kCheck,
+                                  .item = kAddedSettingItem,
+                                  .pane = kExtrasPane,
+                                  .lowest = 0,
+                                  .highest = 1,
+                                  .name = nullptr,
+                                  .then = PrefThen::kScrollSpeed};
+
+constexpr auto RowsWithTheAddedOne() {
+    std::array<PreferenceRow, std::size(kPreferenceRows) + 1> rows{};
+    std::copy(std::begin(kPreferenceRows), std::end(kPreferenceRows), rows.begin());
+    rows.back() = kAddedRow;
+    return rows;
+}
+constexpr auto kRowsWithTheAddedOne = RowsWithTheAddedOne();
+
+// A row added as the recipe says gives the defaults its start value and nothing else, answers for its item
+// in its pane, makes its step due when its setting changes (and no other step), and the change is marked
+// for the next save, which keeps it.
+TEST_F(PrefsFileTest, ARowAddedAsTheRecipeSaysGivesItsDefaultItemAndStep) {
+    for (const PreferenceRow& row : kPreferenceRows)
+        ASSERT_TRUE(row.offset + row.width <= kAddedRow.offset || kAddedRow.offset + 2 <= row.offset)
+            << "the added field's bytes are the row's at " << row.offset;
+    ASSERT_EQ(PreferenceRowOfItem(kAddedSettingItem), nullptr) << "the added item is a row's already";
+
+    PrefsRecord defaults{}, added{};
+    SetRowsToTheirDefaults(defaults);
+    SetRowsToTheirDefaults(added, kRowsWithTheAddedOne);
+    EXPECT_EQ(GetPref(added, kPrefAddedSetting), 1) << "the start value comes from the row";
+    SetPref(added, kPrefAddedSetting, 0);
+    EXPECT_EQ(std::memcmp(added.bytes, defaults.bytes, kPrefsRecordBytes), 0) << "another setting moved";
+
+    const PreferenceRow* row = PreferenceRowOfItem(kAddedSettingItem, kRowsWithTheAddedOne);
+    ASSERT_NE(row, nullptr) << "the item finds its row";
+    EXPECT_EQ(row->offset, kPrefAddedSetting.offset);
+    EXPECT_EQ(row->pane, kExtrasPane);
+
+    const PrefsRecord before = gThePreferences;
+    gPrefsChanged = false;
+    ChangePref(kPrefAddedSetting, GetPref(before, kPrefAddedSetting) ? 0 : 1);
+    EXPECT_TRUE(gPrefsChanged) << "the change is kept by the next save";
+    for (PrefThen then :
+         {PrefThen::kNothing, PrefThen::kFontMenus, PrefThen::kScrollSpeed, PrefThen::kStylesMenu,
+          PrefThen::kPrompterSize, PrefThen::kEditText, PrefThen::kBackground})
+        EXPECT_EQ(StepDueBetween(before, gThePreferences, then, kRowsWithTheAddedOne),
+                  then == PrefThen::kScrollSpeed)
+            << "step " << int(then);
+    EXPECT_FALSE(StepDueBetween(before, gThePreferences, PrefThen::kScrollSpeed))
+        << "without its row no step follows the field";
+
+    const PrefsRecord record = gThePreferences;
+    ASSERT_EQ(DoPutPreferences(&record, kPrefsKindMain, nullptr), noErr);
+    PrefsRecord read = gDefaultPreferences;
+    ASSERT_EQ(DoGetPreferences(&read, kPrefsKindMain, nullptr), noErr);
+    EXPECT_EQ(GetPref(read, kPrefAddedSetting), GetPref(record, kPrefAddedSetting));
+    EXPECT_FALSE(StepDueBetween(record, read, PrefThen::kScrollSpeed, kRowsWithTheAddedOne))
+        << "the setting read back is the one saved";
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
