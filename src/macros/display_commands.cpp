@@ -1,5 +1,6 @@
-// The macro commands that change display and behaviour settings of the preference record: each stores its
-// field and asks the prompter to lay itself out again where the change alters its geometry.
+// The macro commands that change display and behaviour settings of the preference record (the mirrors by
+// their menu items): each stores its field and asks the prompter to lay itself out again where the change
+// alters its geometry.
 #include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
 #include "macros/prompter_menu_commands.h"
@@ -14,6 +15,7 @@
 #include "session/session_globals.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -97,14 +99,24 @@ void SetOpacity(const MacroSlots& p) {
         SetWindowAlpha(RegisteredWindowPtr(kPrompterWindowReference), ScrollingOpacity());
 }
 
-} // namespace
-
-void ResizePrompter() {
-    if (gScrollOn) FlipScreenRects(0);
-    if (!RegisteredWindowPtr(kPrompterWindowReference)) return;
-    const Rect content = GetScrollWindowContent();
-    ShortNewScrollWindowSize(SInt16(RectWidth(content)), SInt16(RectHeight(content)));
+// A setting of the toggle table, switched by the toggle rule. Whether the settings are saved at quit
+// outlives the program: a stranger asks first.
+void ToggleSetting(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+    const auto t = std::find_if(std::begin(kToggles), std::end(kToggles),
+                                [&](const ToggleField& row) { return row.command == command; });
+    if (t == std::end(kToggles)) return;
+    if (t->field.offset == kPrefSavePrefsAtQuit.offset && p.Given(0)) {
+        const bool on = GetPref(gThePreferences, t->field) != 0;
+        if ((Toggled(p, on) != 0) != on &&
+            !OperatorLetsKeepSetting(on ? "stop your settings being saved when the program quits"
+                                        : "have your settings saved whenever the program quits",
+                                     macro))
+            return;
+    }
+    if (Toggle(p, t->field) && t->resize) Resize();
 }
+
+} // namespace
 
 SInt32 MomentumAfter(SInt32 current, SInt32 asked) {
     SInt64 value = asked;
@@ -115,89 +127,141 @@ SInt32 MomentumAfter(SInt32 current, SInt32 asked) {
     return SInt32(std::clamp<SInt64>(value, 0, 100));
 }
 
-MacroAnswer DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    for (const ToggleField& t : kToggles) {
-        if (t.command != command) continue;
-        // Whether the settings are saved at quit outlives the program: a stranger asks first.
-        if (t.field.offset == kPrefSavePrefsAtQuit.offset && p.Given(0)) {
-            const bool on = GetPref(gThePreferences, t.field) != 0;
-            if ((Toggled(p, on) != 0) != on &&
-                !OperatorLetsKeepSetting(on ? "stop your settings being saved when the program quits"
-                                            : "have your settings saved whenever the program quits",
-                                         macro))
-                return true;
-        }
-        if (Toggle(p, t.field) && t.resize) Resize();
-        return true;
-    }
+namespace {
+
+// Information: P2 the kind of strip, P1 whether it shows (by the toggle rule unless P2 set it).
+void Information(const MacroSlots& p) {
+    if (p.Given(1)) ChangePref(PrefChange::kByMacro, kPrefShowInformation, SInt16(p.Number(1)));
+    if (p.Given(0) && !(p.Given(1) && p.Number(0) != 0))
+        ChangePref(PrefChange::kByMacro, kPrefShowInformation,
+                   SInt16(Toggled(p, GetPref(gThePreferences, kPrefShowInformation))));
+    Resize();
+}
+
+void StartupAction(const MacroSlots& p, SInt16 own) {
+    ChangePref(PrefChange::kByMacro, kPrefStartupAction, SInt16(p.Given(0) ? p.Number(0) : own));
+}
+
+void ScrollInCapitals(const MacroSlots& p) {
+    if (Toggle(p, kPrefScrollInCapitals)) ResetScreenIfScrolling();
+}
+
+// A setting of the prompter's layout from P1, which lays it out again.
+void SetAndResize(const MacroSlots& p, PrefShort field) {
+    if (!p.Given(0)) return;
+    ChangePref(PrefChange::kByMacro, field, SInt16(p.Number(0)));
+    Resize();
+}
+
+void MomentumAmount(const MacroSlots& p) {
+    if (p.Given(0))
+        ChangePref(PrefChange::kByMacro, kPrefMomentumAmount,
+                   MomentumAfter(GetPref(gThePreferences, kPrefMomentumAmount), p.Number(0)));
+}
+
+void PauseAtBookmarks(const MacroSlots& p) {
+    Toggle(p, kPrefPauseAtBookmarks);
+    if (p.Given(1)) ChangePref(PrefChange::kByMacro, kPrefSecondsToPause, p.Number(1));
+}
+
+void WheelControl(const MacroSlots& p) {
+    if (p.Given(0))
+        ChangePref(PrefChange::kByMacro, kPrefWheelControl,
+                   Toggled(p, GetPref(gThePreferences, kPrefWheelControl)));
+}
+
+} // namespace
+
+MacroAnswer DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
+    case kCmdMirrorVertically:
+        SwitchByMenu(p, GetPref(gThePreferences, kPrefMirror) != 0, kWindowsMenuID, kMirrorItem);
+        return true;
+    case kCmdMirrorHorizontally:
+        SwitchByMenu(p, GetPref(gThePreferences, kPrefFlip) != 0, kWindowsMenuID, kFlipItem);
+        return true;
+    case kCmdSaveDocumentResources:
+    case kCmdSaveWindowPlaces:
+    case kCmdInformationTimes:
+    case kCmdShowTimes:
+    case kCmdTimesInStrip:
+    case kCmdEditFollowsPrompter:
+    case kCmdPrompterFollowsEdit:
+    case kCmdPrompterHidesEdit:
+    case kCmdFullScreen:
+    case kCmdKeepScrollBar:
+    case kCmdCueMarker:
+    case kCmdDelayedStart:
+    case kCmdChime:
+    case kCmdHandTool:
+    case kCmdTurbo:
+    case kCmdMomentum:
+    case kCmdSavePreferencesAtQuit:
+    case kCmdNoSkippedTicks:
+    case kCmdMakeBackups:
+    case kCmdNoScreenSaver:
+    case kCmdSaveSettingsWithText:
+        ToggleSetting(command, p, macro);
+        return true;
     case kCmdToolbarAtStart:
         SwitchByMenu(p, GetPref(gThePreferences, kPrefToolbarOpen) != 0, kWindowsMenuID, kToolbarItem);
         return true;
     case kCmdBookmarksInText:
+        ChangePref(PrefChange::kByMacro, kPrefBookmarkStorage, SInt16(1));
+        return true;
     case kCmdBookmarksAsResources:
-        ChangePref(PrefChange::kByMacro, kPrefBookmarkStorage,
-                   SInt16(command == kCmdBookmarksInText ? 1 : 2));
+        ChangePref(PrefChange::kByMacro, kPrefBookmarkStorage, SInt16(2));
         return true;
     case kCmdStartInEditMode:
+        ChangePref(PrefChange::kByMacro, kPrefStartScrolling, SInt16(0));
+        return true;
     case kCmdStartInScrollMode:
-        ChangePref(PrefChange::kByMacro, kPrefStartScrolling,
-                   SInt16(command == kCmdStartInScrollMode ? 1 : 0));
+        ChangePref(PrefChange::kByMacro, kPrefStartScrolling, SInt16(1));
         return true;
-    case kCmdInformation: {
-        if (p.Given(1)) ChangePref(PrefChange::kByMacro, kPrefShowInformation, SInt16(p.Number(1)));
-        if (p.Given(0) && !(p.Given(1) && p.Number(0) != 0))
-            ChangePref(PrefChange::kByMacro, kPrefShowInformation,
-                       SInt16(Toggled(p, GetPref(gThePreferences, kPrefShowInformation))));
-        Resize();
+    case kCmdInformation:
+        Information(p);
         return true;
-    }
+    // Without a value each command stands for its own start-up action, 2 to 4 in the commands' order.
     case kCmdStartWithInstructions:
+        StartupAction(p, 2);
+        return true;
     case kCmdStartWithLastFile:
+        StartupAction(p, 3);
+        return true;
     case kCmdStartEmpty:
-        // Without a value each command stands for its own start-up action, 2 to 4 in the commands' order.
-        ChangePref(PrefChange::kByMacro, kPrefStartupAction,
-                   SInt16(p.Given(0) ? p.Number(0) : 2 + command - kCmdStartWithInstructions));
+        StartupAction(p, 4);
         return true;
     case kCmdSeparateEditWindow:
+        ChangePref(PrefChange::kByMacro, kPrefSeparateEditWindow, SInt16(1));
+        return true;
     case kCmdSharedEditWindow:
-        ChangePref(PrefChange::kByMacro, kPrefSeparateEditWindow,
-                   SInt16(command == kCmdSeparateEditWindow ? 1 : 0));
+        ChangePref(PrefChange::kByMacro, kPrefSeparateEditWindow, SInt16(0));
         return true;
     case kCmdScrollInCapitals:
-        if (Toggle(p, kPrefScrollInCapitals)) ResetScreenIfScrolling();
+        ScrollInCapitals(p);
         return true;
     case kCmdCuePosition:
-        if (!p.Given(0)) return true;
-        ChangePref(PrefChange::kByMacro, kPrefCuePositionKind, SInt16(p.Number(0)));
-        Resize();
+        SetAndResize(p, kPrefCuePositionKind);
         return true;
     case kCmdOpacity:
         SetOpacity(p);
         return true;
     case kCmdMomentumAmount:
-        if (p.Given(0))
-            ChangePref(PrefChange::kByMacro, kPrefMomentumAmount,
-                       MomentumAfter(GetPref(gThePreferences, kPrefMomentumAmount), p.Number(0)));
+        MomentumAmount(p);
         return true;
     case kCmdPauseAtBookmarks:
-        Toggle(p, kPrefPauseAtBookmarks);
-        if (p.Given(1)) ChangePref(PrefChange::kByMacro, kPrefSecondsToPause, p.Number(1));
+        PauseAtBookmarks(p);
         return true;
     case kCmdRotation:
-        if (!p.Given(0)) return true;
-        ChangePref(PrefChange::kByMacro, kPrefRotation, SInt16(p.Number(0)));
-        Resize();
+        SetAndResize(p, kPrefRotation);
         return true;
     case kCmdWheelControl:
-        if (p.Given(0))
-            ChangePref(PrefChange::kByMacro, kPrefWheelControl,
-                       Toggled(p, GetPref(gThePreferences, kPrefWheelControl)));
+        WheelControl(p);
         return true;
     case kCmdMargins:
         SetMargins(p);
         return true;
     default:
-        return DoDisplaySettingMacroCommand(command, p, macro);
+        return MacroAnswer::NotMine();
     }
 }

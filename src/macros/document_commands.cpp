@@ -493,6 +493,81 @@ void OpenMediaDocument(const MacroSlots& p, bool movie, SInt16* status) {
     gDontCheckSaveStatus = false;
 }
 
+// A command of the prompter's menus, as the operator would choose it.
+void PrompterMenu(SInt16 menu, SInt16 item) {
+    ForceCommand(kPrompterWindowReference, menu, item);
+}
+
+void SelectScript(const MacroSlots& p) {
+    if (p.Given(0) && gSelectText != -1) ScriptsMenuItem(p.Number(0), nullptr);
+}
+
+// ScriptsMenuItem: the item by its number, or else by its name.
+void ChooseScriptsMenuItem(const MacroSlots& p) {
+    if (p.Given(0))
+        ScriptsMenuItem(p.Number(0), nullptr);
+    else if (p.Given(1))
+        ScriptsMenuItem(0, p.Text(1));
+}
+
+// PrintText: the script (0), its selection (1) or the macro editor's text (3), through the print dialog.
+void PrintText(const MacroSlots& p) {
+    const SInt32 what = p.Given(0) ? p.Number(0) : 0;
+    if (what != 0 && what != 1 && what != 3) return;
+    if (what == 3 && !myMacroEditorWindow) return;
+    gPrintSelectionOnly = what == 1;
+    gNeedOpenModalDialog = true;
+    ForceCommand(what == 3 ? kMacroEditorWindowReference : kPrompterWindowReference, kFileMenuID, kPrintItem);
+    gNeedOpenModalDialog = false;
+    gPrintSelectionOnly = false;
+}
+
+void SaveSettingsNow(MacroStruct* macro) {
+    if (OperatorLetsWrite("save the present settings as those the program starts with",
+                          "replacing those saved before", macro, "save them?"))
+        PrompterMenu(kEditMenuID, kSaveSettingsNowItem);
+}
+
+// Larger and Smaller: the Size menu's item P1 times (once without it, at most 1000).
+void ChangeSize(const MacroSlots& p, SInt16 item) {
+    const SInt32 count = p.Given(0) ? std::clamp<SInt32>(p.Number(0), 0, 1000) : 1;
+    for (SInt32 i = 0; i < count; ++i)
+        PrompterMenu(kSizeMenuID, item);
+}
+
+// Instructions: the instructions window shown or closed as P1 asks (32000 the opposite).
+void Instructions(const MacroSlots& p) {
+    if (!p.Given(0)) return;
+    const bool wanted = p.Number(0) == 32000 ? !gInstructionsShowing : p.Number(0) != 0;
+    if (wanted && !gInstructionsShowing)
+        PrompterMenu(kWindowsMenuID, kInstructionsItem);
+    else if (!wanted && gInstructionsShowing)
+        CloseHelpWindow(0);
+}
+
+void TabRuler(const MacroSlots& p) {
+    if (p.Given(0) && (p.Number(0) == 32000 || (p.Number(0) != 0) != gTabBarShowing))
+        PrompterMenu(kWindowsMenuID, kTabRulerItem);
+}
+
+// SaveSettingsAs: the set takes the macro's name; without one the name dialog asks.
+void SaveSettingsAs(const MacroSlots& p, MacroStruct* macro) {
+    if (p.Given(0) &&
+        !OperatorLetsWrite("save the settings as the set " + QuotedName(MacRomanToUtf8(p.Text(0))) +
+                               " among your settings sets",
+                           SetNamed(p.Text(0)) ? "beside the set of that name there" : "", macro))
+        return;
+    if (p.Given(0)) SetPString(gForceFileName, std::string_view(p.Text(0)).substr(0, 255));
+    PrompterMenu(kEditMenuID, kSaveSettingsAsSetItem);
+    gForceFileName[0] = 0;
+}
+
+void CloseMusic() {
+    if (!gTheMusic) return;
+    gTheMusic = CloseTheMusic(gTheMusic);
+    CreateWindowName(0);
+}
+
 } // namespace
 
 MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
@@ -507,7 +582,7 @@ MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStr
         SaveText(p, macro);
         return true;
     case kCmdNewQueue:
-        ForceCommand(kPrompterWindowReference, kFileMenuID, kNewQueueItem);
+        PrompterMenu(kFileMenuID, kNewQueueItem);
         return true;
     case kCmdOpenQueue:
         OpenQueue(p);
@@ -516,36 +591,25 @@ MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStr
         SaveQueue(p, macro);
         return true;
     case kCmdPreviousScript:
+        PrompterMenu(kFileMenuID, kPreviousScriptItem);
+        return true;
     case kCmdNextScript:
-        ForceCommand(kPrompterWindowReference, kFileMenuID,
-                     command == kCmdPreviousScript ? kPreviousScriptItem : kNextScriptItem);
+        PrompterMenu(kFileMenuID, kNextScriptItem);
         return true;
     case kCmdSelectScript:
-        if (p.Given(0) && gSelectText != -1) ScriptsMenuItem(p.Number(0), nullptr);
+        SelectScript(p);
         return true;
     case kCmdScriptsMenuItem:
-        if (p.Given(0))
-            ScriptsMenuItem(p.Number(0), nullptr);
-        else if (p.Given(1))
-            ScriptsMenuItem(0, p.Text(1));
+        ChooseScriptsMenuItem(p);
         return true;
-    case kCmdPrintText: {
-        const SInt32 what = p.Given(0) ? p.Number(0) : 0;
-        if (what != 0 && what != 1 && what != 3) return true;
-        if (what == 3 && !myMacroEditorWindow) return true;
-        gPrintSelectionOnly = what == 1;
-        gNeedOpenModalDialog = true;
-        ForceCommand(what == 3 ? kMacroEditorWindowReference : kPrompterWindowReference, kFileMenuID,
-                     kPrintItem);
-        gNeedOpenModalDialog = false;
-        gPrintSelectionOnly = false;
+    case kCmdPrintText:
+        PrintText(p);
         return true;
-    }
     case kCmdQuit:
-        ForceCommand(kPrompterWindowReference, kFileMenuID, kQuitItem);
+        PrompterMenu(kFileMenuID, kQuitItem);
         return true;
     case kCmdUndo:
-        ForceCommand(kPrompterWindowReference, kEditMenuID, kUndoItem);
+        PrompterMenu(kEditMenuID, kUndoItem);
         return true;
     case kCmdCut:
         EditCommand(p, kCutItem, false);
@@ -563,36 +627,25 @@ MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStr
         EditCommand(p, kSwapClipboardItem, true);
         return true;
     case kCmdSaveSettingsNow:
-        if (OperatorLetsWrite("save the present settings as those the program starts with",
-                              "replacing those saved before", macro, "save them?"))
-            ForceCommand(kPrompterWindowReference, kEditMenuID, kSaveSettingsNowItem);
+        SaveSettingsNow(macro);
         return true;
     case kCmdLarger:
-    case kCmdSmaller: {
-        const SInt32 count = p.Given(0) ? std::clamp<SInt32>(p.Number(0), 0, 1000) : 1;
-        for (SInt32 i = 0; i < count; ++i)
-            ForceCommand(kPrompterWindowReference, kSizeMenuID,
-                         command == kCmdLarger ? kLargerItem : kSmallerItem);
+        ChangeSize(p, kLargerItem);
         return true;
-    }
+    case kCmdSmaller:
+        ChangeSize(p, kSmallerItem);
+        return true;
     case kCmdRevertText:
-        ForceCommand(kPrompterWindowReference, kFileMenuID, kRevertItem);
+        PrompterMenu(kFileMenuID, kRevertItem);
         return true;
     case kCmdInsertFile:
         InsertFile(p);
         return true;
-    case kCmdInstructions: {
-        if (!p.Given(0)) return true;
-        const bool wanted = p.Number(0) == 32000 ? !gInstructionsShowing : p.Number(0) != 0;
-        if (wanted && !gInstructionsShowing)
-            ForceCommand(kPrompterWindowReference, kWindowsMenuID, kInstructionsItem);
-        else if (!wanted && gInstructionsShowing)
-            CloseHelpWindow(0);
+    case kCmdInstructions:
+        Instructions(p);
         return true;
-    }
     case kCmdTabRuler:
-        if (p.Given(0) && (p.Number(0) == 32000 || (p.Number(0) != 0) != gTabBarShowing))
-            ForceCommand(kPrompterWindowReference, kWindowsMenuID, kTabRulerItem);
+        TabRuler(p);
         return true;
     case kCmdOpenDocument:
         OpenDocument(p);
@@ -601,37 +654,30 @@ MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStr
         KeepScrollChanges();
         return true;
     case kCmdSaveSettingsAs:
-        // The set takes the macro's name; without one the name dialog asks.
-        if (p.Given(0) &&
-            !OperatorLetsWrite("save the settings as the set " + QuotedName(MacRomanToUtf8(p.Text(0))) +
-                                   " among your settings sets",
-                               SetNamed(p.Text(0)) ? "beside the set of that name there" : "", macro))
-            return true;
-        if (p.Given(0)) SetPString(gForceFileName, std::string_view(p.Text(0)).substr(0, 255));
-        ForceCommand(kPrompterWindowReference, kEditMenuID, kSaveSettingsAsSetItem);
-        gForceFileName[0] = 0;
+        SaveSettingsAs(p, macro);
         return true;
     case kCmdSavePictures:
+        ExportScroll(p, false, macro);
+        return true;
     case kCmdSaveMovie:
-        ExportScroll(p, command == kCmdSaveMovie, macro);
+        ExportScroll(p, true, macro);
         return true;
     case kCmdOpenMusic:
         OpenMusic(p);
         return true;
     case kCmdCloseMusic:
-        if (gTheMusic) {
-            gTheMusic = CloseTheMusic(gTheMusic);
-            CreateWindowName(0);
-        }
+        CloseMusic();
         return true;
     case kCmdBookmarkEveryLine:
-        ForceCommand(kPrompterWindowReference, kBookmarkToolsMenuID, kBookmarkEveryLineItem);
+        PrompterMenu(kBookmarkToolsMenuID, kBookmarkEveryLineItem);
         return true;
     case kCmdOpenMovie:
+        OpenMediaDocument(p, true, status);
+        return true;
     case kCmdOpenSound:
-        OpenMediaDocument(p, command == kCmdOpenMovie, status);
+        OpenMediaDocument(p, false, status);
         return true;
     default:
-        return MacroAnswer::NotMine(); // the other numbers of this group are not document commands
+        return MacroAnswer::NotMine();
     }
 }

@@ -1,6 +1,7 @@
 // The interpreter of the macro language: one command, by its number, run in the context of a macro.
 #pragma once
 
+#include "macro_commands.h"
 #include "macros/macro_answer.h"
 #include "macros/macro_params.h"
 #include "platform/geometry.h"
@@ -27,18 +28,29 @@ SInt32 MacroWaitSeconds(const MacroSlots& p);
 // Two texts equal ignoring case and accents.
 bool MacroTextsEqual(const char* a, const char* b);
 
-// The commands other groups of the language handle: each takes the command, its filled slots and the macro,
-// and answers as ExecuteMacroCommand does.
+// The groups of the command table (resources/macros/commands.txt), one function each, in the file named for
+// the group (DoTextFormatMacroCommand in text_format_commands.cpp): each runs the commands of its group
+// with their filled slots for the macro, answers as ExecuteMacroCommand does, and answers "not mine" to a
+// command of another group. ExecuteMacroCommand sends each command to its group's function alone.
+MacroAnswer DoFlowMacroCommand(SInt16 command, const MacroSlots& p, bool given, MacroStruct* macro,
+                               SInt16* status, SInt32 nextPC, SInt32 repeatCounterAt);
 MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
 MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 MacroAnswer DoScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 MacroAnswer DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 MacroAnswer DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 MacroAnswer DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 MacroAnswer DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-MacroAnswer DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
-// The scrolling commands that move the text and set its pace.
-MacroAnswer DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+MacroAnswer DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
+MacroAnswer DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
+// Runs the command (a number of the table) by the function of the group named, as ExecuteMacroCommand does
+// once it has found the command's group; the declarations do nothing.
+MacroAnswer RunMacroCommandGroup(MacroCommandGroup group, SInt16 command, const MacroSlots& p, bool given,
+                                 MacroStruct* macro, SInt16* status, SInt32 nextPC, SInt32 repeatCounterAt);
 // The whole finish time in seconds that lets the text still to go in the scroll direction (from the
 // position and the pixels the text can scroll) take the given seconds; at most 0x1DFFFF.
 SInt64 FinishTimeForRest(SInt64 seconds, SInt32 extraHeight, double currentPos, SInt16 direction);
@@ -48,12 +60,6 @@ UInt8 MacroFace(UInt8 face, SInt32 which, SInt32 action, UInt8* changed);
 // The colour of colour parameters from slot first: a program colour number in first + 3, else red,
 // green and blue, else a colour value alone; none of them asks with the colour dialog. False: no colour.
 bool GetMacroColour(const MacroSlots& p, SInt16 first, RGBColor* colour);
-// The font, size, style and colour menus chosen for a target text, and the styled-text switch.
-MacroAnswer DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-// The display and preference commands besides the mirrors.
-MacroAnswer DoPreferenceMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-// The display commands that apply a setting to what the prompter shows (windows, styles, highlight, cue).
-MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // The momentum amount after MomentumAmount asks for a value (-1 five more, -2 five less, -3 none, -4 all),
 // held within 0 to 100.
 SInt32 MomentumAfter(SInt32 current, SInt32 asked);

@@ -41,9 +41,6 @@ bool IsPlainMacroFileName(std::string_view name);
 // The same, with a message saying why a name that is not empty is refused (the name is Mac Roman).
 bool MacroMayUseFileName(std::string_view name);
 
-// The string and state commands of the value group, each handing on what it does not know.
-MacroAnswer DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
-MacroAnswer DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
 // The macro is still one of the running macros (or is the stand-alone record of typed commands).
 bool MacroStillRuns(const MacroStruct* macro);
 

@@ -533,12 +533,6 @@ MacroAnswer DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct
     case kCmdOverlay:
         Overlay(p);
         return true;
-    case kCmdStop:
-        StopMediaByMacro(p.Given(0) ? p.Number(0) : 0, p.Given(1) && p.Number(1) != 0);
-        return true;
-    case kCmdRecordWindow:
-    case kCmdCueLight:
-        return DoRecordMacroCommand(command, p, macro);
     case kCmdMediaFolder:
         SetMediaFolder(p, macro);
         return true;

@@ -18,8 +18,6 @@ double SpeechRateFromWordsPerMinute(SInt32 wordsPerMinute);
 // reaching its ends.
 double SpeechPitchFromNote(SInt32 note);
 
-// The record window and cue light commands (247, 248).
-MacroAnswer DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
 // What Stop stops besides macros: P1 1, 2 and 6 the movies, 4 and 6 live video, 5 and 6 speech.
 void StopMediaByMacro(SInt32 what, bool all);
 

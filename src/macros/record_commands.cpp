@@ -229,11 +229,14 @@ void CueLight(const MacroSlots& p) {
 } // namespace
 
 MacroAnswer DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    if (command == kCmdRecordWindow)
+    switch (command) {
+    case kCmdRecordWindow:
         RecordWindowCommand(p, macro);
-    else if (command == kCmdCueLight)
+        return true;
+    case kCmdCueLight:
         CueLight(p);
-    else
+        return true;
+    default:
         return MacroAnswer::NotMine();
-    return true;
+    }
 }

@@ -40,7 +40,7 @@ bool MacroReplaceInText(std::string_view text, SInt32 start, SInt32 count, std::
     return true;
 }
 
-MacroAnswer DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
+MacroAnswer DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
     case kCmdJoinText:
         if (p.Given(0) && p.Given(1)) SetResultText(macro, std::string(p.Text(0)) + p.Text(1));
@@ -79,6 +79,6 @@ MacroAnswer DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruc
         return true;
     }
     default:
-        return DoStateMacroCommand(command, p, macro, status);
+        return MacroAnswer::NotMine();
     }
 }

@@ -35,16 +35,8 @@ struct FormatCommand {
 
 // The format commands come in three runs of seven, one per text, each in the order of What.
 static_assert(kCmdPrompterBackColour - kCmdPrompterFont == FormatCommand::kBackColour &&
-              kCmdEditFont == kCmdPrompterFont + 7 && kCmdNonverbalFont == kCmdEditFont + 7 &&
-              kCmdNonverbalBackColour == kCmdNonverbalFont + FormatCommand::kBackColour);
-
-bool Decode(SInt16 command, FormatCommand* out) {
-    if (command < kCmdPrompterFont || command > kCmdNonverbalBackColour) return false;
-    const SInt16 index = SInt16(command - kCmdPrompterFont);
-    out->text = Text(index / 7);
-    out->what = FormatCommand::What(index % 7);
-    return true;
-}
+              kCmdEditBackColour - kCmdEditFont == FormatCommand::kBackColour &&
+              kCmdNonverbalBackColour - kCmdNonverbalFont == FormatCommand::kBackColour);
 
 PrefFormat FieldOf(Text text) {
     switch (text) {
@@ -147,29 +139,30 @@ bool GetMacroColour(const MacroSlots& p, SInt16 first, RGBColor* colour) {
     return chosen;
 }
 
-MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    FormatCommand c;
-    if (!Decode(command, &c)) return DoFormatMenuMacroCommand(command, p, macro);
+namespace {
+
+// One format command: what it sets in which text.
+void SetFormat(const FormatCommand& c, const MacroSlots& p) {
     const PrefFormat field = FieldOf(c.text);
     TextFormatBlock format = GetPref(gThePreferences, field);
     const bool help = c.text == Text::kPrompter && p.Given(1) && p.Number(1) == kHelpMark;
     WETextStyle style;
     switch (c.what) {
     case FormatCommand::kFont:
-        if (!p.Given(0) || p.Number(0) == -1) return true;
+        if (!p.Given(0) || p.Number(0) == -1) return;
         format.font = SInt16(p.Number(0));
         ChangePref(PrefChange::kByMacro, field, format);
         style.font = format.font;
         ApplyStyle(c.text, weDoFont, style);
-        return true;
+        return;
     case FormatCommand::kSize: {
         const SInt16 size = WantedSize(p, format.size);
-        if (size == 0) return true;
+        if (size == 0) return;
         format.size = size;
         ChangePref(PrefChange::kByMacro, field, format);
         style.size = size;
         ApplyStyle(c.text, weDoSize, style);
-        return true;
+        return;
     }
     case FormatCommand::kFace: {
         UInt8 changed = 0;
@@ -179,11 +172,11 @@ MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroS
         style.face = format.face;
         style.faceMask = changed;
         ApplyStyle(c.text, weDoFace | weDoFaceMask, style);
-        return true;
+        return;
     }
     case FormatCommand::kSpacing:
         // The help window's spacing comes with the help window.
-        if (help || !p.Given(0)) return true;
+        if (help || !p.Given(0)) return;
         format.lineSpacing = SInt16(p.Number(0));
         ChangePref(PrefChange::kByMacro, field, format);
         if (c.text == Text::kPrompter) SetScrollSpacing();
@@ -191,31 +184,31 @@ MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroS
         if (c.text == Text::kNonverbal && RegisteredWindowPtr(kNonverbalWindowReference))
             SetNonverbalSpacing();
         if (ShownText(c.text) || c.text != Text::kPrompter) LayOutAgain(c.text);
-        return true;
+        return;
     case FormatCommand::kJustification: {
-        if (help) return true;
+        if (help) return;
         if (p.Given(0)) {
             format.justification = SInt16(p.Number(0));
             ChangePref(PrefChange::kByMacro, field, format);
         } else if (c.text == Text::kPrompter) {
-            return true;
+            return;
         }
         const WEReference we = c.text == Text::kPrompter ? ScrollWEHandle : ShownText(c.text);
         if (we) {
             WESetAlignment(SInt8(format.justification), we);
             LayOutAgain(c.text);
         }
-        return true;
+        return;
     }
     case FormatCommand::kTextColour:
-        if (!GetMacroColour(p, 0, &style.color)) return true;
+        if (!GetMacroColour(p, 0, &style.color)) return;
         format.textColor = style.color;
         ChangePref(PrefChange::kByMacro, field, format);
         ApplyStyle(c.text, weDoColor, style);
-        return true;
+        return;
     case FormatCommand::kBackColour:
-        if (c.text == Text::kPrompter && p.Given(4) && p.Number(4) == kHelpMark) return true;
-        if (!GetMacroColour(p, 0, &style.color)) return true;
+        if (c.text == Text::kPrompter && p.Given(4) && p.Number(4) == kHelpMark) return;
+        if (!GetMacroColour(p, 0, &style.color)) return;
         format.backColor = style.color;
         ChangePref(PrefChange::kByMacro, field, format);
         if (c.text == Text::kPrompter) SetScrollWindowBackColor();
@@ -223,7 +216,24 @@ MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroS
             SetEditWindowBackColor(style.color);
         if (c.text == Text::kNonverbal && RegisteredWindowPtr(kNonverbalWindowReference))
             SetNonverbalWindowColor(&style.color);
-        return true;
+        return;
     }
-    return true;
+}
+
+} // namespace
+
+MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*) {
+    switch (command) {
+    case kCmdPrompterFont ... kCmdPrompterBackColour:
+        SetFormat({Text::kPrompter, FormatCommand::What(command - kCmdPrompterFont)}, p);
+        return true;
+    case kCmdEditFont ... kCmdEditBackColour:
+        SetFormat({Text::kEdit, FormatCommand::What(command - kCmdEditFont)}, p);
+        return true;
+    case kCmdNonverbalFont ... kCmdNonverbalBackColour:
+        SetFormat({Text::kNonverbal, FormatCommand::What(command - kCmdNonverbalFont)}, p);
+        return true;
+    default:
+        return MacroAnswer::NotMine();
+    }
 }

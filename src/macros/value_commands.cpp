@@ -1,5 +1,4 @@
-// The macro commands that set variables and do arithmetic into the result variable 21; the rest of their
-// group goes on to its own handlers.
+// The macro commands that set variables and do arithmetic into the result variable 21.
 #include "foundation/error_dialog.h"
 #include "foundation/small_math.h"
 #include "macros/macro_dispatch.h"
@@ -35,7 +34,7 @@ bool Source(const MacroSlots& p, SInt16* which) {
 
 } // namespace
 
-MacroAnswer DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
+MacroAnswer DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     SInt16 from = 0;
     switch (command) {
     case kCmdSetNumber:
@@ -85,6 +84,6 @@ MacroAnswer DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct
         if (p.Given(0)) SetResult(macro, p.Number(0));
         return true;
     default:
-        return DoStringMacroCommand(command, p, macro, status);
+        return MacroAnswer::NotMine();
     }
 }

@@ -368,7 +368,7 @@ TEST_F(MediaCommands, RecordWindowSettingsAndTheCueLight) {
     Number(p, 3, 65535);
     Number(p, 4, 0);
     Number(p, 5, 0);
-    DoMediaMacroCommand(248, p, nullptr);
+    DoRecordMacroCommand(248, p, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefCueLightColor), (RGBColor{65535, 0, 0}));
     EXPECT_EQ(Run("CueLight off"), 248);
     EXPECT_EQ(myCueLightWindow, nullptr);

@@ -106,7 +106,7 @@ TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
          "no command " + kNext},
         {"a command in no group", Replace(master, "ApplySettings GetKey\n", "ApplySettings\n"),
          "command GetKey is in no group"},
-        {"a command in two groups", master + "group Media GetKey\n", "GetKey is in group Value already"},
+        {"a command in two groups", master + "group Media GetKey\n", "GetKey is in group State already"},
         {"a group naming no command", master + "group Value Nothing\n", "unknown command Nothing"},
         {"a group named in lower case", master + "group value Nothing\n", "a group is"},
         {"a name giving another's constant", Replace(master, "cmd 12 Undo undo", "cmd 12 Cut! undo"),

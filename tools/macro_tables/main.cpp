@@ -612,6 +612,12 @@ void WriteHeader(std::ostream& out) {
     for (const Group& g : gGroups)
         out << "    k" << g.name << ",\n";
     out << "};\n\n"
+        << "// The groups' names, in the order of MacroCommandGroup: group Name is run by "
+           "DoNameMacroCommand.\n"
+        << "inline constexpr const char* kMacroCommandGroupNames[] = {\n";
+    for (const Group& g : gGroups)
+        out << "    " << RdefString(g.name) << ",\n";
+    out << "};\n\n"
         << "// A command's name in the language, its number and its group.\n"
         << "struct MacroCommandName {\n    const char* name;\n    SInt16 number;\n"
         << "    MacroCommandGroup group;\n};\n\n"

@@ -1,5 +1,6 @@
-// The macro commands that drive the scroll: looping and pausing, the pacing mode and its rate, speed and
-// direction, moving the text by pixels, pages, lines or to a character, and finishing in a given time.
+// The macro commands that drive the scroll: edit and scroll mode, looping and pausing, the pacing mode and
+// its rate, speed and direction, moving the text by pixels, pages, lines or to a character, and finishing
+// in a given time.
 #include "macros/macro_dispatch.h"
 #include "macros/macro_windows.h"
 #include "macros/prompter_menu_commands.h"
@@ -8,6 +9,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "session/commands.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
@@ -107,6 +109,26 @@ void SetDirection(const MacroSlots& p) {
                    GetPref(gThePreferences, kPrefInfoShowsTimes));
 }
 
+// EditMode: on, edit mode through its menu item; off, the scroll (when the text is not scrolling).
+void EditMode(const MacroSlots& p) {
+    if (!p.Given(0)) return;
+    const bool on = p.Number(0) == kMacroToggle ? !gEditOn : p.Number(0) != 0;
+    if (on && !gEditOn) ForcePrompterCommand(kScrollMenuID, kEditModeItem);
+    if (!on && gScrollOn == 0) ForcePrompterCommand(kScrollMenuID, kScrollItem);
+}
+
+// ScrollMode: edit (0), scroll (1) or scrolling with the text still editable (3), through its menu item.
+void ScrollMode(const MacroSlots& p) {
+    SInt32 wanted = 1;
+    if (p.Given(0))
+        wanted = p.Number(0) == kMacroToggle ? (gScrollOn != 1 ? 1 : 0) : p.Number(0);
+    else if (p.Given(1))
+        wanted = p.Number(1);
+    if (wanted != 0 && wanted != 1 && wanted != 3) return;
+    const SInt16 item = wanted == 0 ? kEditModeItem : wanted == 1 ? kScrollItem : kScrollEditableItem;
+    if (wanted != gScrollOn) ForcePrompterCommand(kScrollMenuID, item);
+}
+
 } // namespace
 
 // The text still to go in the scroll direction (a direction not yet set counts as forward) against all of
@@ -120,114 +142,187 @@ SInt64 FinishTimeForRest(SInt64 seconds, SInt32 extraHeight, double currentPos, 
     return std::min(total, kMostFinishSeconds);
 }
 
-MacroAnswer DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+namespace {
+
+bool IfMoving(const MacroSlots& p, MacroStruct* macro) {
+    const SInt16 k = gScrollOn != 0 && !IsPaused() && gIScrolled ? 0 : 1;
+    return p.Given(k) && macro ? JumpToMacroLabel(macro, p.Number(k)) : true;
+}
+
+void Smoothness(const MacroSlots& p) {
+    if (!p.Given(0)) return;
+    if (p.Number(0) == kAutomaticSmoothness) {
+        StartAutomaticRun();
+    } else {
+        ChangePref(PrefChange::kByMacro, kPrefScrollSmoothness, p.Number(0));
+    }
+}
+
+// The pacing commands: the mode, its rate when P1 gives it, and the distance per tick that follows them.
+void PixelsPerSecond(const MacroSlots& p) {
+    SetPacingMode(kPacingSpeed);
+    if (p.Given(0)) SetScrollAmount(p.Number(0), 0);
+    CalculateScrollDistance();
+}
+
+void CharactersPerSecond(const MacroSlots& p) {
+    SetPacingMode(kPacingCharacters);
+    if (p.Given(0)) ChangePref(PrefChange::kByMacro, kPrefCharactersPerSecond, SInt16(p.Number(0)));
+    CalculateScrollDistance();
+}
+
+void FinishIn(const MacroSlots& p) {
+    SetPacingMode(kPacingFinishTime);
+    const SInt32 seconds = MacroWaitSeconds(p);
+    if (seconds != 0) SetFinishTime(seconds);
+    CalculateScrollDistance();
+}
+
+void PerMinute(SInt16 mode, PrefLong field, const MacroSlots& p) {
+    SetPacingMode(mode);
+    if (p.Given(0)) ChangePref(PrefChange::kByMacro, field, p.Number(0));
+    CalculateScrollDistance();
+}
+
+void RecordedTimes() {
+    SetPacingMode(kPacingKaraoke);
+    CalculateScrollDistance();
+}
+
+void Faster(const MacroSlots& p) {
+    for (SInt32 i = 0; i < Count(p); ++i)
+        DoScrollFaster();
+}
+
+void Slower(const MacroSlots& p) {
+    for (SInt32 i = 0; i < Count(p); ++i)
+        DoScrollSlower();
+}
+
+void ToTop(const MacroSlots& p) {
+    const MoveTarget target = TargetOf(p, 0);
+    if (target == MoveTarget::kPrompter) ScrollScrollThisMuch(-SInt32(std::llround(gScrollCurrentPos)), 0);
+    if (target == MoveTarget::kMacroEditor) MacroEditorScrollThisMuch(-kToTheEnd);
+}
+
+// PageDown and PageUp: the prompter's or the macro editor's page, P1 times.
+void Pages(const MacroSlots& p, bool down) {
+    const MoveTarget target = TargetOf(p, 1);
+    SInt32 page = target == MoveTarget::kMacroEditor ? gMacroEditPageScrollSize : gScrollPageScrollSize;
+    if (down) page = -page;
+    for (SInt32 i = 0; i < Count(p) && target != MoveTarget::kNone; ++i)
+        MoveBy(target, page);
+}
+
+void Lines(const MacroSlots& p, bool down) {
+    for (SInt32 i = 0; i < Count(p); ++i)
+        JumpScroll(down ? -gScrollPixelSpace : gScrollPixelSpace);
+}
+
+void PauseFor(const MacroSlots& p) {
+    if (AnyDuration(p)) DelayScrollStart(MacroWaitSeconds(p));
+}
+
+// FinishWithin: the whole finish time that lets the rest of the text take the seconds asked.
+void FinishWithin(const MacroSlots& p) {
+    const SInt32 seconds = MacroWaitSeconds(p);
+    if (seconds == 0) return;
+    SetPacingMode(kPacingFinishTime);
+    SetFinishTime(FinishTimeForRest(std::min<SInt64>(seconds, kMostFinishSeconds), gScrollExtraHeight,
+                                    gScrollCurrentPos, GetPref(gThePreferences, kPrefScrollDirection)));
+    StartScrollTickClock(TickCount());
+    CalculateScrollDistance();
+}
+
+void DisableScrollInput(const MacroSlots& p) {
+    gDisableScrollClicks = p.Given(0) ? p.Number(0) : 0;
+    gDisableScrollKeys = p.Given(1) ? p.Number(1) : 0;
+}
+
+} // namespace
+
+MacroAnswer DoScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
+    case kCmdEditMode:
+        EditMode(p);
+        return true;
+    case kCmdScrollMode:
+        ScrollMode(p);
+        return true;
     case kCmdLoopText:
         SwitchByMenu(p, GetPref(gThePreferences, kPrefLoopingText) != 0, kScrollMenuID, kLoopingItem);
         return true;
     case kCmdPause:
         SwitchByMenu(p, gPaused, kScrollMenuID, kPauseToggleItem);
         return true;
-    case kCmdIfMoving: {
-        const SInt16 k = gScrollOn != 0 && !IsPaused() && gIScrolled ? 0 : 1;
-        return p.Given(k) && macro ? JumpToMacroLabel(macro, p.Number(k)) : true;
-    }
+    case kCmdIfMoving:
+        return IfMoving(p, macro);
     case kCmdGoToCharacter:
         GoToCharacter(p);
         return true;
     case kCmdSmoothness:
-        if (!p.Given(0)) return true;
-        if (p.Number(0) == kAutomaticSmoothness) {
-            StartAutomaticRun();
-        } else {
-            ChangePref(PrefChange::kByMacro, kPrefScrollSmoothness, p.Number(0));
-        }
+        Smoothness(p);
         return true;
     case kCmdPixelsPerSecond:
-        SetPacingMode(kPacingSpeed);
-        if (p.Given(0)) SetScrollAmount(p.Number(0), 0);
-        break;
+        PixelsPerSecond(p);
+        return true;
     case kCmdCharactersPerSecond:
-        SetPacingMode(kPacingCharacters);
-        if (p.Given(0)) ChangePref(PrefChange::kByMacro, kPrefCharactersPerSecond, SInt16(p.Number(0)));
-        break;
-    case kCmdFinishIn: {
-        SetPacingMode(kPacingFinishTime);
-        const SInt32 seconds = MacroWaitSeconds(p);
-        if (seconds != 0) SetFinishTime(seconds);
-        break;
-    }
+        CharactersPerSecond(p);
+        return true;
+    case kCmdFinishIn:
+        FinishIn(p);
+        return true;
     case kCmdLinesPerMinute:
-        SetPacingMode(kPacingLines);
-        if (p.Given(0)) ChangePref(PrefChange::kByMacro, kPrefLinesPerMinute, p.Number(0));
-        break;
+        PerMinute(kPacingLines, kPrefLinesPerMinute, p);
+        return true;
     case kCmdSyllablesPerMinute:
-        SetPacingMode(kPacingSyllables);
-        if (p.Given(0)) ChangePref(PrefChange::kByMacro, kPrefSyllablesPerMinute, p.Number(0));
-        break;
+        PerMinute(kPacingSyllables, kPrefSyllablesPerMinute, p);
+        return true;
     case kCmdRecordedTimes:
-        SetPacingMode(kPacingKaraoke);
-        break;
+        RecordedTimes();
+        return true;
     case kCmdMoveText:
         MoveText(p);
         return true;
     case kCmdFaster:
     case kCmdSpeedUp:
-        for (SInt32 i = 0; i < Count(p); ++i)
-            DoScrollFaster();
+        Faster(p);
         return true;
     case kCmdSlower:
     case kCmdSlowDown:
-        for (SInt32 i = 0; i < Count(p); ++i)
-            DoScrollSlower();
+        Slower(p);
         return true;
     case kCmdDirection:
         SetDirection(p);
         return true;
-    case kCmdToTop: {
-        const MoveTarget target = TargetOf(p, 0);
-        if (target == MoveTarget::kPrompter)
-            ScrollScrollThisMuch(-SInt32(std::llround(gScrollCurrentPos)), 0);
-        if (target == MoveTarget::kMacroEditor) MacroEditorScrollThisMuch(-kToTheEnd);
+    case kCmdToTop:
+        ToTop(p);
         return true;
-    }
     case kCmdToEnd:
         MoveBy(TargetOf(p, 0), kToTheEnd);
         return true;
     case kCmdPageDown:
-    case kCmdPageUp: {
-        const MoveTarget target = TargetOf(p, 1);
-        SInt32 page = target == MoveTarget::kMacroEditor ? gMacroEditPageScrollSize : gScrollPageScrollSize;
-        if (command == kCmdPageDown) page = -page;
-        for (SInt32 i = 0; i < Count(p) && target != MoveTarget::kNone; ++i)
-            MoveBy(target, page);
+        Pages(p, true);
         return true;
-    }
+    case kCmdPageUp:
+        Pages(p, false);
+        return true;
     case kCmdLineDown:
+        Lines(p, true);
+        return true;
     case kCmdLineUp:
-        for (SInt32 i = 0; i < Count(p); ++i)
-            JumpScroll(command == kCmdLineDown ? -gScrollPixelSpace : gScrollPixelSpace);
+        Lines(p, false);
         return true;
     case kCmdPauseFor:
-        if (AnyDuration(p)) DelayScrollStart(MacroWaitSeconds(p));
+        PauseFor(p);
         return true;
-    case kCmdFinishWithin: {
-        const SInt32 seconds = MacroWaitSeconds(p);
-        if (seconds == 0) return true;
-        SetPacingMode(kPacingFinishTime);
-        SetFinishTime(FinishTimeForRest(std::min<SInt64>(seconds, kMostFinishSeconds), gScrollExtraHeight,
-                                        gScrollCurrentPos, GetPref(gThePreferences, kPrefScrollDirection)));
-        StartScrollTickClock(TickCount());
-        break;
-    }
+    case kCmdFinishWithin:
+        FinishWithin(p);
+        return true;
     case kCmdDisableScrollInput:
-        gDisableScrollClicks = p.Given(0) ? p.Number(0) : 0;
-        gDisableScrollKeys = p.Given(1) ? p.Number(1) : 0;
+        DisableScrollInput(p);
         return true;
     default:
         return MacroAnswer::NotMine();
     }
-    // The pacing commands: the distance per tick follows the new mode and rate.
-    CalculateScrollDistance();
-    return true;
 }
