@@ -8,6 +8,7 @@
 #include "foundation/window_registry.h"
 #include "macros/macro_dialog.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_texts.h"
@@ -532,7 +533,7 @@ MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStr
     case kCmdPrintText: {
         const SInt32 what = p.Given(0) ? p.Number(0) : 0;
         if (what != 0 && what != 1 && what != 3) return true;
-        if (what == 3 && !myMacroEditorWindow) return true;
+        if (what == 3 && !gMacroEditorState.opened.window) return true;
         gPrintSelectionOnly = what == 1;
         gNeedOpenModalDialog = true;
         ForceCommand(what == 3 ? kMacroEditorWindowReference : kPrompterWindowReference, kFileMenuID,

@@ -1,6 +1,7 @@
 // The macro commands that drive the scroll: looping and pausing, the pacing mode and its rate, speed and
 // direction, moving the text by pixels, pages, lines or to a character, and finishing in a given time.
 #include "macros/macro_dispatch.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_windows.h"
 #include "macros/prompter_menu_commands.h"
 #include "platform/clock.h"
@@ -197,7 +198,8 @@ MacroAnswer DoPacingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruc
     case kCmdPageDown:
     case kCmdPageUp: {
         const MoveTarget target = TargetOf(p, 1);
-        SInt32 page = target == MoveTarget::kMacroEditor ? gMacroEditPageScrollSize : gScrollPageScrollSize;
+        SInt32 page =
+            target == MoveTarget::kMacroEditor ? gMacroEditorState.pageScrollSize : gScrollPageScrollSize;
         if (command == kCmdPageDown) page = -page;
         for (SInt32 i = 0; i < Count(p) && target != MoveTarget::kNone; ++i)
             MoveBy(target, page);
