@@ -1,8 +1,8 @@
 // The key card as the key equivalents window lays it out: any text in windows of any size with the text
 // dragged anywhere; every row lies inside the text and holds no more than a row's characters.
-#include "macros/key_equiv_window_state.h"
 #include "support/fuzz_support.h"
 
+#include "macros/key_equiv_window_state.h"
 #include "macros/key_equivalents.h"
 
 #include <cstring>
