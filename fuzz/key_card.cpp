@@ -2,6 +2,7 @@
 // dragged anywhere; every row lies inside the text and holds no more than a row's characters.
 #include "support/fuzz_support.h"
 
+#include "macros/key_equiv_window_state.h"
 #include "macros/key_equivalents.h"
 
 #include <cstring>
@@ -33,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SInt16 fields[4];
     std::memcpy(fields, data, sizeof fields);
     const Rect bounds{0, 0, fields[1], fields[0]};
-    gKeyEquivOffsetX = fields[2];
-    gKeyEquivOffsetY = fields[3];
+    gKeyEquivWindowState.offsetX = fields[2];
+    gKeyEquivWindowState.offsetY = fields[3];
     const char* text = reinterpret_cast<const char*>(data) + 8;
     Card card{text, text + (size - 8), SInt16(KeyEquivColumnWidth(bounds) / 6)};
     LayOutKeyCard(text, Size(size - 8), bounds, Check, &card);

@@ -11,7 +11,6 @@ enum : UInt32 { kMyFlagNumericField = 0x10000 };
 
 // The field a window had the focus in last, so that it can give it back when it comes to the front.
 extern SInt16 gLastFormatPalFocusID;
-extern SInt16 gLastCommandWinFocusID;
 extern SInt16 gLastSpirographFocusID;
 extern SInt16 gLastOverlayFocusID;
 extern SInt16 gLastSearchDictFocusID;

@@ -1,6 +1,7 @@
 // The built-in macro variables: the program's state as numbers 22-68 and texts 18-29.
 #include "macros/builtin_values.h"
 #include "foundation/date_parts.h"
+#include "macros/macro_editor_state.h"
 #include "session/prompter_state.h"
 
 #include "foundation/time_strings.h"
@@ -155,12 +156,13 @@ constexpr BuiltInNumber kBuiltInNumbers[] = {
     {"inbackground", 49, []() -> SInt32 { return IsApplicationInBackground() ? 1 : 0; }},
     {"selectionstart", 50, []() -> SInt32 { return Selection(ScrollWEHandle, false); }},
     {"selectionend", 51, []() -> SInt32 { return Selection(ScrollWEHandle, true); }},
-    {"editorclicked", 52, []() -> SInt32 { return MacroEditWEHandle ? Take(gMEMouseClickedVariable) : -1; }},
+    {"editorclicked", 52,
+     []() -> SInt32 { return MacroEditWEHandle ? Take(gMacroEditorState.mouseClicked) : -1; }},
     {"editorselectionx", 53, []() -> SInt32 { return SelectionPoint(MacroEditWEHandle, 0); }},
     {"editorselectiony", 54, []() -> SInt32 { return SelectionPoint(MacroEditWEHandle, 1); }},
     {"editormousecharacter", 55,
-     []() -> SInt32 { return OffsetUnderMouse(MacroEditWEHandle, gMacroEditTextRect); }},
-    {"editorclickcharacter", 56, []() -> SInt32 { return gMEMouseTextPosAtClickVariable; }},
+     []() -> SInt32 { return OffsetUnderMouse(MacroEditWEHandle, gMacroEditorState.textRect); }},
+    {"editorclickcharacter", 56, []() -> SInt32 { return gMacroEditorState.mouseTextPosAtClick; }},
     {"helpclicked", 57,
      []() -> SInt32 {
          if (gOnlyPeeking) return RegisteredWindowPtr(kHelpWindowReference) ? 0 : -1;

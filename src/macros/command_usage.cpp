@@ -6,6 +6,7 @@
 #include "foundation/error_dialog.h"
 #include "macros/functions_list.h"
 #include "macros/functions_window.h"
+#include "macros/functions_window_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "platform/clock.h"
@@ -70,13 +71,13 @@ void FunctionsUsed(SInt32 command) {
     // A count at its limit stays there rather than wrapping round to the least used of all.
     if (count < 0x7FFFFFFF) SetWord(kUsageCountAt + command, count + 1);
     SetWord(kUsageLastUseAt + command, CurrentDateTime());
-    gFunctionsSelectedChanged = true;
+    gFunctionsWindowState.usageChanged = true;
     FunctionsRecentFavoritesRoutine(command);
     gClassPrefsChanged = true;
 }
 
 void FunctionsRecentFavoritesRoutine(SInt32 command) {
-    gFunctionsSelectedChanged = false;
+    gFunctionsWindowState.usageChanged = false;
     if (!Counted(command) || !gMacroClasses) return;
     SInt32 recent = 0, favourites = 0, oldest = -1, leastUsed = -1;
     for (SInt32 c = 0; c < kUsageCommands; ++c) {

@@ -20,9 +20,6 @@ inline constexpr UInt32 kUsageSearchMatch = 0x200;
 // The recent and the favourite set hold at most this many commands each.
 inline constexpr SInt32 kUsageSetLimit = 30;
 
-// The functions window redraws its lists when this is set.
-extern bool gFunctionsSelectedChanged;
-
 // A command's words (0 for a command outside the record or without a record).
 UInt32 CommandFlags(SInt32 command);
 UInt32 CommandLastUse(SInt32 command);

@@ -19,9 +19,12 @@
 #include "macro_commands.h"
 #include "macros/command_lines.h"
 #include "macros/command_usage.h"
+#include "macros/command_window_state.h"
 #include "macros/functions_list.h"
 #include "macros/functions_window.h"
+#include "macros/functions_window_state.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
@@ -90,52 +93,55 @@ void AddKeywords(SInt16 list, std::vector<std::string>& out) {
 }
 
 void UpdateCmdOpSlashBox() {
-    if (!gCommandDialog) return;
-    ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandOpSlashLineItem,
+    if (!gCommandWindowState.opened.dialog) return;
+    ExternalSetMyControlChecked(kReference, gCommandWindowState.opened.dialog, kCommandOpSlashLineItem,
                                 CmdOpSlashLineMatches(CommandWindowLine()));
 }
 
 void SetLine(const std::string& line, SInt32 selStart, SInt32 selEnd) {
-    if (!gCommandDialog) return;
+    if (!gCommandWindowState.opened.dialog) return;
     const std::string kept = line.substr(0, kLongestLine);
-    SetMyControlEditText(kReference, gCommandDialog, kCommandLineField, kept.data(), SInt32(kept.size()),
-                         kMyEditText);
-    SetMyControlEditFocus(kReference, gCommandDialog, kCommandLineField, true);
-    SetMyControlEditSetPosition(kReference, gCommandDialog, kCommandLineField, selStart, selEnd);
+    SetMyControlEditText(kReference, gCommandWindowState.opened.dialog, kCommandLineField, kept.data(),
+                         SInt32(kept.size()), kMyEditText);
+    SetMyControlEditFocus(kReference, gCommandWindowState.opened.dialog, kCommandLineField, true);
+    SetMyControlEditSetPosition(kReference, gCommandWindowState.opened.dialog, kCommandLineField, selStart,
+                                selEnd);
     UpdateCmdOpSlashBox();
 }
 
 void SetTitle(SInt16 item, SInt16 textIndex) {
-    if (!gCommandDialog) return;
+    if (!gCommandWindowState.opened.dialog) return;
     Str255 text;
     GetOrvalisString(kProgramTexts, textIndex, text);
-    SetMyControlTitle(kReference, gCommandDialog, item, text);
+    SetMyControlTitle(kReference, gCommandWindowState.opened.dialog, item, text);
 }
 
 // Translucent, checked, turns the window half transparent and for a moment offers to hide it: its title
 // asks for a second click and the box shows unchecked, so that the second click checks it and hides the
 // window. Unchecked, the window is opaque again.
 void ClickTranslucent(bool checked) {
-    gCommandTranslucency.on = checked ? 1 : 0;
-    if (gCommandTranslucency.wait >= 1) {
-        gCommandTranslucency.wait = 0;
+    gCommandWindowState.translucency.on = checked ? 1 : 0;
+    if (gCommandWindowState.translucency.wait >= 1) {
+        gCommandWindowState.translucency.wait = 0;
         SetTitle(kCommandTranslucentItem, kTranslucentTitle);
-        ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandTranslucentItem,
-                                    gCommandTranslucency.on != 0);
-        gCommandTranslucency.hidden = true;
-        HideWindow(myCommandWindow);
+        ExternalSetMyControlChecked(kReference, gCommandWindowState.opened.dialog, kCommandTranslucentItem,
+                                    gCommandWindowState.translucency.on != 0);
+        gCommandWindowState.translucency.hidden = true;
+        HideWindow(gCommandWindowState.opened.window);
         return;
     }
-    SetWindowAlpha(myCommandWindow, checked ? 0.5f : 1.0f);
+    SetWindowAlpha(gCommandWindowState.opened.window, checked ? 0.5f : 1.0f);
     if (!checked) return;
     SetTitle(kCommandTranslucentItem, kClickToHideTitle);
-    ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandTranslucentItem, false);
-    gCommandTranslucency.wait = kHideOfferTicks;
+    ExternalSetMyControlChecked(kReference, gCommandWindowState.opened.dialog, kCommandTranslucentItem,
+                                false);
+    gCommandWindowState.translucency.wait = kHideOfferTicks;
 }
 
 SInt32 Caret() {
     SInt32 start = 0, end = 0;
-    if (GetMyControlEditPosition(kReference, gCommandDialog, kCommandLineField, &start, &end) != noErr)
+    if (GetMyControlEditPosition(kReference, gCommandWindowState.opened.dialog, kCommandLineField, &start,
+                                 &end) != noErr)
         return 0;
     return start;
 }
@@ -159,15 +165,15 @@ void ChooseFromList() {
         return SysBeep(10);
     }
     Rect place{};
-    GetMyControlRect(gCommandDialog, kCommandListItem, &place, true);
+    GetMyControlRect(gCommandWindowState.opened.dialog, kCommandListItem, &place, true);
     Point at{place.bottom, place.left};
     LocalToGlobal(&at);
     const SInt32 chosen = PopUpMenuSelect(menu, at.v, at.h, 1) & 0xFFFF;
     Str255 text{};
     if (chosen >= 1 && chosen <= CountMenuItems(menu)) GetMenuItemText(menu, MenuItemIndex(chosen), text);
     DisposeMenu(menu);
-    if (myCommandWindow) SetPort(GetWindowPort(myCommandWindow));
-    if (chosen < 1 || text[0] == 0 || !gCommandDialog) return;
+    if (gCommandWindowState.opened.window) SetPort(GetWindowPort(gCommandWindowState.opened.window));
+    if (chosen < 1 || text[0] == 0 || !gCommandWindowState.opened.dialog) return;
     std::string choice(PStringView(text));
     // A text in quotes keeps its blanks; a keyword of several words is written as one.
     if (choice.empty() || choice[0] != '"')
@@ -179,7 +185,7 @@ void ChooseFromList() {
 
 // While the functions window is open, a line of one word narrows its list to the commands named like it.
 void RefilterFunctionsWindow() {
-    if (!myFunctionsWindow) return;
+    if (!gFunctionsWindowState.opened.window) return;
     const std::string line = CommandWindowLine();
     LineTokens tokens;
     SInt16 count = -1;
@@ -187,19 +193,20 @@ void RefilterFunctionsWindow() {
     ParseCommandString(line.data(), SInt32(line.size()), tokens, &count, starts, ends);
     if (count != 0) return;
     const std::string word = line.substr(size_t(starts[0]), size_t(std::max(0, ends[0] - starts[0])));
-    gFunctionsListSelect = kFunctionsSearchGroup;
-    gFunctionsShowInfo = 0;
-    gFunctionsShowHelpInstead = 0;
+    gFunctionsWindowState.listSelect = kFunctionsSearchGroup;
+    gFunctionsWindowState.showInfo = 0;
+    gFunctionsWindowState.showHelpInstead = 0;
     SetFunctionsSearchText(word, false);
     DrawFunctionsButtons();
-    gFunctionsSearchHasFocus = false;
-    if (gCommandDialog) SetMyControlEditFocus(kReference, gCommandDialog, kCommandLineField, true);
+    gFunctionsWindowState.searchHasFocus = false;
+    if (gCommandWindowState.opened.dialog)
+        SetMyControlEditFocus(kReference, gCommandWindowState.opened.dialog, kCommandLineField, true);
 }
 
 // The Functions button: closed, the functions window opens searching for the line's first word; open,
 // it closes.
 void ToggleFunctionsFromCommandWindow() {
-    if (myFunctionsWindow) return CloseFunctionsWindow(0);
+    if (gFunctionsWindowState.opened.window) return CloseFunctionsWindow(0);
     const std::string line = CommandWindowLine().substr(0, 254);
     LineTokens tokens;
     SInt16 count = -1;
@@ -210,12 +217,12 @@ void ToggleFunctionsFromCommandWindow() {
     ClearFunctionsSearchText();
     OpenFunctionsWindow(false);
     if (!word.empty()) {
-        gFunctionsListSelect = kFunctionsSearchGroup;
+        gFunctionsWindowState.listSelect = kFunctionsSearchGroup;
         SetFunctionsSearchText(word, false);
         DrawFunctionsButtons();
     }
-    gFunctionsSearchHasFocus = false;
-    if (myCommandWindow) SelectWindow(myCommandWindow);
+    gFunctionsWindowState.searchHasFocus = false;
+    if (gCommandWindowState.opened.window) SelectWindow(gCommandWindowState.opened.window);
 }
 
 // The line becomes the parameter of a command-line link in the hypertext window.
@@ -239,15 +246,15 @@ void DoTypeCommandPopup(MyDialogRec* dialog, Point where, SInt16 item) {
         RGBForeColor(&ink);
         FrameRect(&frame);
         RGBForeColor(&saved);
-        QDFlushPortBuffer(GetWindowPort(myCommandWindow), nullptr);
+        QDFlushPortBuffer(GetWindowPort(gCommandWindowState.opened.window), nullptr);
     };
     frameItem(RGBColor{0xFFFF, 0, 0});
     CheckMenuItem(menu, kSortCommandsItem, gTypeCommandsSorted != 0);
     Rect at{where.v, where.h, SInt16(where.v + 24), SInt16(where.h + 150)};
     SInt16 choice = 0;
-    TrackWindowPopup(myCommandWindow, &at, 0, &choice, menu);
+    TrackWindowPopup(gCommandWindowState.opened.window, &at, 0, &choice, menu);
     DisposeMenu(menu);
-    if (myCommandWindow) SetPort(GetWindowPort(myCommandWindow));
+    if (gCommandWindowState.opened.window) SetPort(GetWindowPort(gCommandWindowState.opened.window));
     frameItem(RGBColor{0, 0, 0});
     if (choice != kSortCommandsItem) return;
     gTypeCommandsSorted = gTypeCommandsSorted ? 0 : 1;
@@ -257,7 +264,7 @@ void DoTypeCommandPopup(MyDialogRec* dialog, Point where, SInt16 item) {
 void CopyLineToEditor() {
     const std::string line = CommandWindowLine().substr(0, 254);
     if (line.empty()) return;
-    const bool fresh = !myMacroEditorWindow;
+    const bool fresh = !gMacroEditorState.opened.window;
     if (!OpenMacroEditWindow()) return SysBeep(10);
     if (fresh) AddMacroEditDefault(false);
     if (!AddMacroEditorText(line + "\r", 0)) SysBeep(10);
@@ -267,7 +274,8 @@ void StoreTheLine(bool checked) {
     const std::string line = CommandWindowLine();
     if (checked) {
         if (line.empty()) {
-            ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandOpSlashLineItem, false);
+            ExternalSetMyControlChecked(kReference, gCommandWindowState.opened.dialog,
+                                        kCommandOpSlashLineItem, false);
             return;
         }
         gCmdOpSlashText = line;
@@ -279,14 +287,15 @@ void StoreTheLine(bool checked) {
 
 // The command-option keys: the line key's field shows its character, the two boxes how letters run macros.
 void ShowMacroKeys() {
-    if (!gCommandDialog) return;
+    if (!gCommandWindowState.opened.dialog) return;
     const UInt8 key = CommandLineKeyCharacter(GetPref(gThePreferences, kPrefCommandLineKey));
     const char shown[1] = {char(key)};
-    SetMyControlEditText(kReference, gCommandDialog, kCommandLineKeyField, shown, key ? 1 : 0, kMyEditText);
+    SetMyControlEditText(kReference, gCommandWindowState.opened.dialog, kCommandLineKeyField, shown,
+                         key ? 1 : 0, kMyEditText);
     const SInt16 letters = GetPref(gThePreferences, kPrefLetterMacroKeys);
-    ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandMacrosNeedShiftItem,
+    ExternalSetMyControlChecked(kReference, gCommandWindowState.opened.dialog, kCommandMacrosNeedShiftItem,
                                 letters == kLetterMacrosWithShift);
-    ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandNoMacrosItem,
+    ExternalSetMyControlChecked(kReference, gCommandWindowState.opened.dialog, kCommandNoMacrosItem,
                                 letters == kLetterMacrosOff);
 }
 
@@ -302,15 +311,15 @@ void TakeLineKeyField(UInt8 typed) {
     } else {
         char buffer[8] = {};
         SInt32 length = sizeof buffer, total = 0;
-        if (GetMyControlEditText(kReference, gCommandDialog, kCommandLineKeyField, 0, sizeof buffer, buffer,
-                                 &length, &total) == noErr &&
+        if (GetMyControlEditText(kReference, gCommandWindowState.opened.dialog, kCommandLineKeyField, 0,
+                                 sizeof buffer, buffer, &length, &total) == noErr &&
             total == 0)
             setting = -1;
     }
     ChangePref(kPrefCommandLineKey, setting);
     ShowMacroKeys();
     // The key stays selected, so the next one typed replaces it.
-    SetMyControlEditSetPosition(kReference, gCommandDialog, kCommandLineKeyField, 0, 1);
+    SetMyControlEditSetPosition(kReference, gCommandWindowState.opened.dialog, kCommandLineKeyField, 0, 1);
 }
 
 void SetLetterMacroKeys(SInt16 setting) {
@@ -404,11 +413,11 @@ bool CmdOpSlashLineMatches(const std::string& field) {
 }
 
 std::string CommandWindowLine() {
-    if (!gCommandDialog || !myCommandWindow) return {};
+    if (!gCommandWindowState.opened.dialog || !gCommandWindowState.opened.window) return {};
     char buffer[kLongestLine + 1] = {};
     SInt32 length = kLongestLine, total = 0;
-    if (GetMyControlEditText(kReference, gCommandDialog, kCommandLineField, 0, kLongestLine, buffer, &length,
-                             &total) != noErr)
+    if (GetMyControlEditText(kReference, gCommandWindowState.opened.dialog, kCommandLineField, 0,
+                             kLongestLine, buffer, &length, &total) != noErr)
         return {};
     return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, kLongestLine)));
 }
@@ -420,11 +429,12 @@ bool ExecuteCommandWindowLine() {
         SysBeep(10);
         return false;
     }
-    if (gCommandWindowAutoDismiss) {
+    if (gCommandWindowState.autoDismiss) {
         CloseCommandWindow(0);
-    } else if (gCommandDialog) {
-        SetMyControlEditFocus(kReference, gCommandDialog, kCommandLineField, true);
-        SetMyControlEditSetPosition(kReference, gCommandDialog, kCommandLineField, 0, SInt32(line.size()));
+    } else if (gCommandWindowState.opened.dialog) {
+        SetMyControlEditFocus(kReference, gCommandWindowState.opened.dialog, kCommandLineField, true);
+        SetMyControlEditSetPosition(kReference, gCommandWindowState.opened.dialog, kCommandLineField, 0,
+                                    SInt32(line.size()));
     }
     return true;
 }
@@ -439,12 +449,15 @@ Rect DefaultCommandPlace(WindowPtr) {
 }
 
 bool SetUpCommandWindow(WindowPtr) {
-    MyDialogRec* dialog = gCommandDialog;
-    ExternalSetMyControlChecked(kReference, dialog, kCommandTranslucentItem, gCommandTranslucency.on != 0);
-    ExternalSetMyControlChecked(kReference, dialog, kCommandAutoDismissItem, gCommandWindowAutoDismiss != 0);
+    MyDialogRec* dialog = gCommandWindowState.opened.dialog;
+    ExternalSetMyControlChecked(kReference, dialog, kCommandTranslucentItem,
+                                gCommandWindowState.translucency.on != 0);
+    ExternalSetMyControlChecked(kReference, dialog, kCommandAutoDismissItem,
+                                gCommandWindowState.autoDismiss != 0);
     ExternalSetMyControlChecked(kReference, dialog, kCommandShowFunctionsItem,
-                                gCommandWindowShowFunctions != 0);
-    SetTitle(kCommandFunctionsButton, myFunctionsWindow ? kHideFunctionsTitle : kFunctionsTitle);
+                                gCommandWindowState.showFunctions != 0);
+    SetTitle(kCommandFunctionsButton,
+             gFunctionsWindowState.opened.window ? kHideFunctionsTitle : kFunctionsTitle);
     ShowMacroKeys();
     for (SInt16 item = 10; item <= 23; ++item)
         MyHideControl(kReference, dialog, item, true);
@@ -453,13 +466,13 @@ bool SetUpCommandWindow(WindowPtr) {
 }
 
 void CommandWindowShown(WindowPtr) {
-    UpdateMyDialogWindow(kReference, gCommandDialog, 0);
-    if (gCommandWindowShowFunctions && !myFunctionsWindow) {
+    UpdateMyDialogWindow(kReference, gCommandWindowState.opened.dialog, 0);
+    if (gCommandWindowState.showFunctions && !gFunctionsWindowState.opened.window) {
         ClearFunctionsSearchText();
         OpenFunctionsWindow(false);
-        if (myCommandWindow) SelectWindow(myCommandWindow);
+        if (gCommandWindowState.opened.window) SelectWindow(gCommandWindowState.opened.window);
     }
-    gFunctionsSearchHasFocus = false;
+    gFunctionsWindowState.searchHasFocus = false;
 }
 
 void CloseCommandWindow(SInt16 alreadyGone) {
@@ -467,18 +480,19 @@ void CloseCommandWindow(SInt16 alreadyGone) {
 }
 
 void TearDownCommandWindow() {
-    gCommandTranslucency.wait = 0;
-    gCommandTranslucency.hidden = false;
+    gCommandWindowState.translucency.wait = 0;
+    gCommandWindowState.translucency.hidden = false;
 }
 
 void NewCommandWindowSize(SInt16, SInt16) {}
 
 void UpdateCommandWindow() {
-    if (gCommandDialog) UpdateMyDialogWindow(kReference, gCommandDialog, 0);
+    if (gCommandWindowState.opened.dialog)
+        UpdateMyDialogWindow(kReference, gCommandWindowState.opened.dialog, 0);
 }
 
 void CopyTextToCommandWindow(const std::string& text) {
-    if (!myCommandWindow || !gCommandDialog) return;
+    if (!gCommandWindowState.opened.window || !gCommandWindowState.opened.dialog) return;
     const std::string line = text.substr(0, kLongestLine);
     // The first parameter is selected, ready to be typed over.
     const size_t blank = line.find(' ');
@@ -516,42 +530,45 @@ void KeyInCommandWindow(const EventRecord&, WindowReference reference, MyDialogR
 void ConsistifyCommandPopup(SInt16) {}
 
 void UpdateCommandFunctionsButton() {
-    if (!gCommandDialog || !myCommandWindow) return;
+    if (!gCommandWindowState.opened.dialog || !gCommandWindowState.opened.window) return;
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myCommandWindow));
-    SetTitle(kCommandFunctionsButton, myFunctionsWindow ? kHideFunctionsTitle : kFunctionsTitle);
-    if (MyControlItem* record = ControlFromItemNum(gCommandDialog, kCommandFunctionsButton))
-        DrawAMyDialogButton(kReference, gCommandDialog, record, false, false);
+    SetPort(GetWindowPort(gCommandWindowState.opened.window));
+    SetTitle(kCommandFunctionsButton,
+             gFunctionsWindowState.opened.window ? kHideFunctionsTitle : kFunctionsTitle);
+    if (MyControlItem* record =
+            ControlFromItemNum(gCommandWindowState.opened.dialog, kCommandFunctionsButton))
+        DrawAMyDialogButton(kReference, gCommandWindowState.opened.dialog, record, false, false);
     SetPort(saved);
 }
 
 void ExecuteCommandFreeWheeling() {
-    if (gCommandTranslucency.wait <= 0) return;
-    if (--gCommandTranslucency.wait > 0) return;
+    if (gCommandWindowState.translucency.wait <= 0) return;
+    if (--gCommandWindowState.translucency.wait > 0) return;
     // The offer to hide ran out: the box shows the window's translucency again.
     SetTitle(kCommandTranslucentItem, kTranslucentTitle);
-    if (gCommandDialog)
-        ExternalSetMyControlChecked(kReference, gCommandDialog, kCommandTranslucentItem,
-                                    gCommandTranslucency.on != 0);
+    if (gCommandWindowState.opened.dialog)
+        ExternalSetMyControlChecked(kReference, gCommandWindowState.opened.dialog, kCommandTranslucentItem,
+                                    gCommandWindowState.translucency.on != 0);
 }
 
 void CopyFunctionToCommandWindow(SInt16 command, SInt16 form) {
-    if (!myCommandWindow || !gCommandDialog) return;
+    if (!gCommandWindowState.opened.window || !gCommandWindowState.opened.dialog) return;
     if (!gFunctionsList) GetFunctions();
     if (!gFunctionsList || command < 0 || command >= gNumFunctions) return;
     const std::string line = GetFunctionsSampleText(command, std::max<SInt16>(form, 0), 0, true);
     if (line.empty()) return SysBeep(10);
     CopyTextToCommandWindow(line);
     FunctionsUsed(command);
-    gFunctionsSearchHasFocus = false;
+    gFunctionsWindowState.searchHasFocus = false;
 }
 
 bool PasteCommandWindowText(const std::string& text) {
-    if (!myCommandWindow || !gCommandDialog || text.empty()) return false;
-    SetMyControlEditFocus(kReference, gCommandDialog, kCommandLineField, true);
+    if (!gCommandWindowState.opened.window || !gCommandWindowState.opened.dialog || text.empty())
+        return false;
+    SetMyControlEditFocus(kReference, gCommandWindowState.opened.dialog, kCommandLineField, true);
     SInt32 start = 0, end = 0;
-    GetMyControlEditPosition(kReference, gCommandDialog, kCommandLineField, &start, &end);
+    GetMyControlEditPosition(kReference, gCommandWindowState.opened.dialog, kCommandLineField, &start, &end);
     const std::string line = CommandWindowLine();
     start = std::clamp<SInt32>(start, 0, SInt32(line.size()));
     end = std::clamp<SInt32>(end, start, SInt32(line.size()));
@@ -562,12 +579,12 @@ bool PasteCommandWindowText(const std::string& text) {
     size_t nextEnd = changed.find(' ', next);
     if (nextEnd == std::string::npos) nextEnd = changed.size();
     SetLine(changed, SInt32(std::min<size_t>(next, 255)), SInt32(std::min<size_t>(nextEnd, 255)));
-    gFunctionsSearchHasFocus = false;
+    gFunctionsWindowState.searchHasFocus = false;
     return true;
 }
 
 bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point point, SInt16 item) {
-    if (!dialog || dialog != gCommandDialog) return false;
+    if (!dialog || dialog != gCommandWindowState.opened.dialog) return false;
     const bool realClick = item == 0;
     if (realClick && (event.modifiers & controlKey)) {
         DoTypeCommandPopup(dialog, point, ItemAt(dialog, point));
@@ -578,7 +595,7 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
         MyControlItem* record = ControlFromItemNum(dialog, item);
         if (!record) return false;
         if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, point) == 0) return false;
-        if (dialog != gCommandDialog) return false;
+        if (dialog != gCommandWindowState.opened.dialog) return false;
     }
     MyControlItem* record = ControlFromItemNum(dialog, item);
     // Tracking leaves a check box as it was: a click, or a press by number (from a macro or a timer),
@@ -602,7 +619,7 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
         ChooseFromList();
         return true;
     case kCommandAutoDismissItem:
-        TogglePreference(gCommandWindowAutoDismiss, kPrefCommandWindowAutoDismiss,
+        TogglePreference(gCommandWindowState.autoDismiss, kPrefCommandWindowAutoDismiss,
                          record && GetMyControlChecked(record));
         return true;
     case kCommandToEditorItem:
@@ -630,7 +647,7 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
         ToggleFunctionsFromCommandWindow();
         return true;
     case kCommandShowFunctionsItem:
-        TogglePreference(gCommandWindowShowFunctions, kPrefCommandWindowShowFunctions,
+        TogglePreference(gCommandWindowState.showFunctions, kPrefCommandWindowShowFunctions,
                          record && GetMyControlChecked(record));
         return true;
     default:
@@ -639,5 +656,6 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
 }
 
 void CommandWindowClick(const PlatformEvent&, Point point) {
-    if (gCommandDialog) MouseInCommandWindow(curEvent, gCommandDialog, point, 0);
+    if (gCommandWindowState.opened.dialog)
+        MouseInCommandWindow(curEvent, gCommandWindowState.opened.dialog, point, 0);
 }

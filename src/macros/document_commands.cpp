@@ -514,7 +514,7 @@ void ChooseScriptsMenuItem(const MacroSlots& p) {
 void PrintText(const MacroSlots& p) {
     const SInt32 what = p.Given(0) ? p.Number(0) : 0;
     if (what != 0 && what != 1 && what != 3) return;
-    if (what == 3 && !myMacroEditorWindow) return;
+    if (what == 3 && !gMacroEditorState.opened.window) return;
     gPrintSelectionOnly = what == 1;
     gNeedOpenModalDialog = true;
     ForceCommand(what == 3 ? kMacroEditorWindowReference : kPrompterWindowReference, kFileMenuID, kPrintItem);

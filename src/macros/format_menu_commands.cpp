@@ -5,6 +5,7 @@
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
 #include "macros/prompter_menu_commands.h"
@@ -50,7 +51,7 @@ void PerformFor(SInt32 target, SInt16 menu, SInt16 item) {
 
 // The macro editor's format while the editor is closed is written straight into the preferences.
 bool EditorClosed(SInt32 target) {
-    return target == kTargetMacroEditor && !myMacroEditorWindow;
+    return target == kTargetMacroEditor && !gMacroEditorState.opened.window;
 }
 
 void SetEditorFormat(void (*change)(TextFormatBlock&, SInt32), SInt32 value) {

@@ -11,9 +11,11 @@
 #include "foundation/window_references.h"
 #include "macros/command_usage.h"
 #include "macros/command_window.h"
+#include "macros/command_window_state.h"
 #include "macros/functions_list.h"
 #include "macros/functions_window_state.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
@@ -47,7 +49,8 @@ constexpr RGBColor kBlack{0, 0, 0}, kWhite{0xFFFF, 0xFFFF, 0xFFFF}, kStripGrey{0
 
 Rect PortBounds() {
     Rect bounds{};
-    if (myFunctionsWindow) GetPortBounds(GetWindowPort(myFunctionsWindow), &bounds);
+    if (gFunctionsWindowState.opened.window)
+        GetPortBounds(GetWindowPort(gFunctionsWindowState.opened.window), &bounds);
     return bounds;
 }
 
@@ -68,100 +71,108 @@ std::string InfoFileText(SInt16 item) {
 }
 
 void LoadCommandInfo() {
-    if (gCommandInfoRead) return;
-    gCommandInfoRead = true;
-    gCommandInfoText = InfoFileText(kCommandInfoFileItem);
-    if (!gCommandInfoText.empty())
-        gCommandInfoOffsets = InfoEntryOffsets(
-            gCommandInfoText, ProgramString(kProgramTexts, kCommandInfoSeparator), gNumFunctions);
+    if (gFunctionsWindowState.commandInfoRead) return;
+    gFunctionsWindowState.commandInfoRead = true;
+    gFunctionsWindowState.commandInfoText = InfoFileText(kCommandInfoFileItem);
+    if (!gFunctionsWindowState.commandInfoText.empty())
+        gFunctionsWindowState.commandInfoOffsets =
+            InfoEntryOffsets(gFunctionsWindowState.commandInfoText,
+                             ProgramString(kProgramTexts, kCommandInfoSeparator), gNumFunctions);
 }
 
 } // namespace
 
 std::string CommandInformation(SInt32 command) {
     LoadCommandInfo();
-    if (command < 0 || size_t(command) >= gCommandInfoOffsets.size()) return {};
+    if (command < 0 || size_t(command) >= gFunctionsWindowState.commandInfoOffsets.size()) return {};
     // Entry 0 may stand at offset 0; any later one at 0 was not found.
-    if (command > 0 && gCommandInfoOffsets[size_t(command)] <= 0) return {};
-    return InfoEntryAt(gCommandInfoText, gCommandInfoOffsets[size_t(command)]);
+    if (command > 0 && gFunctionsWindowState.commandInfoOffsets[size_t(command)] <= 0) return {};
+    return InfoEntryAt(gFunctionsWindowState.commandInfoText,
+                       gFunctionsWindowState.commandInfoOffsets[size_t(command)]);
 }
 
 namespace {
 
 void LoadParamInfo() {
-    if (gParamInfoRead) return;
-    gParamInfoRead = true;
-    gParamInfoText = InfoFileText(kParamInfoFileItem);
-    if (!gParamInfoText.empty())
-        gParamInfoOffsets = InfoEntryOffsets(
-            gParamInfoText, ProgramString(kProgramTexts, kParamInfoSeparator), gNumParamTypes);
+    if (gFunctionsWindowState.paramInfoRead) return;
+    gFunctionsWindowState.paramInfoRead = true;
+    gFunctionsWindowState.paramInfoText = InfoFileText(kParamInfoFileItem);
+    if (!gFunctionsWindowState.paramInfoText.empty())
+        gFunctionsWindowState.paramInfoOffsets =
+            InfoEntryOffsets(gFunctionsWindowState.paramInfoText,
+                             ProgramString(kProgramTexts, kParamInfoSeparator), gNumParamTypes);
 }
 
 void LoadHelp() {
-    if (gFunctionsHelpRead) return;
-    gFunctionsHelpRead = true;
-    gFunctionsHelpText = InfoFileText(kMacroHelpFileItem);
+    if (gFunctionsWindowState.helpRead) return;
+    gFunctionsWindowState.helpRead = true;
+    gFunctionsWindowState.helpText = InfoFileText(kMacroHelpFileItem);
 }
 
 void FreeInfoTexts() {
-    gCommandInfoText.clear();
-    gParamInfoText.clear();
-    gFunctionsHelpText.clear();
-    gCommandInfoOffsets.clear();
-    gParamInfoOffsets.clear();
-    gCommandInfoRead = gParamInfoRead = gFunctionsHelpRead = false;
+    gFunctionsWindowState.commandInfoText.clear();
+    gFunctionsWindowState.paramInfoText.clear();
+    gFunctionsWindowState.helpText.clear();
+    gFunctionsWindowState.commandInfoOffsets.clear();
+    gFunctionsWindowState.paramInfoOffsets.clear();
+    gFunctionsWindowState.commandInfoRead = gFunctionsWindowState.paramInfoRead =
+        gFunctionsWindowState.helpRead = false;
 }
 
 SInt32 TextColumns() {
-    return std::max(8, RectWidth(gFunctionsListRect) / kCharacterWidth);
+    return std::max(8, RectWidth(gFunctionsWindowState.listRect) / kCharacterWidth);
 }
 
 void LayOut() {
     const Rect port = PortBounds();
-    gFunctionsListRect = Rect{SInt16(port.top + kStrip), port.left, SInt16(port.bottom - kStrip), port.right};
-    gFunctionsTopRect = Rect{port.top, port.left, gFunctionsListRect.top, port.right};
-    gFunctionsSearchBoxRect =
-        Rect{SInt16(gFunctionsTopRect.top + 1), SInt16(port.right - kSearchBoxWidth - 2),
-             SInt16(gFunctionsTopRect.top + 15), SInt16(port.right - 2)};
-    LayOutFunctionsButtons(Rect{gFunctionsListRect.bottom, gFunctionsListRect.left,
-                                SInt16(gFunctionsListRect.bottom + 17),
-                                SInt16(gFunctionsListRect.right - kScrollBar)});
+    gFunctionsWindowState.listRect =
+        Rect{SInt16(port.top + kStrip), port.left, SInt16(port.bottom - kStrip), port.right};
+    gFunctionsWindowState.topRect = Rect{port.top, port.left, gFunctionsWindowState.listRect.top, port.right};
+    gFunctionsWindowState.searchBoxRect =
+        Rect{SInt16(gFunctionsWindowState.topRect.top + 1), SInt16(port.right - kSearchBoxWidth - 2),
+             SInt16(gFunctionsWindowState.topRect.top + 15), SInt16(port.right - 2)};
+    LayOutFunctionsButtons(Rect{gFunctionsWindowState.listRect.bottom, gFunctionsWindowState.listRect.left,
+                                SInt16(gFunctionsWindowState.listRect.bottom + 17),
+                                SInt16(gFunctionsWindowState.listRect.right - kScrollBar)});
 }
 
 void Measure() {
-    if (!FunctionsListHandle) return;
-    gFunctionsSingleSpace = std::max<SInt16>(1, LGetCellSize(FunctionsListHandle).v);
-    const SInt32 view = RectHeight(LGetView(FunctionsListHandle));
-    const SInt32 visible = view / gFunctionsSingleSpace;
-    gFunctionsPageScrollSize = LCountRows(FunctionsListHandle) > visible ? SInt16(visible - 1) : SInt16(0);
+    if (!gFunctionsWindowState.list) return;
+    gFunctionsWindowState.singleSpace = std::max<SInt16>(1, LGetCellSize(gFunctionsWindowState.list).v);
+    const SInt32 view = RectHeight(LGetView(gFunctionsWindowState.list));
+    const SInt32 visible = view / gFunctionsWindowState.singleSpace;
+    gFunctionsWindowState.pageScrollSize =
+        LCountRows(gFunctionsWindowState.list) > visible ? SInt16(visible - 1) : SInt16(0);
     GetCurrentFunctionsPos();
 }
 
 void CreateList() {
-    if (FunctionsListHandle) LDispose(FunctionsListHandle);
-    FunctionsListHandle = nullptr;
+    if (gFunctionsWindowState.list) LDispose(gFunctionsWindowState.list);
+    gFunctionsWindowState.list = nullptr;
     LayOut();
-    FunctionsListHandle = NewV1List(0, &gFunctionsListRect, GetWindowPort(myFunctionsWindow), &kListStyle);
-    if (FunctionsListHandle) LSetSelFlags(lNoNilHilite, FunctionsListHandle);
+    gFunctionsWindowState.list = NewV1List(0, &gFunctionsWindowState.listRect,
+                                           GetWindowPort(gFunctionsWindowState.opened.window), &kListStyle);
+    if (gFunctionsWindowState.list) LSetSelFlags(lNoNilHilite, gFunctionsWindowState.list);
 }
 
 // Replaces the rows by the texts, drawing once at the end.
 void FillList(const std::vector<std::string>& texts) {
-    if (!FunctionsListHandle) return;
-    const PortKeeper in(&myFunctionsWindow, true);
-    SetListFont(LGetPort(FunctionsListHandle), &kListStyle);
-    LSetDrawingMode(false, FunctionsListHandle);
-    LDelRow(0, 0, FunctionsListHandle);
+    if (!gFunctionsWindowState.list) return;
+    const PortKeeper in(&gFunctionsWindowState.opened.window, true);
+    SetListFont(LGetPort(gFunctionsWindowState.list), &kListStyle);
+    LSetDrawingMode(false, gFunctionsWindowState.list);
+    LDelRow(0, 0, gFunctionsWindowState.list);
     const SInt16 count = SInt16(std::min<size_t>(texts.size(), 0x7FFF));
-    if (count > 0) LAddRow(count, 0, FunctionsListHandle);
+    if (count > 0) LAddRow(count, 0, gFunctionsWindowState.list);
     for (SInt16 row = 0; row < count; ++row) {
         const std::string& text = texts[size_t(row)];
-        LSetCell(text.data(), SInt16(std::min<size_t>(text.size(), 255)), Cell{row, 0}, FunctionsListHandle);
+        LSetCell(text.data(), SInt16(std::min<size_t>(text.size(), 255)), Cell{row, 0},
+                 gFunctionsWindowState.list);
     }
-    LSetDrawingMode(true, FunctionsListHandle);
+    LSetDrawingMode(true, gFunctionsWindowState.list);
     Measure();
-    EraseRect(&gFunctionsListRect);
-    LUpdate(FunctionsListHandle);
+    EraseRect(&gFunctionsWindowState.listRect);
+    LUpdate(gFunctionsWindowState.list);
     RestoreFont();
 }
 
@@ -172,51 +183,54 @@ void DrawPrompt(SInt16 textItem) {
     TextSize(9);
     TextFace(0);
     RGBForeColor(&kBlack);
-    MoveTo(SInt16(gFunctionsTopRect.left + 2), SInt16(gFunctionsTopRect.bottom - 6));
+    MoveTo(SInt16(gFunctionsWindowState.topRect.left + 2), SInt16(gFunctionsWindowState.topRect.bottom - 6));
     DrawString(prompt);
 }
 
 void DrawTopStrip() {
     RGBForeColor(&kStripGrey);
-    PaintRect(&gFunctionsTopRect);
+    PaintRect(&gFunctionsWindowState.topRect);
     RGBForeColor(&kBlack);
-    if (gFunctionsShowInfo && gFunctionsShowHelpInstead) {
+    if (gFunctionsWindowState.showInfo && gFunctionsWindowState.showHelpInstead) {
         DrawPrompt(kFunctionsHelpHeading);
         return;
     }
-    if (!FunctionsSearchWEHandle) return;
+    if (!gFunctionsWindowState.searchField) return;
     DrawPrompt(kFunctionsSearchPrompt);
     RGBForeColor(&kWhite);
-    PaintRect(&gFunctionsSearchBoxRect);
+    PaintRect(&gFunctionsWindowState.searchBoxRect);
     RGBForeColor(&kBlack);
-    Rect frame = gFunctionsSearchBoxRect;
+    Rect frame = gFunctionsWindowState.searchBoxRect;
     InsetRect(&frame, -1, -1);
     FrameRect(&frame);
-    WEUpdate(nullptr, FunctionsSearchWEHandle);
+    WEUpdate(nullptr, gFunctionsWindowState.searchField);
 }
 
 void SetSearchBoxText(const std::string& text) {
-    if (!FunctionsSearchWEHandle) return;
-    WESetSelection(0, WEGetTextLength(FunctionsSearchWEHandle), 0, FunctionsSearchWEHandle);
-    WEDelete(FunctionsSearchWEHandle);
-    WEInsert(text.data(), SInt32(text.size()), nullptr, nullptr, FunctionsSearchWEHandle, 0);
+    if (!gFunctionsWindowState.searchField) return;
+    WESetSelection(0, WEGetTextLength(gFunctionsWindowState.searchField), 0,
+                   gFunctionsWindowState.searchField);
+    WEDelete(gFunctionsWindowState.searchField);
+    WEInsert(text.data(), SInt32(text.size()), nullptr, nullptr, gFunctionsWindowState.searchField, 0);
     WETextStyle style;
     style.font = 4;
     style.size = 9;
     style.face = 0;
     style.color = kBlack;
-    WESetSelection(0, WEGetTextLength(FunctionsSearchWEHandle), 0, FunctionsSearchWEHandle);
-    WESetStyle(weDoFont | weDoFace | weDoSize | weDoColor | weDoReplaceFace, &style, FunctionsSearchWEHandle);
-    const SInt32 end = WEGetTextLength(FunctionsSearchWEHandle);
-    WESetSelection(end, end, 0, FunctionsSearchWEHandle);
+    WESetSelection(0, WEGetTextLength(gFunctionsWindowState.searchField), 0,
+                   gFunctionsWindowState.searchField);
+    WESetStyle(weDoFont | weDoFace | weDoSize | weDoColor | weDoReplaceFace, &style,
+               gFunctionsWindowState.searchField);
+    const SInt32 end = WEGetTextLength(gFunctionsWindowState.searchField);
+    WESetSelection(end, end, 0, gFunctionsWindowState.searchField);
 }
 
 std::string SearchBoxText() {
-    if (!FunctionsSearchWEHandle) return gFunctionsSearchText;
+    if (!gFunctionsWindowState.searchField) return gFunctionsWindowState.searchText;
     std::string text;
-    const SInt32 length = std::min<SInt32>(WEGetTextLength(FunctionsSearchWEHandle), 255);
+    const SInt32 length = std::min<SInt32>(WEGetTextLength(gFunctionsWindowState.searchField), 255);
     for (SInt32 i = 0; i < length; ++i)
-        text += char(WEGetChar(i, FunctionsSearchWEHandle));
+        text += char(WEGetChar(i, gFunctionsWindowState.searchField));
     return text;
 }
 
@@ -226,55 +240,58 @@ SInt16 ModeTitle(SInt16 mode) {
 }
 
 void SelectOnlyRow(SInt16 row) {
-    if (!FunctionsListHandle) return;
+    if (!gFunctionsWindowState.list) return;
     Cell cell{0, 0};
-    while (LGetSelect(true, &cell, FunctionsListHandle)) {
-        LSetSelect(false, cell, FunctionsListHandle);
+    while (LGetSelect(true, &cell, gFunctionsWindowState.list)) {
+        LSetSelect(false, cell, gFunctionsWindowState.list);
         cell = Cell{SInt16(cell.v + 1), 0};
     }
     if (row < 0) return;
-    LSetSelect(true, Cell{row, 0}, FunctionsListHandle);
-    const SInt16 top = LTopRow(FunctionsListHandle);
-    const SInt16 visible =
-        SInt16(std::max(1, RectHeight(LGetView(FunctionsListHandle)) / gFunctionsSingleSpace));
-    if (row < top || row >= top + visible) LScroll(SInt16(row - top - visible / 2), FunctionsListHandle);
+    LSetSelect(true, Cell{row, 0}, gFunctionsWindowState.list);
+    const SInt16 top = LTopRow(gFunctionsWindowState.list);
+    const SInt16 visible = SInt16(
+        std::max(1, RectHeight(LGetView(gFunctionsWindowState.list)) / gFunctionsWindowState.singleSpace));
+    if (row < top || row >= top + visible)
+        LScroll(SInt16(row - top - visible / 2), gFunctionsWindowState.list);
 }
 
 } // namespace
 
 void LayOutFunctionsButtons(const Rect& bar) {
-    gFunctionsExtraRect = bar;
+    gFunctionsWindowState.extraRect = bar;
     const SInt16 top = SInt16(bar.top + 2), bottom = SInt16(bar.top + 15), right = bar.right;
     const auto button = [&](SInt16 fromLeft, SInt16 fromRight) {
         return Rect{top, SInt16(right - fromLeft), bottom, SInt16(right - fromRight)};
     };
-    gFunctionsCopyRect = button(69, 9);
-    gFunctionsInfoRect = button(139, 79);
-    gFunctionsMoreRect = button(209, 149);
-    gFunctionsHelpRect = button(279, 219);
-    gFunctionsOpacityRect = Rect{top, SInt16(bar.left + 1), bottom, SInt16(bar.left + 14)};
+    gFunctionsWindowState.copyRect = button(69, 9);
+    gFunctionsWindowState.infoRect = button(139, 79);
+    gFunctionsWindowState.moreRect = button(209, 149);
+    gFunctionsWindowState.helpRect = button(279, 219);
+    gFunctionsWindowState.opacityRect = Rect{top, SInt16(bar.left + 1), bottom, SInt16(bar.left + 14)};
     // In a narrow window the opacity button gives way to the left of Help rather than lie over it (moved
     // by its own left edge less Help's right edge it could still overlap Help).
-    if (gFunctionsOpacityRect.right >= gFunctionsHelpRect.left)
-        OffsetRect(&gFunctionsOpacityRect, SInt16(gFunctionsHelpRect.left - 1 - gFunctionsOpacityRect.right),
+    if (gFunctionsWindowState.opacityRect.right >= gFunctionsWindowState.helpRect.left)
+        OffsetRect(&gFunctionsWindowState.opacityRect,
+                   SInt16(gFunctionsWindowState.helpRect.left - 1 - gFunctionsWindowState.opacityRect.right),
                    0);
 }
 
 void DrawFunctionsButtons() {
-    if (!myFunctionsWindow) return;
-    const PortKeeper in(&myFunctionsWindow, true);
-    EraseRect(&gFunctionsExtraRect);
+    if (!gFunctionsWindowState.opened.window) return;
+    const PortKeeper in(&gFunctionsWindowState.opened.window, true);
+    EraseRect(&gFunctionsWindowState.extraRect);
     RGBForeColor(&kBlack);
-    FrameRect(&gFunctionsExtraRect);
-    CGrafPtr port = GetWindowPort(myFunctionsWindow);
+    FrameRect(&gFunctionsWindowState.extraRect);
+    CGrafPtr port = GetWindowPort(gFunctionsWindowState.opened.window);
     const struct {
         const Rect* rect;
         SInt16 title;
     } buttons[] = {
-        {&gFunctionsCopyRect, kFunctionsCopyTitle},
-        {&gFunctionsInfoRect, gFunctionsShowInfo ? kFunctionsListTitle : kFunctionsInfoTitle},
-        {&gFunctionsMoreRect, ModeTitle(gFunctionsListSelect)},
-        {&gFunctionsHelpRect, kFunctionsHelpTitle},
+        {&gFunctionsWindowState.copyRect, kFunctionsCopyTitle},
+        {&gFunctionsWindowState.infoRect,
+         gFunctionsWindowState.showInfo ? kFunctionsListTitle : kFunctionsInfoTitle},
+        {&gFunctionsWindowState.moreRect, ModeTitle(gFunctionsWindowState.listSelect)},
+        {&gFunctionsWindowState.helpRect, kFunctionsHelpTitle},
     };
     for (const auto& button : buttons) {
         Str255 title;
@@ -282,42 +299,46 @@ void DrawFunctionsButtons() {
         Main3DButton(port, button.rect, title, false, 1);
     }
     RGBForeColor(&kBlack);
-    MainUpDownButton(&gFunctionsOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
-                     SInt16(gFunctionsOpacity <= 99 ? 1 : 0), kButtonPictures);
+    MainUpDownButton(&gFunctionsWindowState.opacityRect, kOpacityUpPicture, kOpacityDownPicture,
+                     SInt16(gFunctionsWindowState.opacity <= 99 ? 1 : 0), kButtonPictures);
 }
 
 void PutFunctionsInList() {
-    if (!myFunctionsWindow || !FunctionsListHandle) return;
-    BuildFunctionRows(gFunctionsListSelect, gSortFunctions != 0, gFunctionRows);
+    if (!gFunctionsWindowState.opened.window || !gFunctionsWindowState.list) return;
+    BuildFunctionRows(gFunctionsWindowState.listSelect, gFunctionsWindowState.sorted != 0,
+                      gFunctionsWindowState.rows);
     std::vector<std::string> texts;
-    texts.reserve(gFunctionRows.size());
-    for (const FunctionRow& row : gFunctionRows)
+    texts.reserve(gFunctionsWindowState.rows.size());
+    for (const FunctionRow& row : gFunctionsWindowState.rows)
         texts.push_back(FunctionRowText(row));
-    gNumFunctionLines = gNumFunctionPlaces = SInt16(std::min<size_t>(gFunctionRows.size(), 0x7FFF));
+    gFunctionsWindowState.lineCount = gFunctionsWindowState.placeCount =
+        SInt16(std::min<size_t>(gFunctionsWindowState.rows.size(), 0x7FFF));
     FillList(texts);
-    if (gFunctionsListSelect == kFunctionsSearchGroup && !FunctionsSearchWEHandle) {
+    if (gFunctionsWindowState.listSelect == kFunctionsSearchGroup && !gFunctionsWindowState.searchField) {
         CreateFunctionsSearchField();
     } else {
-        const PortKeeper in(&myFunctionsWindow, true);
+        const PortKeeper in(&gFunctionsWindowState.opened.window, true);
         DrawTopStrip();
     }
-    gFunctionsSelectedChanged = false;
+    gFunctionsWindowState.usageChanged = false;
 }
 
 void PutFunctionInfoInList(SInt16 function, SInt16 form) {
-    if (!myFunctionsWindow || !FunctionsListHandle) return;
+    if (!gFunctionsWindowState.opened.window || !gFunctionsWindowState.list) return;
     RemoveFunctionsSearchField();
-    gFunctionRows.clear();
+    gFunctionsWindowState.rows.clear();
     std::vector<std::string> texts;
     if (!gFunctionsList) GetFunctions();
     if (!gParamTypesList) GetParameters();
     if (gFunctionsList && function >= 0 && function < gNumFunctions) {
         LoadCommandInfo();
         const SInt32 columns = TextColumns();
-        const bool haveEntry = size_t(function) < gCommandInfoOffsets.size() &&
-                               (function == 0 || gCommandInfoOffsets[size_t(function)] > 0);
+        const bool haveEntry =
+            size_t(function) < gFunctionsWindowState.commandInfoOffsets.size() &&
+            (function == 0 || gFunctionsWindowState.commandInfoOffsets[size_t(function)] > 0);
         if (haveEntry) {
-            texts = WrapInfoText(InfoEntryAt(gCommandInfoText, gCommandInfoOffsets[size_t(function)]),
+            texts = WrapInfoText(InfoEntryAt(gFunctionsWindowState.commandInfoText,
+                                             gFunctionsWindowState.commandInfoOffsets[size_t(function)]),
                                  columns, true);
         } else {
             texts.push_back(GetFunctionsSampleText(function, std::max<SInt16>(form, 0), 0, true));
@@ -328,30 +349,34 @@ void PutFunctionInfoInList(SInt16 function, SInt16 form) {
             const SInt32 type = FunctionGridByte(function, byte % 4, byte / 4) & 0x7F;
             if (type == 0 || std::find(shown.begin(), shown.end(), type) != shown.end()) continue;
             shown.push_back(type);
-            if (size_t(type) >= gParamInfoOffsets.size() || gParamInfoOffsets[size_t(type)] <= 0) continue;
+            if (size_t(type) >= gFunctionsWindowState.paramInfoOffsets.size() ||
+                gFunctionsWindowState.paramInfoOffsets[size_t(type)] <= 0)
+                continue;
             texts.emplace_back();
             for (std::string& row :
-                 WrapInfoText(InfoEntryAt(gParamInfoText, gParamInfoOffsets[size_t(type)]), columns, true))
+                 WrapInfoText(InfoEntryAt(gFunctionsWindowState.paramInfoText,
+                                          gFunctionsWindowState.paramInfoOffsets[size_t(type)]),
+                              columns, true))
                 texts.push_back(std::move(row));
         }
     }
-    gNumFunctionLines = SInt16(std::min<size_t>(texts.size(), 0x7FFF));
-    gNumFunctionPlaces = 0;
+    gFunctionsWindowState.lineCount = SInt16(std::min<size_t>(texts.size(), 0x7FFF));
+    gFunctionsWindowState.placeCount = 0;
     FillList(texts);
-    const PortKeeper in(&myFunctionsWindow, true);
+    const PortKeeper in(&gFunctionsWindowState.opened.window, true);
     DrawTopStrip();
 }
 
 void PutFunctionHelpInList() {
-    if (!myFunctionsWindow || !FunctionsListHandle) return;
+    if (!gFunctionsWindowState.opened.window || !gFunctionsWindowState.list) return;
     RemoveFunctionsSearchField();
-    gFunctionRows.clear();
+    gFunctionsWindowState.rows.clear();
     LoadHelp();
-    const std::vector<std::string> texts = WrapInfoText(gFunctionsHelpText, TextColumns(), false);
-    gNumFunctionLines = SInt16(std::min<size_t>(texts.size(), 0x7FFF));
-    gNumFunctionPlaces = 0;
-    FillList(gFunctionsHelpText.empty() ? std::vector<std::string>{} : texts);
-    const PortKeeper in(&myFunctionsWindow, true);
+    const std::vector<std::string> texts = WrapInfoText(gFunctionsWindowState.helpText, TextColumns(), false);
+    gFunctionsWindowState.lineCount = SInt16(std::min<size_t>(texts.size(), 0x7FFF));
+    gFunctionsWindowState.placeCount = 0;
+    FillList(gFunctionsWindowState.helpText.empty() ? std::vector<std::string>{} : texts);
+    const PortKeeper in(&gFunctionsWindowState.opened.window, true);
     DrawTopStrip();
     DrawFunctionsButtons();
 }
@@ -359,35 +384,38 @@ void PutFunctionHelpInList() {
 bool GetSelectedFunction(SInt16* function, SInt16* form) {
     if (function) *function = -1;
     if (form) *form = -1;
-    if (!FunctionsListHandle || gFunctionsShowInfo) return false;
+    if (!gFunctionsWindowState.list || gFunctionsWindowState.showInfo) return false;
     Cell cell{0, 0};
-    if (!LGetSelect(true, &cell, FunctionsListHandle) || cell.v < 0 || size_t(cell.v) >= gFunctionRows.size())
+    if (!LGetSelect(true, &cell, gFunctionsWindowState.list) || cell.v < 0 ||
+        size_t(cell.v) >= gFunctionsWindowState.rows.size())
         return false;
-    if (function) *function = SInt16(gFunctionRows[size_t(cell.v)].command);
-    if (form) *form = SInt16(gFunctionRows[size_t(cell.v)].form);
+    if (function) *function = SInt16(gFunctionsWindowState.rows[size_t(cell.v)].command);
+    if (form) *form = SInt16(gFunctionsWindowState.rows[size_t(cell.v)].form);
     return true;
 }
 
 void GetLastSelectedNumbers(SInt16 row, SInt16* function, SInt16* form) {
-    const bool have = FunctionsListHandle && row >= 0 && size_t(row) < gFunctionRows.size();
-    if (function) *function = have ? SInt16(gFunctionRows[size_t(row)].command) : SInt16(-1);
-    if (form) *form = have ? SInt16(gFunctionRows[size_t(row)].form) : SInt16(-1);
+    const bool have =
+        gFunctionsWindowState.list && row >= 0 && size_t(row) < gFunctionsWindowState.rows.size();
+    if (function) *function = have ? SInt16(gFunctionsWindowState.rows[size_t(row)].command) : SInt16(-1);
+    if (form) *form = have ? SInt16(gFunctionsWindowState.rows[size_t(row)].form) : SInt16(-1);
 }
 
 void SelectFunctionInList(SInt16 function, SInt16 form) {
-    if (!FunctionsListHandle) return;
-    for (size_t row = 0; row < gFunctionRows.size(); ++row)
-        if (gFunctionRows[row].command == UInt16(function) && gFunctionRows[row].form == UInt16(form)) {
-            const PortKeeper in(&myFunctionsWindow, true);
-            SetListFont(LGetPort(FunctionsListHandle), &kListStyle);
+    if (!gFunctionsWindowState.list) return;
+    for (size_t row = 0; row < gFunctionsWindowState.rows.size(); ++row)
+        if (gFunctionsWindowState.rows[row].command == UInt16(function) &&
+            gFunctionsWindowState.rows[row].form == UInt16(form)) {
+            const PortKeeper in(&gFunctionsWindowState.opened.window, true);
+            SetListFont(LGetPort(gFunctionsWindowState.list), &kListStyle);
             SelectOnlyRow(SInt16(row));
-            LUpdate(FunctionsListHandle);
+            LUpdate(gFunctionsWindowState.list);
             RestoreFont();
             GetCurrentFunctionsPos();
             return;
         }
-    gLastFunctionSelected = -1;
-    gLastFormSelected = -1;
+    gFunctionsWindowState.lastFunctionSelected = -1;
+    gFunctionsWindowState.lastFormSelected = -1;
 }
 
 SInt16 ChooseFunctionsGroup(Point where) {
@@ -395,13 +423,15 @@ SInt16 ChooseFunctionsGroup(Point where) {
     if (!menu) return 0;
     for (UInt16 item = 1; item <= CountMenuItems(menu); ++item)
         CheckMenuItem(menu, item,
-                      item == kSortFunctionsItem ? gSortFunctions != 0 : item == gFunctionsListSelect + 1);
+                      item == kSortFunctionsItem ? gFunctionsWindowState.sorted != 0
+                                                 : item == gFunctionsWindowState.listSelect + 1);
     Point at = where;
     {
-        const PortKeeper in(&myFunctionsWindow, true);
+        const PortKeeper in(&gFunctionsWindowState.opened.window, true);
         LocalToGlobal(&at);
     }
-    const SInt32 chosen = PopUpMenuSelect(menu, at.v, at.h, MenuItemIndex(gFunctionsListSelect + 1)) & 0xFFFF;
+    const SInt32 chosen =
+        PopUpMenuSelect(menu, at.v, at.h, MenuItemIndex(gFunctionsWindowState.listSelect + 1)) & 0xFFFF;
     DisposeMenu(menu);
     return SInt16(chosen);
 }
@@ -414,7 +444,7 @@ constexpr SInt16 kPastePlainText = 2;
 // A key in the search box: select all, copy, cut and paste with command, as in any field, else typing and
 // the caret's moves.
 void SearchFieldKey(const PlatformEvent& event) {
-    const WEReference text = FunctionsSearchWEHandle;
+    const WEReference text = gFunctionsWindowState.searchField;
     const UInt8 character = event.charCode;
     const bool movement = (character >= kLeftArrowCharCode && character <= kDownArrowCharCode) ||
                           character == kHomeCharCode || character == kEndCharCode;
@@ -443,69 +473,69 @@ void SearchFieldKey(const PlatformEvent& event) {
 } // namespace
 
 void CreateFunctionsSearchField() {
-    if (!myFunctionsWindow) return;
-    const PortKeeper in(&myFunctionsWindow, true);
-    if (FunctionsSearchWEHandle) WEDispose(FunctionsSearchWEHandle);
-    FunctionsSearchWEHandle = nullptr;
+    if (!gFunctionsWindowState.opened.window) return;
+    const PortKeeper in(&gFunctionsWindowState.opened.window, true);
+    if (gFunctionsWindowState.searchField) WEDispose(gFunctionsWindowState.searchField);
+    gFunctionsWindowState.searchField = nullptr;
     LongRect box;
-    WERectToLongRect(&gFunctionsSearchBoxRect, &box);
+    WERectToLongRect(&gFunctionsWindowState.searchBoxRect, &box);
     WEReference we = nullptr;
     if (WENew(&box, &box, 0, &we) != noErr || !we) return;
-    FunctionsSearchWEHandle = we;
-    SetSearchBoxText(gFunctionsSearchText);
+    gFunctionsWindowState.searchField = we;
+    SetSearchBoxText(gFunctionsWindowState.searchText);
     WEActivate(we);
-    gFunctionsSearchHasFocus = true;
+    gFunctionsWindowState.searchHasFocus = true;
     // The box starts with every command matching, or with the matches of the text it is given back.
-    SearchFunctions(gFunctionsSearchText, false);
+    SearchFunctions(gFunctionsWindowState.searchText, false);
     DrawTopStrip();
 }
 
 void RemoveFunctionsSearchField() {
-    gFunctionsSearchHasFocus = false;
-    if (!FunctionsSearchWEHandle) return;
-    WEDispose(FunctionsSearchWEHandle);
-    FunctionsSearchWEHandle = nullptr;
-    if (!myFunctionsWindow) return;
-    const PortKeeper in(&myFunctionsWindow, true);
+    gFunctionsWindowState.searchHasFocus = false;
+    if (!gFunctionsWindowState.searchField) return;
+    WEDispose(gFunctionsWindowState.searchField);
+    gFunctionsWindowState.searchField = nullptr;
+    if (!gFunctionsWindowState.opened.window) return;
+    const PortKeeper in(&gFunctionsWindowState.opened.window, true);
     DrawTopStrip();
 }
 
 void ClickInFunctionsSearchField(Point where, UInt16 modifiers, UInt32 when) {
-    if (!FunctionsSearchWEHandle) return;
-    const PortKeeper in(&myFunctionsWindow, true);
-    WEActivate(FunctionsSearchWEHandle);
-    WEClick(where, modifiers, when, FunctionsSearchWEHandle);
-    gFunctionsSearchHasFocus = true;
+    if (!gFunctionsWindowState.searchField) return;
+    const PortKeeper in(&gFunctionsWindowState.opened.window, true);
+    WEActivate(gFunctionsWindowState.searchField);
+    WEClick(where, modifiers, when, gFunctionsWindowState.searchField);
+    gFunctionsWindowState.searchHasFocus = true;
 }
 
 bool KeyInFunctionsSearchField(const PlatformEvent& event) {
-    if (!FunctionsSearchWEHandle) {
-        gFunctionsSearchHasFocus = false;
+    if (!gFunctionsWindowState.searchField) {
+        gFunctionsWindowState.searchHasFocus = false;
         return false;
     }
     const bool wholeLines = event.charCode == kReturnCharCode || event.charCode == kEnterCharCode;
     {
-        const PortKeeper in(&myFunctionsWindow, true);
+        const PortKeeper in(&gFunctionsWindowState.opened.window, true);
         if (!wholeLines) SearchFieldKey(event);
-        gFunctionsSearchText = SearchBoxText();
+        gFunctionsWindowState.searchText = SearchBoxText();
         DrawTopStrip();
     }
-    SetFunctionsSearchText(gFunctionsSearchText, wholeLines);
+    SetFunctionsSearchText(gFunctionsWindowState.searchText, wholeLines);
     return true;
 }
 
 void SetFunctionsSearchText(const std::string& text, bool wholeLines) {
-    gFunctionsSearchText = text.substr(0, 255);
-    SearchFunctions(gFunctionsSearchText, wholeLines);
-    if (myFunctionsWindow && gFunctionsShowInfo == 0) PutFunctionsInList();
+    gFunctionsWindowState.searchText = text.substr(0, 255);
+    SearchFunctions(gFunctionsWindowState.searchText, wholeLines);
+    if (gFunctionsWindowState.opened.window && gFunctionsWindowState.showInfo == 0) PutFunctionsInList();
 }
 
 const std::string& FunctionsSearchText() {
-    return gFunctionsSearchText;
+    return gFunctionsWindowState.searchText;
 }
 
 void ClearFunctionsSearchText() {
-    gFunctionsSearchText.clear();
+    gFunctionsWindowState.searchText.clear();
 }
 
 void CopyFunctionToMacroEditor(SInt16 function, SInt16 form) {
@@ -513,7 +543,7 @@ void CopyFunctionToMacroEditor(SInt16 function, SInt16 form) {
     if (!gFunctionsList || function < 0 || function >= gNumFunctions) return;
     const std::string line = GetFunctionsSampleText(function, std::max<SInt16>(form, 0), 0, true);
     if (line.empty()) return SysBeep(10);
-    const bool fresh = !myMacroEditorWindow;
+    const bool fresh = !gMacroEditorState.opened.window;
     if (fresh) {
         if (!OpenMacroEditWindow()) return SysBeep(10);
         AddMacroEditDefault(false);
@@ -523,19 +553,19 @@ void CopyFunctionToMacroEditor(SInt16 function, SInt16 form) {
 }
 
 void CopySelectedFunctionsToMacroEditor() {
-    if (!FunctionsListHandle || gFunctionsShowInfo) return;
+    if (!gFunctionsWindowState.list || gFunctionsWindowState.showInfo) return;
     std::vector<FunctionRow> chosen;
     Cell cell{0, 0};
-    while (LGetSelect(true, &cell, FunctionsListHandle)) {
-        if (cell.v >= 0 && size_t(cell.v) < gFunctionRows.size())
-            chosen.push_back(gFunctionRows[size_t(cell.v)]);
+    while (LGetSelect(true, &cell, gFunctionsWindowState.list)) {
+        if (cell.v >= 0 && size_t(cell.v) < gFunctionsWindowState.rows.size())
+            chosen.push_back(gFunctionsWindowState.rows[size_t(cell.v)]);
         cell = Cell{SInt16(cell.v + 1), 0};
     }
     if (chosen.empty()) return;
-    gLastFunctionSelected = SInt16(chosen.front().command);
-    gLastFormSelected = SInt16(chosen.front().form);
+    gFunctionsWindowState.lastFunctionSelected = SInt16(chosen.front().command);
+    gFunctionsWindowState.lastFormSelected = SInt16(chosen.front().form);
     for (const FunctionRow& row : chosen) {
-        if (myCommandWindow)
+        if (gCommandWindowState.opened.window)
             CopyFunctionToCommandWindow(SInt16(row.command), SInt16(row.form));
         else
             CopyFunctionToMacroEditor(SInt16(row.command), SInt16(row.form));
@@ -554,12 +584,12 @@ std::string WordAtColumn(const std::string& text, SInt32 column) {
 }
 
 void CopyMacroInfoToMacroEditor(SInt16 row, SInt16 column) {
-    if (!FunctionsListHandle) return;
+    if (!gFunctionsWindowState.list) return;
     Str255 text;
-    GetListRow(text, row, FunctionsListHandle);
+    GetListRow(text, row, gFunctionsWindowState.list);
     const std::string word = WordAtColumn(std::string(PStringView(text)), column);
     if (word.empty()) return;
-    if (myCommandWindow)
+    if (gCommandWindowState.opened.window)
         PasteCommandWindowText(word);
     else if (!AddMacroEditorText(word, 0))
         SysBeep(10);
@@ -567,32 +597,34 @@ void CopyMacroInfoToMacroEditor(SInt16 row, SInt16 column) {
 
 void CopyMacroHelpToClipboard() {
     LoadHelp();
-    SetClipboardText(gFunctionsHelpText);
-    if (myFunctionsWindow) UpdateFunctionsWindow();
+    SetClipboardText(gFunctionsWindowState.helpText);
+    if (gFunctionsWindowState.opened.window) UpdateFunctionsWindow();
 }
 
 void GetCurrentFunctionsPos() {
-    gFunctionsCurrentPos =
-        FunctionsListHandle ? -SInt32(LTopRow(FunctionsListHandle)) * LGetCellSize(FunctionsListHandle).v : 0;
+    gFunctionsWindowState.currentPos =
+        gFunctionsWindowState.list
+            ? -SInt32(LTopRow(gFunctionsWindowState.list)) * LGetCellSize(gFunctionsWindowState.list).v
+            : 0;
 }
 
 void FunctionsScrollThisMuch(SInt32 rows) {
-    if (!FunctionsListHandle || !myFunctionsWindow) return;
-    const PortKeeper in(&myFunctionsWindow, true);
-    SetListFont(LGetPort(FunctionsListHandle), &kListStyle);
-    LScroll(SInt16(std::clamp<SInt32>(rows, -32767, 32767)), FunctionsListHandle);
-    LUpdate(FunctionsListHandle);
+    if (!gFunctionsWindowState.list || !gFunctionsWindowState.opened.window) return;
+    const PortKeeper in(&gFunctionsWindowState.opened.window, true);
+    SetListFont(LGetPort(gFunctionsWindowState.list), &kListStyle);
+    LScroll(SInt16(std::clamp<SInt32>(rows, -32767, 32767)), gFunctionsWindowState.list);
+    LUpdate(gFunctionsWindowState.list);
     RestoreFont();
     GetCurrentFunctionsPos();
 }
 
 void UpdateFunctionsWindow() {
-    if (!myFunctionsWindow) return;
-    const PortKeeper in(&myFunctionsWindow, true);
+    if (!gFunctionsWindowState.opened.window) return;
+    const PortKeeper in(&gFunctionsWindowState.opened.window, true);
     DrawTopStrip();
-    if (FunctionsListHandle) {
-        SetListFont(LGetPort(FunctionsListHandle), &kListStyle);
-        LUpdate(FunctionsListHandle);
+    if (gFunctionsWindowState.list) {
+        SetListFont(LGetPort(gFunctionsWindowState.list), &kListStyle);
+        LUpdate(gFunctionsWindowState.list);
         RestoreFont();
     }
     DrawFunctionsButtons();
@@ -607,17 +639,17 @@ Rect DefaultFunctionsPlace(WindowPtr window) {
 void OpenFunctionsWindow(bool clearSearch) {
     // Only a window opening afresh starts from an empty search, its list of matches then every command
     // rather than those of the search before; an open one keeps what it shows.
-    if (clearSearch && !myFunctionsWindow) SetFunctionsSearchText(std::string(), false);
+    if (clearSearch && !gFunctionsWindowState.opened.window) SetFunctionsSearchText(std::string(), false);
     OpenToolWindow(kFunctionsWindowReference);
 }
 
 bool SetUpFunctionsWindow(WindowPtr) {
     GetFunctions();
     GetParameters();
-    gFunctionsShowInfo = 0;
-    gFunctionsShowHelpInstead = 0;
-    gLastFunctionSelected = -1;
-    gLastFormSelected = -1;
+    gFunctionsWindowState.showInfo = 0;
+    gFunctionsWindowState.showHelpInstead = 0;
+    gFunctionsWindowState.lastFunctionSelected = -1;
+    gFunctionsWindowState.lastFormSelected = -1;
     CreateList();
     PutFunctionsInList();
     return true;
@@ -630,7 +662,7 @@ void FunctionsWindowShown(WindowPtr window) {
 }
 
 void CloseFunctionsWindow(SInt16 alreadyGone) {
-    if (!myFunctionsWindow) return;
+    if (!gFunctionsWindowState.opened.window) return;
     CloseToolWindow(kFunctionsWindowReference, alreadyGone != 0);
     // The command window's button says whether the functions window is open: it is asked once it is gone.
     UpdateCommandFunctionsButton();
@@ -638,29 +670,32 @@ void CloseFunctionsWindow(SInt16 alreadyGone) {
 
 void TearDownFunctionsWindow() {
     RemoveFunctionsSearchField();
-    if (FunctionsListHandle) LDispose(FunctionsListHandle);
-    FunctionsListHandle = nullptr;
-    gFunctionRows.clear();
-    gNumFunctionLines = gNumFunctionPlaces = 0;
+    if (gFunctionsWindowState.list) LDispose(gFunctionsWindowState.list);
+    gFunctionsWindowState.list = nullptr;
+    gFunctionsWindowState.rows.clear();
+    gFunctionsWindowState.lineCount = gFunctionsWindowState.placeCount = 0;
     FreeInfoTexts();
 }
 
 void NewFunctionsWindowSize(SInt16, SInt16) {
-    if (!myFunctionsWindow) return;
-    const SInt16 top = FunctionsListHandle ? LTopRow(FunctionsListHandle) : SInt16(0);
+    if (!gFunctionsWindowState.opened.window) return;
+    const SInt16 top = gFunctionsWindowState.list ? LTopRow(gFunctionsWindowState.list) : SInt16(0);
     CreateList();
-    if (gFunctionsShowInfo == 0) {
+    if (gFunctionsWindowState.showInfo == 0) {
         RemoveFunctionsSearchField();
         CreateFunctionsSearchField();
         PutFunctionsInList();
-        if (gLastFunctionSelected >= 0) SelectFunctionInList(gLastFunctionSelected, gLastFormSelected);
-    } else if (gFunctionsShowHelpInstead) {
+        if (gFunctionsWindowState.lastFunctionSelected >= 0)
+            SelectFunctionInList(gFunctionsWindowState.lastFunctionSelected,
+                                 gFunctionsWindowState.lastFormSelected);
+    } else if (gFunctionsWindowState.showHelpInstead) {
         PutFunctionHelpInList();
     } else {
-        PutFunctionInfoInList(gLastFunctionSelected, gLastFormSelected);
+        PutFunctionInfoInList(gFunctionsWindowState.lastFunctionSelected,
+                              gFunctionsWindowState.lastFormSelected);
     }
     if (top > 0) FunctionsScrollThisMuch(top);
     Rect content = PortBounds();
-    InvalWindowRect(myFunctionsWindow, &content);
+    InvalWindowRect(gFunctionsWindowState.opened.window, &content);
     gWaitingForUpdate = true;
 }

@@ -7,10 +7,6 @@
 
 #include <string>
 
-// The rows in the list, and those that carry a command form (0 on the information and help pages).
-extern SInt16 gNumFunctionLines;
-extern SInt16 gNumFunctionPlaces;
-
 // Places the bar's buttons for the bar's rectangle; in a narrow window the opacity button moves left of
 // Help rather than lie over it.
 void LayOutFunctionsButtons(const Rect& bar);

@@ -1,5 +1,6 @@
 // The key equivalents window: the key card read from its support file, laid out in columns of rows,
 // dragged by hand with momentum that carries it on after the release, moved by the wheel, and its menu.
+#include "macros/key_equiv_window_state.h"
 #include "macros/key_equivalents.h"
 
 #include "foundation/app_paths.h"
@@ -54,7 +55,8 @@ class InKeyEquivPort {
   public:
     InKeyEquivPort() : saved_(GetPortReference()) { SetPortByReference(kKeyEquivWindowReference); }
     ~InKeyEquivPort() {
-        if (myKeyEquivWindow) QDFlushPortBuffer(GetWindowPort(myKeyEquivWindow), nullptr);
+        if (gKeyEquivWindowState.opened.window)
+            QDFlushPortBuffer(GetWindowPort(gKeyEquivWindowState.opened.window), nullptr);
         SetPortByReference(saved_);
     }
     InKeyEquivPort(const InKeyEquivPort&) = delete;
@@ -66,7 +68,8 @@ class InKeyEquivPort {
 
 Rect WindowBounds() {
     Rect bounds{};
-    if (myKeyEquivWindow) GetPortBounds(GetWindowPort(myKeyEquivWindow), &bounds);
+    if (gKeyEquivWindowState.opened.window)
+        GetPortBounds(GetWindowPort(gKeyEquivWindowState.opened.window), &bounds);
     return bounds;
 }
 
@@ -74,11 +77,11 @@ Rect WindowBounds() {
 
 // The key card is a support file beside the program, named by the program's file names.
 void LoadKeyCard() {
-    if (gKeyEquivHdl) return;
+    if (gKeyEquivWindowState.text) return;
     Str255 name;
     if (!GetOrvalisString(kHelpTexts, kKeyEquivFileItem, name)) return;
     const std::string path = PathInFolder(GetAppPathFolder(kInstructionsSlot), name);
-    if (!path.empty()) gKeyEquivHdl = GetAndProcessText(path);
+    if (!path.empty()) gKeyEquivWindowState.text = GetAndProcessText(path);
 }
 
 bool IsLineEnd(char c) {
@@ -103,11 +106,12 @@ void DrawKeyCard(const Rect* given) {
     PaintRect(&bounds);
     TextFont(kMonaco);
     TextSize(kCardTextSize);
-    if (gKeyEquivHdl) {
-        const SInt8 state = HGetState(gKeyEquivHdl);
-        HLock(gKeyEquivHdl);
-        LayOutKeyCard(*gKeyEquivHdl, GetHandleSize(gKeyEquivHdl), bounds, DrawRow, nullptr);
-        HSetState(gKeyEquivHdl, state);
+    if (gKeyEquivWindowState.text) {
+        const SInt8 state = HGetState(gKeyEquivWindowState.text);
+        HLock(gKeyEquivWindowState.text);
+        LayOutKeyCard(*gKeyEquivWindowState.text, GetHandleSize(gKeyEquivWindowState.text), bounds, DrawRow,
+                      nullptr);
+        HSetState(gKeyEquivWindowState.text, state);
     }
     TextFace(0);
     RGBForeColor(&savedFore);
@@ -115,8 +119,8 @@ void DrawKeyCard(const Rect* given) {
 }
 
 void ResetPosition() {
-    gKeyEquivOffsetX = gKeyEquivOffsetY = 0;
-    gKeyEquivMomentumX = gKeyEquivMomentumY = 0;
+    gKeyEquivWindowState.offsetX = gKeyEquivWindowState.offsetY = 0;
+    gKeyEquivWindowState.momentumX = gKeyEquivWindowState.momentumY = 0;
 }
 
 // Chooses one of the card's colours; on OK it is kept in the preferences too.
@@ -153,9 +157,9 @@ void LayOutKeyCard(const char* text, Size length, const Rect& bounds, KeyCardRow
     const SInt16 column = KeyEquivColumnWidth(bounds);
     const SInt16 perRow = SInt16(column / kCharacterWidth);
     Rect box{inset.top, inset.left, SInt16(inset.top + kKeyCardRowHeight), SInt16(inset.left + column)};
-    OffsetRect(&box, gKeyEquivOffsetX, gKeyEquivOffsetY);
+    OffsetRect(&box, gKeyEquivWindowState.offsetX, gKeyEquivWindowState.offsetY);
     const SInt32 columnTop = box.top;
-    const SInt32 columnBottom = SInt32(inset.bottom) + gKeyEquivOffsetY;
+    const SInt32 columnBottom = SInt32(inset.bottom) + gKeyEquivWindowState.offsetY;
     const auto nextRow = [&] {
         OffsetRect(&box, 0, kKeyCardRowHeight);
         if (box.bottom > columnBottom) {
@@ -196,56 +200,57 @@ void LayOutKeyCard(const char* text, Size length, const Rect& bounds, KeyCardRow
 }
 
 void SetKeyEquivOffsets(SInt16 axis, SInt32 delta) {
-    SInt16& offset = axis == 0 ? gKeyEquivOffsetY : gKeyEquivOffsetX;
+    SInt16& offset = axis == 0 ? gKeyEquivWindowState.offsetY : gKeyEquivWindowState.offsetX;
     offset = SInt16(std::clamp<SInt32>(offset - delta, -0x7FFF, 0x7FFF));
 }
 
 void DrawKeyEquivWindow(const Rect* bounds, bool force) {
-    if (!myKeyEquivWindow) return;
+    if (!gKeyEquivWindowState.opened.window) return;
     const Rect size = bounds ? *bounds : WindowBounds();
     const SInt16 width = SInt16(size.right - size.left), height = SInt16(size.bottom - size.top);
-    if (!force && width == gKeyEquivLastWidth && height == gKeyEquivLastHeight) return;
-    gKeyEquivLastWidth = width;
-    gKeyEquivLastHeight = height;
+    if (!force && width == gKeyEquivWindowState.lastWidth && height == gKeyEquivWindowState.lastHeight)
+        return;
+    gKeyEquivWindowState.lastWidth = width;
+    gKeyEquivWindowState.lastHeight = height;
     InKeyEquivPort port;
     DrawKeyCard(bounds);
 }
 
 void UpdateKeyEquivWindow() {
-    if (!myKeyEquivWindow) return;
+    if (!gKeyEquivWindowState.opened.window) return;
     const Rect bounds = WindowBounds();
-    gKeyEquivLastWidth = SInt16(bounds.right - bounds.left);
-    gKeyEquivLastHeight = SInt16(bounds.bottom - bounds.top);
+    gKeyEquivWindowState.lastWidth = SInt16(bounds.right - bounds.left);
+    gKeyEquivWindowState.lastHeight = SInt16(bounds.bottom - bounds.top);
     InKeyEquivPort port;
     DrawKeyCard(nullptr);
 }
 
 bool StepKeyEquivMomentum() {
     bool moved = false;
-    if (gKeyEquivMomentumX != 0) {
-        gKeyEquivOffsetX = SInt16(gKeyEquivOffsetX - gKeyEquivMomentumX);
-        gKeyEquivMomentumX = StepTowardZero(gKeyEquivMomentumX);
+    if (gKeyEquivWindowState.momentumX != 0) {
+        gKeyEquivWindowState.offsetX = SInt16(gKeyEquivWindowState.offsetX - gKeyEquivWindowState.momentumX);
+        gKeyEquivWindowState.momentumX = StepTowardZero(gKeyEquivWindowState.momentumX);
         moved = true;
     }
-    if (gKeyEquivMomentumY != 0) {
-        gKeyEquivOffsetY = SInt16(gKeyEquivOffsetY - gKeyEquivMomentumY);
-        gKeyEquivMomentumY = StepTowardZero(gKeyEquivMomentumY);
+    if (gKeyEquivWindowState.momentumY != 0) {
+        gKeyEquivWindowState.offsetY = SInt16(gKeyEquivWindowState.offsetY - gKeyEquivWindowState.momentumY);
+        gKeyEquivWindowState.momentumY = StepTowardZero(gKeyEquivWindowState.momentumY);
         moved = true;
     }
     return moved;
 }
 
 void ExecuteKeyEquivFreeWheeling() {
-    if (gKeyEquivMomentumX == 0 && gKeyEquivMomentumY == 0) return;
+    if (gKeyEquivWindowState.momentumX == 0 && gKeyEquivWindowState.momentumY == 0) return;
     const UInt32 now = TickCount();
-    if (SInt32(now - gKeyEquivMomentumTime) < 0) return;
+    if (SInt32(now - gKeyEquivWindowState.momentumTime) < 0) return;
     if (StepKeyEquivMomentum()) DrawKeyEquivWindow(nullptr, true);
-    gKeyEquivMomentumTime = now + kKeyEquivMomentumTicks;
+    gKeyEquivWindowState.momentumTime = now + kKeyEquivMomentumTicks;
 }
 
 void MouseInKeyEquivWindow(WindowPtr window, Point where) {
-    if (!window || window != myKeyEquivWindow) return;
-    gKeyEquivMomentumX = gKeyEquivMomentumY = 0;
+    if (!window || window != gKeyEquivWindowState.opened.window) return;
+    gKeyEquivWindowState.momentumX = gKeyEquivWindowState.momentumY = 0;
     // The mouse is sampled once a tick; a tick without movement counts as a movement of 0, so that a
     // mouse held still before the release leaves momentum and one let go while moving evenly does not.
     Point last = where;
@@ -267,15 +272,15 @@ void MouseInKeyEquivWindow(WindowPtr window, Point where) {
             last = mouse;
             if (lastH == 0 && lastV == 0) continue;
             lastMove = now;
-            gKeyEquivOffsetX = SInt16(gKeyEquivOffsetX + lastH);
-            gKeyEquivOffsetY = SInt16(gKeyEquivOffsetY + lastV);
+            gKeyEquivWindowState.offsetX = SInt16(gKeyEquivWindowState.offsetX + lastH);
+            gKeyEquivWindowState.offsetY = SInt16(gKeyEquivWindowState.offsetY + lastV);
             DrawKeyCard(nullptr);
             QDFlushPortBuffer(GetWindowPort(window), nullptr);
         }
     }
-    gKeyEquivMomentumX = SInt16(lastH - beforeH);
-    gKeyEquivMomentumY = SInt16(lastV - beforeV);
-    gKeyEquivMomentumTime = lastMove + kKeyEquivMomentumTicks;
+    gKeyEquivWindowState.momentumX = SInt16(lastH - beforeH);
+    gKeyEquivWindowState.momentumY = SInt16(lastV - beforeV);
+    gKeyEquivWindowState.momentumTime = lastMove + kKeyEquivMomentumTicks;
     geeMouseIsDown = false;
 }
 
@@ -287,7 +292,8 @@ void DoKeyEquivMenuItem(SInt16 item, Point where) {
         break;
     case kKeyEquivFullSizeItem:
         ResetPosition();
-        if (myKeyEquivWindow) SizeWindow(myKeyEquivWindow, kFullWidth, kFullHeight, true);
+        if (gKeyEquivWindowState.opened.window)
+            SizeWindow(gKeyEquivWindowState.opened.window, kFullWidth, kFullHeight, true);
         DrawKeyEquivWindow(nullptr, true);
         break;
     case kKeyEquivListColorItem:
@@ -300,12 +306,13 @@ void DoKeyEquivMenuItem(SInt16 item, Point where) {
         ChooseColor(gKeyEquivBackColor, kPrefKeyEquivBackColor, where, item);
         break;
     case kKeyEquivTranslucentItem:
-        gKeyEquivWinOpacity = gKeyEquivWinOpacity == 100 ? 50 : 100;
-        if (myKeyEquivWindow) SetWindowAlpha(myKeyEquivWindow, float(gKeyEquivWinOpacity) / 100.0f);
+        gKeyEquivWindowState.opacity = gKeyEquivWindowState.opacity == 100 ? 50 : 100;
+        if (gKeyEquivWindowState.opened.window)
+            SetWindowAlpha(gKeyEquivWindowState.opened.window, float(gKeyEquivWindowState.opacity) / 100.0f);
         break;
     case kKeyEquivWheelItem:
-        gKeyEquivScrollDir = gKeyEquivScrollDir == 1 ? -1 : 1;
-        ChangePref(kPrefKeyEquivScrollDir, gKeyEquivScrollDir);
+        gKeyEquivWindowState.scrollDir = gKeyEquivWindowState.scrollDir == 1 ? -1 : 1;
+        ChangePref(kPrefKeyEquivScrollDir, gKeyEquivWindowState.scrollDir);
         break;
     default:
         break;
@@ -313,10 +320,10 @@ void DoKeyEquivMenuItem(SInt16 item, Point where) {
 }
 
 void DoKeyEquivPopup(Point where) {
-    if (!myKeyEquivWindow) return;
+    if (!gKeyEquivWindowState.opened.window) return;
     MenuRef menu = GetMenu(kKeyEquivMenuID);
     if (!menu) return;
-    CheckMenuItem(menu, kKeyEquivTranslucentItem, gKeyEquivWinOpacity != 100);
+    CheckMenuItem(menu, kKeyEquivTranslucentItem, gKeyEquivWindowState.opacity != 100);
     Point at = where;
     {
         InKeyEquivPort port;
@@ -362,7 +369,8 @@ OSStatus KeyEquivMouseWheelHandler(const PlatformEvent& event, void*) {
     if (event.kind != EventKind::MouseWheel) return eventNotHandledErr;
     gNothingHappened = 0;
     // The wheel counts lines; the card moves a row of its text for each.
-    SetKeyEquivOffsets(event.wheelAxis, event.wheelDelta * kKeyCardRowHeight * gKeyEquivScrollDir);
+    SetKeyEquivOffsets(event.wheelAxis,
+                       event.wheelDelta * kKeyCardRowHeight * gKeyEquivWindowState.scrollDir);
     DrawKeyEquivWindow(nullptr, true);
     return noErr;
 }

@@ -7,16 +7,7 @@
 #include "platform/memory.h"
 #include "platform/windows.h"
 
-// The window's wheel direction, +1 or -1.
-extern SInt16 gKeyEquivScrollDir;
-// The key card's text, loaded on first drawing and kept; null until then.
-extern Handle gKeyEquivHdl;
-// How far the text is shifted right and down, in pixels, and the momentum per step that is subtracted
-// from the offsets after a drag, with the tick its next step is due at.
-extern SInt16 gKeyEquivOffsetX, gKeyEquivOffsetY;
-extern SInt16 gKeyEquivMomentumX, gKeyEquivMomentumY;
-extern UInt32 gKeyEquivMomentumTime;
-extern SInt16 gKeyEquivWinOpacity;
+// The window's state is one record: key_equiv_window_state.h.
 
 // Pixels of one text row, and the wheel's movement for one of its lines.
 inline constexpr SInt16 kKeyCardRowHeight = 12;
@@ -62,11 +53,6 @@ void KeyEquivWindowClick(const PlatformEvent& event, Point point);
 void DoKeyEquivPopup(Point where);
 // What the window's menu item does (1 to 7).
 void DoKeyEquivMenuItem(SInt16 item, Point where);
-
-// The size the key equivalents window was last drawn at, so that a redraw for an unchanged size can be
-// skipped.
-extern SInt16 gKeyEquivLastWidth;
-extern SInt16 gKeyEquivLastHeight;
 
 // The key-equivalents window's wheel handler: the card moves a row of its text for each line the wheel
 // turns.

@@ -10,15 +10,6 @@
 #include <string>
 #include <string_view>
 
-// The measures of the text (pixels): its whole height, the view's height, how far it can scroll (negative
-// when it fits), the line height scrolling uses, and the scroll bar's values with its pixels per unit.
-extern SInt32 gMacroEditTextHeight;
-extern SInt32 gMacroEditTextRectHeight;
-extern SInt32 gMacroEditExtraHeight;
-extern SInt32 gMacroEditSingleSpace;
-extern SInt16 gMacroEditPixelSpace;
-extern ScrollBarValues gVMacroEditScroll;
-extern double gVScrollMacroEditDivisor;
 // The file name the source is saved under (empty: asked for), and the name of the macro opened last.
 extern std::string gMacroTextName;
 extern std::string gCurrentMacroName;
@@ -31,9 +22,7 @@ bool OpenMacroEditWindow();
 bool MacroEditorTextChanged();
 void MarkMacroEditorTextSaved();
 
-// What the strip says about the last compile, left of its buttons, in the program's one-byte characters:
-// set and drawn at once.
-extern std::string gMacroEditorStatus;
+// Sets what the strip says about the last compile (MacroEditorState::status) and draws it at once.
 void ShowMacroEditorStatus(const std::string& status);
 // The status as it fits `width` pixels, measured by `measure`: cut after a whole word with an ellipsis
 // when it is too wide, or nothing when not even the first word fits.
@@ -90,7 +79,5 @@ Handle ReadMacroSourceStyles(const std::string& path);
 // another font, face, size or colour); null for plain source.
 Handle MacroEditorStylesToKeep();
 
-// The editor's scroll bar as drawn: the control layer's arrows, track and thumb over its right column.
-extern MyScrollControl gMacroEditBarControl;
 // The editor's text as it was last opened, loaded or saved: closing asks before other text is lost.
 extern std::string gMacroEditorUnchangedText;

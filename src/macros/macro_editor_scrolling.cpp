@@ -2,17 +2,29 @@
 // view scrolling.
 #include "foundation/window_references.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_windows.h"
 #include "platform/windows.h"
 #include "session/text_view_scrolling.h"
 
 namespace {
 
-const ScrollingTextView kMacroEditView{
-    &myMacroEditorWindow,   &MacroEditWEHandle,          &gMacroEditBarControl,     &gMacroEditTextRect,
-    &gMacroEditCurrentPos,  &gMacroEditTextHeight,       &gMacroEditTextRectHeight, &gMacroEditExtraHeight,
-    &gMacroEditSingleSpace, &gMacroEditPixelSpace,       &gMacroEditPageScrollSize, &gVScrollMacroEditDivisor,
-    &gVMacroEditScroll,     kMacroEditorWindowReference, VMacroEditorScrollGlue,    GetCurrentMacroEditorPos};
+const ScrollingTextView kMacroEditView{&gMacroEditorState.opened.window,
+                                       &MacroEditWEHandle,
+                                       &gMacroEditorState.barControl,
+                                       &gMacroEditorState.textRect,
+                                       &gMacroEditorState.currentPos,
+                                       &gMacroEditorState.textHeight,
+                                       &gMacroEditorState.textRectHeight,
+                                       &gMacroEditorState.extraHeight,
+                                       &gMacroEditorState.singleSpace,
+                                       &gMacroEditorState.pixelSpace,
+                                       &gMacroEditorState.pageScrollSize,
+                                       &gMacroEditorState.vScrollDivisor,
+                                       &gMacroEditorState.vScroll,
+                                       kMacroEditorWindowReference,
+                                       VMacroEditorScrollGlue,
+                                       GetCurrentMacroEditorPos};
 
 } // namespace
 
@@ -39,7 +51,8 @@ void SetMacroEditorWindowScrolls() {
 void GetCurrentMacroEditorPos() {
     GetTextViewPos(kMacroEditView);
     // Every key and click in the text ends here: the text is drawn again as it now stands.
-    if (myMacroEditorWindow) InvalWindowRect(myMacroEditorWindow, &gMacroEditTextRect);
+    if (gMacroEditorState.opened.window)
+        InvalWindowRect(gMacroEditorState.opened.window, &gMacroEditorState.textRect);
 }
 
 void MacroEditorScrollThisMuch(SInt32 pixels) {

@@ -8,6 +8,7 @@
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_compiler.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
@@ -46,7 +47,8 @@ std::string CurrentEditorText() {
 
 Rect PortBounds() {
     Rect bounds{};
-    if (myMacroEditorWindow) GetPortBounds(GetWindowPort(myMacroEditorWindow), &bounds);
+    if (gMacroEditorState.opened.window)
+        GetPortBounds(GetWindowPort(gMacroEditorState.opened.window), &bounds);
     return bounds;
 }
 
@@ -55,9 +57,9 @@ TextFormatBlock EditorFormat() {
 }
 
 void Invalidate() {
-    if (!myMacroEditorWindow) return;
+    if (!gMacroEditorState.opened.window) return;
     const Rect all = PortBounds();
-    InvalWindowRect(myMacroEditorWindow, &all);
+    InvalWindowRect(gMacroEditorState.opened.window, &all);
 }
 
 // The whole text in the editor's font, face, size and colour.
@@ -89,12 +91,14 @@ void CreateMacroEditorTextBox() {
     if (MacroEditWEHandle) WEDispose(MacroEditWEHandle);
     MacroEditWEHandle = nullptr;
     const Rect port = PortBounds();
-    gMacroEditTextRect = Rect{port.top, port.left, SInt16(port.bottom - kStrip), SInt16(port.right - kStrip)};
-    LayOutMacroEditorButtons(Rect{gMacroEditTextRect.bottom, gMacroEditTextRect.left,
-                                  SInt16(gMacroEditTextRect.bottom + kStrip + 1), gMacroEditTextRect.right});
-    const PortKeeper in(&myMacroEditorWindow);
+    gMacroEditorState.textRect =
+        Rect{port.top, port.left, SInt16(port.bottom - kStrip), SInt16(port.right - kStrip)};
+    LayOutMacroEditorButtons(Rect{gMacroEditorState.textRect.bottom, gMacroEditorState.textRect.left,
+                                  SInt16(gMacroEditorState.textRect.bottom + kStrip + 1),
+                                  gMacroEditorState.textRect.right});
+    const PortKeeper in(&gMacroEditorState.opened.window);
     LongRect box;
-    WERectToLongRect(&gMacroEditTextRect, &box);
+    WERectToLongRect(&gMacroEditorState.textRect, &box);
     WEReference we = nullptr;
     if (WENew(&box, &box, 0, &we) != noErr || !we) return;
     MacroEditWEHandle = we;
@@ -117,10 +121,12 @@ SInt16 MeasuredWidth(const std::string& text) {
 
 // The status between the opacity button and the leftmost button of the strip, when there is room.
 void DrawMacroEditorStatus() {
-    Rect box{SInt16(gMacroExtraRect.top + 2), SInt16(gMacroOpacityRect.right + 8),
-             SInt16(gMacroExtraRect.bottom - 1), SInt16(gMacroToCommandRect.left - 8)};
-    if (gMacroOpacityRect.right < gMacroExtraRect.left) box.left = SInt16(gMacroExtraRect.left + 8);
-    if (RectWidth(box) < 20 || gMacroEditorStatus.empty()) return;
+    Rect box{SInt16(gMacroEditorState.extraRect.top + 2), SInt16(gMacroEditorState.opacityRect.right + 8),
+             SInt16(gMacroEditorState.extraRect.bottom - 1),
+             SInt16(gMacroEditorState.toCommandRect.left - 8)};
+    if (gMacroEditorState.opacityRect.right < gMacroEditorState.extraRect.left)
+        box.left = SInt16(gMacroEditorState.extraRect.left + 8);
+    if (RectWidth(box) < 20 || gMacroEditorState.status.empty()) return;
     // One line in the buttons' font, on the strip's baseline.
     GrafPtr port = nullptr;
     GetPort(&port);
@@ -128,19 +134,20 @@ void DrawMacroEditorStatus() {
     TextFont(kInterfaceFont);
     TextSize(kInterfaceTextSize);
     TextFace(0);
-    const std::string shown = FittedMacroEditorStatus(gMacroEditorStatus, RectWidth(box), MeasuredWidth);
+    const std::string shown =
+        FittedMacroEditorStatus(gMacroEditorState.status, RectWidth(box), MeasuredWidth);
     const RGBColor ink{0x3000, 0x3000, 0x3000};
     RGBForeColor(&ink);
     // The text view leaves its own clip in the port: the status is drawn clipped to its box alone.
     RgnHandle saved = NewRgn();
     GetClip(saved);
     ClipRect(&box);
-    MoveTo(box.left, SInt16(gMacroExtraRect.top + 12));
+    MoveTo(box.left, SInt16(gMacroEditorState.extraRect.top + 12));
     if (!shown.empty()) DrawText(shown.data(), 0, SInt16(shown.size()));
     SetClip(saved);
     DisposeRgn(saved);
     // The window shows what was drawn only once its port is flushed.
-    QDFlushPortBuffer(GetWindowPort(myMacroEditorWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gMacroEditorState.opened.window), nullptr);
     TextFont(font);
     TextSize(size);
     TextFace(face);
@@ -149,26 +156,27 @@ void DrawMacroEditorStatus() {
 } // namespace
 
 void LayOutMacroEditorButtons(const Rect& strip) {
-    gMacroExtraRect = strip;
+    gMacroEditorState.extraRect = strip;
     const SInt16 top = SInt16(strip.top + 2), bottom = SInt16(strip.top + 15), right = strip.right;
     const auto button = [&](SInt16 fromLeft, SInt16 fromRight) {
         return Rect{top, SInt16(right - fromLeft), bottom, SInt16(right - fromRight)};
     };
-    gMacroCompileRect = button(69, 9);
-    gMacroTestRect = button(139, 79);
-    gMacroOpenRect = button(209, 149);
-    gMacroSaveTextRect = button(279, 219);
-    gMacroFunctionsRect = button(359, 289);
-    gMacroToCommandRect = button(439, 369);
-    gMacroOpacityRect = Rect{top, SInt16(strip.left + 1), bottom, SInt16(strip.left + 14)};
+    gMacroEditorState.compileRect = button(69, 9);
+    gMacroEditorState.testRect = button(139, 79);
+    gMacroEditorState.openRect = button(209, 149);
+    gMacroEditorState.saveTextRect = button(279, 219);
+    gMacroEditorState.functionsRect = button(359, 289);
+    gMacroEditorState.toCommandRect = button(439, 369);
+    gMacroEditorState.opacityRect = Rect{top, SInt16(strip.left + 1), bottom, SInt16(strip.left + 14)};
     // In a narrow window the opacity button goes out of sight rather than over To Command.
-    if (gMacroOpacityRect.right >= gMacroToCommandRect.left) OffsetRect(&gMacroOpacityRect, -439, 0);
+    if (gMacroEditorState.opacityRect.right >= gMacroEditorState.toCommandRect.left)
+        OffsetRect(&gMacroEditorState.opacityRect, -439, 0);
 }
 
 bool OpenMacroEditWindow() {
-    const bool wasOpen = myMacroEditorWindow != nullptr;
+    const bool wasOpen = gMacroEditorState.opened.window != nullptr;
     if (!OpenToolWindow(kMacroEditorWindowReference)) return false;
-    SetPort(GetWindowPort(myMacroEditorWindow));
+    SetPort(GetWindowPort(gMacroEditorState.opened.window));
     GiveKeysTo(kMacroEditorWindowReference);
     return wasOpen || MacroEditWEHandle != nullptr;
 }
@@ -186,7 +194,7 @@ bool SetUpMacroEditorWindow(WindowPtr window) {
     RGBBackColor(&back);
     GetFunctions();
     GetParameters();
-    gMacroEditCurrentPos = 0;
+    gMacroEditorState.currentPos = 0;
     CreateMacroEditorTextBox();
     return true;
 }
@@ -213,9 +221,9 @@ void TearDownMacroEditorWindow() {
     if (MacroEditWEHandle) WEDispose(MacroEditWEHandle);
     MacroEditWEHandle = nullptr;
     ForgetMacroEditorScrollBar();
-    gMacroEditCurrentPos = gMacroEditTextHeight = gMacroEditExtraHeight = 0;
-    gVMacroEditScroll = ScrollBarValues{};
-    gVScrollMacroEditDivisor = 1.0;
+    gMacroEditorState.currentPos = gMacroEditorState.textHeight = gMacroEditorState.extraHeight = 0;
+    gMacroEditorState.vScroll = ScrollBarValues{};
+    gMacroEditorState.vScrollDivisor = 1.0;
     gMacroEditorUnchangedText.clear();
 }
 
@@ -232,7 +240,7 @@ bool AddMacroEditorText(std::string_view text, SInt16 selectMode, Handle styles)
     if (!MacroEditWEHandle) return false;
     StoreUndoInfo(kMacroEditorUndo);
     {
-        const PortKeeper in(&myMacroEditorWindow);
+        const PortKeeper in(&gMacroEditorState.opened.window);
         SInt32 start = 0, end = 0;
         WEGetSelection(&start, &end, 0, MacroEditWEHandle);
         const SInt32 top = GetMacroEditorZeroPositionCharacter();
@@ -271,11 +279,12 @@ void PutMacroEditorCaretAt(SInt32 offset) {
     if (!MacroEditWEHandle) return;
     offset = std::clamp<SInt32>(offset, 0, WEGetTextLength(MacroEditWEHandle));
     {
-        const PortKeeper in(&myMacroEditorWindow);
+        const PortKeeper in(&gMacroEditorState.opened.window);
         WESetSelection(offset, offset, 0, MacroEditWEHandle);
         const SInt32 top = GetMacroEditorZeroPositionCharacter();
-        const SInt32 bottom = GetMacroEditorMiddleofScreenCharacter(
-            SInt16(gMacroEditTextRect.bottom - gMacroEditTextRect.top - gMacroEditPixelSpace));
+        const SInt32 bottom = GetMacroEditorMiddleofScreenCharacter(SInt16(gMacroEditorState.textRect.bottom -
+                                                                           gMacroEditorState.textRect.top -
+                                                                           gMacroEditorState.pixelSpace));
         if (offset < top || offset > bottom) MacroEditorScrollToCharacter(offset);
     }
     Remeasure();
@@ -328,7 +337,7 @@ bool PutMacroEditorTextInBox() {
     const std::string text =
         myMacroEditorText ? std::string(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText))) : "";
     {
-        const PortKeeper in(&myMacroEditorWindow);
+        const PortKeeper in(&gMacroEditorState.opened.window);
         WESetSelection(0, WEGetTextLength(MacroEditWEHandle), 0, MacroEditWEHandle);
         WEDelete(MacroEditWEHandle);
     }
@@ -336,24 +345,24 @@ bool PutMacroEditorTextInBox() {
 }
 
 void DrawMacroEditorButtons() {
-    if (!myMacroEditorWindow) return;
-    const PortKeeper in(&myMacroEditorWindow);
-    EraseRect(&gMacroExtraRect);
+    if (!gMacroEditorState.opened.window) return;
+    const PortKeeper in(&gMacroEditorState.opened.window);
+    EraseRect(&gMacroEditorState.extraRect);
     const RGBColor black{0, 0, 0};
     RGBForeColor(&black);
-    FrameRect(&gMacroExtraRect);
-    CGrafPtr port = GetWindowPort(myMacroEditorWindow);
+    FrameRect(&gMacroEditorState.extraRect);
+    CGrafPtr port = GetWindowPort(gMacroEditorState.opened.window);
     const struct {
         const Rect* rect;
         SInt16 title;
         bool enabled;
     } buttons[] = {
-        {&gMacroCompileRect, kMacroCompileTitle, true},
-        {&gMacroTestRect, kMacroTestTitle, true},
-        {&gMacroOpenRect, kMacroOpenTitle, true},
-        {&gMacroSaveTextRect, kMacroSaveTitle, true},
-        {&gMacroToCommandRect, kMacroToCommandTitle, true},
-        {&gMacroFunctionsRect, kMacroFunctionsTitle, true},
+        {&gMacroEditorState.compileRect, kMacroCompileTitle, true},
+        {&gMacroEditorState.testRect, kMacroTestTitle, true},
+        {&gMacroEditorState.openRect, kMacroOpenTitle, true},
+        {&gMacroEditorState.saveTextRect, kMacroSaveTitle, true},
+        {&gMacroEditorState.toCommandRect, kMacroToCommandTitle, true},
+        {&gMacroEditorState.functionsRect, kMacroFunctionsTitle, true},
     };
     for (const auto& button : buttons) {
         Str255 title;
@@ -363,8 +372,8 @@ void DrawMacroEditorButtons() {
         Main3DButton(port, button.rect, title, false, 1);
     }
     RGBForeColor(&black);
-    MainUpDownButton(&gMacroOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
-                     SInt16(gMacroEditOpacity <= 99 ? 1 : 0), kButtonPictures);
+    MainUpDownButton(&gMacroEditorState.opacityRect, kOpacityUpPicture, kOpacityDownPicture,
+                     SInt16(gMacroEditorState.opacity <= 99 ? 1 : 0), kButtonPictures);
     DrawMacroEditorStatus();
 }
 
@@ -384,20 +393,20 @@ std::string FittedMacroEditorStatus(const std::string& status, SInt16 width,
 }
 
 void ShowMacroEditorStatus(const std::string& status) {
-    gMacroEditorStatus = status;
-    if (myMacroEditorWindow) DrawMacroEditorButtons();
+    gMacroEditorState.status = status;
+    if (gMacroEditorState.opened.window) DrawMacroEditorButtons();
 }
 
 void UpdateMacroEditorWindow() {
-    if (!myMacroEditorWindow || !MacroEditWEHandle) return;
-    const PortKeeper in(&myMacroEditorWindow);
+    if (!gMacroEditorState.opened.window || !MacroEditWEHandle) return;
+    const PortKeeper in(&gMacroEditorState.opened.window);
     WEUpdate(nullptr, MacroEditWEHandle);
     DrawMacroEditorButtons();
     DrawMacroEditorScrollBar();
 }
 
 void NewMacroEditorWindowSize(SInt16, SInt16) {
-    if (!myMacroEditorWindow || !MacroEditWEHandle) return;
+    if (!gMacroEditorState.opened.window || !MacroEditWEHandle) return;
     // The line at the top stays at the top, and the text keeps its styles.
     const SInt32 top = GetMacroEditorZeroPositionCharacter();
     SInt32 start = 0, end = 0;
@@ -410,10 +419,10 @@ void NewMacroEditorWindowSize(SInt16, SInt16) {
         DisposeHandle(styles);
         styles = nullptr;
     }
-    gMacroEditCurrentPos = 0;
+    gMacroEditorState.currentPos = 0;
     CreateMacroEditorTextBox();
     if (MacroEditWEHandle && text) {
-        const PortKeeper in(&myMacroEditorWindow);
+        const PortKeeper in(&gMacroEditorState.opened.window);
         WEInsert(*text, GetHandleSize(text), styles, nullptr, MacroEditWEHandle, 0);
         if (!styles) ApplyFormatToAll();
         WESetSelection(start, end, 0, MacroEditWEHandle);

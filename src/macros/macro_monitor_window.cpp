@@ -11,6 +11,7 @@
 #include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
+#include "macros/macro_monitor_state.h"
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -44,7 +45,8 @@ class InMonitorWindow {
   public:
     InMonitorWindow() : saved_(GetPortReference()) { SetPortByReference(kMacroMonitorWindowReference); }
     ~InMonitorWindow() {
-        if (myMacroMonitorWindow) QDFlushPortBuffer(GetWindowPort(myMacroMonitorWindow), nullptr);
+        if (gMacroMonitorState.opened.window)
+            QDFlushPortBuffer(GetWindowPort(gMacroMonitorState.opened.window), nullptr);
         SetPortByReference(saved_);
     }
     InMonitorWindow(const InMonitorWindow&) = delete;
@@ -57,7 +59,7 @@ class InMonitorWindow {
 // The list's own format: the plain default list font.
 class InListFont {
   public:
-    InListFont() { SetListFont(LGetPort(MacroMonitorListHandle), nullptr); }
+    InListFont() { SetListFont(LGetPort(gMacroMonitorState.list), nullptr); }
     ~InListFont() { RestoreFont(); }
     InListFont(const InListFont&) = delete;
     InListFont& operator=(const InListFont&) = delete;
@@ -73,7 +75,8 @@ std::string ProgramText(SInt16 item) {
 
 Rect ContentBounds() {
     Rect bounds{};
-    if (myMacroMonitorWindow) GetPortBounds(GetWindowPort(myMacroMonitorWindow), &bounds);
+    if (gMacroMonitorState.opened.window)
+        GetPortBounds(GetWindowPort(gMacroMonitorState.opened.window), &bounds);
     return bounds;
 }
 
@@ -85,8 +88,8 @@ bool AnyRowHoldsAMacro() {
 
 void DeselectAll() {
     Cell cell{0, 0};
-    while (MacroMonitorListHandle && LGetSelect(true, &cell, MacroMonitorListHandle)) {
-        LSetSelect(false, cell, MacroMonitorListHandle);
+    while (gMacroMonitorState.list && LGetSelect(true, &cell, gMacroMonitorState.list)) {
+        LSetSelect(false, cell, gMacroMonitorState.list);
         ++cell.v;
     }
 }
@@ -99,8 +102,8 @@ SInt16 PauseStateOfSelection() {
 
 void FollowSelectionWithPauseButton() {
     const SInt16 state = PauseStateOfSelection();
-    if (state == gPauseUnpause) return;
-    gPauseUnpause = state;
+    if (state == gMacroMonitorState.pauseUnpause) return;
+    gMacroMonitorState.pauseUnpause = state;
     UpdateMacroPauseButton();
 }
 
@@ -109,8 +112,8 @@ void DrawPushButton(const Rect& r, SInt16 title) {
 }
 
 void DrawInspectButton() {
-    MainUpDownButton(&gMacroMonitorInspectRect, kInspectUpPicture, kInspectDownPicture,
-                     SInt16(gInspectOn ? 1 : 0), kButtonPictures);
+    MainUpDownButton(&gMacroMonitorState.inspectRect, kInspectUpPicture, kInspectDownPicture,
+                     SInt16(gMacroMonitorState.inspectOn ? 1 : 0), kButtonPictures);
 }
 
 } // namespace
@@ -147,76 +150,76 @@ std::string MacroMonitorRowText(SInt16 slot, const MacroStruct* macro, UInt32 no
 }
 
 void GetMacroMonitorRects() {
-    const SInt16 listBottom = gMacroMonitorListRect.bottom, left = gMacroMonitorListRect.left;
-    const SInt16 right = SInt16(gMacroMonitorListRect.right - kScrollStrip);
-    gMacroMonitorMacroInfoRect = Rect{listBottom, left, SInt16(listBottom + kStripHeight), right};
+    const SInt16 listBottom = gMacroMonitorState.listRect.bottom, left = gMacroMonitorState.listRect.left;
+    const SInt16 right = SInt16(gMacroMonitorState.listRect.right - kScrollStrip);
+    gMacroMonitorState.macroInfoRect = Rect{listBottom, left, SInt16(listBottom + kStripHeight), right};
     const SInt16 barTop = SInt16(listBottom + kStripHeight);
-    gMacroMonitorExtraRect = Rect{barTop, left, SInt16(barTop + kBelowList - kStripHeight), right};
+    gMacroMonitorState.extraRect = Rect{barTop, left, SInt16(barTop + kBelowList - kStripHeight), right};
     const SInt16 top = SInt16(barTop + 2), bottom = SInt16(barTop + 15);
     const auto button = [&](SInt16 fromLeft, SInt16 fromRight) {
         return Rect{top, SInt16(right - fromLeft), bottom, SInt16(right - fromRight)};
     };
-    gMacroMonitorKillRect = button(69, 9);
-    gMacroMonitorPauseRect = button(139, 79);
-    gMacroMonitorStepRect = button(209, 149);
-    gMacroMonitorAutoPauseRect = button(282, 219);
-    gMacroMonitorOpacityRect = Rect{top, SInt16(left + 1), bottom, SInt16(left + 14)};
+    gMacroMonitorState.killRect = button(69, 9);
+    gMacroMonitorState.pauseRect = button(139, 79);
+    gMacroMonitorState.stepRect = button(209, 149);
+    gMacroMonitorState.autoPauseRect = button(282, 219);
+    gMacroMonitorState.opacityRect = Rect{top, SInt16(left + 1), bottom, SInt16(left + 14)};
     // In a narrow window the opacity button gives way, moving left of the auto-pause button.
-    if (gMacroMonitorOpacityRect.right >= gMacroMonitorAutoPauseRect.left)
-        OffsetRect(&gMacroMonitorOpacityRect,
-                   SInt16(gMacroMonitorOpacityRect.left - gMacroMonitorAutoPauseRect.right), 0);
-    const Rect& strip = gMacroMonitorMacroInfoRect;
-    gMacroMonitorInspectRect =
+    if (gMacroMonitorState.opacityRect.right >= gMacroMonitorState.autoPauseRect.left)
+        OffsetRect(&gMacroMonitorState.opacityRect,
+                   SInt16(gMacroMonitorState.opacityRect.left - gMacroMonitorState.autoPauseRect.right), 0);
+    const Rect& strip = gMacroMonitorState.macroInfoRect;
+    gMacroMonitorState.inspectRect =
         Rect{SInt16(strip.top + 1), SInt16(strip.left + 1), SInt16(strip.top + 15), SInt16(strip.left + 15)};
 }
 
 void CreateMacroMonitorList() {
-    if (!myMacroMonitorWindow) return;
-    if (MacroMonitorListHandle) LDispose(MacroMonitorListHandle);
-    MacroMonitorListHandle = nullptr;
-    gMacroMonitorListRect = ContentBounds();
-    gMacroMonitorListRect.bottom = SInt16(gMacroMonitorListRect.bottom - kBelowList);
-    MacroMonitorListHandle =
-        NewV1List(0, &gMacroMonitorListRect, GetWindowPort(myMacroMonitorWindow), nullptr);
-    if (MacroMonitorListHandle) LSetSelFlags(lOnlyOne | lNoNilHilite, MacroMonitorListHandle);
+    if (!gMacroMonitorState.opened.window) return;
+    if (gMacroMonitorState.list) LDispose(gMacroMonitorState.list);
+    gMacroMonitorState.list = nullptr;
+    gMacroMonitorState.listRect = ContentBounds();
+    gMacroMonitorState.listRect.bottom = SInt16(gMacroMonitorState.listRect.bottom - kBelowList);
+    gMacroMonitorState.list =
+        NewV1List(0, &gMacroMonitorState.listRect, GetWindowPort(gMacroMonitorState.opened.window), nullptr);
+    if (gMacroMonitorState.list) LSetSelFlags(lOnlyOne | lNoNilHilite, gMacroMonitorState.list);
     GetMacroMonitorRects();
 }
 
 void SetMacroMonitorListText(const MacroStruct* macro, SInt16 row) {
-    if (!MacroMonitorListHandle || row < 0 || row >= LCountRows(MacroMonitorListHandle)) return;
+    if (!gMacroMonitorState.list || row < 0 || row >= LCountRows(gMacroMonitorState.list)) return;
     const std::string text = MacroMonitorRowText(row, macro, MacroClockNow());
     Str255 cell;
     SetPString(cell, text);
-    SetListRow(cell, row, 0, MacroMonitorListHandle);
+    SetListRow(cell, row, 0, gMacroMonitorState.list);
 }
 
 void PutMacrosInList() {
-    if (!MacroMonitorListHandle) return;
+    if (!gMacroMonitorState.list) return;
     InMonitorWindow port;
     InListFont font;
     const SInt16 selected = WhichMacroMonitorCellSelected();
-    LSetDrawingMode(false, MacroMonitorListHandle);
-    LDelRow(0, 0, MacroMonitorListHandle);
-    LAddRow(kMacroSlots, 0, MacroMonitorListHandle);
+    LSetDrawingMode(false, gMacroMonitorState.list);
+    LDelRow(0, 0, gMacroMonitorState.list);
+    LAddRow(kMacroSlots, 0, gMacroMonitorState.list);
     for (SInt16 slot = 0; slot < kMacroSlots; ++slot)
         SetMacroMonitorListText(gTheMacros[slot], slot);
-    LSetDrawingMode(true, MacroMonitorListHandle);
-    if (selected >= 0) LSetSelect(true, Cell{selected, 0}, MacroMonitorListHandle);
-    LUpdate(MacroMonitorListHandle);
-    gPauseUnpause = PauseStateOfSelection();
+    LSetDrawingMode(true, gMacroMonitorState.list);
+    if (selected >= 0) LSetSelect(true, Cell{selected, 0}, gMacroMonitorState.list);
+    LUpdate(gMacroMonitorState.list);
+    gMacroMonitorState.pauseUnpause = PauseStateOfSelection();
 }
 
 void ChangeMacrosListText(SInt16) {
-    if (!myMacroMonitorWindow || !MacroMonitorListHandle) return;
+    if (!gMacroMonitorState.opened.window || !gMacroMonitorState.list) return;
     {
         InMonitorWindow port;
         InListFont font;
-        LSetDrawingMode(false, MacroMonitorListHandle);
-        for (SInt16 row = 0; row < LCountRows(MacroMonitorListHandle) && row < kMacroSlots; ++row)
+        LSetDrawingMode(false, gMacroMonitorState.list);
+        for (SInt16 row = 0; row < LCountRows(gMacroMonitorState.list) && row < kMacroSlots; ++row)
             SetMacroMonitorListText(MonitorListToMacro(row), row);
         if (!AnyRowHoldsAMacro()) DeselectAll();
-        LSetDrawingMode(true, MacroMonitorListHandle);
-        LUpdate(MacroMonitorListHandle);
+        LSetDrawingMode(true, gMacroMonitorState.list);
+        LUpdate(gMacroMonitorState.list);
     }
     // The button keeps offering what the selected macro needs, whatever changed its state.
     FollowSelectionWithPauseButton();
@@ -224,10 +227,11 @@ void ChangeMacrosListText(SInt16) {
 }
 
 MacroStruct* MonitorListToMacro(SInt16 row) {
-    if (!MacroMonitorListHandle || row < 0 || row >= kMacroSlots || row >= LCountRows(MacroMonitorListHandle))
+    if (!gMacroMonitorState.list || row < 0 || row >= kMacroSlots ||
+        row >= LCountRows(gMacroMonitorState.list))
         return nullptr;
     Str255 text;
-    GetListRow(text, row, MacroMonitorListHandle);
+    GetListRow(text, row, gMacroMonitorState.list);
     const std::string cell(PStringView(text));
     if (cell.empty() || cell[0] < '0' || cell[0] > '9') return nullptr;
     const long slot = std::strtol(cell.c_str(), nullptr, 10);
@@ -237,30 +241,30 @@ MacroStruct* MonitorListToMacro(SInt16 row) {
 }
 
 void SelectMacro(SInt16 row) {
-    if (!MacroMonitorListHandle) return;
+    if (!gMacroMonitorState.list) return;
     DeselectAll();
-    if (row < 0 || row >= LCountRows(MacroMonitorListHandle)) return;
-    LSetSelect(true, Cell{row, 0}, MacroMonitorListHandle);
-    const Point cellSize = LGetCellSize(MacroMonitorListHandle);
-    const Rect view = LGetView(MacroMonitorListHandle);
+    if (row < 0 || row >= LCountRows(gMacroMonitorState.list)) return;
+    LSetSelect(true, Cell{row, 0}, gMacroMonitorState.list);
+    const Point cellSize = LGetCellSize(gMacroMonitorState.list);
+    const Rect view = LGetView(gMacroMonitorState.list);
     const SInt16 visible = cellSize.v > 0 ? SInt16(std::max(1, (view.bottom - view.top) / cellSize.v)) : 1;
-    const SInt16 top = LTopRow(MacroMonitorListHandle);
+    const SInt16 top = LTopRow(gMacroMonitorState.list);
     if (row < top)
         MacroMonitorScrollThisMuch(SInt16(row - top));
     else if (row >= top + visible)
         MacroMonitorScrollThisMuch(SInt16(row - (top + visible) + 1));
-    else if (myMacroMonitorWindow) {
+    else if (gMacroMonitorState.opened.window) {
         InMonitorWindow port;
         InListFont font;
-        LUpdate(MacroMonitorListHandle);
+        LUpdate(gMacroMonitorState.list);
     }
-    gPauseUnpause = PauseStateOfSelection();
+    gMacroMonitorState.pauseUnpause = PauseStateOfSelection();
 }
 
 SInt16 WhichMacroMonitorCellSelected() {
-    if (!myMacroMonitorWindow || !MacroMonitorListHandle) return -1;
+    if (!gMacroMonitorState.opened.window || !gMacroMonitorState.list) return -1;
     SInt16 row = -1;
-    return GetListChoice(&row, MacroMonitorListHandle) ? row : SInt16(-1);
+    return GetListChoice(&row, gMacroMonitorState.list) ? row : SInt16(-1);
 }
 
 bool ThisIsMacroSelected(SInt16 slot) {
@@ -268,25 +272,25 @@ bool ThisIsMacroSelected(SInt16 slot) {
 }
 
 void MacroMonitorScrollThisMuch(SInt16 rows) {
-    if (!MacroMonitorListHandle) return;
+    if (!gMacroMonitorState.list) return;
     InMonitorWindow port;
     InListFont font;
-    LScroll(rows, MacroMonitorListHandle);
-    LUpdate(MacroMonitorListHandle);
+    LScroll(rows, gMacroMonitorState.list);
+    LUpdate(gMacroMonitorState.list);
 }
 
 void DrawMacroExecutingInfo(SInt16 row) {
-    if (!myMacroMonitorWindow) return;
+    if (!gMacroMonitorState.opened.window) return;
     if (row < 0) row = WhichMacroMonitorCellSelected();
     InMonitorWindow port;
-    const Rect& strip = gMacroMonitorMacroInfoRect;
+    const Rect& strip = gMacroMonitorState.macroInfoRect;
     FrameRect(&strip);
     RgnHandle saved = NewRgn();
     GetClip(saved);
     ClipRect(&strip);
     std::string text;
     if (row >= 0 && row < kMacroSlots) {
-        text.assign(PStringView(gMacroExecutingInfoString[row]));
+        text.assign(PStringView(gMacroMonitorState.nextLines[row]));
         // The command's text ends its line with a return, which is not drawn.
         while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
             text.pop_back();
@@ -303,47 +307,49 @@ void DrawMacroExecutingInfo(SInt16 row) {
 }
 
 void UpdateMacroExecutingInfo(SInt16 row) {
-    if (!myMacroMonitorWindow) return;
+    if (!gMacroMonitorState.opened.window) return;
     InMonitorWindow port;
-    EraseRect(&gMacroMonitorMacroInfoRect);
+    EraseRect(&gMacroMonitorState.macroInfoRect);
     DrawMacroExecutingInfo(row);
     DrawInspectButton();
 }
 
 void UpdateMacroPauseButton() {
-    if (!myMacroMonitorWindow) return;
+    if (!gMacroMonitorState.opened.window) return;
     InMonitorWindow port;
-    EraseRect(&gMacroMonitorPauseRect);
-    DrawPushButton(gMacroMonitorPauseRect, SInt16(kMacroPauseTitle + (gPauseUnpause ? 1 : 0)));
+    EraseRect(&gMacroMonitorState.pauseRect);
+    DrawPushButton(gMacroMonitorState.pauseRect,
+                   SInt16(kMacroPauseTitle + (gMacroMonitorState.pauseUnpause ? 1 : 0)));
 }
 
 void UpdateMacroMonitorOpacityButton() {
-    if (!myMacroMonitorWindow) return;
+    if (!gMacroMonitorState.opened.window) return;
     InMonitorWindow port;
-    EraseRect(&gMacroMonitorOpacityRect);
-    MainUpDownButton(&gMacroMonitorOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
-                     SInt16(gMacroMonitorOpacity <= 99 ? 1 : 0), kButtonPictures);
+    EraseRect(&gMacroMonitorState.opacityRect);
+    MainUpDownButton(&gMacroMonitorState.opacityRect, kOpacityUpPicture, kOpacityDownPicture,
+                     SInt16(gMacroMonitorState.opacity <= 99 ? 1 : 0), kButtonPictures);
 }
 
 void DrawMacroMonitorButtons() {
-    if (!myMacroMonitorWindow) return;
+    if (!gMacroMonitorState.opened.window) return;
     InMonitorWindow port;
-    EraseRect(&gMacroMonitorExtraRect);
-    DrawPushButton(gMacroMonitorKillRect, kMacroKillTitle);
-    DrawPushButton(gMacroMonitorPauseRect, SInt16(kMacroPauseTitle + (gPauseUnpause ? 1 : 0)));
-    DrawPushButton(gMacroMonitorStepRect, kMacroStepTitle);
-    MainUpDownButton(&gMacroMonitorAutoPauseRect, kAutoPauseUpPicture, kAutoPauseDownPicture,
-                     SInt16(gMacroMonitorAutoPauseOn ? 1 : 0), kButtonPictures);
+    EraseRect(&gMacroMonitorState.extraRect);
+    DrawPushButton(gMacroMonitorState.killRect, kMacroKillTitle);
+    DrawPushButton(gMacroMonitorState.pauseRect,
+                   SInt16(kMacroPauseTitle + (gMacroMonitorState.pauseUnpause ? 1 : 0)));
+    DrawPushButton(gMacroMonitorState.stepRect, kMacroStepTitle);
+    MainUpDownButton(&gMacroMonitorState.autoPauseRect, kAutoPauseUpPicture, kAutoPauseDownPicture,
+                     SInt16(gMacroMonitorState.autoPauseOn ? 1 : 0), kButtonPictures);
     UpdateMacroMonitorOpacityButton();
     DrawInspectButton();
 }
 
 void UpdateMacroMonitorWindow() {
-    if (!myMacroMonitorWindow) return;
+    if (!gMacroMonitorState.opened.window) return;
     InMonitorWindow port;
-    if (MacroMonitorListHandle) {
+    if (gMacroMonitorState.list) {
         InListFont font;
-        LUpdate(MacroMonitorListHandle);
+        LUpdate(gMacroMonitorState.list);
     }
     DrawMacroMonitorButtons();
     UpdateMacroExecutingInfo(-1);
@@ -362,7 +368,7 @@ Rect DefaultMacroMonitorPlace(WindowPtr) {
 bool SetUpMacroMonitorWindow(WindowPtr) {
     CreateMacroMonitorList();
     PutMacrosInList();
-    gPauseUnpause = 0;
+    gMacroMonitorState.pauseUnpause = 0;
     return true;
 }
 
@@ -377,26 +383,26 @@ void CloseMacroMonitorWindow(SInt16 alreadyGone) {
 }
 
 void TearDownMacroMonitorWindow() {
-    if (MacroMonitorListHandle) LDispose(MacroMonitorListHandle);
-    MacroMonitorListHandle = nullptr;
+    if (gMacroMonitorState.list) LDispose(gMacroMonitorState.list);
+    gMacroMonitorState.list = nullptr;
     if (MenuRef macro = GetProgramMenu(kMacroMenuSlot)) CheckMenuItem(macro, kMacroMonitorMenuItem, false);
 }
 
 void NewMacroMonitorWindowSize(SInt16, SInt16) {
-    if (!myMacroMonitorWindow) return;
+    if (!gMacroMonitorState.opened.window) return;
     {
         InMonitorWindow port;
-        EraseRect(&gMacroMonitorExtraRect);
-        EraseRect(&gMacroMonitorMacroInfoRect);
+        EraseRect(&gMacroMonitorState.extraRect);
+        EraseRect(&gMacroMonitorState.macroInfoRect);
     }
     // The list is made again at the new size, keeping its top row and selection.
-    const SInt16 top = MacroMonitorListHandle ? LTopRow(MacroMonitorListHandle) : SInt16(0);
+    const SInt16 top = gMacroMonitorState.list ? LTopRow(gMacroMonitorState.list) : SInt16(0);
     const SInt16 selected = WhichMacroMonitorCellSelected();
     CreateMacroMonitorList();
     PutMacrosInList();
     if (top > 0) MacroMonitorScrollThisMuch(top);
     if (selected >= 0) SelectMacro(selected);
     const Rect all = ContentBounds();
-    InvalWindowRect(myMacroMonitorWindow, &all);
+    InvalWindowRect(gMacroMonitorState.opened.window, &all);
     gWaitingForUpdate = true;
 }

@@ -4,6 +4,7 @@
 #include "foundation/error_dialog.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_monitor.h"
+#include "macros/macro_monitor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "platform/clock.h"
@@ -68,7 +69,7 @@ SInt32 SkipDeclarations(const MacroStruct& m, SInt32 pc) {
 // The monitor's strip follows the selected macro: the command it runs next.
 void ShowNextLineWhenSelected(SInt16 slot) {
     if (!ThisIsMacroSelected(slot)) return;
-    GetMacroNextLine(slot, 0, gInspectOn, gMacroExecutingInfoString[slot]);
+    GetMacroNextLine(slot, 0, gMacroMonitorState.inspectOn, gMacroMonitorState.nextLines[slot]);
     UpdateMacroExecutingInfo(slot);
 }
 
@@ -154,7 +155,7 @@ bool MacroSlotIsExecuting(SInt16 slot) {
 }
 
 void RefreshMacroMonitorList() {
-    if (myMacroMonitorWindow) ChangeMacrosListText(-1);
+    if (gMacroMonitorState.opened.window) ChangeMacrosListText(-1);
 }
 
 MacroStruct* MakeNewMacroStruct(MacroStruct* record, Handle compiledData, ConstStr255Param name) {
@@ -205,14 +206,14 @@ SInt16 RunThisMacro(Handle compiledData, ConstStr255Param name, MacroStruct* cal
     } else if (caller) {
         CopyArguments(*caller, *m);
     }
-    if (myMacroMonitorWindow && gMacroMonitorAutoPauseOn) m->pause = kPaused;
+    if (gMacroMonitorState.opened.window && gMacroMonitorState.autoPauseOn) m->pause = kPaused;
     m->ownSlot = slot;
     m->running = 1;
     m->pc = FirstCommand(*m);
     ++gMacroRunning;
     gTheMacros[slot] = m;
     RefreshMacroMonitorList();
-    if (myMacroMonitorWindow) {
+    if (gMacroMonitorState.opened.window) {
         if (WhichMacroMonitorCellSelected() < 0) {
             SelectMacro(slot);
             UpdateMacroPauseButton();
@@ -237,7 +238,7 @@ void FinishMacro(MacroStruct* macro) {
             // The monitor follows the macro being watched back into the one that called it.
             showCaller = ThisIsMacroSelected(SInt16(slot));
         }
-        gMacroExecutingInfoString[slot][0] = 0;
+        gMacroMonitorState.nextLines[slot][0] = 0;
         gTheMacros[slot] = nullptr;
         ++gSlotGeneration[slot];
         gSlotExecuting[slot] = false;
@@ -267,7 +268,7 @@ void FinishAllMacros() {
     for (SInt16 slot = 0; slot < kMacroSlots; ++slot) {
         if (!gTheMacros[slot]) continue;
         FinishMacro(gTheMacros[slot]);
-        gPauseUnpause = 0;
+        gMacroMonitorState.pauseUnpause = 0;
         UpdateMacroPauseButton();
     }
 }

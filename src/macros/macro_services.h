@@ -17,11 +17,9 @@ extern Str255 gTimedMacroName;
 // The macro classes record of the preference file, and whether it changed.
 extern Handle gMacroClasses;
 extern bool gClassPrefsChanged;
-// The command window's and the key-equivalents window's settings.
-extern SInt32 gCommandWindowAutoDismiss;
-extern SInt32 gCommandWindowShowFunctions;
-// The command lists' sort and the key-equivalents window's colours are the session's:
-// session/macro_window_settings.h.
+// The command lists' sort and the key-equivalents window's colours are the session's
+// (session/macro_window_settings.h); the command window's settings and the key-equivalents window's wheel
+// direction are fields of their windows' records (command_window_state.h, key_equiv_window_state.h).
 
 void InitializeMacros();
 void LoadCmdOpSlash();
@@ -40,7 +38,6 @@ void CloseFunctionsWindow(SInt16 flag);
 void OpenFunctionsWindow(bool clearSearch);
 // The command line that command-option-slash runs, and running it.
 extern std::string gCmdOpSlashText;
-extern Translucency gCommandTranslucency;
 void ExecuteCmdOpSlashCommand(const std::string& command);
 // Compiles the macro editor's text (first a check, then for real); noErr when it compiled.
 OSErr CompileMacro(SInt16 check, SInt16 show);

@@ -11,6 +11,7 @@
 #include "foundation/program_strings.h"
 #include "macros/compiled_macros.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_monitor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "platform/events.h"
@@ -205,12 +206,12 @@ SInt32 DoMacroMenuCommand(SInt16 menu, SInt16 item, bool option) {
             return 0;
         case kMacroMonitorMenuItem:
             // Opens when closed, closes when in front, else comes to the front.
-            if (!myMacroMonitorWindow)
+            if (!gMacroMonitorState.opened.window)
                 OpenMacroMonitorWindow();
-            else if (FrontWindow() == myMacroMonitorWindow)
+            else if (FrontWindow() == gMacroMonitorState.opened.window)
                 CloseMacroMonitorWindow(0);
             else
-                SelectWindow(myMacroMonitorWindow);
+                SelectWindow(gMacroMonitorState.opened.window);
             return 0;
         case kStopMacrosItem:
             FinishAllMacros();

@@ -6,6 +6,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/program_colors.h"
 #include "macros/command_usage.h"
+#include "macros/macro_monitor_state.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -81,7 +82,7 @@ void InitializeMacros() {
         list = nullptr;
     }
     gForceFileName[0] = 0;
-    for (auto& info : gMacroExecutingInfoString)
+    for (auto& info : gMacroMonitorState.nextLines)
         info[0] = 0;
     if (gParamLocations) DisposeHandle(gParamLocations);
     gParamLocations = DetachedResource(FourCC("MFet"), kMacroTablesID);

@@ -3,6 +3,10 @@
 #include "macros/macro_window_clicks.h"
 
 #include "foundation/window_registry.h"
+#include "macros/command_window_state.h"
+#include "macros/functions_window_state.h"
+#include "macros/macro_editor_state.h"
+#include "macros/macro_monitor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "session/session_globals.h"
@@ -24,30 +28,33 @@ constexpr double kDescriptionColumnWidth = 5.387;
 // ---- Functions window ----
 
 void CopyFromFunctionsWindow() {
-    if (gFunctionsShowInfo == 0)
+    if (gFunctionsWindowState.showInfo == 0)
         CopySelectedFunctionsToMacroEditor();
-    else if (gFunctionsShowHelpInstead)
+    else if (gFunctionsWindowState.showHelpInstead)
         CopyMacroHelpToClipboard();
     else
-        CopyFunctionToMacroEditor(gLastFunctionSelected, gLastFormSelected);
+        CopyFunctionToMacroEditor(gFunctionsWindowState.lastFunctionSelected,
+                                  gFunctionsWindowState.lastFormSelected);
 }
 
 // From the list to the description of the selected function; from a description or the help back to
 // the list.
 void ToggleFunctionInfo() {
-    if (gFunctionsShowInfo) {
-        gFunctionsShowInfo = 0;
-        gFunctionsShowHelpInstead = 0;
+    if (gFunctionsWindowState.showInfo) {
+        gFunctionsWindowState.showInfo = 0;
+        gFunctionsWindowState.showHelpInstead = 0;
         PutFunctionsInList();
-        if (gLastFunctionSelected >= 0) SelectFunctionInList(gLastFunctionSelected, gLastFormSelected);
+        if (gFunctionsWindowState.lastFunctionSelected >= 0)
+            SelectFunctionInList(gFunctionsWindowState.lastFunctionSelected,
+                                 gFunctionsWindowState.lastFormSelected);
     } else {
         SInt16 function = -1;
         SInt16 form = -1;
         if (GetSelectedFunction(&function, &form)) {
-            gLastFunctionSelected = function;
-            gLastFormSelected = form;
-            gFunctionsShowInfo = 1;
-            gFunctionsShowHelpInstead = 0;
+            gFunctionsWindowState.lastFunctionSelected = function;
+            gFunctionsWindowState.lastFormSelected = form;
+            gFunctionsWindowState.showInfo = 1;
+            gFunctionsWindowState.showHelpInstead = 0;
             PutFunctionInfoInList(function, form);
         }
     }
@@ -55,19 +62,19 @@ void ToggleFunctionInfo() {
 }
 
 void FunctionsListClick(const PlatformEvent& event, Point point) {
-    const bool twice = ListClick(FunctionsListHandle, kFunctionsListStyle, event, point);
-    if (gFunctionsShowInfo == 0) {
+    const bool twice = ListClick(gFunctionsWindowState.list, kFunctionsListStyle, event, point);
+    if (gFunctionsWindowState.showInfo == 0) {
         SInt16 function = -1;
         SInt16 form = -1;
         if (twice) {
             CopySelectedFunctionsToMacroEditor();
         } else if (GetSelectedFunction(&function, &form)) {
-            gLastFunctionSelected = function;
-            gLastFormSelected = form;
+            gFunctionsWindowState.lastFunctionSelected = function;
+            gFunctionsWindowState.lastFormSelected = form;
         }
-    } else if (!gFunctionsShowHelpInstead && twice) {
-        const SInt16 row = SelectedRow(FunctionsListHandle);
-        const double across = point.h - LGetView(FunctionsListHandle).left - kDescriptionMargin;
+    } else if (!gFunctionsWindowState.showHelpInstead && twice) {
+        const SInt16 row = SelectedRow(gFunctionsWindowState.list);
+        const double across = point.h - LGetView(gFunctionsWindowState.list).left - kDescriptionMargin;
         if (row >= 0) CopyMacroInfoToMacroEditor(row, SInt16(across / kDescriptionColumnWidth));
     }
 }
@@ -75,28 +82,28 @@ void FunctionsListClick(const PlatformEvent& event, Point point) {
 } // namespace
 
 void FunctionsWindowClick(const PlatformEvent& event, Point point) {
-    if (CornerClick(myFunctionsWindow, point)) return;
-    if (FunctionsSearchWEHandle && Inside(point, gFunctionsSearchBoxRect)) {
-        gFunctionsSearchHasFocus = true;
+    if (CornerClick(gFunctionsWindowState.opened.window, point)) return;
+    if (gFunctionsWindowState.searchField && Inside(point, gFunctionsWindowState.searchBoxRect)) {
+        gFunctionsWindowState.searchHasFocus = true;
         ClickInFunctionsSearchField(point, event.modifiers, geeMouseDownTime);
-    } else if (Inside(point, gFunctionsCopyRect)) {
-        if (Released(gFunctionsCopyRect)) CopyFromFunctionsWindow();
-    } else if (Inside(point, gFunctionsInfoRect)) {
-        if (Released(gFunctionsInfoRect)) ToggleFunctionInfo();
-    } else if (Inside(point, gFunctionsMoreRect)) {
+    } else if (Inside(point, gFunctionsWindowState.copyRect)) {
+        if (Released(gFunctionsWindowState.copyRect)) CopyFromFunctionsWindow();
+    } else if (Inside(point, gFunctionsWindowState.infoRect)) {
+        if (Released(gFunctionsWindowState.infoRect)) ToggleFunctionInfo();
+    } else if (Inside(point, gFunctionsWindowState.moreRect)) {
         if (const SInt16 item = ChooseFunctionsGroup(point)) FunctionsGroupChosen(item);
-    } else if (Inside(point, gFunctionsHelpRect)) {
-        if (Released(gFunctionsHelpRect)) {
-            gFunctionsShowInfo = 1;
-            gFunctionsShowHelpInstead = 1;
+    } else if (Inside(point, gFunctionsWindowState.helpRect)) {
+        if (Released(gFunctionsWindowState.helpRect)) {
+            gFunctionsWindowState.showInfo = 1;
+            gFunctionsWindowState.showHelpInstead = 1;
             PutFunctionHelpInList();
         }
-    } else if (Inside(point, gFunctionsOpacityRect)) {
-        if (Released(gFunctionsOpacityRect)) {
-            ToggleOpacity(myFunctionsWindow, gFunctionsOpacity);
+    } else if (Inside(point, gFunctionsWindowState.opacityRect)) {
+        if (Released(gFunctionsWindowState.opacityRect)) {
+            ToggleOpacity(gFunctionsWindowState.opened.window, gFunctionsWindowState.opacity);
             DrawFunctionsButtons();
         }
-    } else if (FunctionsListHandle && Inside(point, gFunctionsListRect)) {
+    } else if (gFunctionsWindowState.list && Inside(point, gFunctionsWindowState.listRect)) {
         FunctionsListClick(event, point);
     }
     geeMouseIsDown = false;
@@ -110,7 +117,7 @@ namespace {
 // The information strip shows the selected macro's next line, or nothing without a selection.
 void ShowNextMacroLine(SInt16 row) {
     if (row >= 0 && row < kMacroSlots) {
-        GetMacroNextLine(row, 0, gInspectOn, gMacroExecutingInfoString[row]);
+        GetMacroNextLine(row, 0, gMacroMonitorState.inspectOn, gMacroMonitorState.nextLines[row]);
         UpdateMacroExecutingInfo(row);
     } else {
         UpdateMacroExecutingInfo(-1);
@@ -120,56 +127,56 @@ void ShowNextMacroLine(SInt16 row) {
 } // namespace
 
 void MacroMonitorClick(const PlatformEvent& event, Point point) {
-    if (CornerClick(myMacroMonitorWindow, point)) return;
-    const SInt16 row = SelectedRow(MacroMonitorListHandle);
+    if (CornerClick(gMacroMonitorState.opened.window, point)) return;
+    const SInt16 row = SelectedRow(gMacroMonitorState.list);
     const bool running = row >= 0 && row < kMacroSlots && MacroSlotInUse(row);
-    if (Inside(point, gMacroMonitorKillRect)) {
-        if (Released(gMacroMonitorKillRect) && running) {
+    if (Inside(point, gMacroMonitorState.killRect)) {
+        if (Released(gMacroMonitorState.killRect) && running) {
             FinishMacro(row);
-            gPauseUnpause = 0;
+            gMacroMonitorState.pauseUnpause = 0;
             UpdateMacroPauseButton();
         }
-    } else if (Inside(point, gMacroMonitorPauseRect)) {
-        if (Released(gMacroMonitorPauseRect) && running) {
+    } else if (Inside(point, gMacroMonitorState.pauseRect)) {
+        if (Released(gMacroMonitorState.pauseRect) && running) {
             const SInt16 state = GetMacroRunState(row) == 0 ? 1 : 0;
             SetMacroRunState(row, state);
-            gPauseUnpause = state;
+            gMacroMonitorState.pauseUnpause = state;
             UpdateMacroPauseButton();
             ChangeMacrosListText(row);
         }
-    } else if (Inside(point, gMacroMonitorStepRect)) {
-        if (Released(gMacroMonitorStepRect) && running) {
+    } else if (Inside(point, gMacroMonitorState.stepRect)) {
+        if (Released(gMacroMonitorState.stepRect) && running) {
             const SInt16 state = GetMacroRunState(row);
             if (state == 0 || state == 1) SetMacroRunState(row, SInt16(state + 1));
             ChangeMacrosListText(row);
         }
-    } else if (Inside(point, gMacroMonitorAutoPauseRect)) {
-        if (Released(gMacroMonitorAutoPauseRect)) {
-            gMacroMonitorAutoPauseOn = gMacroMonitorAutoPauseOn ? 0 : 1;
+    } else if (Inside(point, gMacroMonitorState.autoPauseRect)) {
+        if (Released(gMacroMonitorState.autoPauseRect)) {
+            gMacroMonitorState.autoPauseOn = gMacroMonitorState.autoPauseOn ? 0 : 1;
             DrawMacroMonitorButtons();
         }
-    } else if (Inside(point, gMacroMonitorOpacityRect)) {
-        if (Released(gMacroMonitorOpacityRect)) {
-            ToggleOpacity(myMacroMonitorWindow, gMacroMonitorOpacity);
+    } else if (Inside(point, gMacroMonitorState.opacityRect)) {
+        if (Released(gMacroMonitorState.opacityRect)) {
+            ToggleOpacity(gMacroMonitorState.opened.window, gMacroMonitorState.opacity);
             DrawMacroMonitorButtons();
         }
-    } else if (Inside(point, gMacroMonitorInspectRect)) {
+    } else if (Inside(point, gMacroMonitorState.inspectRect)) {
         // The strip is read while the button is still held, so the click is not over yet.
-        if (Released(gMacroMonitorInspectRect)) {
-            gInspectOn = gInspectOn ? 0 : 1;
+        if (Released(gMacroMonitorState.inspectRect)) {
+            gMacroMonitorState.inspectOn = gMacroMonitorState.inspectOn ? 0 : 1;
             ShowNextMacroLine(row);
             DrawMacroMonitorButtons();
         }
         return;
-    } else if (Inside(point, gMacroMonitorMacroInfoRect)) {
+    } else if (Inside(point, gMacroMonitorState.macroInfoRect)) {
         // The strip only shows.
-    } else if (MacroMonitorListHandle && Inside(point, gMacroMonitorListRect)) {
+    } else if (gMacroMonitorState.list && Inside(point, gMacroMonitorState.listRect)) {
         // A double click chooses the row as a single click does: the list has no act of its own.
-        ListClick(MacroMonitorListHandle, TextStyle{}, event, point);
-        const SInt16 chosen = SelectedRow(MacroMonitorListHandle);
+        ListClick(gMacroMonitorState.list, TextStyle{}, event, point);
+        const SInt16 chosen = SelectedRow(gMacroMonitorState.list);
         if (chosen >= 0) {
             const bool paused = chosen < kMacroSlots && MacroSlotInUse(chosen) && GetMacroRunState(chosen);
-            gPauseUnpause = paused ? 1 : 0;
+            gMacroMonitorState.pauseUnpause = paused ? 1 : 0;
             UpdateMacroPauseButton();
         }
         ShowNextMacroLine(chosen);
@@ -182,17 +189,17 @@ namespace {
 // ---- Macro editor ----
 
 void ToggleFunctionsWindow() {
-    if (!myFunctionsWindow)
+    if (!gFunctionsWindowState.opened.window)
         OpenFunctionsWindow(false);
-    else if (FrontWindow() == myFunctionsWindow)
+    else if (FrontWindow() == gFunctionsWindowState.opened.window)
         CloseFunctionsWindow(0);
     else
-        SelectWindow(myFunctionsWindow);
+        SelectWindow(gFunctionsWindowState.opened.window);
 }
 
 void SendMacroTextToCommandWindow() {
     // A command window hidden by its Translucent box shows again to take the line.
-    if (!myCommandWindow || gCommandTranslucency.hidden) OpenCommandWindow();
+    if (!gCommandWindowState.opened.window || gCommandWindowState.translucency.hidden) OpenCommandWindow();
     if (!MacroEditWEHandle) return;
     GetNewMacroEditorText();
     SInt32 start = 0;
@@ -229,49 +236,49 @@ void MacroEditorTextClick(const PlatformEvent& event, Point point) {
 } // namespace
 
 void MacroEditorClick(const PlatformEvent& event, Point point) {
-    if (InScrollBarColumn(myMacroEditorWindow, point)) return TrackMacroEditorScrollBar(point);
+    if (InScrollBarColumn(gMacroEditorState.opened.window, point)) return TrackMacroEditorScrollBar(point);
     if (SecondaryClick(event))
-        return SecondaryTextClick(event, point, myMacroEditorWindow, DragMacroEditorRect);
-    if (Inside(point, gMacroCompileRect)) {
-        if (Released(gMacroCompileRect)) CompileFromEditor(0);
-    } else if (Inside(point, gMacroTestRect)) {
-        if (Released(gMacroTestRect)) CompileFromEditor(1);
-    } else if (Inside(point, gMacroOpenRect)) {
-        if (Released(gMacroOpenRect)) DoOpenMacroSource(std::string());
-    } else if (Inside(point, gMacroSaveTextRect)) {
-        if (Released(gMacroSaveTextRect)) DoSaveMacroSource(7);
-    } else if (Inside(point, gMacroFunctionsRect)) {
-        if (Released(gMacroFunctionsRect)) ToggleFunctionsWindow();
-    } else if (Inside(point, gMacroToCommandRect)) {
-        if (Released(gMacroToCommandRect)) SendMacroTextToCommandWindow();
-    } else if (Inside(point, gMacroOpacityRect)) {
-        if (Released(gMacroOpacityRect)) {
-            ToggleOpacity(myMacroEditorWindow, gMacroEditOpacity);
+        return SecondaryTextClick(event, point, gMacroEditorState.opened.window, DragMacroEditorRect);
+    if (Inside(point, gMacroEditorState.compileRect)) {
+        if (Released(gMacroEditorState.compileRect)) CompileFromEditor(0);
+    } else if (Inside(point, gMacroEditorState.testRect)) {
+        if (Released(gMacroEditorState.testRect)) CompileFromEditor(1);
+    } else if (Inside(point, gMacroEditorState.openRect)) {
+        if (Released(gMacroEditorState.openRect)) DoOpenMacroSource(std::string());
+    } else if (Inside(point, gMacroEditorState.saveTextRect)) {
+        if (Released(gMacroEditorState.saveTextRect)) DoSaveMacroSource(7);
+    } else if (Inside(point, gMacroEditorState.functionsRect)) {
+        if (Released(gMacroEditorState.functionsRect)) ToggleFunctionsWindow();
+    } else if (Inside(point, gMacroEditorState.toCommandRect)) {
+        if (Released(gMacroEditorState.toCommandRect)) SendMacroTextToCommandWindow();
+    } else if (Inside(point, gMacroEditorState.opacityRect)) {
+        if (Released(gMacroEditorState.opacityRect)) {
+            ToggleOpacity(gMacroEditorState.opened.window, gMacroEditorState.opacity);
             DrawMacroEditorButtons();
         }
-    } else if (!Inside(point, gMacroExtraRect)) {
+    } else if (!Inside(point, gMacroEditorState.extraRect)) {
         MacroEditorTextClick(event, point);
     }
     geeMouseIsDown = false;
 }
 
 void FunctionsGroupChosen(SInt16 item) {
-    const bool showingFunctions = gFunctionsShowInfo == 0;
+    const bool showingFunctions = gFunctionsWindowState.showInfo == 0;
     if (item == kSortFunctionsItem) {
-        gSortFunctions = gSortFunctions ? 0 : 1;
+        gFunctionsWindowState.sorted = gFunctionsWindowState.sorted ? 0 : 1;
         if (showingFunctions) PutFunctionsInList();
         DrawFunctionsButtons();
         return;
     }
     const SInt16 group = SInt16(item - 1);
-    if (group == gFunctionsListSelect) return;
-    gFunctionsListSelect = group;
+    if (group == gFunctionsWindowState.listSelect) return;
+    gFunctionsWindowState.listSelect = group;
     if (group == kFunctionsSearchGroup) {
         if (showingFunctions) CreateFunctionsSearchField();
         // The search is typed at once: the field takes the keyboard.
-        if (FunctionsSearchWEHandle) {
-            gFunctionsSearchHasFocus = true;
-            WEActivate(FunctionsSearchWEHandle);
+        if (gFunctionsWindowState.searchField) {
+            gFunctionsWindowState.searchHasFocus = true;
+            WEActivate(gFunctionsWindowState.searchField);
             GiveKeysTo(kFunctionsWindowReference);
         }
     } else {

@@ -7,21 +7,9 @@
 
 #include <string>
 
-// Each window is null while closed; its device is the screen it is drawn on.
-extern WindowPtr myMacroEditorWindow;
-extern GDHandle myMacroEditorDevice;
-extern WindowPtr myFunctionsWindow;
-extern GDHandle myFunctionsDevice;
-extern WindowPtr myMacroMonitorWindow;
-extern GDHandle myMacroMonitorDevice;
-extern WindowPtr myKeyEquivWindow;
-extern GDHandle myKeyEquivDevice;
-extern WindowPtr myCommandWindow;
-extern GDHandle myCommandDevice;
-
-// The item records of the tool windows built from item lists; null while closed.
+// Each window's state is one record of its own: macro_editor_state.h, functions_window_state.h,
+// macro_monitor_state.h, key_equiv_window_state.h and command_window_state.h.
 struct MyDialogRec;
-extern MyDialogRec* gCommandDialog;
 
 #include "session/tool_text_views.h"
 #include "textengine/text_engine_types.h"
@@ -33,17 +21,11 @@ void MacroEditorRecalText();
 void SetMacroEditorWindowScrolls();
 void GetCurrentMacroEditorPos();
 void GetNewMacroEditorText();
-// The macro editor's scroll: the text's top in pixels (0 at the top, negative further on), the pixels of
-// one page step, scrolling by pixels (negative towards the end) and the character in the middle of the
-// view at a height.
-extern SInt32 gMacroEditCurrentPos;
-extern SInt32 gMacroEditPageScrollSize;
+// The macro editor's scroll: scrolling by pixels (negative towards the end) and the character in the
+// middle of the view at a height.
 void MacroEditorScrollThisMuch(SInt32 pixels);
 SInt32 GetMacroEditorMiddleofScreenCharacter(SInt32 height);
-// The functions window's list: its scroll in pixels, the rows of a page step, and scrolling by rows
-// (positive towards the end).
-extern SInt32 gFunctionsCurrentPos;
-extern SInt16 gFunctionsPageScrollSize;
+// The functions window's list: scrolling by rows (positive towards the end).
 void FunctionsScrollThisMuch(SInt32 rows);
 
 // Lay the window out for its new content size, and close it (alreadyGone 1: the window itself is gone
@@ -95,47 +77,8 @@ SInt32 DoMacroMenuCommand(SInt16 menu, SInt16 item, bool option);
 #include "platform/events.h"
 #include "platform/lists.h"
 
-// Functions window: its list, the rectangles of its parts and buttons, its opacity in per cent, and what
-// the list shows: the functions of one group (gFunctionsListSelect, 10 the search matches) or, with
-// gFunctionsShowInfo, one function's description or (gFunctionsShowHelpInstead) the help.
-extern ListHandle FunctionsListHandle;
-extern Rect gFunctionsListRect, gFunctionsTopRect, gFunctionsExtraRect, gFunctionsSearchBoxRect,
-    gFunctionsCopyRect, gFunctionsInfoRect, gFunctionsMoreRect, gFunctionsHelpRect, gFunctionsOpacityRect;
-extern SInt16 gFunctionsOpacity;
-extern SInt16 gFunctionsShowInfo;
-extern SInt16 gFunctionsShowHelpInstead;
-extern SInt16 gFunctionsListSelect;
-extern UInt8 gSortFunctions;
-// The function and form last selected in the list (-1 none).
-extern SInt16 gLastFunctionSelected;
-extern SInt16 gLastFormSelected;
-// The search field's text; null while the window has no search field.
-extern WEReference FunctionsSearchWEHandle;
+// The functions window's page of search matches (FunctionsWindowState::listSelect).
 constexpr SInt16 kFunctionsSearchGroup = 10;
-
-// Macro monitor: one row per macro slot (kMacroSlots).
-extern ListHandle MacroMonitorListHandle;
-extern Rect gMacroMonitorListRect, gMacroMonitorMacroInfoRect, gMacroMonitorExtraRect, gMacroMonitorKillRect,
-    gMacroMonitorPauseRect, gMacroMonitorStepRect, gMacroMonitorAutoPauseRect, gMacroMonitorOpacityRect,
-    gMacroMonitorInspectRect;
-extern SInt16 gMacroMonitorOpacity;
-// What the pause button offers: 0 the selected macro runs (pause it), 1 it is paused (resume it).
-extern SInt16 gPauseUnpause;
-// While on (off for a new user: the monitor's button turns it on), every macro that starts while the
-// monitor is open is paused before its first command.
-extern UInt16 gMacroMonitorAutoPauseOn;
-// The information strip shows parameters with their values.
-extern SInt16 gInspectOn;
-// Per slot, the command line the macro runs next.
-extern Str255 gMacroExecutingInfoString[kMacroSlots];
-
-// Macro editor: the text's view, the button bar and its buttons.
-extern Rect gMacroEditTextRect, gMacroExtraRect, gMacroCompileRect, gMacroTestRect, gMacroOpenRect,
-    gMacroSaveTextRect, gMacroFunctionsRect, gMacroToCommandRect, gMacroOpacityRect;
-extern SInt16 gMacroEditOpacity;
-// What a macro reads about the latest click in the macro editor (offset -1 outside the text).
-extern SInt32 gMEMouseClickedVariable;
-extern SInt32 gMEMouseTextPosAtClickVariable;
 
 // ---- The operations those clicks call ----
 // Functions window.

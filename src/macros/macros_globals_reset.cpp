@@ -5,14 +5,18 @@
 #include "macros/builtin_value_state.h"
 #include "macros/command_usage.h"
 #include "macros/command_window.h"
+#include "macros/command_window_state.h"
 #include "macros/functions_list.h"
 #include "macros/functions_window.h"
 #include "macros/functions_window_state.h"
+#include "macros/key_equiv_window_state.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_compiler.h"
 #include "macros/macro_dialog.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
+#include "macros/macro_monitor_state.h"
 #include "macros/macro_params.h"
 #include "macros/macro_records.h"
 #include "macros/macro_runtime.h"
@@ -40,7 +44,7 @@ void ResetMacroGlobals() {
     DisposeMacroStruct(mySimpleMacro);
     mySimpleMacro = nullptr;
     DisposeMacroTables();
-    if (gKeyEquivHdl) DisposeHandle(gKeyEquivHdl);
+    if (gKeyEquivWindowState.text) DisposeHandle(gKeyEquivWindowState.text);
 #define GLOBAL(...) RESET_LISTED_GLOBAL(__VA_ARGS__)
 #define KEPT_GLOBAL(...)
 #include "macros/macros_globals.def"

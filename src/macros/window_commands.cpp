@@ -6,8 +6,10 @@
 #include "foundation/window_places.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
+#include "macros/functions_window_state.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_texts.h"
 #include "macros/macro_windows.h"
@@ -399,12 +401,12 @@ void MacroOpensScrollMonitor() {
 }
 
 void MacroOpensFunctions() {
-    if (myFunctionsWindow) return Raise(myFunctionsWindow);
+    if (gFunctionsWindowState.opened.window) return Raise(gFunctionsWindowState.opened.window);
     OpenFunctionsWindow(true);
 }
 
 void MacroOpensMacroEditor() {
-    if (myMacroEditorWindow) return Raise(myMacroEditorWindow);
+    if (gMacroEditorState.opened.window) return Raise(gMacroEditorState.opened.window);
     OpenMacroEditWindow();
 }
 

@@ -43,8 +43,6 @@ extern Point geeMouseDownPosition;
 extern UInt32 geeMouseDownTime;
 // The character of the latest key pressed.
 extern UInt16 gLastKeyPressed;
-// The functions window's search field owns the keys.
-extern bool gFunctionsSearchHasFocus;
 // The hypertext link last found under the mouse, -1 none.
 extern SInt32 gLastPointAtHyper;
 // A macro changed the settings so that the prompter was laid out and drawn anew; built-in value 66 reads

@@ -1,6 +1,8 @@
 // The pop-ups of a control-click or secondary click: the text pop-up with the clicked window's own items,
 // the tab bar's pop-up, and the four window shortcuts (edit window, functions, prompter, scroll monitor).
 #include "shell/context_popups.h"
+#include "macros/command_window_state.h"
+#include "macros/functions_window_state.h"
 #include "prefs/prefs_changed.h"
 
 #include "resource_names.h"
@@ -413,7 +415,7 @@ SInt32 DoCmdShiftFunction(char letter) {
         return 0;
     case 'F':
     case 'f':
-        if (myFunctionsWindow) {
+        if (gFunctionsWindowState.opened.window) {
             CloseFunctionsWindow(0);
         } else {
             {
@@ -421,7 +423,7 @@ SInt32 DoCmdShiftFunction(char letter) {
                 const PlacingShownWindows placing;
                 OpenFunctionsWindow(true);
             }
-            if (myCommandWindow) SelectWindow(myCommandWindow);
+            if (gCommandWindowState.opened.window) SelectWindow(gCommandWindowState.opened.window);
         }
         return 0;
     case 'L':

@@ -8,6 +8,7 @@
 #include "foundation/window_registry.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_windows.h"
 #include "platform/events.h"
 #include "platform/lists.h"
@@ -297,7 +298,7 @@ SInt32 TransferText() {
                              false, true, false);
         ResumeScroll();
     } else {
-        const bool fresh = !myMacroEditorWindow;
+        const bool fresh = !gMacroEditorState.opened.window;
         if (!OpenMacroEditWindow()) {
             failed = true;
         } else {

@@ -1,5 +1,7 @@
 // The key-down dispatcher: each key is offered to a fixed series of stages (command keys, option-digit
 // bookmarks, the scroll keys, the general keys, typing) and the first that has a use for it takes it.
+#include "macros/functions_window_state.h"
+#include "macros/macro_editor_state.h"
 #include "prefs/prefs_changed.h"
 #include "shell/input_dispatch.h"
 
@@ -95,7 +97,7 @@ void TogglePause() {
 }
 
 bool MacroEditorHasKeys() {
-    return myMacroEditorWindow && KeysWindow() == kMacroEditorWindowReference;
+    return gMacroEditorState.opened.window && KeysWindow() == kMacroEditorWindowReference;
 }
 
 // The script's views (the prompter and the edit window) take typing only while no other window has the
@@ -207,7 +209,7 @@ void CommandKey(const PlatformEvent& event) {
     if (key == 'G') return FindWithoutDialog(&curEvent, nullptr);
     if (key == 'R') {
         // Compiles the macro being edited; without the editor the key does nothing.
-        if (!myMacroEditorWindow) return;
+        if (!gMacroEditorState.opened.window) return;
         CompileMacro(1, 1);
         CompileMacro(0, 1);
         return;
@@ -698,7 +700,7 @@ void EditWindowPageKey(UInt8 character, bool option) {
 }
 
 void MacroEditorPageKey(UInt8 character, bool option) {
-    PageTextView({MacroEditWEHandle, gMacroEditCurrentPos, gMacroEditPageScrollSize,
+    PageTextView({MacroEditWEHandle, gMacroEditorState.currentPos, gMacroEditorState.pageScrollSize,
                   MacroEditorScrollThisMuch,
                   [] { return GetMacroEditorMiddleofScreenCharacter(GetCueScreenPosition()); }},
                  character, option);
@@ -710,8 +712,8 @@ void BookmarkListPageKey(UInt8 character, bool) {
 }
 
 void FunctionsPageKey(UInt8 character, bool) {
-    PageList(FunctionsScrollThisMuch, -SInt16(gFunctionsCurrentPos / 12), gFunctionsPageScrollSize,
-             character);
+    PageList(FunctionsScrollThisMuch, -SInt16(gFunctionsWindowState.currentPos / 12),
+             gFunctionsWindowState.pageScrollSize, character);
 }
 
 void HypertextPageKey(UInt8 character, bool) {

@@ -1,6 +1,7 @@
 // ConsistifyMenus: before a menu opens and before a command runs, every menu's enabled items, marks and
 // texts are brought into line with the program's state and the modifier keys held; commands whose code is
 // not written yet stay greyed.
+#include "macros/macro_editor_state.h"
 #include "shell/menus.h"
 
 #include "ebook/ebook_windows.h"
@@ -272,7 +273,7 @@ void ShellSide::ConsistifyMenus() {
     const WindowPtr front = FrontNonFloatingWindow();
     const bool textInFront =
         (editMode && (front == myScrollWindow || (myEditWindow && front == myEditWindow))) ||
-        (myMacroEditorWindow && KeysWindow() == kMacroEditorWindowReference);
+        (gMacroEditorState.opened.window && KeysWindow() == kMacroEditorWindowReference);
     // During a show the script can be searched: a match comes to the cue (nothing is replaced then).
     SetEnabled(edit, kFindReplaceItem, textInFront || (gScrollOn && front == myScrollWindow));
     SetEnabled(edit, kSpellingItem, textInFront);
@@ -294,8 +295,9 @@ void ShellSide::ConsistifyMenus() {
     Check(scroll, kLinkMusicPlayerItem, gSynciTunes);
 
     // While the script scrolls the Format menus change it whatever window is in front.
-    const bool formatTarget = PrompterInFront() || !editMode ||
-                              (myMacroEditorWindow && KeysWindow() == kMacroEditorWindowReference);
+    const bool formatTarget =
+        PrompterInFront() || !editMode ||
+        (gMacroEditorState.opened.window && KeysWindow() == kMacroEditorWindowReference);
     SetEnabled(Slot(kStyledTextMenuSlot), 0, formatTarget);
     if (formatTarget) SetEnabled(Slot(kFontMenuSlot), 0, true);
     FormatMarks();
@@ -305,7 +307,7 @@ void ShellSide::ConsistifyMenus() {
     Check(scroll, kScrollEditableItem, gScrollOn == kScrollOnEditable);
     Check(scroll, kSpeakWhileScrollingItem, GetPref(gThePreferences, kPrefSpeakSelections) != 0);
 
-    const bool macroEditorOpen = myMacroEditorWindow != nullptr;
+    const bool macroEditorOpen = gMacroEditorState.opened.window != nullptr;
     // Until the editor exists, a macro source opened from the menu is what Compile Macro compiles.
     SetEnabled(macro, kCompileMacroItem, macroEditorOpen || myMacroEditorText != nullptr);
     SetEnabled(macro, kSaveMacroSourceItem, macroEditorOpen);

@@ -6,6 +6,7 @@
 #include "foundation/file_finding.h"
 #include "foundation/file_types.h"
 #include "foundation/window_references.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/script_queue.h"
@@ -144,7 +145,8 @@ OpenPlace ChooseOpenPlace(SInt16 kind) {
     if (gQueueDialog) return {WindowOfDialog(gQueueDialog), false, false, false};
     if (kind == -16 && gTextMergeWindowState.opened.window)
         return {gTextMergeWindowState.opened.window, true, false, true};
-    if ((kind == -6 || kind == -7) && myMacroEditorWindow) return {myMacroEditorWindow, true, false, false};
+    if ((kind == -6 || kind == -7) && gMacroEditorState.opened.window)
+        return {gMacroEditorState.opened.window, true, false, false};
     if (kind <= -17 && kind >= -22 && gHypertextWindowState.opened.window)
         return {gHypertextWindowState.opened.window, true, false, false};
     if (kind == -23)

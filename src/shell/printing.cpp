@@ -5,6 +5,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_windows.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
@@ -133,8 +134,8 @@ SInt16 Do_Print_Choice(SInt32 window) {
 
     // The macro editor's text prints when it has the keyboard, or when a macro asks for it by its window.
     const bool macroEditor =
-        myMacroEditorWindow && ((window == 0 && KeysWindow() == kMacroEditorWindowReference) ||
-                                window == kMacroEditorWindowReference);
+        gMacroEditorState.opened.window && ((window == 0 && KeysWindow() == kMacroEditorWindowReference) ||
+                                            window == kMacroEditorWindowReference);
     if (macroEditor) {
         GetNewMacroEditorText();
         DoPrintLoop(printSession, pageFormat, printSettings, myMacroEditorText,

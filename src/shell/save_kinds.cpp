@@ -6,6 +6,7 @@
 #include "effects/effects.h"
 #include "foundation/file_finding.h"
 #include "foundation/window_references.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/script_queue.h"
@@ -58,7 +59,7 @@ WindowPtr SaveParentWindow(SInt16 saveKind) {
     case SaveParent::QueueDialog:
         return gQueueDialog ? GetDialogWindow(gQueueDialog) : myScrollWindow;
     case SaveParent::MacroEditor:
-        return myMacroEditorWindow;
+        return gMacroEditorState.opened.window;
     case SaveParent::MandalaEditor:
         return gMandalaEditorState.opened.window ? gMandalaEditorState.opened.window : myScrollWindow;
     case SaveParent::OverlayEditor:

@@ -1,5 +1,7 @@
 // The preference steps of start-up: the records read over their defaults, the loaded copy kept, and the
 // settings handed to the globals of the services that keep their own copies.
+#include "macros/command_window_state.h"
+#include "macros/key_equiv_window_state.h"
 #include "shell/startup.h"
 
 #include "effects/shapes.h"
@@ -62,12 +64,12 @@ void CopyPrefsToServiceGlobals() {
     gRecordWindowState.speakerVolume = GetPref(p, kPrefSpeakerVolume);
     gRecordWindowState.cueLightPosition = GetPref(p, kPrefCueLightPosition);
     gRecordWindowState.lightThreshold = GetPref(p, kPrefLightThreshold);
-    gKeyEquivScrollDir = GetPref(p, kPrefKeyEquivScrollDir);
+    gKeyEquivWindowState.scrollDir = GetPref(p, kPrefKeyEquivScrollDir);
     gKeyEquivListColor = GetPref(p, kPrefKeyEquivListColor);
     gKeyEquivTitleColor = GetPref(p, kPrefKeyEquivTitleColor);
     gKeyEquivBackColor = GetPref(p, kPrefKeyEquivBackColor);
-    gCommandWindowAutoDismiss = GetPref(p, kPrefCommandWindowAutoDismiss);
-    gCommandWindowShowFunctions = GetPref(p, kPrefCommandWindowShowFunctions);
+    gCommandWindowState.autoDismiss = GetPref(p, kPrefCommandWindowAutoDismiss);
+    gCommandWindowState.showFunctions = GetPref(p, kPrefCommandWindowShowFunctions);
     gTypeCommandsSorted = UInt8(GetPref(p, kPrefTypeCommandsSorted));
     gSaveStarBackColor = GetPref(p, kPrefStarBackColor);
     gSaveStarSpeed = GetPref(p, kPrefStarSpeed);

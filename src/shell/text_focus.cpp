@@ -1,5 +1,6 @@
 // Which text the edit commands act on: a view of the script, the macro editor's text or the field of the
 // tool window that has the keyboard.
+#include "macros/functions_window_state.h"
 #include "shell/edit_commands.h"
 
 #include "controls/control_records.h"
@@ -30,7 +31,9 @@ WEReference FocusedTextView() {
 WEReference KeysFieldText() {
     const WindowReference keys = KeysWindow();
     if (keys == kFunctionsWindowReference)
-        return gFunctionsSearchHasFocus && myFunctionsWindow ? FunctionsSearchWEHandle : nullptr;
+        return gFunctionsWindowState.searchHasFocus && gFunctionsWindowState.opened.window
+                   ? gFunctionsWindowState.searchField
+                   : nullptr;
     if (keys == kPrompterWindowReference || !gHasfocus || !gHasfocusDialog ||
         gHasfocusDialog->windowReference != keys)
         return nullptr;

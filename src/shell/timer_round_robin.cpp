@@ -1,4 +1,5 @@
 // The round robin of idle jobs: one slot per timer call, so that a call stays short at sixty a second.
+#include "macros/functions_window_state.h"
 #include "shell/periodic_timer.h"
 
 #include "controls/control_records.h"
@@ -45,7 +46,7 @@ void RunDueTimedMacro() {
 // The caret of a text blinks from the timer; the port it draws in is the text's own, and a window shows
 // what was drawn only once its port is flushed.
 void BlinkCaret(WEReference text, GrafPtr port, WindowPtr window) {
-    if (!text || !port || gInModal != 0 || gFunctionsSearchHasFocus) return;
+    if (!text || !port || gInModal != 0 || gFunctionsWindowState.searchHasFocus) return;
     GrafPtr saved;
     GetPort(&saved);
     SetPort(port);

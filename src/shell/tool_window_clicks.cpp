@@ -4,6 +4,8 @@
 #include "shell/tool_window_clicks.h"
 
 #include "controls/edit_fields.h"
+#include "macros/functions_window_state.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_windows.h"
 #include "session/window_clicks.h"
 #include "shell/shell_services.h"
@@ -27,8 +29,9 @@ WindowReference ClickTakesKeys(WindowPtr window) {
     if (gHasfocus && gHasfocusDialog && gHasfocusDialog->window != window)
         SetMyControlEditFocus(WindowReference(gHasfocusDialog->windowReference), gHasfocusDialog,
                               gHasfocus->itemNumber, false);
-    gFunctionsSearchHasFocus = reference == kFunctionsWindowReference && FunctionsSearchWEHandle;
-    if (gFunctionsSearchHasFocus) WEActivate(FunctionsSearchWEHandle);
+    gFunctionsWindowState.searchHasFocus =
+        reference == kFunctionsWindowReference && gFunctionsWindowState.searchField;
+    if (gFunctionsWindowState.searchHasFocus) WEActivate(gFunctionsWindowState.searchField);
     // A click, wherever it is, ends typing into a merge cell, the text typed kept.
     EndTextMergeTyping();
     gTextMergeWindowState.hasKeys = reference == kTextMergeWindowReference;
@@ -52,8 +55,9 @@ void WindowFrameClicked(WindowPtr window) {
 void NoteToolWindowClick(const PlatformEvent& event, Point point) {
     const WindowReference reference = ClickTakesKeys(event.window);
     if (reference == kMacroEditorWindowReference) {
-        gMEMouseClickedVariable = 1;
-        gMEMouseTextPosAtClickVariable = TextOffsetAt(point, gMacroEditTextRect, MacroEditWEHandle);
+        gMacroEditorState.mouseClicked = 1;
+        gMacroEditorState.mouseTextPosAtClick =
+            TextOffsetAt(point, gMacroEditorState.textRect, MacroEditWEHandle);
     } else if (reference == kHelpWindowReference) {
         // A drag of the text with the hand tool is no click in it; the gallery's samples take every click.
         if (myHelpWidgets || !(GetPref(gThePreferences, kPrefAllowHandTool) && SecondaryClick(event)))

@@ -3,6 +3,11 @@
 // starts from what tool windows share (ToolWindow, or DialogToolWindow for one built from item lists,
 // shell/window_steps.h) and states what differs; each is made by a function of its own, and the table of
 // those functions at the end gives the order in which they are registered.
+#include "macros/command_window_state.h"
+#include "macros/functions_window_state.h"
+#include "macros/key_equiv_window_state.h"
+#include "macros/macro_editor_state.h"
+#include "macros/macro_monitor_state.h"
 #include "shell/window_table.h"
 
 #include "controls/control_drawing.h"
@@ -105,7 +110,7 @@ void OpenHelp() {
 // ---- Keys ----
 
 bool FunctionsSearchWantsKey(const PlatformEvent& event) {
-    return gFunctionsSearchHasFocus && FunctionsSearchWEHandle && IsFieldKey(event);
+    return gFunctionsWindowState.searchHasFocus && gFunctionsWindowState.searchField && IsFieldKey(event);
 }
 
 void FunctionsSearchKey(const PlatformEvent& event) {
@@ -113,9 +118,9 @@ void FunctionsSearchKey(const PlatformEvent& event) {
 }
 
 void FunctionsSearchBack() {
-    if (!FunctionsSearchWEHandle) return;
-    gFunctionsSearchHasFocus = true;
-    WEActivate(FunctionsSearchWEHandle);
+    if (!gFunctionsWindowState.searchField) return;
+    gFunctionsWindowState.searchHasFocus = true;
+    WEActivate(gFunctionsWindowState.searchField);
 }
 
 // While the text scrolls, Tab keeps switching the full screen.
@@ -141,12 +146,13 @@ void TextMergeBack() {
 WindowEntry MacroEditorRow() {
     WindowEntry macroEditor = ToolWindow<kMacroEditorWindowReference>(
         kPlaceMacroEditor, kMacroEditorWindowID,
-        {.window = &myMacroEditorWindow, .device = &myMacroEditorDevice});
+        {.window = &gMacroEditorState.opened.window, .device = &gMacroEditorState.opened.device});
+    macroEditor.state = WindowStateRecord::Of(gMacroEditorState);
     macroEditor.keptBySavePoint = false;
     macroEditor.open = OpenMacroEditor;
     macroEditor.close = CloseMacroEditorAsking;
     macroEditor.opening.place = RememberedElse(DefaultMacroEditorPlace);
-    macroEditor.opening.opacity = OpacityPercent<&gMacroEditOpacity>;
+    macroEditor.opening.opacity = [] { return FromPercent(gMacroEditorState.opacity); };
     macroEditor.opening.wheel = GetMouseWheelHandler;
     macroEditor.opening.setUp = SetUpMacroEditorWindow;
     macroEditor.opening.shown = MacroEditorWindowShown;
@@ -174,12 +180,14 @@ WindowEntry MacroEditorRow() {
 
 WindowEntry FunctionsRow() {
     WindowEntry functions = ToolWindow<kFunctionsWindowReference>(
-        kPlaceFunctions, kFunctionsWindowID, {.window = &myFunctionsWindow, .device = &myFunctionsDevice});
+        kPlaceFunctions, kFunctionsWindowID,
+        {.window = &gFunctionsWindowState.opened.window, .device = &gFunctionsWindowState.opened.device});
+    functions.state = WindowStateRecord::Of(gFunctionsWindowState);
     functions.keptBySavePoint = false;
     functions.open = OpenFunctions;
     functions.close = Closed<CloseFunctionsWindow>;
     functions.opening.place = RememberedElse(DefaultFunctionsPlace);
-    functions.opening.opacity = OpacityPercent<&gFunctionsOpacity>;
+    functions.opening.opacity = [] { return FromPercent(gFunctionsWindowState.opacity); };
     functions.opening.wheel = GetMouseWheelHandler;
     functions.opening.showAgain = true;
     functions.opening.setUp = SetUpFunctionsWindow;
@@ -205,10 +213,11 @@ WindowEntry FunctionsRow() {
 WindowEntry MacroMonitorRow() {
     WindowEntry macroMonitor = ToolWindow<kMacroMonitorWindowReference>(
         kPlaceMacroMonitor, kMacroMonitorWindowID,
-        {.window = &myMacroMonitorWindow, .device = &myMacroMonitorDevice});
+        {.window = &gMacroMonitorState.opened.window, .device = &gMacroMonitorState.opened.device});
+    macroMonitor.state = WindowStateRecord::Of(gMacroMonitorState);
     macroMonitor.macroNumber = 26;
     macroMonitor.opening.place = RememberedElse(DefaultMacroMonitorPlace);
-    macroMonitor.opening.opacity = OpacityPercent<&gMacroMonitorOpacity>;
+    macroMonitor.opening.opacity = [] { return FromPercent(gMacroMonitorState.opacity); };
     macroMonitor.opening.setUp = SetUpMacroMonitorWindow;
     macroMonitor.opening.shown = MacroMonitorWindowShown;
     macroMonitor.opening.tearDown = TearDownMacroMonitorWindow;
@@ -428,10 +437,12 @@ WindowEntry RecordRow() {
 
 WindowEntry KeyEquivalentsRow() {
     WindowEntry keyEquivalents = ToolWindow<kKeyEquivWindowReference>(
-        kPlaceKeyEquivalents, kKeyEquivWindowID, {.window = &myKeyEquivWindow, .device = &myKeyEquivDevice});
+        kPlaceKeyEquivalents, kKeyEquivWindowID,
+        {.window = &gKeyEquivWindowState.opened.window, .device = &gKeyEquivWindowState.opened.device});
+    keyEquivalents.state = WindowStateRecord::Of(gKeyEquivWindowState);
     keyEquivalents.macroNumber = 16;
     keyEquivalents.opening.place = RememberedElse(DefaultKeyEquivPlace);
-    keyEquivalents.opening.opacity = OpacityPercent<&gKeyEquivWinOpacity>;
+    keyEquivalents.opening.opacity = [] { return FromPercent(gKeyEquivWindowState.opacity); };
     keyEquivalents.opening.showAgain = true;
     keyEquivalents.opening.wheel = GetKeyEquivMouseWheelHandler;
     keyEquivalents.opening.setUp = SetUpKeyEquivWindow;
@@ -452,16 +463,17 @@ WindowEntry CommandRow() {
     WindowEntry command =
         DialogToolWindow<kCommandWindowReference, KeyInCommandWindow, ConsistifyCommandPopup>(
             kPlaceCommand, kCommandWindowID, kCommandDialogID,
-            {.window = &myCommandWindow,
-             .device = &myCommandDevice,
-             .dialog = &gCommandDialog,
-             .lastFocus = &gLastCommandWinFocusID});
+            {.window = &gCommandWindowState.opened.window,
+             .device = &gCommandWindowState.opened.device,
+             .dialog = &gCommandWindowState.opened.dialog,
+             .lastFocus = &gCommandWindowState.lastFocus});
+    command.state = WindowStateRecord::Of(gCommandWindowState);
     command.macroNumber = 19;
     command.macroOpens = false;
     command.opening.place = CornerElse(DefaultCommandPlace, true);
-    command.opening.opacity = HalfWhenTranslucent<&gCommandTranslucency>;
+    command.opening.opacity = [] { return HalfWhen(gCommandWindowState.translucency); };
     command.opening.showAgain = true;
-    command.opening.hidden = &gCommandTranslucency.hidden;
+    command.opening.hidden = &gCommandWindowState.translucency.hidden;
     command.opening.setUp = SetUpCommandWindow;
     command.opening.shown = CommandWindowShown;
     command.opening.tearDown = TearDownCommandWindow;

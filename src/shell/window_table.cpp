@@ -4,6 +4,7 @@
 // shell's menus, frames and scroll bars reach it. The shell's dispatchers go through these entries rather
 // than comparing a window with each of the program's windows.
 #include "shell/window_table.h"
+#include "macros/functions_window_state.h"
 #include "prefs/prefs_changed.h"
 
 #include "controls/control_drawing.h"
@@ -153,7 +154,7 @@ SInt32 NonverbalItemChosen() {
 void PrompterBack() {
     EndTextMergeTyping();
     gTextMergeWindowState.hasKeys = false;
-    gFunctionsSearchHasFocus = false;
+    gFunctionsWindowState.searchHasFocus = false;
     GiveScriptTheCaret(myScrollWindow);
 }
 

@@ -10,7 +10,10 @@
 #include "foundation/error_dialog.h"
 #include "foundation/window_references.h"
 #include "macros/command_window.h"
+#include "macros/command_window_state.h"
+#include "macros/functions_window_state.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -45,8 +48,8 @@ class CommandWindow : public AppResources {
     }
     void TearDown() override {
         ClearFileFaults();
-        if (myCommandWindow) CloseCommandWindow(0);
-        if (myMacroEditorWindow) CloseMacroEditorWindow(0);
+        if (gCommandWindowState.opened.window) CloseCommandWindow(0);
+        if (gMacroEditorState.opened.window) CloseMacroEditorWindow(0);
         AppResources::TearDown();
     }
     static bool Has(const std::vector<std::string>& list, const std::string& item) {
@@ -57,11 +60,15 @@ class CommandWindow : public AppResources {
         if (ReadWholeFile(path, bytes) != noErr) return "(none)";
         return std::string(bytes.begin(), bytes.end());
     }
-    static void Press(SInt16 item) { MouseInCommandWindow(EventRecord{}, gCommandDialog, Point{}, item); }
-    static bool Checked(SInt16 item) { return GetMyControlChecked(ControlFromItemNum(gCommandDialog, item)); }
+    static void Press(SInt16 item) {
+        MouseInCommandWindow(EventRecord{}, gCommandWindowState.opened.dialog, Point{}, item);
+    }
+    static bool Checked(SInt16 item) {
+        return GetMyControlChecked(ControlFromItemNum(gCommandWindowState.opened.dialog, item));
+    }
     static std::string Title(SInt16 item) {
         Str255 title{};
-        GetMyControlTitle(ControlFromItemNum(gCommandDialog, item), title);
+        GetMyControlTitle(ControlFromItemNum(gCommandWindowState.opened.dialog, item), title);
         return std::string(PStringView(title));
     }
 
@@ -114,7 +121,7 @@ TEST_F(CommandWindow, TheListOffersCommandsAtTheCommandWordAndTheParameterChoice
 
 TEST_F(CommandWindow, ALineRunsAndAnUnknownOneStaysForCorrection) {
     OpenCommandWindow();
-    ASSERT_NE(gCommandDialog, nullptr);
+    ASSERT_NE(gCommandWindowState.opened.dialog, nullptr);
     CopyTextToCommandWindow("Add 2 3");
     EXPECT_EQ(CommandWindowLine(), "Add 2 3");
     EXPECT_TRUE(ExecuteCommandWindowLine());
@@ -123,17 +130,17 @@ TEST_F(CommandWindow, ALineRunsAndAnUnknownOneStaysForCorrection) {
 
     CopyTextToCommandWindow("Nonsense 3");
     EXPECT_FALSE(ExecuteCommandWindowLine());
-    ASSERT_NE(myCommandWindow, nullptr);
+    ASSERT_NE(gCommandWindowState.opened.window, nullptr);
     EXPECT_EQ(CommandWindowLine(), "Nonsense 3");
 
     // With Close After Running, a line that ran closes the window; one that failed does not.
     Press(kCommandAutoDismissItem);
-    EXPECT_EQ(gCommandWindowAutoDismiss, 1);
+    EXPECT_EQ(gCommandWindowState.autoDismiss, 1);
     EXPECT_FALSE(ExecuteCommandWindowLine());
-    ASSERT_NE(myCommandWindow, nullptr);
+    ASSERT_NE(gCommandWindowState.opened.window, nullptr);
     CopyTextToCommandWindow("Add 4 5");
     EXPECT_TRUE(ExecuteCommandWindowLine());
-    EXPECT_EQ(myCommandWindow, nullptr);
+    EXPECT_EQ(gCommandWindowState.opened.window, nullptr);
     EXPECT_EQ(mySimpleMacro->values18to21[3], 9);
 }
 
@@ -195,21 +202,22 @@ TEST_F(CommandWindow, TheKeyFieldAndTheBoxesSetTheCommandOptionKeys) {
     SetPref(gThePreferences, kPrefCommandLineKey, 0);
     SetPref(gThePreferences, kPrefLetterMacroKeys, kLetterMacrosPlain);
     OpenCommandWindow();
-    ASSERT_NE(gCommandDialog, nullptr);
+    ASSERT_NE(gCommandWindowState.opened.dialog, nullptr);
     const auto field = [] {
         char buffer[8] = {};
         SInt32 length = sizeof buffer, total = 0;
-        GetMyControlEditText(kCommandWindowReference, gCommandDialog, kCommandLineKeyField, 0, sizeof buffer,
-                             buffer, &length, &total);
+        GetMyControlEditText(kCommandWindowReference, gCommandWindowState.opened.dialog, kCommandLineKeyField,
+                             0, sizeof buffer, buffer, &length, &total);
         return std::string(buffer, size_t(std::clamp<SInt32>(length, 0, 8)));
     };
     EXPECT_EQ(field(), "/");
-    SetMyControlEditFocus(kCommandWindowReference, gCommandDialog, kCommandLineKeyField, true);
+    SetMyControlEditFocus(kCommandWindowReference, gCommandWindowState.opened.dialog, kCommandLineKeyField,
+                          true);
     const auto type = [](UInt8 character) {
         PlatformEvent key{};
         key.kind = EventKind::KeyDown;
         key.charCode = character;
-        KeyInCommandWindow(EventRecord{}, kCommandWindowReference, gCommandDialog, key);
+        KeyInCommandWindow(EventRecord{}, kCommandWindowReference, gCommandWindowState.opened.dialog, key);
     };
     // Each typed character replaces the key; a digit is refused; an emptied field turns the key off.
     type('K');
@@ -236,14 +244,14 @@ TEST_F(CommandWindow, TheKeyFieldAndTheBoxesSetTheCommandOptionKeys) {
 }
 
 TEST_F(CommandWindow, TranslucentOnceHalvesTheOpacityAndASecondClickWithinTheOfferHidesTheWindow) {
-    gCommandTranslucency.on = 0;
+    gCommandWindowState.translucency.on = 0;
     OpenCommandWindow();
-    ASSERT_NE(myCommandWindow, nullptr);
+    ASSERT_NE(gCommandWindowState.opened.window, nullptr);
     EXPECT_EQ(Title(kCommandTranslucentItem), "Translucent");
     // Checked once: half opacity, and for 30 ticks the box offers to hide the window, shown unchecked.
     Press(kCommandTranslucentItem);
-    EXPECT_EQ(gCommandTranslucency.on, 1);
-    EXPECT_FLOAT_EQ(GetWindowAlpha(myCommandWindow), 0.5f);
+    EXPECT_EQ(gCommandWindowState.translucency.on, 1);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(gCommandWindowState.opened.window), 0.5f);
     EXPECT_EQ(Title(kCommandTranslucentItem), "Click Again to Hide");
     EXPECT_FALSE(Checked(kCommandTranslucentItem));
     for (int tick = 0; tick < 29; ++tick)
@@ -253,12 +261,12 @@ TEST_F(CommandWindow, TranslucentOnceHalvesTheOpacityAndASecondClickWithinTheOff
     // The offer ran out: the box shows the translucency again.
     EXPECT_EQ(Title(kCommandTranslucentItem), "Translucent");
     EXPECT_TRUE(Checked(kCommandTranslucentItem));
-    EXPECT_TRUE(IsWindowVisible(myCommandWindow));
-    EXPECT_FLOAT_EQ(GetWindowAlpha(myCommandWindow), 0.5f);
+    EXPECT_TRUE(IsWindowVisible(gCommandWindowState.opened.window));
+    EXPECT_FLOAT_EQ(GetWindowAlpha(gCommandWindowState.opened.window), 0.5f);
     // Unchecked: opaque, no offer.
     Press(kCommandTranslucentItem);
-    EXPECT_EQ(gCommandTranslucency.on, 0);
-    EXPECT_FLOAT_EQ(GetWindowAlpha(myCommandWindow), 1.0f);
+    EXPECT_EQ(gCommandWindowState.translucency.on, 0);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(gCommandWindowState.opened.window), 1.0f);
     EXPECT_EQ(Title(kCommandTranslucentItem), "Translucent");
 
     // Checked twice within the offer: the window hides; opening it again shows it as it was.
@@ -266,17 +274,17 @@ TEST_F(CommandWindow, TranslucentOnceHalvesTheOpacityAndASecondClickWithinTheOff
     for (int tick = 0; tick < 10; ++tick)
         ExecuteCommandFreeWheeling();
     Press(kCommandTranslucentItem);
-    ASSERT_NE(myCommandWindow, nullptr);
-    EXPECT_FALSE(IsWindowVisible(myCommandWindow));
-    EXPECT_TRUE(gCommandTranslucency.hidden);
+    ASSERT_NE(gCommandWindowState.opened.window, nullptr);
+    EXPECT_FALSE(IsWindowVisible(gCommandWindowState.opened.window));
+    EXPECT_TRUE(gCommandWindowState.translucency.hidden);
     EXPECT_EQ(Title(kCommandTranslucentItem), "Translucent");
     EXPECT_TRUE(Checked(kCommandTranslucentItem));
     CopyTextToCommandWindow("Add 1 1");
     OpenCommandWindow();
-    EXPECT_TRUE(IsWindowVisible(myCommandWindow));
-    EXPECT_FALSE(gCommandTranslucency.hidden);
+    EXPECT_TRUE(IsWindowVisible(gCommandWindowState.opened.window));
+    EXPECT_FALSE(gCommandWindowState.translucency.hidden);
     EXPECT_EQ(CommandWindowLine(), "Add 1 1");
-    gCommandTranslucency.on = 0;
+    gCommandWindowState.translucency.on = 0;
 }
 
 TEST_F(CommandWindow, TheLineBecomesTheParameterOfACommandLineLinkInTheHypertextWindow) {
@@ -293,16 +301,16 @@ TEST_F(CommandWindow, TheLineBecomesTheParameterOfACommandLineLinkInTheHypertext
 }
 
 TEST_F(CommandWindow, TheFunctionsButtonSaysWhetherItWillOpenOrCloseTheFunctionsWindow) {
-    gCommandWindowShowFunctions = 0;
-    if (myFunctionsWindow) CloseFunctionsWindow(0);
+    gCommandWindowState.showFunctions = 0;
+    if (gFunctionsWindowState.opened.window) CloseFunctionsWindow(0);
     OpenCommandWindow();
     EXPECT_EQ(Title(kCommandFunctionsButton), "Functions");
     CopyTextToCommandWindow("ScrollMode on");
     Press(kCommandFunctionsButton);
-    ASSERT_NE(myFunctionsWindow, nullptr);
+    ASSERT_NE(gFunctionsWindowState.opened.window, nullptr);
     EXPECT_EQ(Title(kCommandFunctionsButton), "Hide Functions");
     Press(kCommandFunctionsButton);
-    EXPECT_EQ(myFunctionsWindow, nullptr);
+    EXPECT_EQ(gFunctionsWindowState.opened.window, nullptr);
     EXPECT_EQ(Title(kCommandFunctionsButton), "Functions");
 }
 

@@ -6,9 +6,12 @@
 #include "foundation/app_paths.h"
 #include "macros/command_usage.h"
 #include "macros/command_window.h"
+#include "macros/command_window_state.h"
 #include "macros/functions_list.h"
 #include "macros/functions_window.h"
+#include "macros/functions_window_state.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
@@ -42,17 +45,18 @@ class FunctionsWindow : public AppResources {
         gOVPaths[kInstructionsSlot] = folder;
     }
     void TearDown() override {
-        if (myFunctionsWindow) CloseFunctionsWindow(0);
-        if (myCommandWindow) CloseCommandWindow(0);
-        if (myMacroEditorWindow) CloseMacroEditorWindow(0);
+        if (gFunctionsWindowState.opened.window) CloseFunctionsWindow(0);
+        if (gCommandWindowState.opened.window) CloseCommandWindow(0);
+        if (gMacroEditorState.opened.window) CloseMacroEditorWindow(0);
         AppResources::TearDown();
     }
     static std::vector<std::string> Rows() {
         std::vector<std::string> rows;
-        for (SInt16 row = 0; FunctionsListHandle && row < LCountRows(FunctionsListHandle); ++row) {
+        for (SInt16 row = 0; gFunctionsWindowState.list && row < LCountRows(gFunctionsWindowState.list);
+             ++row) {
             char cell[256];
             SInt16 length = 255;
-            LGetCell(cell, &length, Cell{row, 0}, FunctionsListHandle);
+            LGetCell(cell, &length, Cell{row, 0}, gFunctionsWindowState.list);
             rows.emplace_back(cell, size_t(length));
         }
         return rows;
@@ -105,12 +109,12 @@ class FunctionsWindow : public AppResources {
 
 TEST_F(FunctionsWindow, OpensOnTheListOfEveryCommandForm) {
     OpenFunctionsWindow(true);
-    ASSERT_NE(myFunctionsWindow, nullptr);
-    ASSERT_NE(FunctionsListHandle, nullptr);
+    ASSERT_NE(gFunctionsWindowState.opened.window, nullptr);
+    ASSERT_NE(gFunctionsWindowState.list, nullptr);
     std::vector<FunctionRow> rows;
     BuildFunctionRows(0, false, rows);
-    EXPECT_EQ(gNumFunctionLines, SInt16(rows.size()));
-    EXPECT_EQ(gNumFunctionPlaces, gNumFunctionLines);
+    EXPECT_EQ(gFunctionsWindowState.lineCount, SInt16(rows.size()));
+    EXPECT_EQ(gFunctionsWindowState.placeCount, gFunctionsWindowState.lineCount);
     EXPECT_GE(RowOf("NewText [text] [textsource]"), 0);
     SInt16 command = -2, form = -2;
     GetLastSelectedNumbers(RowOf("OpenWindow number"), &command, &form);
@@ -121,15 +125,15 @@ TEST_F(FunctionsWindow, OpensOnTheListOfEveryCommandForm) {
 }
 
 TEST_F(FunctionsWindow, TypingSearchesNamesAndReturnSearchesWholeLines) {
-    gFunctionsListSelect = kFunctionsSearchGroup;
+    gFunctionsWindowState.listSelect = kFunctionsSearchGroup;
     OpenFunctionsWindow(true);
-    ASSERT_NE(FunctionsSearchWEHandle, nullptr);
-    EXPECT_TRUE(gFunctionsSearchHasFocus);
+    ASSERT_NE(gFunctionsWindowState.searchField, nullptr);
+    EXPECT_TRUE(gFunctionsWindowState.searchHasFocus);
     Type("textsource");
     EXPECT_EQ(FunctionsSearchText(), "textsource");
-    EXPECT_EQ(gNumFunctionLines, 0);
+    EXPECT_EQ(gFunctionsWindowState.lineCount, 0);
     Type("\r");
-    EXPECT_GT(gNumFunctionLines, 0);
+    EXPECT_GT(gFunctionsWindowState.lineCount, 0);
     EXPECT_GE(RowOf("NewText [text] [textsource]"), 0);
 
     // Deleting back to a name narrows to that name's forms.
@@ -145,27 +149,27 @@ TEST_F(FunctionsWindow, TypingSearchesNamesAndReturnSearchesWholeLines) {
 // Asked to open again while it is open, the window keeps what it shows; only a fresh opening asked to clear
 // the search starts from an empty box, every command matching it.
 TEST_F(FunctionsWindow, OnlyAFreshOpeningClearsTheSearch) {
-    gFunctionsListSelect = kFunctionsSearchGroup;
+    gFunctionsWindowState.listSelect = kFunctionsSearchGroup;
     OpenFunctionsWindow(true);
     Type("Quit");
-    const WindowPtr window = myFunctionsWindow;
-    const SInt16 matches = gNumFunctionLines;
+    const WindowPtr window = gFunctionsWindowState.opened.window;
+    const SInt16 matches = gFunctionsWindowState.lineCount;
     ASSERT_GT(matches, 0);
 
     OpenFunctionsWindow(true);
-    EXPECT_EQ(myFunctionsWindow, window);
+    EXPECT_EQ(gFunctionsWindowState.opened.window, window);
     EXPECT_EQ(FunctionsSearchText(), "Quit");
-    EXPECT_EQ(gNumFunctionLines, matches);
+    EXPECT_EQ(gFunctionsWindowState.lineCount, matches);
 
     CloseFunctionsWindow(0);
     OpenFunctionsWindow(false);
     EXPECT_EQ(FunctionsSearchText(), "Quit");
-    EXPECT_EQ(gNumFunctionLines, matches);
+    EXPECT_EQ(gFunctionsWindowState.lineCount, matches);
 
     CloseFunctionsWindow(0);
     OpenFunctionsWindow(true);
     EXPECT_EQ(FunctionsSearchText(), "");
-    EXPECT_GT(gNumFunctionLines, matches);
+    EXPECT_GT(gFunctionsWindowState.lineCount, matches);
 }
 
 // Return extends the search to what each command does, as the command information file says it: "speed"
@@ -175,7 +179,7 @@ TEST_F(FunctionsWindow, ReturnAlsoSearchesWhatEachCommandDoes) {
     ASSERT_EQ(ReadWholeFile(std::string(ORVALIS_RESOURCE_SOURCES) + "/macros/Macro Commands.txt", info),
               noErr);
     WriteInfo("Macro Commands.txt", std::string(info.begin(), info.end()));
-    gFunctionsListSelect = kFunctionsSearchGroup;
+    gFunctionsWindowState.listSelect = kFunctionsSearchGroup;
     OpenFunctionsWindow(true);
     Type("speed");
     EXPECT_LT(RowOf("PixelsPerSecond [number]"), 0) << "typing searches the names alone";
@@ -191,11 +195,11 @@ TEST_F(FunctionsWindow, ReturnAlsoSearchesWhatEachCommandDoes) {
 TEST_F(FunctionsWindow, TheWindowsFirstOpenAtTheirOwnHeights) {
     OpenFunctionsWindow(true);
     OpenMacroEditWindow();
-    ASSERT_NE(myFunctionsWindow, nullptr);
-    ASSERT_NE(myMacroEditorWindow, nullptr);
+    ASSERT_NE(gFunctionsWindowState.opened.window, nullptr);
+    ASSERT_NE(gMacroEditorState.opened.window, nullptr);
     Rect functions{}, editor{};
-    GetPortBounds(GetWindowPort(myFunctionsWindow), &functions);
-    GetPortBounds(GetWindowPort(myMacroEditorWindow), &editor);
+    GetPortBounds(GetWindowPort(gFunctionsWindowState.opened.window), &functions);
+    GetPortBounds(GetWindowPort(gMacroEditorState.opened.window), &editor);
     EXPECT_EQ(RectHeight(functions), 300);
     EXPECT_EQ(RectWidth(functions), 352);
     EXPECT_EQ(RectHeight(editor), 350);
@@ -206,11 +210,11 @@ TEST_F(FunctionsWindow, ACopiedLineGoesIntoANewMacroAndCountsAsUsed) {
     OpenFunctionsWindow(true);
     const SInt16 row = RowOf("NewText [text] [textsource]");
     ASSERT_GE(row, 0);
-    LSetSelect(true, Cell{row, 0}, FunctionsListHandle);
+    LSetSelect(true, Cell{row, 0}, gFunctionsWindowState.list);
     CopySelectedFunctionsToMacroEditor();
     EXPECT_EQ(EditorText(),
               "<Orvalis Macro>\r<M \"untitled.macro\">\r<D \"\">\r\rNewText [text] [textsource]\r<End>\r");
-    EXPECT_EQ(gLastFunctionSelected, 1);
+    EXPECT_EQ(gFunctionsWindowState.lastFunctionSelected, 1);
     EXPECT_EQ(CommandUseCount(1), 1u);
     EXPECT_TRUE(CommandFlags(1) & kUsageRecent);
 
@@ -236,7 +240,7 @@ TEST_F(FunctionsWindow, TheInformationPageShowsTheEntriesOfTheCommandAndItsTypes
     EXPECT_EQ(rows[1], "  more");
     EXPECT_EQ(rows[2], "");
     EXPECT_EQ(rows[3], "\xA5 window names a window");
-    EXPECT_EQ(gNumFunctionPlaces, 0);
+    EXPECT_EQ(gFunctionsWindowState.placeCount, 0);
     SInt16 command = 0, form = 0;
     EXPECT_FALSE(GetSelectedFunction(&command, &form));
 
@@ -244,7 +248,7 @@ TEST_F(FunctionsWindow, TheInformationPageShowsTheEntriesOfTheCommandAndItsTypes
     PutFunctionInfoInList(1, 0);
     const std::vector<std::string> wrapped = Rows();
     ASSERT_GE(wrapped.size(), 2u);
-    EXPECT_LE(wrapped[0].size(), size_t(RectWidth(gFunctionsListRect) / 6));
+    EXPECT_LE(wrapped[0].size(), size_t(RectWidth(gFunctionsWindowState.listRect) / 6));
     EXPECT_EQ(wrapped[1].substr(0, 2), "  ");
 
     // A double click on a word puts it into the macro editor.
@@ -263,7 +267,7 @@ TEST_F(FunctionsWindow, WithoutInformationFilesTheSampleLineStandsInAndHelpIsEmp
     WriteInfo("Macro Help.txt", "Help first line\n\nsecond paragraph\n");
     CloseFunctionsWindow(0);
     OpenFunctionsWindow(true);
-    gFunctionsShowInfo = gFunctionsShowHelpInstead = 1;
+    gFunctionsWindowState.showInfo = gFunctionsWindowState.showHelpInstead = 1;
     PutFunctionHelpInList();
     const std::vector<std::string> rows = Rows();
     ASSERT_GE(rows.size(), 3u);
@@ -274,11 +278,11 @@ TEST_F(FunctionsWindow, WithoutInformationFilesTheSampleLineStandsInAndHelpIsEmp
 TEST_F(FunctionsWindow, ANarrowWindowKeepsTheOpacityButtonClearOfHelp) {
     for (SInt16 right : {600, 352, 300, 250, 120}) {
         LayOutFunctionsButtons(Rect{300, 0, 317, right});
-        EXPECT_TRUE(gFunctionsOpacityRect.right < gFunctionsHelpRect.left ||
-                    gFunctionsOpacityRect.left > gFunctionsHelpRect.right)
+        EXPECT_TRUE(gFunctionsWindowState.opacityRect.right < gFunctionsWindowState.helpRect.left ||
+                    gFunctionsWindowState.opacityRect.left > gFunctionsWindowState.helpRect.right)
             << right;
-        EXPECT_EQ(gFunctionsCopyRect.right, right - 9);
-        EXPECT_EQ(RectHeight(gFunctionsCopyRect), 13);
+        EXPECT_EQ(gFunctionsWindowState.copyRect.right, right - 9);
+        EXPECT_EQ(RectHeight(gFunctionsWindowState.copyRect), 13);
     }
 }
 

@@ -3,6 +3,7 @@
 // drawn in its colours.
 #include "foundation/app_resources.h"
 
+#include "macros/key_equiv_window_state.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -81,8 +82,8 @@ TEST(KeyCardLayout, RowsPastTheBottomGoOnAtTheTopOfTheNextColumnAndTheOffsetsMov
     EXPECT_TRUE(rows[0].title);
     EXPECT_FALSE(rows[3].title) << "a new column is no new paragraph";
 
-    gKeyEquivOffsetX = -30;
-    gKeyEquivOffsetY = 100;
+    gKeyEquivWindowState.offsetX = -30;
+    gKeyEquivWindowState.offsetY = 100;
     rows = LayOut(card, Rect{0, 0, 60, 600});
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_EQ(rows[0].box, (Rect{108, -22, 120, SInt16(-22 + column)}));
@@ -107,11 +108,11 @@ class KeyEquivMomentum : public ::testing::Test {
 
 // Momentum is subtracted from the offset, one pixel less each step, a step every 4 ticks.
 TEST_F(KeyEquivMomentum, FivePixelsMoveTheText5432And1OnStepsFourTicksApart) {
-    gKeyEquivMomentumY = 5;
-    gKeyEquivMomentumX = -2;
-    gKeyEquivMomentumTime = 1004;
+    gKeyEquivWindowState.momentumY = 5;
+    gKeyEquivWindowState.momentumX = -2;
+    gKeyEquivWindowState.momentumTime = 1004;
     ExecuteKeyEquivFreeWheeling();
-    EXPECT_EQ(gKeyEquivOffsetY, 0) << "not yet due";
+    EXPECT_EQ(gKeyEquivWindowState.offsetY, 0) << "not yet due";
     const SInt16 expectedY[] = {-5, -9, -12, -14, -15};
     const SInt16 expectedX[] = {2, 3, 3, 3, 3};
     UInt32 now = 1000;
@@ -119,18 +120,19 @@ TEST_F(KeyEquivMomentum, FivePixelsMoveTheText5432And1OnStepsFourTicksApart) {
         const UInt32 due = UInt32(1004 + 4 * step);
         AdvanceFakeClock(due - 1 - now);
         ExecuteKeyEquivFreeWheeling();
-        EXPECT_EQ(gKeyEquivOffsetY, step == 0 ? 0 : expectedY[step - 1]) << "a tick before step " << step;
+        EXPECT_EQ(gKeyEquivWindowState.offsetY, step == 0 ? 0 : expectedY[step - 1])
+            << "a tick before step " << step;
         AdvanceFakeClock(1);
         now = due;
         ExecuteKeyEquivFreeWheeling();
-        EXPECT_EQ(gKeyEquivOffsetY, expectedY[step]) << "step " << step;
-        EXPECT_EQ(gKeyEquivOffsetX, expectedX[step]) << "step " << step;
+        EXPECT_EQ(gKeyEquivWindowState.offsetY, expectedY[step]) << "step " << step;
+        EXPECT_EQ(gKeyEquivWindowState.offsetX, expectedX[step]) << "step " << step;
     }
-    EXPECT_EQ(gKeyEquivMomentumY, 0);
-    EXPECT_EQ(gKeyEquivMomentumX, 0);
+    EXPECT_EQ(gKeyEquivWindowState.momentumY, 0);
+    EXPECT_EQ(gKeyEquivWindowState.momentumX, 0);
     AdvanceFakeClock(40);
     ExecuteKeyEquivFreeWheeling();
-    EXPECT_EQ(gKeyEquivOffsetY, -15) << "and then it stops";
+    EXPECT_EQ(gKeyEquivWindowState.offsetY, -15) << "and then it stops";
 }
 
 TEST(KeyEquivWheel, TheWheelMovesTheTextARowALineInTheChosenDirection) {
@@ -139,24 +141,24 @@ TEST(KeyEquivWheel, TheWheelMovesTheTextARowALineInTheChosenDirection) {
     wheel.wheelAxis = 0;
     wheel.wheelDelta = 2;
     EXPECT_EQ(KeyEquivMouseWheelHandler(wheel, nullptr), noErr);
-    EXPECT_EQ(gKeyEquivOffsetY, -24);
-    EXPECT_EQ(gKeyEquivOffsetX, 0);
-    gKeyEquivScrollDir = -1;
+    EXPECT_EQ(gKeyEquivWindowState.offsetY, -24);
+    EXPECT_EQ(gKeyEquivWindowState.offsetX, 0);
+    gKeyEquivWindowState.scrollDir = -1;
     wheel.wheelAxis = 1;
     wheel.wheelDelta = 1;
     KeyEquivMouseWheelHandler(wheel, nullptr);
-    EXPECT_EQ(gKeyEquivOffsetX, 12);
-    EXPECT_EQ(gKeyEquivOffsetY, -24);
+    EXPECT_EQ(gKeyEquivWindowState.offsetX, 12);
+    EXPECT_EQ(gKeyEquivWindowState.offsetY, -24);
 }
 
 class KeyEquivWindow : public AppResources {
   protected:
     void TearDown() override {
-        if (myKeyEquivWindow) CloseKeyEquivWindow(0);
+        if (gKeyEquivWindowState.opened.window) CloseKeyEquivWindow(0);
         AppResources::TearDown();
     }
     static RGBColor PixelColor(SInt16 h, SInt16 v) {
-        const UInt32 p = GetPortPixel(GetWindowPort(myKeyEquivWindow), h, v);
+        const UInt32 p = GetPortPixel(GetWindowPort(gKeyEquivWindowState.opened.window), h, v);
         return RGBColor{UInt16(((p >> 16) & 0xFF) * 257), UInt16(((p >> 8) & 0xFF) * 257),
                         UInt16((p & 0xFF) * 257)};
     }
@@ -167,7 +169,7 @@ TEST_F(KeyEquivWindow, TextTheColourOfItsBackgroundIsPutBackWhenTheWindowOpens) 
     gKeyEquivTitleColor = RGBColor{5, 5, 5};
     gKeyEquivBackColor = RGBColor{100, 200, 300};
     OpenKeyEquivWindow();
-    ASSERT_NE(myKeyEquivWindow, nullptr);
+    ASSERT_NE(gKeyEquivWindowState.opened.window, nullptr);
     EXPECT_EQ(gKeyEquivListColor, (RGBColor{0, 0, 0}));
     EXPECT_EQ(gKeyEquivTitleColor, (RGBColor{0, 0, 65535}));
     EXPECT_EQ(gKeyEquivBackColor, (RGBColor{58000, 58000, 65535}));
@@ -178,10 +180,10 @@ TEST_F(KeyEquivWindow, TheCardIsDrawnOnItsBackgroundWithTitlesInTheTitleColour) 
     gKeyEquivTitleColor = RGBColor{65535, 0, 0};
     gKeyEquivBackColor = RGBColor{0, 65535, 0};
     OpenKeyEquivWindow();
-    ASSERT_NE(myKeyEquivWindow, nullptr);
+    ASSERT_NE(gKeyEquivWindowState.opened.window, nullptr);
     const char card[] = "Heading\rTITLE OF THE CARD\rplain text of the card\r";
-    gKeyEquivHdl = NewHandle(Size(sizeof card - 1));
-    std::copy(card, card + sizeof card - 1, *gKeyEquivHdl);
+    gKeyEquivWindowState.text = NewHandle(Size(sizeof card - 1));
+    std::copy(card, card + sizeof card - 1, *gKeyEquivWindowState.text);
     UpdateKeyEquivWindow();
     EXPECT_EQ(PixelColor(2, 2), (RGBColor{0, 65535, 0}));
     int red = 0, black = 0;
@@ -208,22 +210,22 @@ TEST_F(KeyEquivWindow, TheCardIsDrawnOnItsBackgroundWithTitlesInTheTitleColour) 
 
 TEST_F(KeyEquivWindow, TheMenuPutsTheTextBackAndTogglesTranslucencyAndTheWheelsDirection) {
     OpenKeyEquivWindow();
-    ASSERT_NE(myKeyEquivWindow, nullptr);
-    gKeyEquivOffsetX = 40;
-    gKeyEquivOffsetY = -300;
-    gKeyEquivMomentumY = 3;
+    ASSERT_NE(gKeyEquivWindowState.opened.window, nullptr);
+    gKeyEquivWindowState.offsetX = 40;
+    gKeyEquivWindowState.offsetY = -300;
+    gKeyEquivWindowState.momentumY = 3;
     DoKeyEquivMenuItem(1, Point{});
-    EXPECT_EQ(gKeyEquivOffsetX, 0);
-    EXPECT_EQ(gKeyEquivOffsetY, 0);
-    EXPECT_EQ(gKeyEquivMomentumY, 0);
+    EXPECT_EQ(gKeyEquivWindowState.offsetX, 0);
+    EXPECT_EQ(gKeyEquivWindowState.offsetY, 0);
+    EXPECT_EQ(gKeyEquivWindowState.momentumY, 0);
     DoKeyEquivMenuItem(6, Point{});
-    EXPECT_EQ(gKeyEquivWinOpacity, 50);
-    EXPECT_FLOAT_EQ(GetWindowAlpha(myKeyEquivWindow), 0.5f);
+    EXPECT_EQ(gKeyEquivWindowState.opacity, 50);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(gKeyEquivWindowState.opened.window), 0.5f);
     DoKeyEquivMenuItem(6, Point{});
-    EXPECT_EQ(gKeyEquivWinOpacity, 100);
+    EXPECT_EQ(gKeyEquivWindowState.opacity, 100);
     gPrefsChanged = false;
     DoKeyEquivMenuItem(7, Point{});
-    EXPECT_EQ(gKeyEquivScrollDir, -1);
+    EXPECT_EQ(gKeyEquivWindowState.scrollDir, -1);
     EXPECT_EQ(GetPref(gThePreferences, kPrefKeyEquivScrollDir), -1);
     EXPECT_TRUE(gPrefsChanged);
 }

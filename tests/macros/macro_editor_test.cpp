@@ -9,6 +9,7 @@
 #include "foundation/file_finding.h"
 #include "macros/macro_compiler.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "platform/file_io.h"
@@ -43,7 +44,7 @@ class MacroEditor : public AppResources {
     }
     void TearDown() override {
         ClearFileFaults();
-        if (myMacroEditorWindow) CloseMacroEditorWindow(0);
+        if (gMacroEditorState.opened.window) CloseMacroEditorWindow(0);
         AppResources::TearDown();
     }
     static std::string EditorText() {
@@ -86,14 +87,15 @@ TEST(MacroEditorStrip, TheButtonsStandFromTheRightAndTheOpacityButtonLeavesANarr
     };
     for (const auto& c : cases) {
         LayOutMacroEditorButtons(Rect{300, 0, 317, c.right});
-        EXPECT_EQ(gMacroCompileRect.left, c.compileLeft) << c.right;
-        EXPECT_EQ(gMacroCompileRect.right, c.right - 9) << c.right;
-        EXPECT_EQ(gMacroTestRect.left, c.testLeft) << c.right;
-        EXPECT_EQ(gMacroToCommandRect.left, c.toCommandLeft) << c.right;
-        EXPECT_EQ(gMacroToCommandRect.right, c.toCommandRight) << c.right;
-        EXPECT_EQ(gMacroOpacityRect.left, c.opacityLeft) << c.right;
-        EXPECT_EQ(gMacroOpacityRect.right - gMacroOpacityRect.left, 13) << c.right;
-        for (const Rect* r : {&gMacroCompileRect, &gMacroOpenRect, &gMacroSaveTextRect, &gMacroOpacityRect}) {
+        EXPECT_EQ(gMacroEditorState.compileRect.left, c.compileLeft) << c.right;
+        EXPECT_EQ(gMacroEditorState.compileRect.right, c.right - 9) << c.right;
+        EXPECT_EQ(gMacroEditorState.testRect.left, c.testLeft) << c.right;
+        EXPECT_EQ(gMacroEditorState.toCommandRect.left, c.toCommandLeft) << c.right;
+        EXPECT_EQ(gMacroEditorState.toCommandRect.right, c.toCommandRight) << c.right;
+        EXPECT_EQ(gMacroEditorState.opacityRect.left, c.opacityLeft) << c.right;
+        EXPECT_EQ(gMacroEditorState.opacityRect.right - gMacroEditorState.opacityRect.left, 13) << c.right;
+        for (const Rect* r : {&gMacroEditorState.compileRect, &gMacroEditorState.openRect,
+                              &gMacroEditorState.saveTextRect, &gMacroEditorState.opacityRect}) {
             EXPECT_EQ(r->top, 302);
             EXPECT_EQ(r->bottom, 315);
         }
@@ -208,19 +210,19 @@ TEST_F(MacroEditor, ACompileWithErrorsNamesEachLineOnceAndPutsTheCaretOnTheFirst
 // The strip says how the last compile went: saved under its file's name, running, or not compiled.
 TEST_F(MacroEditor, TheStripSaysWhetherTheMacroCompiled) {
     ASSERT_TRUE(OpenMacroEditWindow());
-    EXPECT_EQ(gMacroEditorStatus, "");
+    EXPECT_EQ(gMacroEditorState.status, "");
     AddMacroEditorText("<Orvalis Macro>\r<M \"Hello\">\rSetNumber shared0 1\r<End>\r", 3);
     CompileMacro(1, 0);
     ASSERT_EQ(CompileMacro(0, 0), noErr);
-    EXPECT_EQ(gMacroEditorStatus, "Compiled and saved as \"Hello.macro\".");
+    EXPECT_EQ(gMacroEditorState.status, "Compiled and saved as \"Hello.macro\".");
     CompileMacro(1, 1);
     ASSERT_EQ(CompileMacro(0, 1), noErr);
-    EXPECT_EQ(gMacroEditorStatus, "Compiled and running.");
+    EXPECT_EQ(gMacroEditorState.status, "Compiled and running.");
     FinishAllMacros();
     AddMacroEditorText("Wait two\r", 3);
     CompileMacro(1, 1);
     EXPECT_NE(CompileMacro(0, 1), noErr);
-    EXPECT_EQ(gMacroEditorStatus, "Not compiled: see the message.");
+    EXPECT_EQ(gMacroEditorState.status, "Not compiled: see the message.");
 }
 
 SInt16 SixPerCharacter(const std::string& text) {

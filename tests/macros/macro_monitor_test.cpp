@@ -7,6 +7,7 @@
 #include "macro_test_tables.h"
 #include "macros/compiled_macros.h"
 #include "macros/macro_monitor.h"
+#include "macros/macro_monitor_state.h"
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
@@ -140,18 +141,19 @@ TEST(MacroMonitorLayout, TheButtonsStandFromTheBarsRightAndTheOpacityButtonGives
         {200, 116, 46, -24, -97, -34, 36},
     };
     for (const auto& c : cases) {
-        gMacroMonitorListRect = Rect{0, 0, 238, c.width};
+        gMacroMonitorState.listRect = Rect{0, 0, 238, c.width};
         GetMacroMonitorRects();
-        EXPECT_EQ(gMacroMonitorMacroInfoRect, (Rect{238, 0, 254, SInt16(c.width - 15)})) << c.width;
-        EXPECT_EQ(gMacroMonitorExtraRect, (Rect{254, 0, 270, SInt16(c.width - 15)})) << c.width;
-        EXPECT_EQ(gMacroMonitorKillRect, (Rect{256, c.killLeft, 269, SInt16(c.killLeft + 60)})) << c.width;
-        EXPECT_EQ(gMacroMonitorPauseRect.left, c.pauseLeft) << c.width;
-        EXPECT_EQ(gMacroMonitorStepRect.left, c.stepLeft) << c.width;
-        EXPECT_EQ(gMacroMonitorAutoPauseRect.left, c.autoPauseLeft) << c.width;
-        EXPECT_EQ(gMacroMonitorAutoPauseRect.right, c.autoPauseRight) << c.width;
-        EXPECT_EQ(gMacroMonitorOpacityRect.left, c.opacityLeft) << c.width;
-        EXPECT_EQ(RectWidth(gMacroMonitorOpacityRect), 13) << c.width;
-        EXPECT_EQ(gMacroMonitorInspectRect, (Rect{239, 1, 253, 15})) << c.width;
+        EXPECT_EQ(gMacroMonitorState.macroInfoRect, (Rect{238, 0, 254, SInt16(c.width - 15)})) << c.width;
+        EXPECT_EQ(gMacroMonitorState.extraRect, (Rect{254, 0, 270, SInt16(c.width - 15)})) << c.width;
+        EXPECT_EQ(gMacroMonitorState.killRect, (Rect{256, c.killLeft, 269, SInt16(c.killLeft + 60)}))
+            << c.width;
+        EXPECT_EQ(gMacroMonitorState.pauseRect.left, c.pauseLeft) << c.width;
+        EXPECT_EQ(gMacroMonitorState.stepRect.left, c.stepLeft) << c.width;
+        EXPECT_EQ(gMacroMonitorState.autoPauseRect.left, c.autoPauseLeft) << c.width;
+        EXPECT_EQ(gMacroMonitorState.autoPauseRect.right, c.autoPauseRight) << c.width;
+        EXPECT_EQ(gMacroMonitorState.opacityRect.left, c.opacityLeft) << c.width;
+        EXPECT_EQ(RectWidth(gMacroMonitorState.opacityRect), 13) << c.width;
+        EXPECT_EQ(gMacroMonitorState.inspectRect, (Rect{239, 1, 253, 15})) << c.width;
     }
 }
 
@@ -163,11 +165,11 @@ class MacroMonitor : public AppResources {
         gNow = 1000;
         SetMacroClock(FakeNow);
         OpenMacroMonitorWindow();
-        ASSERT_NE(myMacroMonitorWindow, nullptr);
-        ASSERT_NE(MacroMonitorListHandle, nullptr);
+        ASSERT_NE(gMacroMonitorState.opened.window, nullptr);
+        ASSERT_NE(gMacroMonitorState.list, nullptr);
         // Most of these watch macros that start paused, as they do once the operator turns auto-pause on.
-        autoPauseAtFirst = gMacroMonitorAutoPauseOn;
-        gMacroMonitorAutoPauseOn = 1;
+        autoPauseAtFirst = gMacroMonitorState.autoPauseOn;
+        gMacroMonitorState.autoPauseOn = 1;
     }
     void TearDown() override {
         CloseMacroMonitorWindow(0);
@@ -191,20 +193,20 @@ class MacroMonitor : public AppResources {
     }
     static std::string Row(SInt16 row) {
         Str255 text;
-        GetListRow(text, row, MacroMonitorListHandle);
+        GetListRow(text, row, gMacroMonitorState.list);
         return std::string(PStringView(text));
     }
     static SInt32 Count(SInt16 slot) { return gTheMacros[slot] ? gTheMacros[slot]->values18to21[3] : -1; }
     static std::string Strip(SInt16 slot) {
-        return std::string(PStringView(gMacroExecutingInfoString[slot]));
+        return std::string(PStringView(gMacroMonitorState.nextLines[slot]));
     }
     // A press on one of the window's parts, let go where it was pressed, as the program takes it.
     static void Press(const Rect& part, SInt16 clicks = 1) {
         const Point at{SInt16((part.top + part.bottom) / 2), SInt16((part.left + part.right) / 2)};
-        PostMouseEvent(myMacroMonitorWindow, EventKind::MouseUp, at, 0);
+        PostMouseEvent(gMacroMonitorState.opened.window, EventKind::MouseUp, at, 0);
         PlatformEvent event{};
         event.kind = EventKind::MouseDown;
-        event.window = myMacroMonitorWindow;
+        event.window = gMacroMonitorState.opened.window;
         event.localPoint = at;
         event.clickCount = clicks;
         DoMouseDown(event);
@@ -212,18 +214,18 @@ class MacroMonitor : public AppResources {
     }
     UInt16 autoPauseAtFirst = 1;
     static Rect RowRect(SInt16 row) {
-        const Point cell = LGetCellSize(MacroMonitorListHandle);
-        const Rect view = LGetView(MacroMonitorListHandle);
-        const SInt16 top = SInt16(view.top + (row - LTopRow(MacroMonitorListHandle)) * cell.v);
+        const Point cell = LGetCellSize(gMacroMonitorState.list);
+        const Rect view = LGetView(gMacroMonitorState.list);
+        const SInt16 top = SInt16(view.top + (row - LTopRow(gMacroMonitorState.list)) * cell.v);
         return Rect{top, view.left, SInt16(top + cell.v), SInt16(view.left + 40)};
     }
 };
 
 TEST_F(MacroMonitor, TheListHasARowForEverySlotAndEachRowNamesItsSlotsMacro) {
-    ASSERT_EQ(LCountRows(MacroMonitorListHandle), kMacroSlots);
+    ASSERT_EQ(LCountRows(gMacroMonitorState.list), kMacroSlots);
     EXPECT_EQ(Row(0), "0 ---");
     EXPECT_EQ(Row(19), "19 ---");
-    gMacroMonitorAutoPauseOn = 0;
+    gMacroMonitorState.autoPauseOn = 0;
     Start(CountingCommands(3), "first");
     const SInt16 second = Start(CountingCommands(3), "second");
     ASSERT_EQ(second, 1);
@@ -235,7 +237,7 @@ TEST_F(MacroMonitor, TheListHasARowForEverySlotAndEachRowNamesItsSlotsMacro) {
 }
 
 TEST_F(MacroMonitor, AWaitingMacrosSecondsLeftAreCountedAgainWheneverTheRowsAreRetexted) {
-    gMacroMonitorAutoPauseOn = 0;
+    gMacroMonitorState.autoPauseOn = 0;
     const SInt16 slot = Start(CountingCommands(1), "Wait");
     gTheMacros[slot]->waiting = 1;
     gTheMacros[slot]->waitUntil = gNow + 10;
@@ -249,13 +251,13 @@ TEST_F(MacroMonitor, AWaitingMacrosSecondsLeftAreCountedAgainWheneverTheRowsAreR
 // A new user's macros run as they start: nothing else would say why each one waits.
 TEST_F(MacroMonitor, AutoPauseIsOffUntilTheOperatorTurnsItOn) {
     EXPECT_EQ(autoPauseAtFirst, 0);
-    gMacroMonitorAutoPauseOn = autoPauseAtFirst;
+    gMacroMonitorState.autoPauseOn = autoPauseAtFirst;
     const SInt16 slot = Start(CountingCommands(3));
     EXPECT_EQ(GetMacroRunState(slot), 0);
     Ticks(1);
     EXPECT_EQ(Count(slot), 1);
-    Press(gMacroMonitorAutoPauseRect);
-    EXPECT_EQ(gMacroMonitorAutoPauseOn, 1);
+    Press(gMacroMonitorState.autoPauseRect);
+    EXPECT_EQ(gMacroMonitorState.autoPauseOn, 1);
     EXPECT_EQ(GetMacroRunState(Start(CountingCommands(3))), 1);
 }
 
@@ -286,7 +288,7 @@ TEST_F(MacroMonitor, WithAutoPauseANewMacroStopsBeforeItsFirstCommandSelectedAnd
     Ticks(10);
     EXPECT_EQ(Count(slot), 0);
 
-    gMacroMonitorAutoPauseOn = 0;
+    gMacroMonitorState.autoPauseOn = 0;
     const SInt16 other = Start(CountingCommands(3));
     EXPECT_EQ(GetMacroRunState(other), 0) << "without auto-pause a macro starts running";
     EXPECT_EQ(WhichMacroMonitorCellSelected(), slot) << "a selected row stays selected";
@@ -298,42 +300,42 @@ TEST_F(MacroMonitor, StepRunsExactlyOneCommandForEachPressAndPauseRunsNone) {
     Ticks(5);
     ASSERT_EQ(Count(slot), 0);
 
-    Press(gMacroMonitorStepRect);
+    Press(gMacroMonitorState.stepRect);
     EXPECT_EQ(GetMacroRunState(slot), 2);
     Ticks(5);
     EXPECT_EQ(Count(slot), 1) << "one press, one command, then paused again";
     EXPECT_EQ(GetMacroRunState(slot), 1);
     EXPECT_EQ(Strip(slot).rfind("Add result", 0), 0u) << "the strip shows the next command";
 
-    Press(gMacroMonitorStepRect);
-    Press(gMacroMonitorStepRect);
+    Press(gMacroMonitorState.stepRect);
+    Press(gMacroMonitorState.stepRect);
     EXPECT_EQ(GetMacroRunState(slot), 2) << "a press while one step waits changes nothing";
     Ticks(5);
     EXPECT_EQ(Count(slot), 2);
 
-    Press(gMacroMonitorPauseRect);
+    Press(gMacroMonitorState.pauseRect);
     EXPECT_EQ(GetMacroRunState(slot), 0) << "pause on a paused macro resumes it";
-    EXPECT_EQ(gPauseUnpause, 0);
+    EXPECT_EQ(gMacroMonitorState.pauseUnpause, 0);
     Ticks(1);
     EXPECT_EQ(Count(slot), 3) << "one command a tick once it runs";
-    Press(gMacroMonitorPauseRect);
+    Press(gMacroMonitorState.pauseRect);
     EXPECT_EQ(GetMacroRunState(slot), 1);
-    EXPECT_EQ(gPauseUnpause, 1);
+    EXPECT_EQ(gMacroMonitorState.pauseUnpause, 1);
     Ticks(5);
     EXPECT_EQ(Count(slot), 3) << "pausing runs nothing";
 
     // The pause button keeps offering to resume however the rows come to be re-texted.
-    gMacroMonitorAutoPauseOn = 0;
+    gMacroMonitorState.autoPauseOn = 0;
     Start(CountingCommands(50));
-    EXPECT_EQ(gPauseUnpause, 1);
+    EXPECT_EQ(gMacroMonitorState.pauseUnpause, 1);
 
-    Press(gMacroMonitorStepRect);
-    Press(gMacroMonitorPauseRect);
+    Press(gMacroMonitorState.stepRect);
+    Press(gMacroMonitorState.pauseRect);
     EXPECT_EQ(GetMacroRunState(slot), 0) << "pause on a macro about to step resumes it";
     Ticks(1);
     EXPECT_EQ(Count(slot), 4) << "the step and the resume give one command, not two";
 
-    Press(gMacroMonitorStepRect);
+    Press(gMacroMonitorState.stepRect);
     EXPECT_EQ(GetMacroRunState(slot), 1) << "step on a running macro pauses it";
     Ticks(3);
     EXPECT_EQ(Count(slot), 4);
@@ -343,14 +345,14 @@ TEST_F(MacroMonitor, InspectingTheNextCommandLeavesTheClickReportItReadsForTheCo
     B m;
     m.Command(187, {Var(9), Num(0)}).Command(187, {Var(8), Var(41)});
     const SInt16 slot = Start(m);
-    Press(gMacroMonitorInspectRect);
-    ASSERT_EQ(gInspectOn, 1);
-    Press(gMacroMonitorStepRect);
+    Press(gMacroMonitorState.inspectRect);
+    ASSERT_EQ(gMacroMonitorState.inspectOn, 1);
+    Press(gMacroMonitorState.stepRect);
     gMouseClickedVariable = 1;
     Ticks(1);
     EXPECT_EQ(Strip(slot), "SetNumber Int8= 0 Int41= 1\r") << "the strip shows the click's value";
     EXPECT_EQ(gMouseClickedVariable, 1) << "looking at the value leaves the report for the command";
-    Press(gMacroMonitorStepRect);
+    Press(gMacroMonitorState.stepRect);
     Ticks(1);
     EXPECT_EQ(GlobalVariables[0], 1) << "the command reads the click";
     EXPECT_EQ(gMouseClickedVariable, 0);
@@ -360,7 +362,7 @@ TEST_F(MacroMonitor, KillEndsTheSelectedMacroAndEndingTheLastDeselectsEveryRow) 
     const SInt16 first = Start(CountingCommands(3));
     const SInt16 second = Start(CountingCommands(3));
     ASSERT_EQ(WhichMacroMonitorCellSelected(), first);
-    Press(gMacroMonitorKillRect);
+    Press(gMacroMonitorState.killRect);
     EXPECT_EQ(gTheMacros[first], nullptr);
     EXPECT_EQ(Row(first), "0 ---");
     EXPECT_EQ(Strip(first), "");
@@ -368,25 +370,25 @@ TEST_F(MacroMonitor, KillEndsTheSelectedMacroAndEndingTheLastDeselectsEveryRow) 
 
     Press(RowRect(second));
     ASSERT_EQ(WhichMacroMonitorCellSelected(), second);
-    EXPECT_EQ(gPauseUnpause, 1) << "the pause button follows the chosen row's paused macro";
-    Press(gMacroMonitorKillRect);
+    EXPECT_EQ(gMacroMonitorState.pauseUnpause, 1) << "the pause button follows the chosen row's paused macro";
+    Press(gMacroMonitorState.killRect);
     EXPECT_EQ(gMacroRunning, 0);
     EXPECT_EQ(WhichMacroMonitorCellSelected(), -1);
 }
 
 TEST_F(MacroMonitor, ClosingLeavesNoRowSelectedAndTheSettingsAsTheyWere) {
-    Press(gMacroMonitorAutoPauseRect);
-    EXPECT_EQ(gMacroMonitorAutoPauseOn, 0);
+    Press(gMacroMonitorState.autoPauseRect);
+    EXPECT_EQ(gMacroMonitorState.autoPauseOn, 0);
     Start(CountingCommands(2));
     SelectMacro(0);
     CloseMacroMonitorWindow(0);
-    EXPECT_EQ(myMacroMonitorWindow, nullptr);
+    EXPECT_EQ(gMacroMonitorState.opened.window, nullptr);
     EXPECT_EQ(WhichMacroMonitorCellSelected(), -1);
     EXPECT_FALSE(ThisIsMacroSelected(0));
     Ticks(3);
     EXPECT_EQ(gMacroRunning, 0) << "without the monitor the macro runs to its end";
     OpenMacroMonitorWindow();
-    EXPECT_EQ(gMacroMonitorAutoPauseOn, 0);
+    EXPECT_EQ(gMacroMonitorState.autoPauseOn, 0);
 }
 
 } // namespace

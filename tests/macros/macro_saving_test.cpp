@@ -9,6 +9,7 @@
 #include "macros/macro_compiler.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_records.h"
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
@@ -41,7 +42,7 @@ class MacroSaving : public AppResources {
     }
     void TearDown() override {
         ClearFileFaults();
-        if (myMacroEditorWindow) CloseMacroEditorWindow(0);
+        if (gMacroEditorState.opened.window) CloseMacroEditorWindow(0);
         AppResources::TearDown();
     }
     static void SetSource(const std::string& text) {
@@ -250,7 +251,7 @@ TEST_F(MacroSaving, AMacroSourceFileOpensInTheEditorWithoutRunning) {
     home.WriteFile("Source.txt", "<Orvalis Macro>\n<M \"From file\">\nSetNumber n8 7\n<End>\n");
     ASSERT_EQ(DoOpenMacroSource(path), noErr);
     EXPECT_EQ(gMacroRunning, 0);
-    ASSERT_NE(myMacroEditorWindow, nullptr);
+    ASSERT_NE(gMacroEditorState.opened.window, nullptr);
     ASSERT_NE(myMacroEditorText, nullptr);
     const std::string source(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText)));
     EXPECT_EQ(source, "<Orvalis Macro>\r<M \"From file\">\rSetNumber n8 7\r<End>\r");

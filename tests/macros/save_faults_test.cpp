@@ -9,6 +9,7 @@
 #include "macros/command_window.h"
 #include "macros/macro_compiler.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
@@ -33,7 +34,7 @@ namespace {
 class MacroSaveFaults : public AppResources {
   protected:
     void TearDown() override {
-        if (myMacroEditorWindow) CloseMacroEditorWindow(0);
+        if (gMacroEditorState.opened.window) CloseMacroEditorWindow(0);
         AppResources::TearDown();
     }
     TempHome home;

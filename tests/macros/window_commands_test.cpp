@@ -5,6 +5,7 @@
 #include "foundation/window_placement.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
 #include "media/record_settings.h"
@@ -132,7 +133,7 @@ class PrompterWindowCommands : public PrompterCommandTest {
   protected:
     void TearDown() override {
         if (myEditWindow) CloseEditWindow(0);
-        if (myMacroEditorWindow) CloseMacroEditorWindow(0);
+        if (gMacroEditorState.opened.window) CloseMacroEditorWindow(0);
         if (myColorChartWindow) CloseColorChartWindow(0);
         if (myNonverbalWindow) CloseNonverbalWindow();
         CloseCueLightWindow();
@@ -219,7 +220,7 @@ TEST_F(PrompterWindowCommands, TextIsMeasuredInThePrompterFont) {
 
 TEST_F(PrompterWindowCommands, TheMacroEditorOpensTheCueLightGoesOutAndTheProgramHides) {
     Run("OpenWindow macroeditor");
-    ASSERT_NE(myMacroEditorWindow, nullptr);
+    ASSERT_NE(gMacroEditorState.opened.window, nullptr);
 
     SetPref(gThePreferences, kPrefRecordShowCueLight, 1);
     gRecordWindowState.showCueLight = 1;

@@ -1,5 +1,6 @@
 // The text pop-up's items for a click in the prompter (on a word, on a bookmark, on empty space; while
 // scrolling; over the background picture), what its choices do, and the tab bar's pop-up.
+#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "program_fixture.h"
 
@@ -179,12 +180,12 @@ TEST_F(ContextPopup, TransferCopiesTheSelectionToTheMacroEditorAndItsPopupInsert
     WESetSelection(0, 5, 0, ScrollWEHandle);
     AnswerNextPopUpMenu(8);
     DoTextPopup(PointOf(2), 0, 0, myScrollWindow, true);
-    ASSERT_NE(myMacroEditorWindow, nullptr);
+    ASSERT_NE(gMacroEditorState.opened.window, nullptr);
     ASSERT_NE(MacroEditWEHandle, nullptr);
     EXPECT_EQ(text(MacroEditWEHandle), "<Orvalis Macro>\r<M \"untitled.macro\">\r<D \"\">\r\rFirst<End>\r");
 
     // The macro editor's pop-up: the text's own items, then its text into the script.
-    const std::vector<Item> items = Items(BuildTextPopup(Point{20, 20}, myMacroEditorWindow));
+    const std::vector<Item> items = Items(BuildTextPopup(Point{20, 20}, gMacroEditorState.opened.window));
     ASSERT_EQ(items.size(), 8u);
     EXPECT_EQ(items[7].text, "Insert into the Script");
     EXPECT_EQ(items[7].code, kPopupTransferIntoScript);
@@ -192,7 +193,7 @@ TEST_F(ContextPopup, TransferCopiesTheSelectionToTheMacroEditorAndItsPopupInsert
     const SInt32 end = WEGetTextLength(ScrollWEHandle);
     WESetSelection(end, end, 0, ScrollWEHandle);
     AnswerNextPopUpMenu(8);
-    DoTextPopup(Point{20, 20}, 0, 0, myMacroEditorWindow, true);
+    DoTextPopup(Point{20, 20}, 0, 0, gMacroEditorState.opened.window, true);
     EXPECT_EQ(text(ScrollWEHandle), "First words of the script.\rA second line.\r<Orvalis Macro>");
 
     // From the Edit menu with nothing selected the whole script goes, after what the editor holds.

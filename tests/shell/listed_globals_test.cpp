@@ -77,11 +77,15 @@
 #include "foundation/word_line_arrays.h"
 #include "macros/builtin_value_state.h"
 #include "macros/command_window.h"
+#include "macros/command_window_state.h"
 #include "macros/functions_list.h"
 #include "macros/functions_window_state.h"
+#include "macros/key_equiv_window_state.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
+#include "macros/macro_monitor_state.h"
 #include "macros/macro_runtime.h"
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
@@ -308,6 +312,44 @@ requires std::is_same_v<std::remove_const_t<R>, FormatPaletteState>
 auto Fields(R& r) {
     return std::tie(r.translucency, r.showingEZ, r.eventShown, r.backgroundKind, r.pictureCount, r.movieCount,
                     r.picturesFolder, r.moviesFolder, r.mediaFill, r.shapeCount, r.previewMoviePlaying);
+}
+
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, MacroEditorState>
+auto Fields(R& r) {
+    return std::tie(r.currentPos, r.pageScrollSize, r.textHeight, r.textRectHeight, r.extraHeight,
+                    r.singleSpace, r.pixelSpace, r.vScroll, r.vScrollDivisor, r.barControl, r.textRect,
+                    r.extraRect, r.compileRect, r.testRect, r.openRect, r.saveTextRect, r.functionsRect,
+                    r.toCommandRect, r.opacityRect, r.opacity, r.status, r.mouseClicked,
+                    r.mouseTextPosAtClick);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, FunctionsWindowState>
+auto Fields(R& r) {
+    return std::tie(r.showInfo, r.showHelpInstead, r.listSelect, r.sorted, r.lastFunctionSelected,
+                    r.lastFormSelected, r.lineCount, r.placeCount, r.rows, r.usageChanged, r.currentPos,
+                    r.pageScrollSize, r.singleSpace, r.listRect, r.topRect, r.extraRect, r.searchBoxRect,
+                    r.copyRect, r.infoRect, r.moreRect, r.helpRect, r.opacityRect, r.opacity,
+                    r.searchHasFocus, r.searchText, r.commandInfoText, r.paramInfoText, r.helpText,
+                    r.commandInfoOffsets, r.paramInfoOffsets, r.commandInfoRead, r.paramInfoRead, r.helpRead);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, MacroMonitorState>
+auto Fields(R& r) {
+    return std::tie(r.listRect, r.macroInfoRect, r.extraRect, r.killRect, r.pauseRect, r.stepRect,
+                    r.autoPauseRect, r.opacityRect, r.inspectRect, r.opacity, r.pauseUnpause, r.autoPauseOn,
+                    r.inspectOn, r.nextLines);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, KeyEquivWindowState>
+auto Fields(R& r) {
+    return std::tie(r.scrollDir, r.offsetX, r.offsetY, r.momentumX, r.momentumY, r.momentumTime, r.opacity,
+                    r.lastWidth, r.lastHeight);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, CommandWindowState>
+auto Fields(R& r) {
+    return std::tie(r.lastFocus, r.autoDismiss, r.showFunctions, r.translucency);
 }
 
 // Gives a global a value other than its start value. Pointers keep theirs: a reset may dispose of what they

@@ -2,6 +2,7 @@
 // scroll bar column) and in the bookmark list, under the fake clock. No button is held in these runs, so
 // every tracked press ends where it began.
 #include "foundation/program_colors.h"
+#include "macros/macro_editor_state.h"
 #include "program_fixture.h"
 #include "support/dialog_player.h"
 
@@ -587,10 +588,10 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
         ASSERT_EQ(WENew(&view, &view, 0, we), noErr);
         WEInsert(text.data(), SInt32(text.size()), nullptr, nullptr, *we, 0);
     }
-    myMacroEditorWindow = editor;
+    gMacroEditorState.opened.window = editor;
     myHelpWindow = help;
     // Each window's text rectangle, whose top-left corner the offsets are taken from.
-    gMacroEditTextRect = gHelpTextRect = Rect{0, 0, 150, 300};
+    gMacroEditorState.textRect = gHelpTextRect = Rect{0, 0, 150, 300};
     SetPref(gThePreferences, kPrefAllowHandTool, 1);
     const Point inText{10, 40};
     const Point below{180, 40};
@@ -608,8 +609,8 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
         {"help, control-click drag", help, inText, controlKey, 0, 99, 0, 99},
     };
     for (const auto& c : cases) {
-        gMEMouseClickedVariable = gHelpMouseClickedVariable = 0;
-        gMEMouseTextPosAtClickVariable = gHelpMouseTextPosAtClickVariable = 99;
+        gMacroEditorState.mouseClicked = gHelpMouseClickedVariable = 0;
+        gMacroEditorState.mouseTextPosAtClick = gHelpMouseTextPosAtClickVariable = 99;
         PlatformEvent click = Click(c.point, c.modifiers);
         click.window = c.window;
         // The release is queued first: a click in a tool window's text is tracked until it.
@@ -617,14 +618,14 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
         // A control-click that no drag takes opens the text pop-up: dismissed.
         if (c.modifiers & controlKey) AnswerNextPopUpMenu(0);
         DoMouseDown(click);
-        EXPECT_EQ(gMEMouseClickedVariable, c.editorClicked) << c.name;
+        EXPECT_EQ(gMacroEditorState.mouseClicked, c.editorClicked) << c.name;
         EXPECT_EQ(gHelpMouseClickedVariable, c.helpClicked) << c.name;
         // The offset under the point: a few characters into the first line.
         if (c.editorOffset == 5) {
-            EXPECT_GT(gMEMouseTextPosAtClickVariable, 0) << c.name;
-            EXPECT_LT(gMEMouseTextPosAtClickVariable, 19) << c.name;
+            EXPECT_GT(gMacroEditorState.mouseTextPosAtClick, 0) << c.name;
+            EXPECT_LT(gMacroEditorState.mouseTextPosAtClick, 19) << c.name;
         } else {
-            EXPECT_EQ(gMEMouseTextPosAtClickVariable, c.editorOffset) << c.name;
+            EXPECT_EQ(gMacroEditorState.mouseTextPosAtClick, c.editorOffset) << c.name;
         }
         if (c.helpOffset == 5) {
             EXPECT_GT(gHelpMouseTextPosAtClickVariable, 0) << c.name;
@@ -633,7 +634,7 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
             EXPECT_EQ(gHelpMouseTextPosAtClickVariable, c.helpOffset) << c.name;
         }
     }
-    myMacroEditorWindow = myHelpWindow = nullptr;
+    gMacroEditorState.opened.window = myHelpWindow = nullptr;
     for (WEReference* we : {&MacroEditWEHandle, &HelpWEHandle}) {
         WEDispose(*we);
         *we = nullptr;

@@ -4,6 +4,7 @@
 
 #include "foundation/usable_areas.h"
 #include "foundation/window_registry.h"
+#include "macros/command_window_state.h"
 #include "macros/macro_windows.h"
 #include "media/media_windows.h"
 #include "platform/menus.h"
@@ -37,7 +38,7 @@ TEST_F(ProgramTest, WindowsOpenedOneAfterAnotherStandApart) {
     } opened[] = {
         {kTextMergeWindowItem, &gTextMergeWindowState.opened.window},
         {kMediaQueueWindowItem, &myMediaQueueWindow},
-        {kCommandWindowItem, &myCommandWindow},
+        {kCommandWindowItem, &gCommandWindowState.opened.window},
         {kHypertextWindowItem, &gHypertextWindowState.opened.window},
     };
     std::vector<Rect> frames;

@@ -1,5 +1,6 @@
 // Unsaved changes are never lost without asking: quitting, closing and opening another script ask whether
 // to save, and Save, Don't Save and Cancel each do what they say, also when the save fails.
+#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "program_fixture.h"
 #include "session/macro_state.h"
@@ -390,11 +391,11 @@ TEST_F(SaveQuestions, ClosingTheMacroEditorWithChangesAsks) {
         AnswerNextFileDialog(answer);
         {
             Presser presser(c.answer);
-            DoGoAway(myMacroEditorWindow);
+            DoGoAway(gMacroEditorState.opened.window);
             EXPECT_EQ(presser.questions, 1) << c.answer;
             EXPECT_EQ(presser.dialogID, kMacroSaveQuestion) << c.answer;
         }
-        EXPECT_EQ(myMacroEditorWindow == nullptr, c.closes) << c.answer;
+        EXPECT_EQ(gMacroEditorState.opened.window == nullptr, c.closes) << c.answer;
         if (c.file)
             EXPECT_EQ(FileText(saved), c.file);
         else
@@ -410,9 +411,9 @@ TEST_F(SaveQuestions, ClosingTheMacroEditorWithChangesAsks) {
     // Unchanged text closes at once.
     ASSERT_TRUE(OpenMacroEditWindow());
     Presser presser(kCancel);
-    DoGoAway(myMacroEditorWindow);
+    DoGoAway(gMacroEditorState.opened.window);
     EXPECT_EQ(presser.questions, 0);
-    EXPECT_EQ(myMacroEditorWindow, nullptr);
+    EXPECT_EQ(gMacroEditorState.opened.window, nullptr);
 }
 
 // A macro that closes the macro editor by sizing it to nothing closes it as its close box does: changed text
@@ -436,8 +437,8 @@ TEST_F(SaveQuestions, AMacroSizingTheMacroEditorToNothingAsksLikeItsCloseBox) {
             EXPECT_EQ(presser.questions, 1) << answer;
             EXPECT_EQ(presser.dialogID, kMacroSaveQuestion) << answer;
         }
-        EXPECT_EQ(myMacroEditorWindow == nullptr, answer == kDontSave) << answer;
-        if (myMacroEditorWindow) {
+        EXPECT_EQ(gMacroEditorState.opened.window == nullptr, answer == kDontSave) << answer;
+        if (gMacroEditorState.opened.window) {
             EXPECT_EQ(std::string(*WEGetText(MacroEditWEHandle), size_t(WEGetTextLength(MacroEditWEHandle))),
                       text);
             CloseMacroEditorWindow(0);
@@ -505,7 +506,7 @@ TEST_F(SaveQuestions, QuittingWithAChangedMacroAsksAboutItBeforeTheScript) {
             EXPECT_FALSE(std::filesystem::exists(saved));
         ForgetFileDialogAnswers();
         if (c.quits) break;
-        ASSERT_NE(myMacroEditorWindow, nullptr);
+        ASSERT_NE(gMacroEditorState.opened.window, nullptr);
         EXPECT_EQ(std::string(*WEGetText(MacroEditWEHandle), size_t(WEGetTextLength(MacroEditWEHandle))),
                   text);
         EXPECT_TRUE(gDontQuitWithoutSaving) << "the script's changes kept";

@@ -13,7 +13,11 @@
 #include "foundation/window_registry.h"
 #include "macros/command_usage.h"
 #include "macros/command_window.h"
+#include "macros/command_window_state.h"
+#include "macros/functions_window_state.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
+#include "macros/macro_monitor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_window_clicks.h"
 #include "macros/macro_windows.h"
@@ -93,12 +97,14 @@ class ToolWindowClicks : public ProgramTest {
         SelectWindow(window);
     }
     void TearDown() override {
-        if (myCommandWindow && myCommandWindow != window) CloseCommandWindow(0);
+        if (gCommandWindowState.opened.window && gCommandWindowState.opened.window != window)
+            CloseCommandWindow(0);
         ResetToolWindowState();
         SetPendingCallObserver(nullptr);
-        for (WindowPtr* global : {&myFunctionsWindow, &myMacroMonitorWindow, &myMacroEditorWindow,
-                                  &myHelpWindow, &gHypertextWindowState.drawer.window,
-                                  &gTextMergeWindowState.opened.window, &myMediaQueueWindow})
+        for (WindowPtr* global :
+             {&gFunctionsWindowState.opened.window, &gMacroMonitorState.opened.window,
+              &gMacroEditorState.opened.window, &myHelpWindow, &gHypertextWindowState.drawer.window,
+              &gTextMergeWindowState.opened.window, &myMediaQueueWindow})
             if (*global == window) *global = nullptr;
         if (list) LDispose(list);
         DisposeWindow(window);
@@ -152,53 +158,61 @@ bool ReportedMacroNotCompiled() {
 
 const ButtonCase kButtonCases[] = {
     // Copying on a description puts the last selected command's line into the macro editor and counts it.
-    {"functions copy on a description", &myFunctionsWindow, &gFunctionsCopyRect, "CopyFunctionToMacroEditor",
-     [] { gFunctionsShowInfo = 1, gLastFunctionSelected = 11, gLastFormSelected = 0; },
+    {"functions copy on a description", &gFunctionsWindowState.opened.window, &gFunctionsWindowState.copyRect,
+     "CopyFunctionToMacroEditor",
+     [] {
+         gFunctionsWindowState.showInfo = 1, gFunctionsWindowState.lastFunctionSelected = 11,
+         gFunctionsWindowState.lastFormSelected = 0;
+     },
      [] {
          const bool used = CommandUseCount(11) > 0;
-         if (myMacroEditorWindow) CloseMacroEditorWindow(0);
+         if (gMacroEditorState.opened.window) CloseMacroEditorWindow(0);
          return used;
      }},
-    {"functions copy on the help", &myFunctionsWindow, &gFunctionsCopyRect, "CopyMacroHelpToClipboard",
+    {"functions copy on the help", &gFunctionsWindowState.opened.window, &gFunctionsWindowState.copyRect,
+     "CopyMacroHelpToClipboard",
      [] {
-         gFunctionsShowInfo = gFunctionsShowHelpInstead = 1;
+         gFunctionsWindowState.showInfo = gFunctionsWindowState.showHelpInstead = 1;
          SetClipboardText("x");
      },
      [] {
          std::string text;
          return GetClipboardText(&text) && text != "x";
      }},
-    {"functions help", &myFunctionsWindow, &gFunctionsHelpRect, "PutFunctionHelpInList", NothingToPrepare,
-     [] { return gFunctionsShowInfo == 1 && gFunctionsShowHelpInstead == 1; }},
-    {"functions info on a description", &myFunctionsWindow, &gFunctionsInfoRect, "PutFunctionsInList",
-     [] { gFunctionsShowInfo = 1; }, [] { return gFunctionsShowInfo == 0; }},
+    {"functions help", &gFunctionsWindowState.opened.window, &gFunctionsWindowState.helpRect,
+     "PutFunctionHelpInList", NothingToPrepare,
+     [] { return gFunctionsWindowState.showInfo == 1 && gFunctionsWindowState.showHelpInstead == 1; }},
+    {"functions info on a description", &gFunctionsWindowState.opened.window, &gFunctionsWindowState.infoRect,
+     "PutFunctionsInList", [] { gFunctionsWindowState.showInfo = 1; },
+     [] { return gFunctionsWindowState.showInfo == 0; }},
     // The help page's List button goes back to the list too.
-    {"functions info on the help", &myFunctionsWindow, &gFunctionsInfoRect, "PutFunctionsInList",
-     [] { gFunctionsShowInfo = gFunctionsShowHelpInstead = 1; },
-     [] { return gFunctionsShowInfo == 0 && gFunctionsShowHelpInstead == 0; }},
-    {"macro editor compile", &myMacroEditorWindow, &gMacroCompileRect, "CompileMacro", NothingToPrepare,
-     ReportedMacroNotCompiled},
-    {"macro editor test", &myMacroEditorWindow, &gMacroTestRect, "CompileMacro", NothingToPrepare,
-     ReportedMacroNotCompiled},
-    {"macro editor open", &myMacroEditorWindow, &gMacroOpenRect, "DoOpenMacroSource", [] { gIdflag = 0; },
-     [] { return gIdflag == kOpenMacroSourcePurpose; }},
+    {"functions info on the help", &gFunctionsWindowState.opened.window, &gFunctionsWindowState.infoRect,
+     "PutFunctionsInList", [] { gFunctionsWindowState.showInfo = gFunctionsWindowState.showHelpInstead = 1; },
+     [] { return gFunctionsWindowState.showInfo == 0 && gFunctionsWindowState.showHelpInstead == 0; }},
+    {"macro editor compile", &gMacroEditorState.opened.window, &gMacroEditorState.compileRect, "CompileMacro",
+     NothingToPrepare, ReportedMacroNotCompiled},
+    {"macro editor test", &gMacroEditorState.opened.window, &gMacroEditorState.testRect, "CompileMacro",
+     NothingToPrepare, ReportedMacroNotCompiled},
+    {"macro editor open", &gMacroEditorState.opened.window, &gMacroEditorState.openRect, "DoOpenMacroSource",
+     [] { gIdflag = 0; }, [] { return gIdflag == kOpenMacroSourcePurpose; }},
     // Saving asks for the name the source's name line gives.
-    {"macro editor save", &myMacroEditorWindow, &gMacroSaveTextRect, "DoSaveMacroSource",
+    {"macro editor save", &gMacroEditorState.opened.window, &gMacroEditorState.saveTextRect,
+     "DoSaveMacroSource",
      [] {
          static const char kSource[] = "<M \"Saved.macro\">";
          if (myMacroEditorText) DisposeHandle(myMacroEditorText);
          PtrToHand(kSource, &myMacroEditorText, SInt32(sizeof kSource - 1));
      },
      [] { return gMacroTextName == "Saved.txt"; }},
-    {"macro editor functions", &myMacroEditorWindow, &gMacroFunctionsRect, "OpenFunctionsWindow",
-     NothingToPrepare,
+    {"macro editor functions", &gMacroEditorState.opened.window, &gMacroEditorState.functionsRect,
+     "OpenFunctionsWindow", NothingToPrepare,
      [] {
-         const bool open = myFunctionsWindow != nullptr;
+         const bool open = gFunctionsWindowState.opened.window != nullptr;
          if (open) CloseFunctionsWindow(0);
          return open;
      }},
-    {"macro editor to command", &myMacroEditorWindow, &gMacroToCommandRect, "OpenCommandWindow",
-     NothingToPrepare, [] { return myCommandWindow != nullptr; }},
+    {"macro editor to command", &gMacroEditorState.opened.window, &gMacroEditorState.toCommandRect,
+     "OpenCommandWindow", NothingToPrepare, [] { return gCommandWindowState.opened.window != nullptr; }},
     // Over the dictionary's listing the fourth button makes the listing one point larger.
     {"help button over the dictionary's listing", &myHelpWindow, &gHelpButtonRect[3],
      "ProcessSearchDictHelpButton",
@@ -257,8 +271,8 @@ TEST_F(ToolWindowClicks, TheMediaQueuePauseButtonTogglesThePauseOnlyWhenLetGoIns
 }
 
 TEST_F(ToolWindowClicks, CompilingFromTheEditorReportsAMacroThatDidNotCompile) {
-    myMacroEditorWindow = window;
-    gMacroCompileRect = kButton;
+    gMacroEditorState.opened.window = window;
+    gMacroEditorState.compileRect = kButton;
     ClickAndRelease(kInside, kInside);
     EXPECT_TRUE(ReportedMacroNotCompiled()) << "one message, saying why";
 }
@@ -271,21 +285,21 @@ struct ToggleCase {
 };
 
 const ToggleCase kToggleCases[] = {
-    {"functions opacity", &myFunctionsWindow, &gFunctionsOpacityRect,
-     [] { return SInt32(gFunctionsOpacity); }},
-    {"macro monitor opacity", &myMacroMonitorWindow, &gMacroMonitorOpacityRect,
-     [] { return SInt32(gMacroMonitorOpacity); }},
-    {"macro editor opacity", &myMacroEditorWindow, &gMacroOpacityRect,
-     [] { return SInt32(gMacroEditOpacity); }},
+    {"functions opacity", &gFunctionsWindowState.opened.window, &gFunctionsWindowState.opacityRect,
+     [] { return SInt32(gFunctionsWindowState.opacity); }},
+    {"macro monitor opacity", &gMacroMonitorState.opened.window, &gMacroMonitorState.opacityRect,
+     [] { return SInt32(gMacroMonitorState.opacity); }},
+    {"macro editor opacity", &gMacroEditorState.opened.window, &gMacroEditorState.opacityRect,
+     [] { return SInt32(gMacroEditorState.opacity); }},
     {"help opacity", &myHelpWindow, &gHelpOpacityRect, [] { return SInt32(gHelpOpacity); }},
     {"text merge opacity", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.opacityRect,
      [] { return SInt32(gTextMergeWindowState.opacity); }},
     {"media queue opacity", &myMediaQueueWindow, &gMediaQueueOpacityRect,
      [] { return SInt32(gMediaQueueWinOpacity); }},
-    {"macro monitor auto-pause", &myMacroMonitorWindow, &gMacroMonitorAutoPauseRect,
-     [] { return SInt32(gMacroMonitorAutoPauseOn); }},
-    {"macro monitor inspect", &myMacroMonitorWindow, &gMacroMonitorInspectRect,
-     [] { return SInt32(gInspectOn); }},
+    {"macro monitor auto-pause", &gMacroMonitorState.opened.window, &gMacroMonitorState.autoPauseRect,
+     [] { return SInt32(gMacroMonitorState.autoPauseOn); }},
+    {"macro monitor inspect", &gMacroMonitorState.opened.window, &gMacroMonitorState.inspectRect,
+     [] { return SInt32(gMacroMonitorState.inspectOn); }},
     {"text merge switch", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.enableRect,
      [] { return SInt32(GetPref(gThePreferences, kPrefAllowTextMerge)); }},
     {"media queue repeat", &myMediaQueueWindow, &gMediaQueueRepeatRect,
@@ -327,8 +341,8 @@ TEST_F(ToolWindowClicks, TheSizeCornerOfAListWindowDoesNothingAndSaysNothing) {
         WindowPtr* window;
         Rect* button;
     } cases[] = {
-        {"functions", &myFunctionsWindow, &gFunctionsHelpRect},
-        {"macro monitor", &myMacroMonitorWindow, &gMacroMonitorKillRect},
+        {"functions", &gFunctionsWindowState.opened.window, &gFunctionsWindowState.helpRect},
+        {"macro monitor", &gMacroMonitorState.opened.window, &gMacroMonitorState.killRect},
         {"hypertext drawer", &gHypertextWindowState.drawer.window, nullptr},
         {"text merge", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.clearRect},
         {"media queue", &myMediaQueueWindow, &gMediaQueuePauseRect},
@@ -347,16 +361,16 @@ TEST_F(ToolWindowClicks, TheSizeCornerOfAListWindowDoesNothingAndSaysNothing) {
 }
 
 TEST_F(ToolWindowClicks, ADoubleClickInTheMacroMonitorListChoosesTheRowQuietly) {
-    myMacroMonitorWindow = window;
-    gMacroMonitorListRect = Rect{0, 0, 160, 385};
-    MacroMonitorListHandle = MakeList(kMacroSlots, gMacroMonitorListRect);
+    gMacroMonitorState.opened.window = window;
+    gMacroMonitorState.listRect = Rect{0, 0, 160, 385};
+    gMacroMonitorState.list = MakeList(kMacroSlots, gMacroMonitorState.listRect);
     const Point row{20, 40};
     ClickAndRelease(row, row);
     SInt16 chosen = -1, again = -1;
-    ASSERT_TRUE(GetListChoice(&chosen, MacroMonitorListHandle));
+    ASSERT_TRUE(GetListChoice(&chosen, gMacroMonitorState.list));
     ClickAndRelease(row, row, 2);
     EXPECT_TRUE(RecordedErrorMessages().empty());
-    ASSERT_TRUE(GetListChoice(&again, MacroMonitorListHandle));
+    ASSERT_TRUE(GetListChoice(&again, gMacroMonitorState.list));
     EXPECT_EQ(again, chosen);
 }
 
@@ -375,10 +389,10 @@ TEST_F(ToolWindowClicks, ABehindWindowIsOnlyBroughtForwardUnlessItTakesClicksAny
     gTextMergeWindowState.opened.window = nullptr;
     // The functions window takes its clicks from behind.
     SelectWindow(other);
-    myFunctionsWindow = window;
-    gFunctionsHelpRect = kButton;
+    gFunctionsWindowState.opened.window = window;
+    gFunctionsWindowState.helpRect = kButton;
     ClickAndRelease(kInside, kInside);
-    EXPECT_EQ(gFunctionsShowHelpInstead, 1);
+    EXPECT_EQ(gFunctionsWindowState.showHelpInstead, 1);
     DisposeWindow(other);
 }
 
@@ -507,13 +521,13 @@ TEST_F(ToolWindowClicks, TheGroupPopupChoosesTheGroupSortsAndStartsOrEndsTheSear
         {"sorting on a description", 1, 2, 13, 2, {}},
     };
     for (const auto& c : cases) {
-        gFunctionsShowInfo = c.showInfo;
-        gFunctionsListSelect = c.group;
-        gSortFunctions = 0;
+        gFunctionsWindowState.showInfo = c.showInfo;
+        gFunctionsWindowState.listSelect = c.group;
+        gFunctionsWindowState.sorted = 0;
         gCalls.clear();
         FunctionsGroupChosen(c.item);
-        EXPECT_EQ(gFunctionsListSelect, c.groupAfter) << c.name;
-        EXPECT_EQ(gSortFunctions, c.item == 13 ? 1 : 0) << c.name;
+        EXPECT_EQ(gFunctionsWindowState.listSelect, c.groupAfter) << c.name;
+        EXPECT_EQ(gFunctionsWindowState.sorted, c.item == 13 ? 1 : 0) << c.name;
     }
 }
 
@@ -573,8 +587,8 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
     EXPECT_TRUE(gCalls.empty());
     // The command window's field takes the key into its line.
     OpenCommandWindow();
-    ASSERT_NE(gCommandDialog, nullptr);
-    gHasfocusDialog = gCommandDialog;
+    ASSERT_NE(gCommandWindowState.opened.dialog, nullptr);
+    gHasfocusDialog = gCommandWindowState.opened.dialog;
     DoKeyDown(key);
     EXPECT_EQ(CommandWindowLine(), "a");
     CloseCommandWindow(0);
@@ -598,9 +612,9 @@ TEST_F(ToolWindowClicks, TheSearchFieldTakesKeysOnlyWhileTheSearchShows) {
     WESetLongRect(&box, 0, 0, 135, 14);
     WEReference field = nullptr;
     ASSERT_EQ(WENew(&box, &box, 0, &field), noErr);
-    FunctionsSearchWEHandle = field;
+    gFunctionsWindowState.searchField = field;
     // The functions window has the keyboard.
-    myFunctionsWindow = window;
+    gFunctionsWindowState.opened.window = window;
     GiveKeysTo(kFunctionsWindowReference);
     PlatformEvent key{};
     key.kind = EventKind::KeyDown;
@@ -610,30 +624,30 @@ TEST_F(ToolWindowClicks, TheSearchFieldTakesKeysOnlyWhileTheSearchShows) {
         bool asked;
     } cases[] = {{kFunctionsSearchGroup, true}, {3, false}};
     for (const auto& c : cases) {
-        gFunctionsListSelect = c.group;
-        gFunctionsSearchHasFocus = true;
+        gFunctionsWindowState.listSelect = c.group;
+        gFunctionsWindowState.searchHasFocus = true;
         const SInt32 before = WEGetTextLength(field);
         DoKeyDown(key);
         EXPECT_EQ(WEGetTextLength(field) == before + 1, c.asked) << c.group;
-        EXPECT_EQ(gFunctionsSearchHasFocus, c.asked) << c.group;
+        EXPECT_EQ(gFunctionsWindowState.searchHasFocus, c.asked) << c.group;
     }
-    myFunctionsWindow = nullptr;
-    FunctionsSearchWEHandle = nullptr;
+    gFunctionsWindowState.opened.window = nullptr;
+    gFunctionsWindowState.searchField = nullptr;
     WEDispose(field);
 }
 
 // A click in the functions window gives its search field the focus; a click elsewhere takes it away.
 TEST_F(ToolWindowClicks, AClickInTheFunctionsWindowGivesItsSearchFieldTheFocus) {
-    myFunctionsWindow = window;
-    gFunctionsSearchBoxRect = kButton;
+    gFunctionsWindowState.opened.window = window;
+    gFunctionsWindowState.searchBoxRect = kButton;
     ClickAndRelease(kInside, kInside);
-    EXPECT_FALSE(gFunctionsSearchHasFocus) << "no search field";
+    EXPECT_FALSE(gFunctionsWindowState.searchHasFocus) << "no search field";
     EXPECT_FALSE(Called("ClickInFunctionsSearchField"));
-    myFunctionsWindow = nullptr;
+    gFunctionsWindowState.opened.window = nullptr;
     gTextMergeWindowState.opened.window = window;
-    gFunctionsSearchHasFocus = true;
+    gFunctionsWindowState.searchHasFocus = true;
     ClickAndRelease(kOutside, kOutside);
-    EXPECT_FALSE(gFunctionsSearchHasFocus);
+    EXPECT_FALSE(gFunctionsWindowState.searchHasFocus);
 }
 
 } // namespace
@@ -642,15 +656,15 @@ namespace {
 
 // What a macro reads about a click: the macro editor's values change, the help window's stay.
 TEST_F(ToolWindowClicks, AClickOutsideTheMacroEditorsTextLeavesTheHelpValuesAlone) {
-    myMacroEditorWindow = window;
-    gMacroEditTextRect = Rect{0, 0, 150, 385};
-    gMacroExtraRect = Rect{284, 0, 300, 385};
+    gMacroEditorState.opened.window = window;
+    gMacroEditorState.textRect = Rect{0, 0, 150, 385};
+    gMacroEditorState.extraRect = Rect{284, 0, 300, 385};
     gHelpMouseClickedVariable = 0;
     gHelpMouseTextPosAtClickVariable = 7;
-    gMEMouseTextPosAtClickVariable = 3;
+    gMacroEditorState.mouseTextPosAtClick = 3;
     ClickAndRelease(Point{290, 100}, Point{290, 100});
-    EXPECT_EQ(gMEMouseClickedVariable, 1);
-    EXPECT_EQ(gMEMouseTextPosAtClickVariable, -1);
+    EXPECT_EQ(gMacroEditorState.mouseClicked, 1);
+    EXPECT_EQ(gMacroEditorState.mouseTextPosAtClick, -1);
     EXPECT_EQ(gHelpMouseClickedVariable, 0);
     EXPECT_EQ(gHelpMouseTextPosAtClickVariable, 7);
 }
@@ -671,9 +685,11 @@ TEST_F(ToolWindowClicks, OnlyTheProgressBarAndInspectKeepTheMouseCountedAsDown) 
     } cases[] = {
         // What the bar does is seen in TheMediaProgressBarMovesThePlayingEntry.
         {"media progress bar", &myMediaQueueWindow, &gMediaQueueProgressRect, nullptr, true},
-        {"macro monitor inspect", &myMacroMonitorWindow, &gMacroMonitorInspectRect, nullptr, true},
+        {"macro monitor inspect", &gMacroMonitorState.opened.window, &gMacroMonitorState.inspectRect, nullptr,
+         true},
         {"media loop", &myMediaQueueWindow, &gMediaQueueLoopRect, nullptr, false},
-        {"macro monitor kill", &myMacroMonitorWindow, &gMacroMonitorKillRect, nullptr, false},
+        {"macro monitor kill", &gMacroMonitorState.opened.window, &gMacroMonitorState.killRect, nullptr,
+         false},
     };
     for (const auto& c : cases) {
         ResetToolWindowState();

@@ -1,6 +1,8 @@
 // The one key path: the window with the keyboard gets every key its field uses (select all, copy and paste
 // among them) before the menus, the script gets none of them, and closing the window gives the keys back
 // to the window used before.
+#include "macros/functions_window_state.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_window_clicks.h"
 #include "program_fixture.h"
@@ -125,7 +127,7 @@ TEST_F(ToolWindowKeys, AFieldTakesTypingSelectAllAndBackspaceAndTheScriptNothing
 TEST_F(ToolWindowKeys, TheMacroEditorFloatsAndKeepsItsKeysAndItsClipboardKeysFromTheScript) {
     const std::string script = PrompterText();
     ASSERT_TRUE(OpenMacroEditWindow());
-    EXPECT_EQ(GetWindowClass(myMacroEditorWindow), kFloatingWindowClass)
+    EXPECT_EQ(GetWindowClass(gMacroEditorState.opened.window), kFloatingWindowClass)
         << "it stays in front of the prompter";
     EXPECT_EQ(KeysWindow(), kMacroEditorWindowReference);
     WESetSelection(0, WEGetTextLength(MacroEditWEHandle), 0, MacroEditWEHandle);
@@ -162,9 +164,9 @@ TEST_F(ToolWindowKeys, TheMacroEditorFloatsAndKeepsItsKeysAndItsClipboardKeysFro
 TEST_F(ToolWindowKeys, ChoosingTheSearchOfTheFunctionsWindowGivesItTheKeys) {
     const std::string script = PrompterText();
     OpenFunctionsWindow(false);
-    ASSERT_NE(myFunctionsWindow, nullptr);
+    ASSERT_NE(gFunctionsWindowState.opened.window, nullptr);
     FunctionsGroupChosen(SInt16(kFunctionsSearchGroup + 1));
-    ASSERT_NE(FunctionsSearchWEHandle, nullptr);
+    ASSERT_NE(gFunctionsWindowState.searchField, nullptr);
     EXPECT_EQ(KeysWindow(), kFunctionsWindowReference);
     Type("mirror");
     EXPECT_EQ(FunctionsSearchText(), "mirror");
@@ -209,7 +211,7 @@ TEST_F(ToolWindowKeys, AClickOnAWindowsFrameGivesItTheKeys) {
     EXPECT_EQ(PrompterText(), "x" + script) << "typing goes into the script";
     EXPECT_EQ(TextOf(MacroEditWEHandle).find('x'), std::string::npos);
 
-    frameClick(myMacroEditorWindow);
+    frameClick(gMacroEditorState.opened.window);
     EXPECT_EQ(KeysWindow(), kMacroEditorWindowReference);
     OpenRegisteredWindow(kFindReplaceWindowReference);
     frameClick(myScrollWindow);

@@ -15,6 +15,7 @@
 #include "macros/line_tokens.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_editor.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_records.h"
 #include "macros/macro_windows.h"
 #include "macros/param_matching.h"
@@ -264,7 +265,7 @@ class UnsavedDocuments : public ProgramTest {
             EXPECT_TRUE(SettingsChangedByOperator());
             break;
         case Kind::MacroText:
-            EXPECT_NE(myMacroEditorWindow, nullptr);
+            EXPECT_NE(gMacroEditorState.opened.window, nullptr);
             EXPECT_TRUE(MacroEditorTextChanged());
             break;
         }
@@ -411,7 +412,7 @@ std::vector<Road> UnsavedDocuments::AllRoads() {
              MyWindowEventHandler(close, nullptr);
              TurnToSlotZero();
          }},
-        {"MacroEditorCloseBox", {M}, [](UnsavedDocuments&) { DoGoAway(myMacroEditorWindow); }},
+        {"MacroEditorCloseBox", {M}, [](UnsavedDocuments&) { DoGoAway(gMacroEditorState.opened.window); }},
         {"CloseAllWindows", {M}, [](UnsavedDocuments&) { Key('W', cmdKey | shiftKey); }},
         // Another macro source opened into the editor is added to its text.
         {"OpenMacroSource",

@@ -9,7 +9,13 @@
 #include "effects/mandala_editor_state.h"
 #include "foundation/window_registry.h"
 #include "foundation/window_translucency.h"
+#include "macros/command_window_state.h"
+#include "macros/functions_window_state.h"
+#include "macros/key_equiv_window_state.h"
+#include "macros/macro_editor_state.h"
+#include "macros/macro_monitor_state.h"
 #include "macros/macro_services.h"
+#include "macros/macros_globals_reset.h"
 #include "media/media_globals_reset.h"
 #include "media/record_window_state.h"
 #include "platform/windows.h"
@@ -88,13 +94,14 @@ TEST_F(WindowStateRecords, TheRecordWindowOpensIntoItsRecordHalfSeeThroughWhenTr
 
 // Every window's Translucent box is the same record, the one its row points into.
 TEST_F(WindowStateRecords, TheCommandWindowsTranslucentBoxIsOneRecord) {
-    gCommandTranslucency.on = true;
-    gCommandTranslucency.wait = 4;
-    gCommandTranslucency.hidden = true;
-    EXPECT_TRUE(gCommandTranslucency.on);
-    EXPECT_EQ(gCommandTranslucency.wait, 4);
-    EXPECT_TRUE(gCommandTranslucency.hidden);
-    EXPECT_EQ(RegisteredWindow(kCommandWindowReference)->opening.hidden, &gCommandTranslucency.hidden);
+    gCommandWindowState.translucency.on = true;
+    gCommandWindowState.translucency.wait = 4;
+    gCommandWindowState.translucency.hidden = true;
+    EXPECT_TRUE(gCommandWindowState.translucency.on);
+    EXPECT_EQ(gCommandWindowState.translucency.wait, 4);
+    EXPECT_TRUE(gCommandWindowState.translucency.hidden);
+    EXPECT_EQ(RegisteredWindow(kCommandWindowReference)->opening.hidden,
+              &gCommandWindowState.translucency.hidden);
 }
 
 // A row names its window's record, and the row's window, screen and item records are fields of it.
@@ -126,6 +133,13 @@ TEST_F(WindowStateRecords, TheLargestWindowsRowsNameTheirRecords) {
               &gHypertextWindowState.drawer.window);
     EXPECT_EQ(RegisteredWindow(kHypertextDrawerWindowReference)->device,
               &gHypertextWindowState.drawer.device);
+    // The macro windows' rows: the command window's is built from item lists, the four others are not.
+    ExpectRowNamesRecord(kMacroEditorWindowReference, gMacroEditorState);
+    ExpectRowNamesRecord(kFunctionsWindowReference, gFunctionsWindowState);
+    ExpectRowNamesRecord(kMacroMonitorWindowReference, gMacroMonitorState);
+    ExpectRowNamesRecord(kKeyEquivWindowReference, gKeyEquivWindowState);
+    ExpectRowNamesRecord(kCommandWindowReference, gCommandWindowState);
+    EXPECT_EQ(RegisteredWindow(kCommandWindowReference)->lastFocus, &gCommandWindowState.lastFocus);
     // The names the program reads are the records' fields.
     EXPECT_EQ(&gTextMergeWindowState.entryCount, &gTextMergeWindowState.entryCount);
     EXPECT_EQ(&gMandalaEditorState.colorMenuShown, &gMandalaEditorState.colorMenuShown);
@@ -135,6 +149,44 @@ TEST_F(WindowStateRecords, TheLargestWindowsRowsNameTheirRecords) {
     EXPECT_EQ(&gHypertextWindowState.style[1], &gHypertextWindowState.style[1]);
     EXPECT_EQ(&gFindReplaceWindowState.findText, &gFindReplaceWindowState.findText);
     EXPECT_EQ(&gFindReplaceWindowState.vowel, &gFindReplaceWindowState.vowel);
+}
+
+// The macros' reset puts the macro windows' records back to their start values, keeping the windows open.
+TEST_F(WindowStateRecords, TheMacrosResetPutsTheWindowsRecordsBackAndKeepsThemOpen) {
+    OpenRegisteredWindow(kCommandWindowReference);
+    OpenRegisteredWindow(kKeyEquivWindowReference);
+    WindowPtr command = RegisteredWindowPtr(kCommandWindowReference);
+    WindowPtr keys = RegisteredWindowPtr(kKeyEquivWindowReference);
+    ASSERT_NE(command, nullptr);
+    ASSERT_NE(keys, nullptr);
+    gCommandWindowState.autoDismiss = 1;
+    gCommandWindowState.translucency.on = true;
+    gKeyEquivWindowState.offsetX = 9;
+    gKeyEquivWindowState.opacity = 40;
+    gMacroEditorState.status = "Compiled";
+    gMacroEditorState.mouseTextPosAtClick = 12;
+    gFunctionsWindowState.listSelect = 3;
+    gFunctionsWindowState.searchText = "scroll";
+    gMacroMonitorState.inspectOn = 1;
+    gMacroMonitorState.nextLines[2][0] = 1;
+    ResetMacroGlobals();
+    EXPECT_EQ(gCommandWindowState.opened.window, command);
+    EXPECT_NE(gCommandWindowState.opened.dialog, nullptr);
+    EXPECT_EQ(gCommandWindowState.autoDismiss, 0);
+    EXPECT_FALSE(gCommandWindowState.translucency.on);
+    EXPECT_EQ(gKeyEquivWindowState.opened.window, keys);
+    EXPECT_EQ(gKeyEquivWindowState.offsetX, 0);
+    EXPECT_EQ(gKeyEquivWindowState.opacity, 100);
+    EXPECT_EQ(gMacroEditorState.status, "");
+    EXPECT_EQ(gMacroEditorState.mouseTextPosAtClick, -1);
+    EXPECT_EQ(gFunctionsWindowState.listSelect, 0);
+    EXPECT_EQ(gFunctionsWindowState.searchText, "");
+    EXPECT_EQ(gMacroMonitorState.inspectOn, 0);
+    EXPECT_EQ(gMacroMonitorState.nextLines[2][0], 0);
+    EXPECT_TRUE(CloseRegisteredWindow(kCommandWindowReference));
+    EXPECT_EQ(gCommandWindowState.opened.window, nullptr);
+    EXPECT_TRUE(CloseRegisteredWindow(kKeyEquivWindowReference));
+    EXPECT_EQ(gKeyEquivWindowState.opened.window, nullptr);
 }
 
 // Each folder's reset puts its records back to their start values, the open mandala editor, find window,
