@@ -583,10 +583,10 @@ MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStr
         return true;
     case kCmdInstructions: {
         if (!p.Given(0)) return true;
-        const bool wanted = p.Number(0) == 32000 ? !gInstructionsShowing : p.Number(0) != 0;
-        if (wanted && !gInstructionsShowing)
+        const bool wanted = p.Number(0) == 32000 ? !gHelpWindowState.instructionsShowing : p.Number(0) != 0;
+        if (wanted && !gHelpWindowState.instructionsShowing)
             ForceCommand(kPrompterWindowReference, kWindowsMenuID, kInstructionsItem);
-        else if (!wanted && gInstructionsShowing)
+        else if (!wanted && gHelpWindowState.instructionsShowing)
             CloseHelpWindow(0);
         return true;
     }

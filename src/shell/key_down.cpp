@@ -1,5 +1,6 @@
 // The key-down dispatcher: each key is offered to a fixed series of stages (command keys, option-digit
 // bookmarks, the scroll keys, the general keys, typing) and the first that has a use for it takes it.
+#include "media/media_queue_window_state.h"
 #include "prefs/prefs_changed.h"
 #include "shell/input_dispatch.h"
 
@@ -155,7 +156,7 @@ bool StopMediaByKey() {
     if (gLiveCaptureRunning) StopLiveCapture();
     if (playingMovie) {
         killMovies();
-        if (myMediaQueueWindow) PutMediaQueueInList();
+        if (gMediaQueueWindowState.opened.window) PutMediaQueueInList();
     }
     if (gChan && IsSpeaking(gChan)) {
         StopSpeech(gChan);
@@ -201,7 +202,7 @@ void CommandKey(const PlatformEvent& event) {
     if (key == '.' && StopMediaByKey()) return;
     if (key == ',' && playingMovie) {
         finishAMovie();
-        if (myMediaQueueWindow) PutMediaQueueInList();
+        if (gMediaQueueWindowState.opened.window) PutMediaQueueInList();
         return;
     }
     if (key == 'G') return FindWithoutDialog(&curEvent, nullptr);

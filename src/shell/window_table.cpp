@@ -4,6 +4,7 @@
 // shell's menus, frames and scroll bars reach it. The shell's dispatchers go through these entries rather
 // than comparing a window with each of the program's windows.
 #include "shell/window_table.h"
+#include "media/cue_light_window_state.h"
 #include "prefs/prefs_changed.h"
 
 #include "controls/control_drawing.h"
@@ -90,7 +91,7 @@ void PaintCueLight(WindowPtr window) {
 }
 
 void PrompterMoved() {
-    if (myCueLightWindow) PositionCueLightWindow();
+    if (gCueLightWindowState.opened.window) PositionCueLightWindow();
 }
 
 // ---- Closing ----
@@ -339,8 +340,9 @@ SInt16 RegisterProgramWindows() {
 
     WindowEntry cueLight;
     cueLight.reference = kCueLightWindowReference;
-    cueLight.window = &myCueLightWindow;
-    cueLight.device = &myCueLightDevice;
+    cueLight.window = &gCueLightWindowState.opened.window;
+    cueLight.device = &gCueLightWindowState.opened.device;
+    cueLight.state = WindowStateRecord::Of(gCueLightWindowState);
     cueLight.open = OpenCueLightWindow;
     cueLight.close = CloseCueLightWindow;
     cueLight.update = PaintCueLight;

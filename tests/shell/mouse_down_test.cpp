@@ -4,6 +4,7 @@
 #include "foundation/program_colors.h"
 #include "program_fixture.h"
 #include "support/dialog_player.h"
+#include "texttools/help_window_state.h"
 
 #include "effects/effects.h"
 #include "effects/mandala_design.h"
@@ -588,9 +589,9 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
         WEInsert(text.data(), SInt32(text.size()), nullptr, nullptr, *we, 0);
     }
     myMacroEditorWindow = editor;
-    myHelpWindow = help;
+    gHelpWindowState.opened.window = help;
     // Each window's text rectangle, whose top-left corner the offsets are taken from.
-    gMacroEditTextRect = gHelpTextRect = Rect{0, 0, 150, 300};
+    gMacroEditTextRect = gHelpWindowState.textRect = Rect{0, 0, 150, 300};
     SetPref(gThePreferences, kPrefAllowHandTool, 1);
     const Point inText{10, 40};
     const Point below{180, 40};
@@ -608,8 +609,8 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
         {"help, control-click drag", help, inText, controlKey, 0, 99, 0, 99},
     };
     for (const auto& c : cases) {
-        gMEMouseClickedVariable = gHelpMouseClickedVariable = 0;
-        gMEMouseTextPosAtClickVariable = gHelpMouseTextPosAtClickVariable = 99;
+        gMEMouseClickedVariable = gHelpWindowState.mouseClicked = 0;
+        gMEMouseTextPosAtClickVariable = gHelpWindowState.mouseTextPosAtClick = 99;
         PlatformEvent click = Click(c.point, c.modifiers);
         click.window = c.window;
         // The release is queued first: a click in a tool window's text is tracked until it.
@@ -618,7 +619,7 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
         if (c.modifiers & controlKey) AnswerNextPopUpMenu(0);
         DoMouseDown(click);
         EXPECT_EQ(gMEMouseClickedVariable, c.editorClicked) << c.name;
-        EXPECT_EQ(gHelpMouseClickedVariable, c.helpClicked) << c.name;
+        EXPECT_EQ(gHelpWindowState.mouseClicked, c.helpClicked) << c.name;
         // The offset under the point: a few characters into the first line.
         if (c.editorOffset == 5) {
             EXPECT_GT(gMEMouseTextPosAtClickVariable, 0) << c.name;
@@ -627,13 +628,13 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
             EXPECT_EQ(gMEMouseTextPosAtClickVariable, c.editorOffset) << c.name;
         }
         if (c.helpOffset == 5) {
-            EXPECT_GT(gHelpMouseTextPosAtClickVariable, 0) << c.name;
-            EXPECT_LT(gHelpMouseTextPosAtClickVariable, 19) << c.name;
+            EXPECT_GT(gHelpWindowState.mouseTextPosAtClick, 0) << c.name;
+            EXPECT_LT(gHelpWindowState.mouseTextPosAtClick, 19) << c.name;
         } else {
-            EXPECT_EQ(gHelpMouseTextPosAtClickVariable, c.helpOffset) << c.name;
+            EXPECT_EQ(gHelpWindowState.mouseTextPosAtClick, c.helpOffset) << c.name;
         }
     }
-    myMacroEditorWindow = myHelpWindow = nullptr;
+    myMacroEditorWindow = gHelpWindowState.opened.window = nullptr;
     for (WEReference* we : {&MacroEditWEHandle, &HelpWEHandle}) {
         WEDispose(*we);
         *we = nullptr;

@@ -5,6 +5,7 @@
 #include "foundation/usable_areas.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_windows.h"
+#include "media/media_queue_window_state.h"
 #include "media/media_windows.h"
 #include "platform/menus.h"
 #include "prefs/companion_records.h"
@@ -36,7 +37,7 @@ TEST_F(ProgramTest, WindowsOpenedOneAfterAnotherStandApart) {
         WindowPtr* window;
     } opened[] = {
         {kTextMergeWindowItem, &gTextMergeWindowState.opened.window},
-        {kMediaQueueWindowItem, &myMediaQueueWindow},
+        {kMediaQueueWindowItem, &gMediaQueueWindowState.opened.window},
         {kCommandWindowItem, &myCommandWindow},
         {kHypertextWindowItem, &gHypertextWindowState.opened.window},
     };

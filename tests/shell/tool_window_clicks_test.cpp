@@ -20,6 +20,7 @@
 #include "macros/macros_globals_reset.h"
 #include "media/media_globals_reset.h"
 #include "media/media_list.h"
+#include "media/media_queue_window_state.h"
 #include "media/media_windows.h"
 #include "media/playing_media.h"
 #include "platform/clipboard.h"
@@ -37,7 +38,9 @@
 #include "shell/input_dispatch.h"
 #include "shell/tool_window_clicks.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_style_window_state.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_dictionary.h"
@@ -77,7 +80,7 @@ void ResetToolWindowState() {
     myMacroEditorText = gMacroEditWordLineArray = nullptr;
     gTotalMacroEditWords = 0;
     ResetMediaGlobals();
-    gInstructionsShowing = false;
+    gHelpWindowState.instructionsShowing = false;
     gCalls.clear();
 }
 
@@ -96,9 +99,10 @@ class ToolWindowClicks : public ProgramTest {
         if (myCommandWindow && myCommandWindow != window) CloseCommandWindow(0);
         ResetToolWindowState();
         SetPendingCallObserver(nullptr);
-        for (WindowPtr* global : {&myFunctionsWindow, &myMacroMonitorWindow, &myMacroEditorWindow,
-                                  &myHelpWindow, &gHypertextWindowState.drawer.window,
-                                  &gTextMergeWindowState.opened.window, &myMediaQueueWindow})
+        for (WindowPtr* global :
+             {&myFunctionsWindow, &myMacroMonitorWindow, &myMacroEditorWindow,
+              &gHelpWindowState.opened.window, &gHypertextWindowState.drawer.window,
+              &gTextMergeWindowState.opened.window, &gMediaQueueWindowState.opened.window})
             if (*global == window) *global = nullptr;
         if (list) LDispose(list);
         DisposeWindow(window);
@@ -200,16 +204,18 @@ const ButtonCase kButtonCases[] = {
     {"macro editor to command", &myMacroEditorWindow, &gMacroToCommandRect, "OpenCommandWindow",
      NothingToPrepare, [] { return myCommandWindow != nullptr; }},
     // Over the dictionary's listing the fourth button makes the listing one point larger.
-    {"help button over the dictionary's listing", &myHelpWindow, &gHelpButtonRect[3],
-     "ProcessSearchDictHelpButton",
+    {"help button over the dictionary's listing", &gHelpWindowState.opened.window,
+     &gHelpWindowState.buttonRect[3], "ProcessSearchDictHelpButton",
      [] {
-         gHelpShowingSearchDict = true;
+         gHelpWindowState.showingSearchDict = true;
          SetPref(gThePreferences, kPrefSearchDictTextSize, 18);
      },
      [] { return GetPref(gThePreferences, kPrefSearchDictTextSize) == 19; }},
     // Going back shows the instructions' contents page again.
-    {"help button 1 over the instructions", &myHelpWindow, &gHelpButtonRect[0], "ReturnHyperToHelp",
-     [] { gInstructionsShowing = true, gHelpHyperShowing = false; }, [] { return gHelpHyperShowing; }},
+    {"help button 1 over the instructions", &gHelpWindowState.opened.window, &gHelpWindowState.buttonRect[0],
+     "ReturnHyperToHelp",
+     [] { gHelpWindowState.instructionsShowing = true, gHelpWindowState.hyperShowing = false; },
+     [] { return gHelpWindowState.hyperShowing; }},
     // Adding and clearing change the merge list itself.
     {"text merge add", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.addRect,
      "AddTextMergeText", NothingToPrepare, [] { return gTextMergeWindowState.entryCount == 1; }},
@@ -246,8 +252,8 @@ TEST_F(ToolWindowClicks, AButtonCallsItsOperationOnlyWhenLetGoInsideIt) {
 
 // The pause button's operation is built: it is seen by what it does, the media list paused and resumed.
 TEST_F(ToolWindowClicks, TheMediaQueuePauseButtonTogglesThePauseOnlyWhenLetGoInsideIt) {
-    myMediaQueueWindow = window;
-    gMediaQueuePauseRect = kButton;
+    gMediaQueueWindowState.opened.window = window;
+    gMediaQueueWindowState.pauseRect = kButton;
     ClickAndRelease(kInside, kOutside);
     EXPECT_FALSE(gPausePlayingMovies);
     ClickAndRelease(kInside, kInside);
@@ -277,20 +283,21 @@ const ToggleCase kToggleCases[] = {
      [] { return SInt32(gMacroMonitorOpacity); }},
     {"macro editor opacity", &myMacroEditorWindow, &gMacroOpacityRect,
      [] { return SInt32(gMacroEditOpacity); }},
-    {"help opacity", &myHelpWindow, &gHelpOpacityRect, [] { return SInt32(gHelpOpacity); }},
+    {"help opacity", &gHelpWindowState.opened.window, &gHelpWindowState.opacityRect,
+     [] { return SInt32(gHelpWindowState.opacity); }},
     {"text merge opacity", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.opacityRect,
      [] { return SInt32(gTextMergeWindowState.opacity); }},
-    {"media queue opacity", &myMediaQueueWindow, &gMediaQueueOpacityRect,
-     [] { return SInt32(gMediaQueueWinOpacity); }},
+    {"media queue opacity", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.opacityRect,
+     [] { return SInt32(gMediaQueueWindowState.opacity); }},
     {"macro monitor auto-pause", &myMacroMonitorWindow, &gMacroMonitorAutoPauseRect,
      [] { return SInt32(gMacroMonitorAutoPauseOn); }},
     {"macro monitor inspect", &myMacroMonitorWindow, &gMacroMonitorInspectRect,
      [] { return SInt32(gInspectOn); }},
     {"text merge switch", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.enableRect,
      [] { return SInt32(GetPref(gThePreferences, kPrefAllowTextMerge)); }},
-    {"media queue repeat", &myMediaQueueWindow, &gMediaQueueRepeatRect,
+    {"media queue repeat", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.repeatRect,
      [] { return SInt32(gLoopPlayingMovies); }},
-    {"media queue pause", &myMediaQueueWindow, &gMediaQueuePauseRect,
+    {"media queue pause", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.pauseRect,
      [] { return SInt32(gPausePlayingMovies); }},
 };
 
@@ -331,7 +338,7 @@ TEST_F(ToolWindowClicks, TheSizeCornerOfAListWindowDoesNothingAndSaysNothing) {
         {"macro monitor", &myMacroMonitorWindow, &gMacroMonitorKillRect},
         {"hypertext drawer", &gHypertextWindowState.drawer.window, nullptr},
         {"text merge", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.clearRect},
-        {"media queue", &myMediaQueueWindow, &gMediaQueuePauseRect},
+        {"media queue", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.pauseRect},
     };
     for (const auto& c : cases) {
         ResetToolWindowState();
@@ -563,7 +570,7 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
     key.kind = EventKind::KeyDown;
     key.charCode = 'a';
     // The focus in a window that is closed, or in no window's dialog: no tool window takes the key.
-    myFindStyleWindow = nullptr;
+    gFindStyleWindowState.opened.window = nullptr;
     gHasfocusDialog = &findDialog;
     gCalls.clear();
     DoKeyDown(key);
@@ -645,14 +652,14 @@ TEST_F(ToolWindowClicks, AClickOutsideTheMacroEditorsTextLeavesTheHelpValuesAlon
     myMacroEditorWindow = window;
     gMacroEditTextRect = Rect{0, 0, 150, 385};
     gMacroExtraRect = Rect{284, 0, 300, 385};
-    gHelpMouseClickedVariable = 0;
-    gHelpMouseTextPosAtClickVariable = 7;
+    gHelpWindowState.mouseClicked = 0;
+    gHelpWindowState.mouseTextPosAtClick = 7;
     gMEMouseTextPosAtClickVariable = 3;
     ClickAndRelease(Point{290, 100}, Point{290, 100});
     EXPECT_EQ(gMEMouseClickedVariable, 1);
     EXPECT_EQ(gMEMouseTextPosAtClickVariable, -1);
-    EXPECT_EQ(gHelpMouseClickedVariable, 0);
-    EXPECT_EQ(gHelpMouseTextPosAtClickVariable, 7);
+    EXPECT_EQ(gHelpWindowState.mouseClicked, 0);
+    EXPECT_EQ(gHelpWindowState.mouseTextPosAtClick, 7);
 }
 
 } // namespace
@@ -670,9 +677,11 @@ TEST_F(ToolWindowClicks, OnlyTheProgressBarAndInspectKeepTheMouseCountedAsDown) 
         bool staysDown;
     } cases[] = {
         // What the bar does is seen in TheMediaProgressBarMovesThePlayingEntry.
-        {"media progress bar", &myMediaQueueWindow, &gMediaQueueProgressRect, nullptr, true},
+        {"media progress bar", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.progressRect,
+         nullptr, true},
         {"macro monitor inspect", &myMacroMonitorWindow, &gMacroMonitorInspectRect, nullptr, true},
-        {"media loop", &myMediaQueueWindow, &gMediaQueueLoopRect, nullptr, false},
+        {"media loop", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.loopRect, nullptr,
+         false},
         {"macro monitor kill", &myMacroMonitorWindow, &gMacroMonitorKillRect, nullptr, false},
     };
     for (const auto& c : cases) {
@@ -695,8 +704,8 @@ TEST_F(ToolWindowClicks, TheMediaProgressBarMovesThePlayingEntry) {
     LogMovie("/media/a.mov");
     ASSERT_TRUE(playingMovie);
     EXPECT_EQ(GetPlayingMovieTimePercentage(), 0.0);
-    myMediaQueueWindow = window;
-    gMediaQueueProgressRect = kButton;
+    gMediaQueueWindowState.opened.window = window;
+    gMediaQueueWindowState.progressRect = kButton;
     ClickAndRelease(kInside, kInside);
     EXPECT_NEAR(GetPlayingMovieTimePercentage(), 0.5, 0.01);
     killMovies();
@@ -710,8 +719,8 @@ TEST_F(ToolWindowClicks, TheMediaLoopButtonWithoutASelectionLoopsTheEntryThatPla
     LogMovie("/media/a.mov");
     LogMovie("/media/b.mov");
     ASSERT_EQ(currentMoviePlaying, 0);
-    myMediaQueueWindow = window;
-    gMediaQueueLoopRect = kButton;
+    gMediaQueueWindowState.opened.window = window;
+    gMediaQueueWindowState.loopRect = kButton;
     ClickAndRelease(kInside, kInside);
     EXPECT_TRUE(GetMediaLooped(0));
     EXPECT_FALSE(GetMediaLooped(1));
