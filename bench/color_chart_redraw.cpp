@@ -4,6 +4,7 @@
 #include "support/allocation_counter.h"
 #include "support/plain_frame_copy.h"
 #include "support/program_start.h"
+#include "texttools/color_chart_window_state.h"
 
 #include "platform/windows.h"
 #include "resource_names.h"
@@ -22,11 +23,11 @@ const std::string& ProgramHome(benchmark::State& state) {
 void MeasureRedraws(benchmark::State& state, SInt16 width, SInt16 height) {
     if (ProgramHome(state).empty()) return;
     OpenColorChartWindow();
-    if (!myColorChartWindow) {
+    if (!gColorChartWindowState.opened.window) {
         state.SkipWithError("the colour chart did not open");
         return;
     }
-    SizeWindow(myColorChartWindow, width, height, false);
+    SizeWindow(gColorChartWindowState.opened.window, width, height, false);
     DoColorChartMenuChoice(kColorChartOrdersMenuID, kChartReshuffledOrder + 1, -1);
     // The first redraw makes the list; every later one only reshuffles and paints.
     ReshuffleColorChart();

@@ -6,6 +6,7 @@
 #include "support/plain_frame_copy.h"
 #include "support/program_start.h"
 #include "support/sample_script.h"
+#include "texttools/syllable_sync_window_state.h"
 
 #include "foundation/syllable_arrays.h"
 #include "platform/clock.h"
@@ -36,7 +37,7 @@ void BM_SyllableTap(benchmark::State& state) {
         OpenSyllableSyncWindow();
         opened = true;
     }
-    if (!mySyllableSyncWindow || gTotalSyllables < kShownSyllables) {
+    if (!gSyllableSyncWindowState.opened.window || gTotalSyllables < kShownSyllables) {
         state.SkipWithError("the syllable-sync window did not open on the script");
         return;
     }

@@ -2,17 +2,13 @@
 #pragma once
 
 #include "effects/mandala_editor_state.h"
+#include "effects/overlay_editor_state.h"
 #include "platform/drawing.h"
 #include "platform/windows.h"
 
-// Each window is null while closed; its device is the screen it is drawn on (the mandala editor's are
-// fields of its record).
-extern WindowPtr myOverlayWindow;
-extern GDHandle myOverlayDevice;
-
-// The item records of the tool windows built from item lists; null while closed.
+// Each editor's window, screen and item records are fields of its record (mandala_editor_state.h,
+// overlay_editor_state.h).
 struct MyDialogRec;
-extern MyDialogRec* gOverlayDialog;
 
 // Lay the window out for its new content size, and close it (alreadyGone 1: the window itself is gone
 // already, only its contents are released).

@@ -3,6 +3,7 @@
 // allocates nothing once the rectangle list has room for every overlay.
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
+#include "effects/overlay_editor_state.h"
 #include "effects/overlays.h"
 #include "foundation/offscreen_copy.h"
 #include "foundation/program_colors.h"
@@ -72,7 +73,7 @@ void DrawOverlay(const OverlayRec& record, LongRect where, const Rect& area, GWo
     // keeps the key colours alone for the keep-only effect.
     CopyOffscreentoOffscreen(record.picture, port, &from, &to, false, false, 0, 0, nullptr, sourceMode, keys,
                              nullptr, kDestinationCopy, nullptr, nullptr, true, record.slots[0].percent);
-    if (myOverlayWindow && record.selected) FrameSelected(whole);
+    if (gOverlayEditorState.opened.window && record.selected) FrameSelected(whole);
 }
 
 } // namespace
@@ -113,7 +114,7 @@ void DisposeOverlayRectangles() {
 }
 
 void CopyOverlaysToPort(SInt16 layer) {
-    if (gOverlayShowWhatRadioValue == 2 || gOverlayList.empty()) return;
+    if (gOverlayEditorState.showWhat == 2 || gOverlayList.empty()) return;
     GrafPtr port = nullptr;
     GetPort(&port);
     if (!port) return;
@@ -122,7 +123,7 @@ void CopyOverlaysToPort(SInt16 layer) {
     for (size_t i = gOverlayList.size(); i-- > 0;) {
         const OverlayRec& record = gOverlayList[i];
         if (record.layer != layer || !record.picture) continue;
-        if (gOverlayShowWhatRadioValue == 1 && !record.selected) continue;
+        if (gOverlayEditorState.showWhat == 1 && !record.selected) continue;
         DrawOverlay(record, gOverlayRectangleList[i], gScrollTextRect, port);
     }
     SetPort(port);

@@ -2,6 +2,7 @@
 // the window functions the rest of the program calls.
 #pragma once
 
+#include "effects/overlay_editor_state.h"
 #include "effects/overlays.h"
 #include "foundation/window_translucency.h"
 #include "platform/events.h"
@@ -15,16 +16,9 @@ inline constexpr SInt16 kOverlayLastItem = kOverlayClearTextBoxItem;
 // The four colour rows stand one under the other, ten items each.
 inline constexpr SInt16 kOverlaySlotRowItems = 10;
 
-// The editor's state; translucency and the linked size outlive the window.
-extern Translucency gOverlayTranslucency;
-// The editor's translucency box with the state above.
+// The editor's state is one record (overlay_editor_state.h); its translucency box with the record's.
 struct EditorTranslucency;
 EditorTranslucency OverlayTranslucency();
-extern bool gOverlayLinked;
-// An edit was committed: the click handler refreshes the list when it ends.
-extern bool gDolistafterclick;
-// The item rectangles as the item list gives them: the column the list's height is laid out from.
-extern std::vector<Rect> gOverlayListRects;
 
 // Moves the current overlay to another place (clamped); it stays current and all are renumbered. False
 // when there is no current overlay or it stays where it is.

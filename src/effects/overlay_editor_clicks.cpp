@@ -14,6 +14,7 @@
 #include "effects/item_list_editor.h"
 #include "effects/mandalas.h"
 #include "effects/overlay_design.h"
+#include "effects/overlay_editor_state.h"
 #include "foundation/click_kinds.h"
 #include "foundation/color_dialog.h"
 #include "foundation/file_dialogs.h"
@@ -40,7 +41,7 @@ constexpr WindowReference kRef = kOverlayWindowReference;
 constexpr SInt16 kHelpMenu = kOverlayEditorHelpMenu, kHelpLines = kOverlayEditorHelpLines;
 
 MyControlItem* Item(SInt16 n) {
-    return ControlFromItemNum(gOverlayDialog, n);
+    return ControlFromItemNum(gOverlayEditorState.opened.dialog, n);
 }
 
 OverlayRec* Current() {
@@ -65,7 +66,7 @@ void OpenDialogFor(SInt16 purpose, SInt16 typeCount, const OSType* types) {
 }
 
 void SwitchOverlays() {
-    const bool on = DoMyCheck(kRef, gOverlayDialog, Item(kOverlaysOnItem)) != 0;
+    const bool on = DoMyCheck(kRef, gOverlayEditorState.opened.dialog, Item(kOverlaysOnItem)) != 0;
     ChangePref(kPrefOverlaysOn, on ? 1 : 0);
     ResetScreenIfScrolling();
 }
@@ -75,7 +76,7 @@ void SwitchOverlays() {
 void ShowAddedOverlays() {
     if (GetPref(gThePreferences, kPrefOverlaysOn)) return;
     ChangePref(kPrefOverlaysOn, 1);
-    ExternalSetMyControlChecked(kRef, gOverlayDialog, kOverlaysOnItem, true);
+    ExternalSetMyControlChecked(kRef, gOverlayEditorState.opened.dialog, kOverlaysOnItem, true);
 }
 
 // A pop-up's new choice for a field of the current overlay, when it differs.
@@ -89,14 +90,14 @@ void PopupField(SInt16 item, OverlayParam id, SInt16 code) {
 void CheckField(SInt16 item, OverlayParam id) {
     OverlayRec* record = Current();
     if (!record) return;
-    const SInt16 state = DoMyCheck(kRef, gOverlayDialog, Item(item));
+    const SInt16 state = DoMyCheck(kRef, gOverlayEditorState.opened.dialog, Item(item));
     SetOverlayValue(id, 0, 68, state, record);
 }
 
 void RadioField(SInt16 item, OverlayParam id, SInt32 value) {
     OverlayRec* record = Current();
     if (!record) return;
-    DoMyRadio(kRef, gOverlayDialog, item);
+    DoMyRadio(kRef, gOverlayEditorState.opened.dialog, item);
     SetOverlayValue(id, 0, 68, value, record);
 }
 
@@ -122,7 +123,7 @@ void AddOverlayTo(ListAddition how) {
 // shows is redrawn at once while it scrolls.
 constexpr ItemListEditor kOverlayList{
     .reference = kRef,
-    .dialog = gOverlayDialog,
+    .dialog = gOverlayEditorState.opened.dialog,
     .items = {.translucent = kOverlayTranslucentItem,
               .scrollKnife = kOverlayScrollKnifeItem,
               .clearTextBox = kOverlayClearTextBoxItem,
@@ -142,7 +143,7 @@ constexpr ItemListEditor kOverlayList{
               .showFirst = kOverlayShowAllItem,
               .showLast = kOverlayShowNoneItem},
     .current = gCurrentOverlay,
-    .showWhat = gOverlayShowWhatRadioValue,
+    .showWhat = gOverlayEditorState.showWhat,
     .count = [] { return SInt32(gOverlayList.size()); },
     .hasCurrent = [] { return Current() != nullptr; },
     .translucency = OverlayTranslucency,
@@ -240,7 +241,8 @@ void ItemClick(SInt16 item) {
         }
         return;
     case kOverlayKeepProportionsItem:
-        gOverlayLinked = DoMyCheck(kRef, gOverlayDialog, Item(kOverlayKeepProportionsItem)) != 0;
+        gOverlayEditorState.linked =
+            DoMyCheck(kRef, gOverlayEditorState.opened.dialog, Item(kOverlayKeepProportionsItem)) != 0;
         return;
     case kOverlayReloadItem:
         if (record) SetOverlayValue(kOvReloadPicture, 0, 64, 0, nullptr);
@@ -284,7 +286,7 @@ SInt16 ItemAt(Point point) {
     for (SInt16 n = 1; n <= kOverlayLastItem; ++n) {
         const MyControlItem* r = Item(n);
         if (!r || (r->kind & (kMyKindHidden | kMyKindDisabled)) || (r->flags & kMyFlagInactive)) continue;
-        Rect hit = MyControlHitRect(gOverlayDialog, r);
+        Rect hit = MyControlHitRect(gOverlayEditorState.opened.dialog, r);
         if (PtInRect(point, &hit)) return n;
     }
     return 0;
@@ -302,8 +304,8 @@ SInt16 HelpPopup(SInt16 item, Point point) {
     LocalToGlobal(&at);
     const SInt32 choice = PopUpMenuSelect(menu, at.v, at.h, 1);
     DisposeMenu(menu);
-    SetPort(GetWindowPort(myOverlayWindow));
-    UpdateMyDialogWindow(kRef, gOverlayDialog, 0);
+    SetPort(GetWindowPort(gOverlayEditorState.opened.window));
+    UpdateMyDialogWindow(kRef, gOverlayEditorState.opened.dialog, 0);
     return (choice & 0xFFFF) == 1 ? item : SInt16(0);
 }
 
@@ -332,10 +334,10 @@ bool ReadFieldNumber(MyDialogRec* dialog, SInt16 item, SInt32* number) {
 } // namespace
 
 void MouseInOverlayWindow(const EventRecord* event, MyDialogRec* dialog, Point point, SInt16 item) {
-    if (!dialog || dialog != gOverlayDialog || !myOverlayWindow) return;
+    if (!dialog || dialog != gOverlayEditorState.opened.dialog || !gOverlayEditorState.opened.window) return;
     MyDialogLock lock(dialog);
     const UInt16 modifiers = event ? event->modifiers : GetCurrentKeyModifiers();
-    SetPort(GetWindowPort(myOverlayWindow));
+    SetPort(GetWindowPort(gOverlayEditorState.opened.window));
     if (item == 0 && (modifiers & controlKey)) {
         const SInt16 under = ItemAt(point);
         if (under == 0) return;
@@ -352,7 +354,7 @@ void MouseInOverlayWindow(const EventRecord* event, MyDialogRec* dialog, Point p
     if (gHasfocus && gHasfocusDialog == dialog && gHasfocus != Item(item) && kind != kMyEditText)
         SetMyControlEditFocus(kRef, dialog, gHasfocus->itemNumber, false);
     ItemClick(item);
-    if (gDolistafterclick) Refresh(4);
+    if (gOverlayEditorState.listAfterClick) Refresh(4);
 }
 
 SInt16 ExecuteOverlayEditControl(MyDialogRec* dialog, SInt16 item) {
@@ -363,7 +365,7 @@ SInt16 ExecuteOverlayEditControl(MyDialogRec* dialog, SInt16 item) {
     switch (item) {
     case kOverlayWidthItem:
     case kOverlayHeightItem:
-        if (!CommitOverlaySize(r, item == kOverlayWidthItem, number, gOverlayLinked)) return 0;
+        if (!CommitOverlaySize(r, item == kOverlayWidthItem, number, gOverlayEditorState.linked)) return 0;
         Refresh(64);
         ResetScreenIfScrolling();
         break;
@@ -390,7 +392,7 @@ SInt16 ExecuteOverlayEditControl(MyDialogRec* dialog, SInt16 item) {
         SpiroDebugMessage("this overlay edit control needs attention");
         return 0;
     }
-    gDolistafterclick = true;
+    gOverlayEditorState.listAfterClick = true;
     return 1;
 }
 
@@ -404,7 +406,7 @@ void OverlaySliderMoved(SInt16 item, SInt32 value) {
 }
 
 void OverlayWindowClick(const PlatformEvent& event, Point point) {
-    if (!gOverlayDialog) return;
+    if (!gOverlayEditorState.opened.dialog) return;
     EventRecord click = ClickAsControlClick(event);
-    MouseInOverlayWindow(&click, gOverlayDialog, point, 0);
+    MouseInOverlayWindow(&click, gOverlayEditorState.opened.dialog, point, 0);
 }

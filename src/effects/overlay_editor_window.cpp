@@ -16,6 +16,7 @@
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
 #include "effects/overlay_design.h"
+#include "effects/overlay_editor_state.h"
 #include "foundation/window_placement.h"
 #include "foundation/window_references.h"
 #include "platform/events.h"
@@ -53,11 +54,11 @@ constexpr SInt16 kSeparators[] = {kOverlayPictureRuleItem,
                                   kOverlaySlotRuleItem + 2 * kOverlaySlotRowItems};
 
 MyDialogRec* Dialog() {
-    return gOverlayDialog;
+    return gOverlayEditorState.opened.dialog;
 }
 
 MyControlItem* Item(SInt16 n) {
-    return ControlFromItemNum(gOverlayDialog, n);
+    return ControlFromItemNum(gOverlayEditorState.opened.dialog, n);
 }
 
 void SetKind(SInt16 n, UInt16 kind) {
@@ -145,9 +146,9 @@ void InitializeOverlayButtons() {
 // The list takes its height for the count and what stands below it moves along; true when anything moved.
 bool FitListToCount() {
     MyDialogRec* d = Dialog();
-    if (gOverlayListRects.size() < size_t(kOverlayLastItem)) return false;
-    const std::vector<Rect> column =
-        WithListHeight(gOverlayListRects, kOverlayListItem, EditorListHeight(gOverlayList.size()));
+    if (gOverlayEditorState.listRects.size() < size_t(kOverlayLastItem)) return false;
+    const std::vector<Rect> column = WithListHeight(gOverlayEditorState.listRects, kOverlayListItem,
+                                                    EditorListHeight(gOverlayList.size()));
     bool moved = false;
     for (SInt16 n = 1; n <= SInt16(column.size()); ++n) {
         const MyControlItem* r = Item(n);
@@ -171,7 +172,7 @@ void ShowList() {
     for (size_t i = 0; i < gOverlayList.size(); ++i)
         if (gOverlayList[i].selected) SelectMyControlList(kRef, d, kOverlayListItem, SInt16(i), true);
     if (gCurrentOverlay >= 0) MyControlListAutoScroll(kRef, d, kOverlayListItem);
-    gDolistafterclick = false;
+    gOverlayEditorState.listAfterClick = false;
 }
 
 void ShowNumberMenu(const OverlayRec* r) {
@@ -225,11 +226,11 @@ void ShowEffects(const OverlayRec* r) {
 } // namespace
 
 void OverlaySetValues(MyDialogRec* d, SInt16 what) {
-    if (!d || d != gOverlayDialog) return;
+    if (!d || d != gOverlayEditorState.opened.dialog) return;
     MyDialogLock lock(d);
     const OverlayRec* r = OverlayAt(gCurrentOverlay);
     if (what & 1) {
-        Check(kOverlayTranslucentItem, gOverlayTranslucency.on != 0);
+        Check(kOverlayTranslucentItem, gOverlayEditorState.translucency.on != 0);
         const SInt32 blade = gScrollOn == kScrollOnEditable ? kKnifeRight : kKnifeLeft;
         ExternalSetMyControlValues(kRef, d, kOverlayScrollKnifeItem, &blade, nullptr, nullptr);
     }
@@ -246,14 +247,14 @@ void OverlaySetValues(MyDialogRec* d, SInt16 what) {
     if (what & 4) ShowList();
     if (what & 8)
         for (SInt16 n = kOverlayShowAllItem; n <= kOverlayShowNoneItem; ++n)
-            Check(n, gOverlayShowWhatRadioValue == n - kOverlayShowAllItem);
+            Check(n, gOverlayEditorState.showWhat == n - kOverlayShowAllItem);
     if (what & 16) {
         for (SInt16 n : {kOverlayDesignPosition, kOverlayDesignColor[0], kOverlayDesignColor[1],
                          kOverlayDesignColor[2], kOverlayDesignColor[3]})
             Check(n, gOverlaySettingNow == n);
         Check(kOverlaysOnItem, GetPref(gThePreferences, kPrefOverlaysOn) > 0);
         Check(kOverlayClearTextBoxItem, GetPref(gThePreferences, kPrefTextRectBackStyle) == 2);
-        Check(kOverlayKeepProportionsItem, gOverlayLinked);
+        Check(kOverlayKeepProportionsItem, gOverlayEditorState.linked);
     }
     if (what & 32) ShowNumberMenu(r);
     if (what & 64) ShowPlace(r);
@@ -261,10 +262,10 @@ void OverlaySetValues(MyDialogRec* d, SInt16 what) {
 }
 
 void ExternalOverlaySetValues(SInt16 what) {
-    if (!myOverlayWindow || !gOverlayDialog) return;
-    OverlaySetValues(gOverlayDialog, what);
+    if (!gOverlayEditorState.opened.window || !gOverlayEditorState.opened.dialog) return;
+    OverlaySetValues(gOverlayEditorState.opened.dialog, what);
     // A change made in the prompter shows at once, not at the window's next update.
-    QDFlushPortBuffer(GetWindowPort(myOverlayWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gOverlayEditorState.opened.window), nullptr);
 }
 
 void HideShowOverlayControls() {
@@ -287,26 +288,26 @@ void HideShowOverlayControls() {
 }
 
 void ExternalHideShowOverlayControls() {
-    if (myOverlayWindow && gOverlayDialog) HideShowOverlayControls();
+    if (gOverlayEditorState.opened.window && gOverlayEditorState.opened.dialog) HideShowOverlayControls();
 }
 
 void OverlayWindowBiggerSmaller() {
     MyDialogRec* d = Dialog();
-    if (!myOverlayWindow || !d) return;
+    if (!gOverlayEditorState.opened.window || !d) return;
     const MyControlItem* last = Item(kOverlayLastItem);
     const SInt16 height = SInt16(last ? last->rect.bottom + 4 : 200);
     Rect content;
-    GetWindowBounds(myOverlayWindow, kWindowContentRgn, &content);
+    GetWindowBounds(gOverlayEditorState.opened.window, kWindowContentRgn, &content);
     if (content.bottom - content.top != height) {
         content.bottom = SInt16(content.top + height);
-        const Rect placed = PlaceWindowInsideScreens(myOverlayWindow, content);
+        const Rect placed = PlaceWindowInsideScreens(gOverlayEditorState.opened.window, content);
         d->bounds = Rect{0, 0, SInt16(placed.bottom - placed.top), SInt16(placed.right - placed.left)};
     }
     const WindowReference saved = GetPortReference();
     SetPortByReference(kRef);
     Rect all = d->bounds;
     EraseRect(&all);
-    InvalWindowRect(myOverlayWindow, &all);
+    InvalWindowRect(gOverlayEditorState.opened.window, &all);
     SetPortByReference(saved);
     UpdateMyDialogWindow(kRef, d, 0);
 }
@@ -343,11 +344,11 @@ Rect OverlayWindowPlace(WindowPtr window) {
 
 bool SetUpOverlayWindow(WindowPtr) {
     SetMyWindowCallbacks(kRef, MyWindowCallbacks{KeyInEditor, CommitEditor, nullptr, nullptr, SliderMoved});
-    gOverlayListRects.clear();
-    for (const MyControlItem& r : gOverlayDialog->items)
-        gOverlayListRects.push_back(r.rect);
+    gOverlayEditorState.listRects.clear();
+    for (const MyControlItem& r : gOverlayEditorState.opened.dialog->items)
+        gOverlayEditorState.listRects.push_back(r.rect);
     InitializeOverlayButtons();
-    OverlaySetValues(gOverlayDialog, 255);
+    OverlaySetValues(gOverlayEditorState.opened.dialog, 255);
     return true;
 }
 
@@ -357,12 +358,12 @@ void OverlayWindowShown(WindowPtr) {
 
 EditorTranslucency OverlayTranslucency() {
     return EditorTranslucency{kRef,
-                              myOverlayWindow,
-                              gOverlayDialog,
+                              gOverlayEditorState.opened.window,
+                              gOverlayEditorState.opened.dialog,
                               kOverlayTranslucentItem,
-                              gOverlayTranslucency.on,
-                              gOverlayTranslucency.wait,
-                              gOverlayTranslucency.hidden};
+                              gOverlayEditorState.translucency.on,
+                              gOverlayEditorState.translucency.wait,
+                              gOverlayEditorState.translucency.hidden};
 }
 
 void ExecuteOverlayFreeWheeling() {
@@ -375,7 +376,7 @@ void CloseOverlayWindow(SInt16 alreadyGone) {
 
 void TearDownOverlayWindow() {
     // The offer to hide goes with the window: opened again, the box reads as it is.
-    gOverlayTranslucency.wait = 0;
+    gOverlayEditorState.translucency.wait = 0;
     gOverlaySettingNow = 0;
     gPerformingOverlayDesign = false;
     // The keyword table is read again when it is needed next.

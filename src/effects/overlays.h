@@ -87,8 +87,7 @@ extern std::vector<OverlayRec> gOverlayList;
 extern SInt32 gCurrentOverlay;
 // The name of the last overlay file opened or saved (UTF-8).
 extern std::string gOverlayTextName;
-// Which overlays are drawn: 2 none, 1 only the selected ones, any other value all.
-extern SInt16 gOverlayShowWhatRadioValue;
+// Which overlays are drawn is the editor's (overlay_editor_state.h).
 // Where each overlay's picture lies in script coordinates (horizontal as in the window, vertical from the
 // top of the script), one per overlay in overlay order; its storage is kept between passes.
 extern std::vector<LongRect> gOverlayRectangleList;

@@ -172,13 +172,15 @@ constexpr BuiltInNumber kBuiltInNumbers[] = {
     {"helpselectiony", 59, []() -> SInt32 { return SelectionPoint(HelpWEHandle, 1); }},
     {"helpmousecharacter", 60,
      []() -> SInt32 {
-         return RegisteredWindowPtr(kHelpWindowReference) ? OffsetUnderMouse(HelpWEHandle, gHelpTextRect)
-                                                          : -1;
+         return RegisteredWindowPtr(kHelpWindowReference)
+                    ? OffsetUnderMouse(HelpWEHandle, gHelpWindowState.textRect)
+                    : -1;
      }},
     {"helpclickcharacter", 61, []() -> SInt32 { return HelpClickOffsetForMacro(); }},
     {"helpbutton", 62,
      []() -> SInt32 {
-         return RegisteredWindowPtr(kHelpWindowReference) ? SInt32(TakeShort(gHelpButtonPushed)) : -1;
+         return RegisteredWindowPtr(kHelpWindowReference) ? SInt32(TakeShort(gHelpWindowState.buttonPushed))
+                                                          : -1;
      }},
     {"delay", 63, []() -> SInt32 { return SecondsRoundedUp(gDelayScroll / 60.0); }},
     {"timeleft", 64, []() -> SInt32 { return SecondsRoundedUp(ScrollSecondsLeft()); }},

@@ -538,10 +538,10 @@ void ChangeSize(const MacroSlots& p, SInt16 item) {
 // Instructions: the instructions window shown or closed as P1 asks (32000 the opposite).
 void Instructions(const MacroSlots& p) {
     if (!p.Given(0)) return;
-    const bool wanted = p.Number(0) == 32000 ? !gInstructionsShowing : p.Number(0) != 0;
-    if (wanted && !gInstructionsShowing)
+    const bool wanted = p.Number(0) == 32000 ? !gHelpWindowState.instructionsShowing : p.Number(0) != 0;
+    if (wanted && !gHelpWindowState.instructionsShowing)
         PrompterMenu(kWindowsMenuID, kInstructionsItem);
-    else if (!wanted && gInstructionsShowing)
+    else if (!wanted && gHelpWindowState.instructionsShowing)
         CloseHelpWindow(0);
 }
 

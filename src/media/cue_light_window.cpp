@@ -7,6 +7,7 @@
 #include "foundation/record_window_values.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
+#include "media/cue_light_window_state.h"
 #include "media/media_windows.h"
 #include "media/record_settings.h"
 #include "media/record_window_parts.h"
@@ -34,38 +35,38 @@ void ConsistifyCueLightPosition() {
             MyHideControl(kReference, gRecordWindowState.opened.dialog, item, !on);
         }
     }
-    if (myCueLightWindow) {
+    if (gCueLightWindowState.opened.window) {
         PositionCueLightWindow();
     }
 }
 
 void PositionCueLightWindow() {
-    if (!myCueLightWindow || !gRecordWindowState.showCueLight ||
+    if (!gCueLightWindowState.opened.window || !gRecordWindowState.showCueLight ||
         !RegisteredWindowPtr(kPrompterWindowReference))
         return;
     Rect prompter{};
     GetWindowBounds(RegisteredWindowPtr(kPrompterWindowReference), kWindowContentRgn, &prompter);
     const Point place = CueLightPlace(prompter, gRecordWindowState.cueLightPosition);
-    MoveWindow(myCueLightWindow, place.h, place.v, false);
+    MoveWindow(gCueLightWindowState.opened.window, place.h, place.v, false);
     const WindowReference saved = GetPortReference();
-    SetPort(GetWindowPort(myCueLightWindow));
+    SetPort(GetWindowPort(gCueLightWindowState.opened.window));
     const RGBColor light = GetPref(gThePreferences, kPrefCueLightColor);
     RGBBackColor(&light);
     Rect content;
-    GetPortBounds(GetWindowPort(myCueLightWindow), &content);
-    InvalWindowRect(myCueLightWindow, &content);
+    GetPortBounds(GetWindowPort(gCueLightWindowState.opened.window), &content);
+    InvalWindowRect(gCueLightWindowState.opened.window, &content);
     SetPortByReference(saved);
 }
 
 void OpenCueLightWindow() {
-    if (myCueLightWindow) return PositionCueLightWindow();
+    if (gCueLightWindowState.opened.window) return PositionCueLightWindow();
     WindowPtr window = GetNewCWindow(kCueLightWindowID, nullptr, kFirstWindowOfClass);
     if (!window) return;
     SetWRefCon(window, kCueLightWindowReference);
-    myCueLightWindow = window;
+    gCueLightWindowState.opened.window = window;
     SetWindowAlpha(window, 0.8f);
     PositionCueLightWindow();
-    myCueLightDevice = GetMainDevice();
+    gCueLightWindowState.opened.device = GetMainDevice();
     InstallWindowHandlers(window);
     if (gSoundRecordingRunning) ShowWindow(window);
 }
@@ -81,8 +82,8 @@ void TurnCueLightOff() {
 }
 
 void CloseCueLightWindow() {
-    if (!myCueLightWindow) return;
-    DisposeWindow(myCueLightWindow);
-    myCueLightWindow = nullptr;
-    myCueLightDevice = nullptr;
+    if (!gCueLightWindowState.opened.window) return;
+    DisposeWindow(gCueLightWindowState.opened.window);
+    gCueLightWindowState.opened.window = nullptr;
+    gCueLightWindowState.opened.device = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "foundation/window_placement.h"
 #include "foundation/window_registry.h"
 #include "media/media_list.h"
+#include "media/media_queue_window_state.h"
 #include "media/media_windows.h"
 
 #include "controls/custom_controls.h"
@@ -47,7 +48,8 @@ class InMediaQueueWindow {
   public:
     InMediaQueueWindow() : saved_(GetPortReference()) { SetPortByReference(kMediaQueueWindowReference); }
     ~InMediaQueueWindow() {
-        if (myMediaQueueWindow) QDFlushPortBuffer(GetWindowPort(myMediaQueueWindow), nullptr);
+        if (gMediaQueueWindowState.opened.window)
+            QDFlushPortBuffer(GetWindowPort(gMediaQueueWindowState.opened.window), nullptr);
         SetPortByReference(saved_);
     }
     InMediaQueueWindow(const InMediaQueueWindow&) = delete;
@@ -62,43 +64,43 @@ class InMediaQueueWindow {
 // The selected row's entry loops; with no row selected, the entry that plays, which the loop button then
 // acts on.
 bool SelectedEntryLoops() {
-    if (!MediaQueueListHandle) return false;
+    if (!gMediaQueueWindowState.list) return false;
     SInt16 row = -1;
-    if (GetListChoice(&row, MediaQueueListHandle)) return GetMediaLooped(row);
+    if (GetListChoice(&row, gMediaQueueWindowState.list)) return GetMediaLooped(row);
     return playingMovie && GetMediaLooped(currentMoviePlaying);
 }
 
 void DrawLoopCheck() {
-    MainUpDownButton(&gMediaQueueLoopRect, kMediaQueueLoopUpPicture, kMediaQueueLoopDownPicture,
+    MainUpDownButton(&gMediaQueueWindowState.loopRect, kMediaQueueLoopUpPicture, kMediaQueueLoopDownPicture,
                      SInt16(SelectedEntryLoops() ? 1 : 0), kButtonPictures);
 }
 
 void DrawRepeatCheck() {
-    MainUpDownButton(&gMediaQueueRepeatRect, kMediaQueueRepeatUpPicture, kMediaQueueRepeatDownPicture,
-                     SInt16(gLoopPlayingMovies ? 1 : 0), kButtonPictures);
+    MainUpDownButton(&gMediaQueueWindowState.repeatRect, kMediaQueueRepeatUpPicture,
+                     kMediaQueueRepeatDownPicture, SInt16(gLoopPlayingMovies ? 1 : 0), kButtonPictures);
 }
 
 void DrawPauseCheck() {
-    MainUpDownButton(&gMediaQueuePauseRect, kMediaQueuePauseUpPicture, kMediaQueuePauseDownPicture,
-                     SInt16(gPausePlayingMovies ? 1 : 0), kButtonPictures);
+    MainUpDownButton(&gMediaQueueWindowState.pauseRect, kMediaQueuePauseUpPicture,
+                     kMediaQueuePauseDownPicture, SInt16(gPausePlayingMovies ? 1 : 0), kButtonPictures);
 }
 
 void DrawOpacityButton() {
-    MainUpDownButton(&gMediaQueueOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
-                     SInt16(gMediaQueueWinOpacity <= 99 ? 1 : 0), kButtonPictures);
+    MainUpDownButton(&gMediaQueueWindowState.opacityRect, kOpacityUpPicture, kOpacityDownPicture,
+                     SInt16(gMediaQueueWindowState.opacity <= 99 ? 1 : 0), kButtonPictures);
 }
 
 void DrawStrip() {
-    EraseRect(&gMediaQueueExtraRect);
+    EraseRect(&gMediaQueueWindowState.extraRect);
     RGBForeColor(&kBlack);
-    FrameRect(&gMediaQueueExtraRect);
+    FrameRect(&gMediaQueueWindowState.extraRect);
     const struct {
         const Rect* rect;
         SInt16 title;
-    } pushes[] = {{&gMediaQueueAddRect, kStripAddTitle},
-                  {&gMediaQueueRemoveRect, kStripRemoveTitle},
-                  {&gMediaQueueUpRect, kStripUpTitle},
-                  {&gMediaQueueDownRect, kStripDownTitle}};
+    } pushes[] = {{&gMediaQueueWindowState.addRect, kStripAddTitle},
+                  {&gMediaQueueWindowState.removeRect, kStripRemoveTitle},
+                  {&gMediaQueueWindowState.upRect, kStripUpTitle},
+                  {&gMediaQueueWindowState.downRect, kStripDownTitle}};
     for (const auto& push : pushes)
         MainUpDownButton(push.rect, kBookmarkButtonTitles, push.title, 0, kButtonPush);
     DrawLoopCheck();
@@ -110,13 +112,13 @@ void DrawStrip() {
 
 // The entries the rows show, by serial, so that a rebuild keeps the chosen row on its entry.
 std::vector<UInt32>& RowEntries() {
-    return gMediaQueueRowEntries;
+    return gMediaQueueWindowState.rowEntries;
 }
 
 // What a push button's title needs in the buttons' font, measured in the window; 0 without the window,
 // when the narrowest widths stand.
 SInt16 TitleWidth(SInt16 title) {
-    if (!myMediaQueueWindow) return 0;
+    if (!gMediaQueueWindowState.opened.window) return 0;
     Str255 text;
     GetOrvalisString(kBookmarkButtonTitles, title, text);
     InMediaQueueWindow port;
@@ -124,19 +126,19 @@ SInt16 TitleWidth(SInt16 title) {
 }
 
 void DrawRows() {
-    if (!MediaQueueListHandle) return;
+    if (!gMediaQueueWindowState.list) return;
     const TextStyle style = ListStyle();
-    SetListFont(LGetPort(MediaQueueListHandle), &style);
-    LUpdate(MediaQueueListHandle);
+    SetListFont(LGetPort(gMediaQueueWindowState.list), &style);
+    LUpdate(gMediaQueueWindowState.list);
     RestoreFont();
 }
 
 } // namespace
 
 void GetMediaQueueRects() {
-    const SInt16 s = gMediaQueueListRect.bottom, l = gMediaQueueListRect.left;
-    const SInt16 rs = SInt16(gMediaQueueListRect.right - 15);
-    gMediaQueueExtraRect = Rect{s, l, SInt16(s + 17), rs};
+    const SInt16 s = gMediaQueueWindowState.listRect.bottom, l = gMediaQueueWindowState.listRect.left;
+    const SInt16 rs = SInt16(gMediaQueueWindowState.listRect.right - 15);
+    gMediaQueueWindowState.extraRect = Rect{s, l, SInt16(s + 17), rs};
     const auto part = [s](SInt32 left, SInt32 right, SInt16 inset = 2) {
         return Rect{SInt16(s + inset), SInt16(left), SInt16(s + 17 - inset), SInt16(right)};
     };
@@ -148,25 +150,26 @@ void GetMediaQueueRects() {
         Rect* rect;
         SInt16 title; // 0 for a picture
         SInt16 width; // the narrowest
-    } parts[] = {{&gMediaQueueRemoveRect, kStripRemoveTitle, 42},
-                 {&gMediaQueueUpRect, kStripUpTitle, 23},
-                 {&gMediaQueueDownRect, kStripDownTitle, 36},
-                 {&gMediaQueueLoopRect, 0, 33},
-                 {&gMediaQueueRepeatRect, 0, 45},
-                 {&gMediaQueuePauseRect, 0, 39}};
+    } parts[] = {{&gMediaQueueWindowState.removeRect, kStripRemoveTitle, 42},
+                 {&gMediaQueueWindowState.upRect, kStripUpTitle, 23},
+                 {&gMediaQueueWindowState.downRect, kStripDownTitle, 36},
+                 {&gMediaQueueWindowState.loopRect, 0, 33},
+                 {&gMediaQueueWindowState.repeatRect, 0, 45},
+                 {&gMediaQueueWindowState.pauseRect, 0, 39}};
     const SInt32 addWidth = std::max<SInt32>(29, TitleWidth(kStripAddTitle) + kTitleRoom);
-    gMediaQueueAddRect = part(rs - 17 - addWidth, rs - 17);
-    SInt32 right = gMediaQueueAddRect.left - 2;
+    gMediaQueueWindowState.addRect = part(rs - 17 - addWidth, rs - 17);
+    SInt32 right = gMediaQueueWindowState.addRect.left - 2;
     for (const auto& p : parts) {
         const SInt32 width = p.title ? std::max<SInt32>(p.width, TitleWidth(p.title) + kTitleRoom) : p.width;
         *p.rect = part(right - width, right);
         right -= width + 2;
     }
-    gMediaQueueProgressRect = part(l + 16, right, 3);
-    gMediaQueueOpacityRect = part(l + 1, l + 14);
+    gMediaQueueWindowState.progressRect = part(l + 16, right, 3);
+    gMediaQueueWindowState.opacityRect = part(l + 1, l + 14);
     // In a narrow window the opacity button gives way, moving left of the pause button.
-    if (gMediaQueueOpacityRect.right >= gMediaQueuePauseRect.left)
-        OffsetRect(&gMediaQueueOpacityRect, SInt16(gMediaQueueOpacityRect.left - gMediaQueuePauseRect.right),
+    if (gMediaQueueWindowState.opacityRect.right >= gMediaQueueWindowState.pauseRect.left)
+        OffsetRect(&gMediaQueueWindowState.opacityRect,
+                   SInt16(gMediaQueueWindowState.opacityRect.left - gMediaQueueWindowState.pauseRect.right),
                    0);
 }
 
@@ -180,11 +183,12 @@ void DrawMediaQueueProgressRect() {
     RGBColor saved;
     GetForeColor(&saved);
     RGBForeColor(&kBlack);
-    FrameRect(&gMediaQueueProgressRect);
-    Rect inner = gMediaQueueProgressRect;
+    FrameRect(&gMediaQueueWindowState.progressRect);
+    Rect inner = gMediaQueueWindowState.progressRect;
     InsetRect(&inner, 1, 1);
     if (inner.right > inner.left && inner.bottom > inner.top) {
-        const SInt16 done = MediaQueueProgressWidth(gMediaQueueProgressRect, GetPlayingMovieTimePercentage());
+        const SInt16 done =
+            MediaQueueProgressWidth(gMediaQueueWindowState.progressRect, GetPlayingMovieTimePercentage());
         Rect red = inner, white = inner;
         red.right = SInt16(inner.left + done);
         white.left = red.right;
@@ -197,92 +201,97 @@ void DrawMediaQueueProgressRect() {
 }
 
 void UpdateMediaQueueProgressRect() {
-    if (!myMediaQueueWindow) return;
+    if (!gMediaQueueWindowState.opened.window) return;
     InMediaQueueWindow port;
     DrawMediaQueueProgressRect();
 }
 
 void DrawMediaQueueButtons() {
-    if (!myMediaQueueWindow) return;
+    if (!gMediaQueueWindowState.opened.window) return;
     InMediaQueueWindow port;
     DrawLoopCheck();
     DrawRepeatCheck();
     DrawPauseCheck();
-    EraseRect(&gMediaQueueOpacityRect);
+    EraseRect(&gMediaQueueWindowState.opacityRect);
     DrawOpacityButton();
 }
 
 void CreateMediaQueueList() {
-    if (!myMediaQueueWindow) return;
-    if (MediaQueueListHandle) LDispose(MediaQueueListHandle);
-    MediaQueueListHandle = nullptr;
-    GetPortBounds(GetWindowPort(myMediaQueueWindow), &gMediaQueueListRect);
-    gMediaQueueListRect.bottom = SInt16(gMediaQueueListRect.bottom - 16);
+    if (!gMediaQueueWindowState.opened.window) return;
+    if (gMediaQueueWindowState.list) LDispose(gMediaQueueWindowState.list);
+    gMediaQueueWindowState.list = nullptr;
+    GetPortBounds(GetWindowPort(gMediaQueueWindowState.opened.window), &gMediaQueueWindowState.listRect);
+    gMediaQueueWindowState.listRect.bottom = SInt16(gMediaQueueWindowState.listRect.bottom - 16);
     const TextStyle style = ListStyle();
-    MediaQueueListHandle = NewV1List(0, &gMediaQueueListRect, GetWindowPort(myMediaQueueWindow), &style);
-    if (MediaQueueListHandle) LSetSelFlags(lOnlyOne | lNoNilHilite, MediaQueueListHandle);
+    gMediaQueueWindowState.list = NewV1List(0, &gMediaQueueWindowState.listRect,
+                                            GetWindowPort(gMediaQueueWindowState.opened.window), &style);
+    if (gMediaQueueWindowState.list) LSetSelFlags(lOnlyOne | lNoNilHilite, gMediaQueueWindowState.list);
     GetMediaQueueRects();
 }
 
 void MediaQueueRecalText() {
-    gMediaQueueSingleSpace = MediaQueueListHandle ? LGetCellSize(MediaQueueListHandle).v : SInt16(0);
-    gMediaQueueExtraHeight = SInt32(gMediaQueueSingleSpace) * gNumMediaQueue -
-                             (gMediaQueueListRect.bottom - gMediaQueueListRect.top);
+    gMediaQueueWindowState.singleSpace =
+        gMediaQueueWindowState.list ? LGetCellSize(gMediaQueueWindowState.list).v : SInt16(0);
+    gMediaQueueWindowState.extraHeight =
+        SInt32(gMediaQueueWindowState.singleSpace) * gMediaQueueWindowState.rowCount -
+        (gMediaQueueWindowState.listRect.bottom - gMediaQueueWindowState.listRect.top);
 }
 
 void GetCurrentMediaQueuePos() {
-    gMediaQueueCurrentPos =
-        MediaQueueListHandle ? -SInt32(LTopRow(MediaQueueListHandle)) * LGetCellSize(MediaQueueListHandle).v
-                             : 0;
+    gMediaQueueWindowState.currentPos =
+        gMediaQueueWindowState.list
+            ? -SInt32(LTopRow(gMediaQueueWindowState.list)) * LGetCellSize(gMediaQueueWindowState.list).v
+            : 0;
 }
 
 void MediaQueueScrollThisMuch(SInt16 rows) {
-    if (!MediaQueueListHandle || !myMediaQueueWindow) return;
+    if (!gMediaQueueWindowState.list || !gMediaQueueWindowState.opened.window) return;
     InMediaQueueWindow port;
     const TextStyle style = ListStyle();
-    SetListFont(LGetPort(MediaQueueListHandle), &style);
-    LScroll(rows, MediaQueueListHandle);
-    LUpdate(MediaQueueListHandle);
+    SetListFont(LGetPort(gMediaQueueWindowState.list), &style);
+    LScroll(rows, gMediaQueueWindowState.list);
+    LUpdate(gMediaQueueWindowState.list);
     RestoreFont();
     GetCurrentMediaQueuePos();
 }
 
 void PutMediaQueueInList() {
-    if (!MediaQueueListHandle || !myMediaQueueWindow) return;
-    if (gMediaQueueHiddenByOpen) SelectWindow(myMediaQueueWindow);
+    if (!gMediaQueueWindowState.list || !gMediaQueueWindowState.opened.window) return;
+    if (gMediaQueueWindowState.hiddenByOpen) SelectWindow(gMediaQueueWindowState.opened.window);
     InMediaQueueWindow port;
     const TextStyle style = ListStyle();
-    SetListFont(LGetPort(MediaQueueListHandle), &style);
+    SetListFont(LGetPort(gMediaQueueWindowState.list), &style);
     SInt16 selected = -1;
-    if (!GetListChoice(&selected, MediaQueueListHandle)) selected = -1;
+    if (!GetListChoice(&selected, gMediaQueueWindowState.list)) selected = -1;
     std::vector<UInt32>& rows = RowEntries();
     const bool chosen = selected >= 0 && size_t(selected) < rows.size();
     const UInt32 chosenEntry = chosen ? rows[size_t(selected)] : 0;
-    gMediaQueueCurrentPos = 0;
-    LSetDrawingMode(false, MediaQueueListHandle);
-    LDelRow(0, 0, MediaQueueListHandle);
-    gNumMediaQueue = 0;
+    gMediaQueueWindowState.currentPos = 0;
+    LSetDrawingMode(false, gMediaQueueWindowState.list);
+    LDelRow(0, 0, gMediaQueueWindowState.list);
+    gMediaQueueWindowState.rowCount = 0;
     rows.clear();
     std::string name;
-    for (SInt32 entry = 0; gNumMediaQueue < 0x7FFF && GetMediaQueueName(entry, &name); ++entry) {
+    for (SInt32 entry = 0; gMediaQueueWindowState.rowCount < 0x7FFF && GetMediaQueueName(entry, &name);
+         ++entry) {
         Str255 text;
         SetPString(text, name.substr(0, 255));
-        AddToList(text, MediaQueueListHandle);
+        AddToList(text, gMediaQueueWindowState.list);
         rows.push_back(gMediaList[size_t(entry)].serial);
-        ++gNumMediaQueue;
+        ++gMediaQueueWindowState.rowCount;
     }
     // The chosen row stays with its entry wherever that now stands (entries that played leave the list,
     // others are moved), so that the buttons act on the entry the operator chose; when it is gone, no row is
     // chosen.
-    for (SInt16 row = 0; chosen && row < gNumMediaQueue; ++row)
-        if (rows[size_t(row)] == chosenEntry) SetListChoice(row, MediaQueueListHandle);
+    for (SInt16 row = 0; chosen && row < gMediaQueueWindowState.rowCount; ++row)
+        if (rows[size_t(row)] == chosenEntry) SetListChoice(row, gMediaQueueWindowState.list);
     MediaQueueRecalText();
     GetCurrentMediaQueuePos();
-    LSetDrawingMode(true, MediaQueueListHandle);
-    LUpdate(MediaQueueListHandle);
+    LSetDrawingMode(true, gMediaQueueWindowState.list);
+    LUpdate(gMediaQueueWindowState.list);
     RestoreFont();
     DrawLoopCheck();
-    gMediaQueueHiddenByOpen = false;
+    gMediaQueueWindowState.hiddenByOpen = false;
 }
 
 void PutMediaInQueueList() {
@@ -290,22 +299,22 @@ void PutMediaInQueueList() {
 }
 
 void UpdateMediaQueueWindow() {
-    if (!myMediaQueueWindow) return;
+    if (!gMediaQueueWindowState.opened.window) return;
     InMediaQueueWindow port;
     DrawRows();
     DrawStrip();
 }
 
 void SetMediaQueueWindowColor() {
-    if (!MediaQueueListHandle || !myMediaQueueWindow) return;
+    if (!gMediaQueueWindowState.list || !gMediaQueueWindowState.opened.window) return;
     {
         InMediaQueueWindow port;
         const RGBColor back = GetPref(gThePreferences, kPrefOtherWindowsFormat).backColor;
         RGBBackColor(&back);
         Rect content;
-        GetPortBounds(GetWindowPort(myMediaQueueWindow), &content);
+        GetPortBounds(GetWindowPort(gMediaQueueWindowState.opened.window), &content);
         EraseRect(&content);
-        InvalWindowRect(myMediaQueueWindow, &content);
+        InvalWindowRect(gMediaQueueWindowState.opened.window, &content);
     }
     CreateMediaQueueList();
     PutMediaQueueInList();
@@ -340,23 +349,24 @@ void CloseMediaQueueWindow(SInt16 alreadyGone) {
 }
 
 void TearDownMediaQueueWindow() {
-    if (MediaQueueListHandle) LDispose(MediaQueueListHandle);
-    MediaQueueListHandle = nullptr;
-    gNumMediaQueue = 0;
+    if (gMediaQueueWindowState.list) LDispose(gMediaQueueWindowState.list);
+    gMediaQueueWindowState.list = nullptr;
+    gMediaQueueWindowState.rowCount = 0;
     RowEntries().clear();
 }
 
 void NewMediaQueueWindowSize(SInt16, SInt16) {
-    if (!myMediaQueueWindow) return;
-    const SInt16 top = MediaQueueListHandle ? LTopRow(MediaQueueListHandle) : SInt16(0);
+    if (!gMediaQueueWindowState.opened.window) return;
+    const SInt16 top = gMediaQueueWindowState.list ? LTopRow(gMediaQueueWindowState.list) : SInt16(0);
     SInt16 selected = -1;
-    if (MediaQueueListHandle && !GetListChoice(&selected, MediaQueueListHandle)) selected = -1;
+    if (gMediaQueueWindowState.list && !GetListChoice(&selected, gMediaQueueWindowState.list)) selected = -1;
     CreateMediaQueueList();
     PutMediaQueueInList();
-    if (selected >= 0 && selected < gNumMediaQueue) SetListChoice(selected, MediaQueueListHandle);
+    if (selected >= 0 && selected < gMediaQueueWindowState.rowCount)
+        SetListChoice(selected, gMediaQueueWindowState.list);
     if (top > 0) MediaQueueScrollThisMuch(top);
     Rect content;
-    GetPortBounds(GetWindowPort(myMediaQueueWindow), &content);
-    InvalWindowRect(myMediaQueueWindow, &content);
+    GetPortBounds(GetWindowPort(gMediaQueueWindowState.opened.window), &content);
+    InvalWindowRect(gMediaQueueWindowState.opened.window, &content);
     gWaitingForUpdate = true;
 }

@@ -1,6 +1,8 @@
 // The windows of the media subsystem.
 #pragma once
 
+#include "media/cue_light_window_state.h"
+#include "media/media_queue_window_state.h"
 #include "media/record_window_state.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
@@ -8,13 +10,8 @@
 
 #include <vector>
 
-// Each window is null while closed; its device is the screen it is drawn on.
-extern WindowPtr myMediaQueueWindow;
-extern GDHandle myMediaQueueDevice;
-// The serials of the media list's entries the media queue's rows show, in row order.
-extern std::vector<UInt32> gMediaQueueRowEntries;
-extern WindowPtr myCueLightWindow;
-extern GDHandle myCueLightDevice;
+// The media queue window's and the cue light window's windows, screens, lists and parts are fields of their
+// records (media_queue_window_state.h, cue_light_window_state.h).
 
 // The record window's window, screen and item records are fields of its record (record_window_state.h).
 struct MyDialogRec;
@@ -62,22 +59,9 @@ void CloseiTunes();
 // ---- The media queue window as its clicks see it ----
 #include "platform/lists.h"
 
-extern ListHandle MediaQueueListHandle;
-extern Rect gMediaQueueListRect, gMediaQueueExtraRect, gMediaQueueAddRect, gMediaQueueRemoveRect,
-    gMediaQueueUpRect, gMediaQueueDownRect, gMediaQueueLoopRect, gMediaQueueRepeatRect, gMediaQueuePauseRect,
-    gMediaQueueProgressRect, gMediaQueueOpacityRect;
-extern SInt16 gMediaQueueWinOpacity;
 // The media list plays round again at its end; the playing media is paused.
 extern bool gLoopPlayingMovies;
 extern bool gPausePlayingMovies;
-// The window stepped aside for the open dialog of its add button.
-extern bool gMediaQueueHiddenByOpen;
-// Rows in the list, their height, the pixels they overflow the list (0 or less: nothing to scroll) and
-// the pixels scrolled.
-extern SInt16 gNumMediaQueue;
-extern SInt16 gMediaQueueSingleSpace;
-extern SInt32 gMediaQueueExtraHeight;
-extern SInt32 gMediaQueueCurrentPos;
 
 // The strip's parts from the list's rectangle; the list made again (at the window's size) with them.
 void GetMediaQueueRects();

@@ -1,6 +1,7 @@
 // The music player link: commands by number, the poll and its two status lines, and the window that
 // shows them, centred, the first in bold.
 #include "media/music_player_control.h"
+#include "media/music_player_window_state.h"
 #include "session/prompter_state.h"
 
 #include "foundation/program_strings.h"
@@ -56,15 +57,15 @@ void DrawCentred(const std::string& text, SInt16 face, const Rect& box, SInt16 t
 }
 
 void DrawMusicWindow() {
-    if (!giTunesWindow) return;
+    if (!gMusicPlayerWindowState.opened.window) return;
     const WindowReference saved = GetPortReference();
-    SetPort(GetWindowPort(giTunesWindow));
+    SetPort(GetWindowPort(gMusicPlayerWindowState.opened.window));
     Rect box;
-    GetPortBounds(GetWindowPort(giTunesWindow), &box);
+    GetPortBounds(GetWindowPort(gMusicPlayerWindowState.opened.window), &box);
     EraseRect(&box);
-    DrawCentred(gMusicPlayerFirstLine, bold, box, SInt16(box.top + 4));
-    DrawCentred(gMusicPlayerSecondLine, 0, box, SInt16(box.top + 22));
-    QDFlushPortBuffer(GetWindowPort(giTunesWindow), nullptr);
+    DrawCentred(gMusicPlayerWindowState.firstLine, bold, box, SInt16(box.top + 4));
+    DrawCentred(gMusicPlayerWindowState.secondLine, 0, box, SInt16(box.top + 22));
+    QDFlushPortBuffer(GetWindowPort(gMusicPlayerWindowState.opened.window), nullptr);
     SetPortByReference(saved);
 }
 
@@ -108,9 +109,9 @@ void MusicStatusLines(const MusicPlayerReport& report, std::string* line1, std::
 
 bool LyricsFollowTrack(const MusicPlayerReport& report) {
     if (report.state != MusicPlayerState::Playing || report.trackId.empty() ||
-        report.trackId == gMusicPlayerLastTrack)
+        report.trackId == gMusicPlayerWindowState.lastTrack)
         return false;
-    gMusicPlayerLastTrack = report.trackId;
+    gMusicPlayerWindowState.lastTrack = report.trackId;
     // Unsaved edits are never thrown away for a song: the operator saves them, lets them go or keeps them.
     if (!ReadyToReplaceText()) return false;
     std::string text =
@@ -133,35 +134,36 @@ bool LyricsFollowTrack(const MusicPlayerReport& report) {
 void PeriodicTimerAction() {
     const MusicPlayerReport report = PollMusicPlayer();
     LyricsFollowTrack(report);
-    MusicStatusLines(report, &gMusicPlayerFirstLine, &gMusicPlayerSecondLine);
+    MusicStatusLines(report, &gMusicPlayerWindowState.firstLine, &gMusicPlayerWindowState.secondLine);
     if (report.state == MusicPlayerState::Playing)
-        giTunesIsPlaying = true;
+        gMusicPlayerWindowState.playing = true;
     else if (report.state == MusicPlayerState::Paused || report.state == MusicPlayerState::Stopped)
-        giTunesIsPlaying = false;
+        gMusicPlayerWindowState.playing = false;
     DrawMusicWindow();
 }
 
 const std::string& MusicStatusLine(int line) {
-    return line == 0 ? gMusicPlayerFirstLine : gMusicPlayerSecondLine;
+    return line == 0 ? gMusicPlayerWindowState.firstLine : gMusicPlayerWindowState.secondLine;
 }
 
 bool initiTunes() {
-    if (!giTunesWindow) {
-        giTunesWindow = GetNewCWindow(kMusicPlayerWindowID, nullptr, kFirstWindowOfClass);
-        if (!giTunesWindow) return false;
+    if (!gMusicPlayerWindowState.opened.window) {
+        gMusicPlayerWindowState.opened.window =
+            GetNewCWindow(kMusicPlayerWindowID, nullptr, kFirstWindowOfClass);
+        if (!gMusicPlayerWindowState.opened.window) return false;
     }
-    ShowWindow(giTunesWindow);
+    ShowWindow(gMusicPlayerWindowState.opened.window);
     PeriodicTimerAction();
     return true;
 }
 
 void CloseiTunes() {
-    if (giTunesWindow) DisposeWindow(giTunesWindow);
-    giTunesWindow = nullptr;
-    giTunesIsPlaying = false;
-    gMusicPlayerFirstLine.clear();
-    gMusicPlayerSecondLine.clear();
-    gMusicPlayerLastTrack.clear();
+    if (gMusicPlayerWindowState.opened.window) DisposeWindow(gMusicPlayerWindowState.opened.window);
+    gMusicPlayerWindowState.opened.window = nullptr;
+    gMusicPlayerWindowState.playing = false;
+    gMusicPlayerWindowState.firstLine.clear();
+    gMusicPlayerWindowState.secondLine.clear();
+    gMusicPlayerWindowState.lastTrack.clear();
     ForgetMusicPlayer();
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/message_params.h"
 #include "foundation/program_strings.h"
 #include "foundation/record_window_values.h"
+#include "media/cue_light_window_state.h"
 #include "media/light_trigger.h"
 #include "media/media_windows.h"
 #include "media/record_settings.h"
@@ -157,7 +158,8 @@ void TogglePause() {
             Radio(kRecordPauseItem);
         else
             Radio(kRecordRecordItem);
-        if (!gRecordWindowState.soundPaused && myCueLightWindow) BringToFront(myCueLightWindow);
+        if (!gRecordWindowState.soundPaused && gCueLightWindowState.opened.window)
+            BringToFront(gCueLightWindowState.opened.window);
         return;
     }
     if (!gRecordWindowState.movie) return;

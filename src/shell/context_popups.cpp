@@ -4,6 +4,8 @@
 #include "macros/command_window_state.h"
 #include "macros/functions_window_state.h"
 #include "prefs/prefs_changed.h"
+#include "texttools/find_style_window_state.h"
+#include "texttools/help_window_state.h"
 
 #include "resource_names.h"
 #include "shell/file_opening.h"
@@ -185,9 +187,10 @@ void FindSelection(WindowPtr window) {
 
 void RunEditItem(WindowPtr window, SInt16 item, bool option) {
     // A transfer takes its text from the help window when the pop-up was the help window's.
-    gForceCommandFromMacro = !window                                           ? 0
-                             : item == kTransferItem && window == myHelpWindow ? kHelpWindowReference
-                                                                               : 1;
+    gForceCommandFromMacro = !window ? 0
+                             : item == kTransferItem && window == gHelpWindowState.opened.window
+                                 ? kHelpWindowReference
+                                 : 1;
     const UInt16 saved = curEvent.modifiers;
     if (option)
         curEvent.modifiers |= optionKey;
@@ -244,7 +247,8 @@ void ScrollWindowAppendMenuItems(MenuRef menu, Point point) {
     AppendCodedItem(menu, kProgramTexts, kCopyToMacroEditorText, kPopupTransferToMacroEditor);
     if (gSearchDictWindowState.opened.window)
         AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupScriptWordsToDictionary);
-    if (myFindStyleWindow) AppendCodedItem(menu, kProgramTexts, kFindThisStyleText, kPopupFindStyle);
+    if (gFindStyleWindowState.opened.window)
+        AppendCodedItem(menu, kProgramTexts, kFindThisStyleText, kPopupFindStyle);
     const MenuItemIndex hold = AppendCodedItem(menu, kProgramTexts, kHoldOpensMenuText, kPopupHoldOpensMenu);
     CheckMenuItem(menu, hold, GetPref(gThePreferences, kPrefHoldOpensPopup) == 1);
 }
@@ -326,7 +330,7 @@ void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 w
         return CopyScrollWordsToDictionary(window);
     case kPopupFindStyle:
         GetStyleForFindStyleDialog();
-        SetFindStyleWindowForHypertext(gFindStyleWindowIsForHypertext);
+        SetFindStyleWindowForHypertext(gFindStyleWindowState.isForHypertext);
         return;
     case kPopupTransferIntoScript:
         // With option the transfer goes from the macro editor into the script.

@@ -37,6 +37,7 @@
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
+#include "texttools/help_window_state.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
@@ -403,7 +404,8 @@ SInt32 EditMenuCommand(SInt16 item) {
         return TransferText();
     case kPasteItem:
         // A word list shown in the help window takes the clipboard's words into its user words.
-        if (myHelpWindow && FrontWindow() == myHelpWindow && gSearchDictWindowState.showWhat == 1) {
+        if (gHelpWindowState.opened.window && FrontWindow() == gHelpWindowState.opened.window &&
+            gSearchDictWindowState.showWhat == 1) {
             PasteWordsIntoDictionary(gFindReplaceWindowState.openForSpellCheck ? 1 : 0);
             return 0;
         }

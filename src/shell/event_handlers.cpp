@@ -5,6 +5,7 @@
 #include "scroll/rubber_band.h"
 #include "session/shell_calls.h"
 #include "shell/shell_side.h"
+#include "texttools/color_chart_window_state.h"
 
 #include "controls/edit_fields.h"
 #include "foundation/cursors.h"
@@ -64,8 +65,8 @@ OSStatus MouseMoved(const PlatformEvent& event) {
     AdjustCursor(front, event.modifiers, local);
     // With the option key held, the colour chart (which floats over the others) names the colour under the
     // mouse.
-    if (myColorChartWindow && (event.modifiers & optionKey) &&
-        GetWindowBounds(myColorChartWindow, kWindowContentRgn, &content) == noErr)
+    if (gColorChartWindowState.opened.window && (event.modifiers & optionKey) &&
+        GetWindowBounds(gColorChartWindowState.opened.window, kWindowContentRgn, &content) == noErr)
         ShowColorName(
             Point{SInt16(event.globalPoint.v - content.top), SInt16(event.globalPoint.h - content.left)});
     return noErr;

@@ -6,6 +6,7 @@
 #include "foundation/message_params.h"
 #include "foundation/program_strings.h"
 #include "media/background_media.h"
+#include "media/media_queue_window_state.h"
 #include "media/media_windows.h"
 #include "media/playing_media.h"
 #include "media/script_queue.h"
@@ -156,8 +157,9 @@ OSErr AddMediaFile(const std::string& path) {
         result = paramErr;
     }
     // The media queue comes back in front of the prompter whether or not the file was taken.
-    if (gMediaQueueHiddenByOpen && myMediaQueueWindow) SelectWindow(myMediaQueueWindow);
-    gMediaQueueHiddenByOpen = false;
+    if (gMediaQueueWindowState.hiddenByOpen && gMediaQueueWindowState.opened.window)
+        SelectWindow(gMediaQueueWindowState.opened.window);
+    gMediaQueueWindowState.hiddenByOpen = false;
     return result;
 }
 

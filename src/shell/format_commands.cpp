@@ -28,6 +28,7 @@
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_style.h"
+#include "texttools/help_window_state.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 
@@ -71,7 +72,7 @@ bool PrompterIsTarget() {
 
 // A macro may aim the font, size, style and colour at the help window's text while it shows one.
 bool HelpIsTarget() {
-    return gForceCommandFromMacro == kHelpWindowReference && myHelpWindow && HelpWEHandle;
+    return gForceCommandFromMacro == kHelpWindowReference && gHelpWindowState.opened.window && HelpWEHandle;
 }
 
 bool TextIsTarget() {

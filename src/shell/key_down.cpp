@@ -2,6 +2,7 @@
 // bookmarks, the scroll keys, the general keys, typing) and the first that has a use for it takes it.
 #include "macros/functions_window_state.h"
 #include "macros/macro_editor_state.h"
+#include "media/media_queue_window_state.h"
 #include "prefs/prefs_changed.h"
 #include "shell/input_dispatch.h"
 
@@ -157,7 +158,7 @@ bool StopMediaByKey() {
     if (gLiveCaptureRunning) StopLiveCapture();
     if (playingMovie) {
         killMovies();
-        if (myMediaQueueWindow) PutMediaQueueInList();
+        if (gMediaQueueWindowState.opened.window) PutMediaQueueInList();
     }
     if (gChan && IsSpeaking(gChan)) {
         StopSpeech(gChan);
@@ -203,7 +204,7 @@ void CommandKey(const PlatformEvent& event) {
     if (key == '.' && StopMediaByKey()) return;
     if (key == ',' && playingMovie) {
         finishAMovie();
-        if (myMediaQueueWindow) PutMediaQueueInList();
+        if (gMediaQueueWindowState.opened.window) PutMediaQueueInList();
         return;
     }
     if (key == 'G') return FindWithoutDialog(&curEvent, nullptr);

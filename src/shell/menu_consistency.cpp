@@ -43,6 +43,7 @@
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>
@@ -147,7 +148,7 @@ bool PrompterInFront() {
 void WindowsMenuMarks() {
     MenuRef windows = Slot(kWindowsMenuSlot);
     Check(windows, kCueMarkerItem, PrefSet(kPrefCueMarkerShown));
-    Check(windows, kInstructionsItem, gInstructionsShowing);
+    Check(windows, kInstructionsItem, gHelpWindowState.instructionsShowing);
     Check(windows, kTabRulerItem, gTabBarShowing);
     Check(windows, kMirrorItem, PrefSet(kPrefMirror));
     Check(windows, kFlipItem, PrefSet(kPrefFlip));

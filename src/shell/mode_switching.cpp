@@ -2,6 +2,7 @@
 // size and the loop timer's rate. Each switch ignores a call made while it is already at work.
 #include "shell/mode_switching.h"
 #include "shell/reentry_guards.h"
+#include "texttools/syllable_sync_window_state.h"
 
 #include "effects/effects.h"
 #include "foundation/error_dialog.h"
@@ -148,7 +149,7 @@ void ShellSide::StopScroll() {
     if (myNonverbalWindow) CloseNonverbalWindow();
     if (myScrollMonitorWindow) CloseScrollMonitorWindow(0);
     // The syllable-sync window works only in scroll mode.
-    if (mySyllableSyncWindow) CloseSyllableSyncWindow(0);
+    if (gSyllableSyncWindowState.opened.window) CloseSyllableSyncWindow(0);
     if (gScrollOn) {
         gTimerRunning = false;
         gScrollOn = kScrollOff;

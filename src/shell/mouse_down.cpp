@@ -8,6 +8,7 @@
 #include "foundation/scroll_bar_parts.h"
 #include "texttools/hypertext.h"
 #include "texttools/syllable_sync.h"
+#include "texttools/syllable_sync_window_state.h"
 
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"
@@ -337,7 +338,8 @@ void StarColorTestClick(const PlatformEvent& event, Point point) {
 // Over the star field a press on the picture sets the stars' speed and direction while the button stays
 // down.
 void StartStarTurboDrag(Point point) {
-    if (!OverStarField() || gScrollOn != kScrollOn || gSylSyncDialog || turboing) return;
+    if (!OverStarField() || gScrollOn != kScrollOn || gSyllableSyncWindowState.opened.dialog || turboing)
+        return;
     if (!PtInRect(point, &gPictureRect)) return;
     turboing = true;
     turboloc = curEvent.where;
@@ -349,7 +351,9 @@ void StartStarTurboDrag(Point point) {
 // button stays down; the timer follows it. The click still goes on to the text.
 // With a star test picture loaded the press serves the colour test instead.
 void StartTurboDrag(const PlatformEvent& event, Point point) {
-    if (!GetPref(gThePreferences, kPrefAllowTurbo) || gScrollOn != kScrollOn || gSylSyncDialog) return;
+    if (!GetPref(gThePreferences, kPrefAllowTurbo) || gScrollOn != kScrollOn ||
+        gSyllableSyncWindowState.opened.dialog)
+        return;
     if (!PtInRect(point, &gScrollTextRect)) return;
     if (gTestStarPic) return StarColorTestClick(event, point);
     if (turboing) return;
@@ -389,7 +393,7 @@ void PrompterTextClick(const PlatformEvent& event, Point point) {
     GetCurrentScrollPos();
     geeMouseIsDown = false;
     if (editing || editableScroll) return;
-    if (gSylSyncDialog) {
+    if (gSyllableSyncWindowState.opened.dialog) {
         TellSylSyncNewSyl();
     } else {
         WEFeatureFlag(weFAutoScroll, 0, ScrollWEHandle);

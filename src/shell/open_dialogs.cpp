@@ -3,6 +3,7 @@
 #include "foundation/file_dialogs.h"
 
 #include "effects/effect_windows.h"
+#include "effects/overlay_editor_state.h"
 #include "foundation/file_finding.h"
 #include "foundation/file_types.h"
 #include "foundation/window_references.h"
@@ -153,7 +154,8 @@ OpenPlace ChooseOpenPlace(SInt16 kind) {
         return {gMandalaEditorState.opened.window ? gMandalaEditorState.opened.window : myScrollWindow, false,
                 false, false};
     if (kind != -25 && kind != -24) return {myScrollWindow, true, false, false};
-    return {myOverlayWindow ? myOverlayWindow : myScrollWindow, false, false, false};
+    return {gOverlayEditorState.opened.window ? gOverlayEditorState.opened.window : myScrollWindow, false,
+            false, false};
 }
 
 // The ended dialog was the open dialog: the window that was in front before gets the focus back.

@@ -19,6 +19,7 @@
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
+#include "texttools/color_chart_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>
@@ -280,7 +281,8 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         // the size its contents are laid out for.
         const bool mayShrink = window == myEditWindow || window == myScrollMonitorWindow;
         Rect chosen = FrameClearOfLines(frame, others, area, words, fromCue, cueLine, mayShrink,
-                                        window == myColorChartWindow, GetWindowFrameMargins(window).top);
+                                        window == gColorChartWindowState.opened.window,
+                                        GetWindowFrameMargins(window).top);
         // While the script is edited, a window opens over neither the words selected in it nor another tool
         // window where the screen has room: the hypertext window, made for the selected words, stands beside
         // them (below them, else as near as there is room), any other at the clear place nearest the right

@@ -1,6 +1,7 @@
 // TimerAction: one call of the heartbeat, in its fixed order of countdowns, the round robin, the running
 // macros, the mode's own work and the once-a-second jobs.
 #include "shell/periodic_timer.h"
+#include "media/cue_light_window_state.h"
 #include "shell/periodic_timer_state.h"
 
 #include "ebook/ebook_windows.h"
@@ -67,12 +68,12 @@ void ApplyLoadedTextPrefs() {
 
 // The cue light shows only while a sound recording runs, not while it is paused.
 void BlinkCueLight() {
-    if (!myCueLightWindow || --gCueLightBlinkCount > 0) return;
+    if (!gCueLightWindowState.opened.window || --gCueLightBlinkCount > 0) return;
     if (gSoundRecordingRunning && !gRecordWindowState.soundPaused) {
-        ShowWindow(myCueLightWindow);
-        BringToFront(myCueLightWindow);
+        ShowWindow(gCueLightWindowState.opened.window);
+        BringToFront(gCueLightWindowState.opened.window);
     } else {
-        HideWindow(myCueLightWindow);
+        HideWindow(gCueLightWindowState.opened.window);
     }
     gCueLightBlinkCount = kCueLightBlinkCalls;
 }

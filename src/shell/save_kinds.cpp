@@ -4,6 +4,7 @@
 
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
+#include "effects/overlay_editor_state.h"
 #include "foundation/file_finding.h"
 #include "foundation/window_references.h"
 #include "macros/macro_editor_state.h"
@@ -63,7 +64,7 @@ WindowPtr SaveParentWindow(SInt16 saveKind) {
     case SaveParent::MandalaEditor:
         return gMandalaEditorState.opened.window ? gMandalaEditorState.opened.window : myScrollWindow;
     case SaveParent::OverlayEditor:
-        return myOverlayWindow ? myOverlayWindow : myScrollWindow;
+        return gOverlayEditorState.opened.window ? gOverlayEditorState.opened.window : myScrollWindow;
     }
     return nullptr;
 }

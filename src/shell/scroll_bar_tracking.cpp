@@ -7,6 +7,7 @@
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_editor.h"
+#include "media/media_queue_window_state.h"
 #include "media/media_windows.h"
 #include "platform/clock.h"
 #include "scroll/edit_window.h"
@@ -98,10 +99,10 @@ void ScrollMonitorScrollStep(SInt16 part, SInt16 step) {
 void MediaQueueScrollStep(SInt16 part, SInt16 step) {
     // The list scrolls by rows over its overflow; the position is in pixels.
     GetCurrentMediaQueuePos();
-    const SInt32 row = std::max<SInt32>(1, gMediaQueueSingleSpace);
-    const SInt32 maximum = std::max<SInt32>(0, (gMediaQueueExtraHeight + row - 1) / row);
-    const SInt32 page = std::max<SInt32>(2, RectHeight(gMediaQueueListRect) / row);
-    const SInt32 movement = Movement(part, -gMediaQueueCurrentPos / row, 0, maximum, step, page);
+    const SInt32 row = std::max<SInt32>(1, gMediaQueueWindowState.singleSpace);
+    const SInt32 maximum = std::max<SInt32>(0, (gMediaQueueWindowState.extraHeight + row - 1) / row);
+    const SInt32 page = std::max<SInt32>(2, RectHeight(gMediaQueueWindowState.listRect) / row);
+    const SInt32 movement = Movement(part, -gMediaQueueWindowState.currentPos / row, 0, maximum, step, page);
     if (movement != 0) MediaQueueScrollThisMuch(SInt16(movement));
 }
 

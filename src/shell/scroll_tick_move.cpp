@@ -38,6 +38,7 @@
 #include "textengine/text_engine.h"
 #include "texttools/hypertext.h"
 #include "texttools/syllable_sync.h"
+#include "texttools/syllable_sync_window_state.h"
 
 #include <cmath>
 
@@ -98,13 +99,15 @@ void StepBackground(SInt32 movable) {
 
 // The syllable-timing window stops its recording at its offset, as a click on its stop item would.
 void PressSyllableSyncStop() {
-    if (gSylSyncDialog) MouseInSyllableSyncWindow(curEvent, gSylSyncDialog, Point{0, 0}, 2);
+    if (gSyllableSyncWindowState.opened.dialog)
+        MouseInSyllableSyncWindow(curEvent, gSyllableSyncWindowState.opened.dialog, Point{0, 0}, 2);
 }
 
 void CheckSyllableStop(SInt16 direction) {
-    if (gSylStopThisOffset == -1) return;
+    if (gSyllableSyncWindowState.stopThisOffset == -1) return;
     const SInt32 offset = FindScrollExactOffset(1, nullptr);
-    if ((direction > 0 && offset > gSylStopThisOffset) || (direction < 0 && offset < gSylStopThisOffset))
+    if ((direction > 0 && offset > gSyllableSyncWindowState.stopThisOffset) ||
+        (direction < 0 && offset < gSyllableSyncWindowState.stopThisOffset))
         PressSyllableSyncStop();
 }
 
@@ -167,7 +170,7 @@ void HandleEndOfText() {
     NoteTextAtEnd(true);
     // The syllable-sync window's recording or playing may outlast a text that is at its end (one shorter
     // than the window is there from the start): the end's actions wait for it.
-    if (gSylSyncDialog && !SylSyncEndOfTextStops()) return;
+    if (gSyllableSyncWindowState.opened.dialog && !SylSyncEndOfTextStops()) return;
     if (gEndActionsDue) ContinueQueue(direction);
     if (gEndActionsDue && GetPref(gThePreferences, kPrefChime))
         PlaySnd(GetPref(gThePreferences, kPrefChimeSound), 0);

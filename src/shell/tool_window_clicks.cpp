@@ -9,6 +9,7 @@
 #include "macros/macro_windows.h"
 #include "session/window_clicks.h"
 #include "shell/shell_services.h"
+#include "texttools/help_window_state.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
 
@@ -60,7 +61,8 @@ void NoteToolWindowClick(const PlatformEvent& event, Point point) {
             TextOffsetAt(point, gMacroEditorState.textRect, MacroEditWEHandle);
     } else if (reference == kHelpWindowReference) {
         // A drag of the text with the hand tool is no click in it; the gallery's samples take every click.
-        if (myHelpWidgets || !(GetPref(gThePreferences, kPrefAllowHandTool) && SecondaryClick(event)))
-            MouseInHelpWindow(curEvent, myHelpWidgets, point, 0);
+        if (gHelpWindowState.opened.dialog ||
+            !(GetPref(gThePreferences, kPrefAllowHandTool) && SecondaryClick(event)))
+            MouseInHelpWindow(curEvent, gHelpWindowState.opened.dialog, point, 0);
     }
 }

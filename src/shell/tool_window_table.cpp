@@ -21,6 +21,7 @@
 #include "effects/effect_windows.h"
 #include "effects/mandala_editor.h"
 #include "effects/overlay_editor.h"
+#include "effects/overlay_editor_state.h"
 #include "foundation/wheel_handler.h"
 #include "foundation/window_registry.h"
 #include "macros/command_window.h"
@@ -30,8 +31,10 @@
 #include "macros/macro_window_clicks.h"
 #include "macros/macro_windows.h"
 #include "macros/window_commands.h"
+#include "media/media_queue_window_state.h"
 #include "media/media_windows.h"
 #include "media/music_player_control.h"
+#include "media/music_player_window_state.h"
 #include "media/record_settings.h"
 #include "media/record_window.h"
 #include "platform/drawing.h"
@@ -62,16 +65,20 @@
 #include "shell/window_steps.h"
 #include "textengine/text_engine.h"
 #include "texttools/color_chart.h"
+#include "texttools/color_chart_window_state.h"
 #include "texttools/find_replace.h"
 #include "texttools/find_replace_window_state.h"
 #include "texttools/find_style.h"
+#include "texttools/find_style_window_state.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/hypertext_window_state.h"
 #include "texttools/search_dict_window.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/syllable_sync.h"
+#include "texttools/syllable_sync_window_state.h"
 #include "texttools/text_merge.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
@@ -257,12 +264,15 @@ WindowEntry FindReplaceRow() {
 WindowEntry SyllableSyncRow() {
     WindowEntry syllables = DialogToolWindow<kSyllableSyncWindowReference>(
         kPlaceSyllableSync, kSyllableSyncWindowID, kSyllableSyncDialogID,
-        {.window = &mySyllableSyncWindow, .device = &mySyllableSyncDevice, .dialog = &gSylSyncDialog});
+        {.window = &gSyllableSyncWindowState.opened.window,
+         .device = &gSyllableSyncWindowState.opened.device,
+         .dialog = &gSyllableSyncWindowState.opened.dialog});
+    syllables.state = WindowStateRecord::Of(gSyllableSyncWindowState);
     syllables.keptBySavePoint = false;
     syllables.open = OpenSyllableSyncWindow;
     syllables.close = Closed<CloseSyllableSyncWindow>;
     syllables.opening.place = CornerElse(nullptr, true);
-    syllables.opening.opacity = HalfWhenTranslucent<&gSylTranslucency>;
+    syllables.opening.opacity = [] { return HalfWhen(gSyllableSyncWindowState.translucency); };
     syllables.opening.ready = SyllableSyncReady;
     syllables.opening.setUp = SetUpSyllableSyncWindow;
     syllables.opening.shown = Drawn<UpdateSyllableSyncWindow>;
@@ -275,16 +285,19 @@ WindowEntry SyllableSyncRow() {
 
 // Its controls are made by its own set-up rather than from an item list, and no field has the keys back.
 WindowEntry HelpRow() {
-    WindowEntry help = DialogToolWindow<kHelpWindowReference, KeyInHelpWindow>(
-        kPlaceHelp, kHelpWindowID, 0,
-        {.window = &myHelpWindow, .device = &myHelpDevice, .dialog = &myHelpWidgets});
+    WindowEntry help =
+        DialogToolWindow<kHelpWindowReference, KeyInHelpWindow>(kPlaceHelp, kHelpWindowID, 0,
+                                                                {.window = &gHelpWindowState.opened.window,
+                                                                 .device = &gHelpWindowState.opened.device,
+                                                                 .dialog = &gHelpWindowState.opened.dialog});
+    help.state = WindowStateRecord::Of(gHelpWindowState);
     help.controlsFoundByWindow = true;
     help.keptBySavePoint = false;
     help.open = OpenHelp;
     help.close = Closed<CloseHelpWindow>;
     help.keysBack = nullptr;
     help.opening.place = CornerElse(DefaultHelpPlace, false);
-    help.opening.opacity = OpacityPercent<&gHelpOpacity>;
+    help.opening.opacity = [] { return FromPercent(gHelpWindowState.opacity); };
     help.opening.wheel = GetMouseWheelHandler;
     help.opening.setUp = SetUpHelpWindow;
     help.opening.shown = HelpWindowShown;
@@ -338,14 +351,17 @@ WindowEntry FormatPaletteRow() {
 WindowEntry FindStyleRow() {
     WindowEntry findStyle = DialogToolWindow<kFindStyleWindowReference, KeyInFindStyleWindow>(
         kPlaceFindStyle, kFindStyleWindowID, kFindStyleDialogID,
-        {.window = &myFindStyleWindow, .device = &myFindStyleDevice, .dialog = &gFindStyleDialog});
+        {.window = &gFindStyleWindowState.opened.window,
+         .device = &gFindStyleWindowState.opened.device,
+         .dialog = &gFindStyleWindowState.opened.dialog});
+    findStyle.state = WindowStateRecord::Of(gFindStyleWindowState);
     findStyle.open = OpenFindStyle;
     findStyle.close = Closed<CloseFindStyleWindow>;
     findStyle.click = FindStyleWindowClick;
     findStyle.update = Erased<UpdateFindStyleWindow>;
     findStyle.macroNumber = 22;
     findStyle.opening.place = CornerElse(nullptr, true);
-    findStyle.opening.opacity = HalfWhenTranslucent<&gFindStyleTranslucency>;
+    findStyle.opening.opacity = [] { return HalfWhen(gFindStyleWindowState.translucency); };
     findStyle.opening.setUp = SetUpFindStyleWindow;
     findStyle.opening.shown = FindStyleWindowShown;
     findStyle.menuItem = {kFindToolsMenuID, kFindByStyleItem};
@@ -385,10 +401,11 @@ WindowEntry TextMergeRow() {
 WindowEntry MediaQueueRow() {
     WindowEntry media = ToolWindow<kMediaQueueWindowReference>(
         kPlaceMediaQueue, kMediaQueueWindowID,
-        {.window = &myMediaQueueWindow, .device = &myMediaQueueDevice});
+        {.window = &gMediaQueueWindowState.opened.window, .device = &gMediaQueueWindowState.opened.device});
+    media.state = WindowStateRecord::Of(gMediaQueueWindowState);
     media.macroNumber = 28;
     media.opening.place = RememberedElse(DefaultMediaQueuePlace);
-    media.opening.opacity = OpacityPercent<&gMediaQueueWinOpacity>;
+    media.opening.opacity = [] { return FromPercent(gMediaQueueWindowState.opacity); };
     media.opening.wheel = GetMouseWheelHandler;
     media.opening.showAgain = true;
     media.opening.setUp = SetUpMediaQueueWindow;
@@ -490,10 +507,11 @@ WindowEntry CommandRow() {
 WindowEntry ColorChartRow() {
     WindowEntry colours = ToolWindow<kColorChartWindowReference>(
         kPlaceColorChart, kColorChartWindowID,
-        {.window = &myColorChartWindow, .device = &myColorChartDevice});
+        {.window = &gColorChartWindowState.opened.window, .device = &gColorChartWindowState.opened.device});
+    colours.state = WindowStateRecord::Of(gColorChartWindowState);
     colours.macroNumber = 18;
     colours.opening.place = RememberedElse(DefaultColorChartPlace);
-    colours.opening.opacity = OpacityPercent<&gColorChartWinOpacity>;
+    colours.opening.opacity = [] { return FromPercent(gColorChartWindowState.opacity); };
     colours.opening.showAgain = true;
     colours.opening.ready = ColorChartReady;
     colours.opening.setUp = SetUpColorChartWindow;
@@ -603,21 +621,24 @@ WindowEntry SearchDictionaryRow() {
 WindowEntry OverlayEditorRow() {
     WindowEntry overlay = DialogToolWindow<kOverlayWindowReference, KeyInOverlayWindow>(
         kPlaceOverlay, kOverlayEditorWindowID, kOverlayEditorItemList,
-        {.window = &myOverlayWindow,
-         .device = &myOverlayDevice,
-         .dialog = &gOverlayDialog,
+        {.window = &gOverlayEditorState.opened.window,
+         .device = &gOverlayEditorState.opened.device,
+         .dialog = &gOverlayEditorState.opened.dialog,
          .lastFocus = &gLastOverlayFocusID});
     overlay.controlsFoundByWindow = true;
+    overlay.state = WindowStateRecord::Of(gOverlayEditorState);
     overlay.slidersStepByRange = true;
     overlay.opening.place = OwnPlace(OverlayWindowPlace);
-    overlay.opening.opacity = HalfWhenTranslucent<&gOverlayTranslucency>;
+    overlay.opening.opacity = [] { return HalfWhen(gOverlayEditorState.translucency); };
     overlay.opening.showAgain = true;
-    overlay.opening.hidden = &gOverlayTranslucency.hidden;
+    overlay.opening.hidden = &gOverlayEditorState.translucency.hidden;
     overlay.opening.setUp = SetUpOverlayWindow;
     overlay.opening.shown = OverlayWindowShown;
     overlay.opening.tearDown = TearDownOverlayWindow;
     overlay.click = OverlayWindowClick;
-    overlay.update = ErasedDialog<kOverlayWindowReference, &gOverlayDialog>;
+    overlay.update = [](WindowPtr window) {
+        ErasedDialogOf(kOverlayWindowReference, gOverlayEditorState.opened.dialog, window);
+    };
     overlay.idle = ExecuteOverlayFreeWheeling;
     overlay.macroNumber = 29;
     overlay.menuItem = {kWindowsMenuID, kOverlayEditorWindowItem};
@@ -656,7 +677,8 @@ WindowEntry HypertextDrawerRow() {
 WindowEntry MusicPlayerRow() {
     WindowEntry musicPlayer;
     musicPlayer.reference = kMusicPlayerWindowReference;
-    musicPlayer.window = &giTunesWindow;
+    musicPlayer.window = &gMusicPlayerWindowState.opened.window;
+    musicPlayer.state = WindowStateRecord::Of(gMusicPlayerWindowState);
     musicPlayer.close = UnlinkMusicPlayer;
     musicPlayer.amongDocuments = true;
     musicPlayer.closedByEscape = true;

@@ -5,6 +5,7 @@
 // than comparing a window with each of the program's windows.
 #include "shell/window_table.h"
 #include "macros/functions_window_state.h"
+#include "media/cue_light_window_state.h"
 #include "prefs/prefs_changed.h"
 
 #include "controls/control_drawing.h"
@@ -91,7 +92,7 @@ void PaintCueLight(WindowPtr window) {
 }
 
 void PrompterMoved() {
-    if (myCueLightWindow) PositionCueLightWindow();
+    if (gCueLightWindowState.opened.window) PositionCueLightWindow();
 }
 
 // ---- Closing ----
@@ -340,8 +341,9 @@ SInt16 RegisterProgramWindows() {
 
     WindowEntry cueLight;
     cueLight.reference = kCueLightWindowReference;
-    cueLight.window = &myCueLightWindow;
-    cueLight.device = &myCueLightDevice;
+    cueLight.window = &gCueLightWindowState.opened.window;
+    cueLight.device = &gCueLightWindowState.opened.device;
+    cueLight.state = WindowStateRecord::Of(gCueLightWindowState);
     cueLight.open = OpenCueLightWindow;
     cueLight.close = CloseCueLightWindow;
     cueLight.update = PaintCueLight;

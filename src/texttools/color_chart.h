@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
+#include "texttools/color_chart_window_state.h"
 
 #include <span>
 #include <string>
@@ -20,7 +21,8 @@ struct ColorChartEntry {
     Rect swatch{};
 };
 
-// Orders of the named colours, and the ramp views (gWantColorOrder; item value + 1 of the orders menu).
+// Orders of the named colours, and the ramp views (the record's wantOrder; item value + 1 of the orders
+// menu).
 enum : SInt16 {
     kChartTableOrder = 0,
     kChartNameOrder = 1,
@@ -33,29 +35,20 @@ enum : SInt16 {
     kChartLightnessRamp = 8,
     kChartSaturationRamp = 9,
     kChartHueRamp = 10,
-    kChartSortAgain = -1, // gCurrentColorOrder: sort on the next draw
+    kChartSortAgain = -1, // the record's currentOrder: sort on the next draw
 };
 // Each ramp cell steps its component by this much.
 constexpr SInt32 kChartRampStep = 84;
 
-extern Handle gTheColorChartList;
-extern SInt16 gWantColorOrder;
-extern SInt16 gCurrentColorOrder;
-extern SInt16 gColorChartShowing;
-extern HSLColor gColorChartHSLColor;
-extern SInt16 gCurrentFirstColor;
-extern SInt16 gColorChartShowHSL;
-extern SInt16 gLastColorShown;
-extern SInt16 gColorChartWinOpacity;
-extern SInt16 gColorSWidth, gColorSHeight, gColorWidth, gColorHeight;
+// The window's list, order, view and grid are fields of its record (color_chart_window_state.h).
 
 // ---- The grid: the same in drawing and every hit test ----
 struct ColorChartGrid {
     SInt16 width = 0, height = 0; // the window's port
     SInt32 records = 0;           // cells laid out
-    SInt16 columns = 0, rows = 0; // gColorWidth, gColorHeight
-    SInt16 swatchWidth = 0;       // gColorSWidth
-    SInt16 swatchHeight = 0;      // gColorSHeight
+    SInt16 columns = 0, rows = 0; // gColorChartWindowState.columns, gColorChartWindowState.rows
+    SInt16 swatchWidth = 0;       // gColorChartWindowState.swatchWidth
+    SInt16 swatchHeight = 0;      // gColorChartWindowState.swatchHeight
     double stepX = 0, stepY = 0;  // from one cell to the next
 };
 ColorChartGrid LayOutColorChart(SInt16 width, SInt16 height, SInt32 records);
@@ -123,9 +116,6 @@ void ReshuffleColorChart();
 // A colour picked from a window (a macro's pick): it becomes the ramp's colour, and an open chart shows
 // its ramp (the lightness ramp unless a ramp shows already).
 void ShowPickedColorInChart(const RGBColor& rgb);
-
-// The window's size when the chart was last drawn: a redraw that is not forced waits for a new size.
-extern Rect gColorChartDrawnBounds;
 
 // ---- The window as the menus and the prompter reach it ----
 void OpenColorChartWindow();

@@ -5,6 +5,7 @@
 #include "session/macro_window_settings.h"
 #include "session/prompter_state.h"
 #include "texttools/color_chart.h"
+#include "texttools/color_chart_window_state.h"
 
 #include "controls/custom_controls.h"
 #include "effects/mandalas.h"
@@ -206,7 +207,7 @@ void Redraw() {
 }
 
 void ChooseOrder(SInt16 item, SInt16 id) {
-    gColorChartShowing = 0;
+    gColorChartWindowState.showing = 0;
     const SInt16 order = SInt16(item - 1);
     switch (item) {
     case kChartTableOrderItem:
@@ -215,17 +216,17 @@ void ChooseOrder(SInt16 item, SInt16 id) {
     case kChartBySaturationItem:
     case kChartByLightnessItem:
     case kChartShufflingItem:
-        if (gWantColorOrder != order || gCurrentColorOrder != order) {
-            gWantColorOrder = order;
+        if (gColorChartWindowState.wantOrder != order || gColorChartWindowState.currentOrder != order) {
+            gColorChartWindowState.wantOrder = order;
             Redraw();
         }
         break;
     case kChartNearestItem:
-        if (id > 0) gCurrentFirstColor = id;
+        if (id > 0) gColorChartWindowState.firstColor = id;
         [[fallthrough]];
     case kChartShuffledItem:
-        gWantColorOrder = order;
-        gCurrentColorOrder = kChartSortAgain;
+        gColorChartWindowState.wantOrder = order;
+        gColorChartWindowState.currentOrder = kChartSortAgain;
         Redraw();
         break;
     case kChartLightnessRampItem:
@@ -233,10 +234,10 @@ void ChooseOrder(SInt16 item, SInt16 id) {
     case kChartHueRampItem: {
         RGBColor rgb;
         if (id <= 0 || !GetOVColor(id, &rgb, 0)) return;
-        gWantColorOrder = order;
-        gColorChartShowing = order;
-        gColorChartHSLColor = RGB2HSL(rgb);
-        gLastColorShown = -1;
+        gColorChartWindowState.wantOrder = order;
+        gColorChartWindowState.showing = order;
+        gColorChartWindowState.hslColor = RGB2HSL(rgb);
+        gColorChartWindowState.lastColorShown = -1;
         Redraw();
         break;
     }
@@ -254,15 +255,18 @@ void DoColorChartMenuChoice(SInt16 menuID, SInt16 item, SInt16 colorID) {
     }
     if (menuID != kChartMenuID) return;
     if (item == kChartTableOrHueItem) {
-        gColorChartShowing = 0;
+        gColorChartWindowState.showing = 0;
         // Switches between table order and hue order; any other order goes back to the table.
-        gWantColorOrder = gWantColorOrder == kChartTableOrder ? kChartHueOrder : kChartTableOrder;
+        gColorChartWindowState.wantOrder =
+            gColorChartWindowState.wantOrder == kChartTableOrder ? kChartHueOrder : kChartTableOrder;
         Redraw();
         return;
     }
     if (item == kChartTranslucentItem) {
-        gColorChartWinOpacity = gColorChartWinOpacity == 100 ? 35 : 100;
-        if (myColorChartWindow) SetWindowAlpha(myColorChartWindow, float(gColorChartWinOpacity) / 100.0f);
+        gColorChartWindowState.opacity = gColorChartWindowState.opacity == 100 ? 35 : 100;
+        if (gColorChartWindowState.opened.window)
+            SetWindowAlpha(gColorChartWindowState.opened.window,
+                           float(gColorChartWindowState.opacity) / 100.0f);
         return;
     }
     RGBColor color;
@@ -285,7 +289,7 @@ void DoColorChartMenuChoice(SInt16 menuID, SInt16 item, SInt16 colorID) {
 }
 
 void DoColorChartPopup(SInt16 colorID, Point point) {
-    if (!myColorChartWindow) return;
+    if (!gColorChartWindowState.opened.window) return;
     MenuRef menu = GetMenu(kChartMenuID);
     MenuRef orders = GetMenu(kChartOrdersMenuID);
     if (!menu || !orders) {
@@ -303,24 +307,25 @@ void DoColorChartPopup(SInt16 colorID, Point point) {
     else
         GetOrvalisString(kColorChartTexts, kColorChartNoColorTitle, title);
     SetMenuItemText(menu, kChartTitleItem, title);
-    CheckMenuItem(orders, MenuItemIndex(gWantColorOrder + 1), true);
-    CheckMenuItem(menu, kChartTranslucentItem, gColorChartWinOpacity != 100);
+    CheckMenuItem(orders, MenuItemIndex(gColorChartWindowState.wantOrder + 1), true);
+    CheckMenuItem(menu, kChartTranslucentItem, gColorChartWindowState.opacity != 100);
     const Rect box{point.v, point.h, SInt16(point.v + 24), SInt16(point.h + 150)};
     SInt16 item = 0, chosenMenu = 0;
-    TrackWindowPopupWithSub(myColorChartWindow, &box, kChartMenuID, kChartOrdersMenuID, &item, &chosenMenu,
-                            menu, orders);
+    TrackWindowPopupWithSub(gColorChartWindowState.opened.window, &box, kChartMenuID, kChartOrdersMenuID,
+                            &item, &chosenMenu, menu, orders);
     DisposeMenu(menu);
     DisposeMenu(orders);
     if (chosenMenu != 0 && item > 0) DoColorChartMenuChoice(chosenMenu, item, colorID);
 }
 
 void ShowPickedColorInChart(const RGBColor& rgb) {
-    gColorChartHSLColor = RGB2HSL(rgb);
-    if (!myColorChartWindow) return;
-    if (gColorChartShowing < kChartLightnessRamp || gColorChartShowing > kChartHueRamp) {
-        gWantColorOrder = kChartLightnessRamp;
-        gColorChartShowing = kChartLightnessRamp;
+    gColorChartWindowState.hslColor = RGB2HSL(rgb);
+    if (!gColorChartWindowState.opened.window) return;
+    if (gColorChartWindowState.showing < kChartLightnessRamp ||
+        gColorChartWindowState.showing > kChartHueRamp) {
+        gColorChartWindowState.wantOrder = kChartLightnessRamp;
+        gColorChartWindowState.showing = kChartLightnessRamp;
     }
-    gLastColorShown = -1;
+    gColorChartWindowState.lastColorShown = -1;
     DrawColorChartWindow(nullptr, true);
 }

@@ -24,6 +24,7 @@
 #include "session/prompter_calls.h"
 #include "session/shell_calls.h"
 #include "session/tool_window_opening.h"
+#include "texttools/color_chart_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>
@@ -53,36 +54,39 @@ SInt16 ChartColorsInTable() {
 // colour table no longer matches it.
 ColorChartEntry* ChartList(SInt16 colors) {
     const Size wanted = Size(colors + 1) * Size(sizeof(ColorChartEntry));
-    if (gTheColorChartList && GetHandleSize(gTheColorChartList) != wanted) {
-        DisposeHandle(gTheColorChartList);
-        gTheColorChartList = nullptr;
+    if (gColorChartWindowState.list && GetHandleSize(gColorChartWindowState.list) != wanted) {
+        DisposeHandle(gColorChartWindowState.list);
+        gColorChartWindowState.list = nullptr;
     }
-    if (!gTheColorChartList) {
-        gTheColorChartList = NewHandleClear(wanted);
-        if (!gTheColorChartList) return nullptr;
-        gCurrentColorOrder = kChartSortAgain;
+    if (!gColorChartWindowState.list) {
+        gColorChartWindowState.list = NewHandleClear(wanted);
+        if (!gColorChartWindowState.list) return nullptr;
+        gColorChartWindowState.currentOrder = kChartSortAgain;
     }
-    return reinterpret_cast<ColorChartEntry*>(*gTheColorChartList);
+    return reinterpret_cast<ColorChartEntry*>(*gColorChartWindowState.list);
 }
 
 ColorChartGrid ChartGrid(SInt16 colors) {
     Rect port{};
-    if (myColorChartWindow) GetPortBounds(GetWindowPort(myColorChartWindow), &port);
+    if (gColorChartWindowState.opened.window)
+        GetPortBounds(GetWindowPort(gColorChartWindowState.opened.window), &port);
     return LayOutColorChart(RectWidth(port), RectHeight(port), SInt32(colors) + 1);
 }
 
 bool IsRampView() {
-    return gColorChartShowing >= kChartLightnessRamp && gColorChartShowing <= kChartHueRamp;
+    return gColorChartWindowState.showing >= kChartLightnessRamp &&
+           gColorChartWindowState.showing <= kChartHueRamp;
 }
 
 void SortChartList(ColorChartEntry* list, SInt16 colors) {
-    if (gCurrentColorOrder == kChartShuffledOrder || gCurrentColorOrder == kChartReshuffledOrder) {
+    if (gColorChartWindowState.currentOrder == kChartShuffledOrder ||
+        gColorChartWindowState.currentOrder == kChartReshuffledOrder) {
         ShuffleColorChart(list, colors);
         return;
     }
     const std::vector<ChartColor> chart = ProgramChartColors();
     SortColorChart(std::span<const ChartColor>(chart.data(), std::min<size_t>(chart.size(), size_t(colors))),
-                   gCurrentColorOrder, gCurrentFirstColor, list);
+                   gColorChartWindowState.currentOrder, gColorChartWindowState.firstColor, list);
 }
 
 // The colour ID under a point of the window, 0 for none (the gaps, the spare record, no window).
@@ -90,17 +94,17 @@ SInt16 ColorIDAt(Point point, SInt32* cellOut = nullptr) {
     const SInt16 colors = ChartColorsInTable();
     const SInt32 cell = ColorChartCellAt(ChartGrid(colors), point);
     if (cellOut) *cellOut = cell;
-    if (cell < 0 || cell >= colors || !gTheColorChartList) return 0;
-    const Size records = GetHandleSize(gTheColorChartList) / Size(sizeof(ColorChartEntry));
+    if (cell < 0 || cell >= colors || !gColorChartWindowState.list) return 0;
+    const Size records = GetHandleSize(gColorChartWindowState.list) / Size(sizeof(ColorChartEntry));
     if (cell >= records) return 0;
-    return reinterpret_cast<const ColorChartEntry*>(*gTheColorChartList)[cell].colorID;
+    return reinterpret_cast<const ColorChartEntry*>(*gColorChartWindowState.list)[cell].colorID;
 }
 
 void DrawReadout(const std::string& text) {
-    if (!myColorChartWindow) return;
+    if (!gColorChartWindowState.opened.window) return;
     InColorChart port;
     Rect bounds;
-    GetPortBounds(GetWindowPort(myColorChartWindow), &bounds);
+    GetPortBounds(GetWindowPort(gColorChartWindowState.opened.window), &bounds);
     const SInt16 w = RectWidth(bounds), h = RectHeight(bounds);
     const Rect box{SInt16(h - 17), SInt16(w - 266), SInt16(h - 2), SInt16(w - 16)};
     const RGBColor black{0, 0, 0}, white{0xFFFF, 0xFFFF, 0xFFFF};
@@ -113,13 +117,13 @@ void DrawReadout(const std::string& text) {
     Str255 string;
     SetPString(string, text);
     DrawStringInBox(&box, string, kAlignRight, 100, false);
-    QDFlushPortBuffer(GetWindowPort(myColorChartWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gColorChartWindowState.opened.window), nullptr);
 }
 
 void DragRamp(Point start) {
     // The mouse is read in the chart's own coordinates.
     InColorChart port;
-    const HSLColor from = gColorChartHSLColor;
+    const HSLColor from = gColorChartWindowState.hslColor;
     HeyImMovingAUnit = true;
     Point last = start;
     while (StillDown()) {
@@ -130,11 +134,12 @@ void DragRamp(Point start) {
             continue;
         }
         last = mouse;
-        gColorChartHSLColor =
-            DraggedRampColor(gColorChartShowing, from, SInt16(mouse.h - start.h), SInt16(mouse.v - start.v));
+        gColorChartWindowState.hslColor = DraggedRampColor(
+            gColorChartWindowState.showing, from, SInt16(mouse.h - start.h), SInt16(mouse.v - start.v));
         DrawColorChartWindow(nullptr, true);
         if (GetCurrentKeyModifiers() & optionKey) ShowColorName(mouse);
-        if (myColorChartWindow) QDFlushPortBuffer(GetWindowPort(myColorChartWindow), nullptr);
+        if (gColorChartWindowState.opened.window)
+            QDFlushPortBuffer(GetWindowPort(gColorChartWindowState.opened.window), nullptr);
     }
     HeyImMovingAUnit = false;
 }
@@ -142,20 +147,21 @@ void DragRamp(Point start) {
 } // namespace
 
 void UpdateColorChartWindow() {
-    if (!myColorChartWindow) return;
+    if (!gColorChartWindowState.opened.window) return;
     const SInt16 colors = ChartColorsInTable();
     ColorChartEntry* list = ChartList(colors);
     if (!list) return;
     const ColorChartGrid grid = ChartGrid(colors);
-    gColorWidth = grid.columns;
-    gColorHeight = grid.rows;
-    gColorSWidth = grid.swatchWidth;
-    gColorSHeight = grid.swatchHeight;
-    if (gWantColorOrder != gCurrentColorOrder) {
-        gCurrentColorOrder = gWantColorOrder;
-        if (gCurrentColorOrder >= kChartTableOrder && gCurrentColorOrder <= kChartReshuffledOrder) {
+    gColorChartWindowState.columns = grid.columns;
+    gColorChartWindowState.rows = grid.rows;
+    gColorChartWindowState.swatchWidth = grid.swatchWidth;
+    gColorChartWindowState.swatchHeight = grid.swatchHeight;
+    if (gColorChartWindowState.wantOrder != gColorChartWindowState.currentOrder) {
+        gColorChartWindowState.currentOrder = gColorChartWindowState.wantOrder;
+        if (gColorChartWindowState.currentOrder >= kChartTableOrder &&
+            gColorChartWindowState.currentOrder <= kChartReshuffledOrder) {
             SortChartList(list, colors);
-            list = reinterpret_cast<ColorChartEntry*>(*gTheColorChartList);
+            list = reinterpret_cast<ColorChartEntry*>(*gColorChartWindowState.list);
         }
     }
     const RGBColor black{0, 0, 0};
@@ -165,7 +171,8 @@ void UpdateColorChartWindow() {
         const Rect cell = cells.Next();
         RGBColor rgb;
         if (ramp) {
-            rgb = HSL2RGB(ColorChartRampColor(gColorChartShowing, gColorChartHSLColor, k));
+            rgb = HSL2RGB(
+                ColorChartRampColor(gColorChartWindowState.showing, gColorChartWindowState.hslColor, k));
             RGBForeColor(&rgb);
             PaintRect(&cell);
         } else {
@@ -188,40 +195,42 @@ void UpdateColorChartWindow() {
 }
 
 void DrawColorChartWindow(const Rect* bounds, bool force) {
-    if (!myColorChartWindow) return;
+    if (!gColorChartWindowState.opened.window) return;
     Rect now;
-    GetPortBounds(GetWindowPort(myColorChartWindow), &now);
+    GetPortBounds(GetWindowPort(gColorChartWindowState.opened.window), &now);
     if (bounds) now = *bounds;
-    if (!force && now == gColorChartDrawnBounds) return;
-    gColorChartDrawnBounds = now;
+    if (!force && now == gColorChartWindowState.drawnBounds) return;
+    gColorChartWindowState.drawnBounds = now;
     InColorChart port;
     UpdateColorChartWindow();
-    QDFlushPortBuffer(GetWindowPort(myColorChartWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gColorChartWindowState.opened.window), nullptr);
 }
 
 void NewColorChartWindowSize(SInt16, SInt16) {}
 
 void ReshuffleColorChart() {
-    if (!myColorChartWindow || gWantColorOrder != kChartReshuffledOrder) return;
-    gCurrentColorOrder = kChartSortAgain;
+    if (!gColorChartWindowState.opened.window || gColorChartWindowState.wantOrder != kChartReshuffledOrder)
+        return;
+    gColorChartWindowState.currentOrder = kChartSortAgain;
     DrawColorChartWindow(nullptr, true);
 }
 
 void ShowColorName(Point point) {
-    if (!myColorChartWindow) return;
+    if (!gColorChartWindowState.opened.window) return;
     SInt32 cell = -1;
     const SInt16 id = ColorIDAt(point, &cell);
     if (IsRampView()) {
-        if (cell < 0 || cell >= ChartColorsInTable() || cell == gLastColorShown) return;
-        gLastColorShown = SInt16(cell);
-        DrawReadout(RampReadoutText(ColorChartRampColor(gColorChartShowing, gColorChartHSLColor, cell),
-                                    gColorChartShowHSL != 0));
+        if (cell < 0 || cell >= ChartColorsInTable() || cell == gColorChartWindowState.lastColorShown) return;
+        gColorChartWindowState.lastColorShown = SInt16(cell);
+        DrawReadout(RampReadoutText(
+            ColorChartRampColor(gColorChartWindowState.showing, gColorChartWindowState.hslColor, cell),
+            gColorChartWindowState.showHSL != 0));
         return;
     }
     RGBColor rgb;
-    if (id <= 0 || id == gLastColorShown || !GetOVColor(id, &rgb, 0)) return;
-    gLastColorShown = id;
-    DrawReadout(ColorReadoutText(ColorChartName(id), id, rgb, gColorChartShowHSL != 0));
+    if (id <= 0 || id == gColorChartWindowState.lastColorShown || !GetOVColor(id, &rgb, 0)) return;
+    gColorChartWindowState.lastColorShown = id;
+    DrawReadout(ColorReadoutText(ColorChartName(id), id, rgb, gColorChartWindowState.showHSL != 0));
 }
 
 // The chart's swatches are clicked, never carried off, so a swatch drag that ends leaves only the chart to
@@ -238,7 +247,7 @@ void ColorPrompterSelection(SInt16 colorID) {
 }
 
 void MouseInColorChartWindow(UInt16 modifiers, SInt16 button, Point point) {
-    if (!myColorChartWindow) return;
+    if (!gColorChartWindowState.opened.window) return;
     if ((modifiers & cmdKey) && IsRampView()) {
         DragRamp(point);
         return;
@@ -257,8 +266,8 @@ void MouseInColorChartWindow(UInt16 modifiers, SInt16 button, Point point) {
         return;
     }
     if ((modifiers & optionKey) && cell < 0) {
-        gColorChartShowHSL = gColorChartShowHSL ? 0 : 1;
-        gLastColorShown = 0;
+        gColorChartWindowState.showHSL = gColorChartWindowState.showHSL ? 0 : 1;
+        gColorChartWindowState.lastColorShown = 0;
     }
 }
 
@@ -278,7 +287,7 @@ Rect DefaultColorChartPlace(WindowPtr window) {
 }
 
 bool SetUpColorChartWindow(WindowPtr) {
-    gLastColorShown = 0;
+    gColorChartWindowState.lastColorShown = 0;
     return true;
 }
 

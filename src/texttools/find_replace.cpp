@@ -17,6 +17,7 @@
 #include "session/undo_inhibit.h"
 #include "textengine/text_engine.h"
 #include "texttools/fuzzy_search.h"
+#include "texttools/help_window_state.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 
@@ -158,7 +159,7 @@ FindTarget PickFindTarget(WindowPtr window, bool allowHelp) {
         target = {kSourceEditWindow, EditWEHandle};
     else if (w == RegisteredWindowPtr(kMacroEditorWindowReference) && MacroEditWEHandle)
         target = {kSourceMacroEditor, MacroEditWEHandle};
-    else if (allowHelp && w == myHelpWindow && HelpWEHandle)
+    else if (allowHelp && w == gHelpWindowState.opened.window && HelpWEHandle)
         target = {kSourceHelp, HelpWEHandle};
     return target;
 }

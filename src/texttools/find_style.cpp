@@ -7,6 +7,7 @@
 #include "resource_names.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_style_window_state.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/hypertext.h"
 
@@ -19,17 +20,18 @@ constexpr UInt32 kStopCheckTicks = 20;
 
 // The face flags in the order of the face bits 1, 2, 4 ... 64, and the include flags in the record's order.
 std::array<SInt16*, 7> FaceSettings(SInt16 mode) {
-    return {&gFSBoldSetting[mode],      &gFSItalicSetting[mode],     &gFSUnderlineSetting[mode],
-            &gFSStrikeoutSetting[mode], &gFSDropShadowSetting[mode], &gFSCondenseSetting[mode],
-            &gFSExtendSetting[mode]};
+    return {&gFindStyleWindowState.boldSetting[mode],       &gFindStyleWindowState.italicSetting[mode],
+            &gFindStyleWindowState.underlineSetting[mode],  &gFindStyleWindowState.strikeoutSetting[mode],
+            &gFindStyleWindowState.dropShadowSetting[mode], &gFindStyleWindowState.condenseSetting[mode],
+            &gFindStyleWindowState.extendSetting[mode]};
 }
 
 std::array<SInt32*, 10> IncludeSettings(SInt16 mode) {
-    return {&gFindStyleFontChecked[mode],       &gFindStyleSizeChecked[mode],
-            &gFindStyleBoldChecked[mode],       &gFindStyleItalicChecked[mode],
-            &gFindStyleUnderlineChecked[mode],  &gFindStyleStrikeoutChecked[mode],
-            &gFindStyleDropShadowChecked[mode], &gFindStyleCondenseChecked[mode],
-            &gFindStyleExtendChecked[mode],     &gFindStyleTextColorChecked[mode]};
+    return {&gFindStyleWindowState.fontChecked[mode],       &gFindStyleWindowState.sizeChecked[mode],
+            &gFindStyleWindowState.boldChecked[mode],       &gFindStyleWindowState.italicChecked[mode],
+            &gFindStyleWindowState.underlineChecked[mode],  &gFindStyleWindowState.strikeoutChecked[mode],
+            &gFindStyleWindowState.dropShadowChecked[mode], &gFindStyleWindowState.condenseChecked[mode],
+            &gFindStyleWindowState.extendChecked[mode],     &gFindStyleWindowState.textColorChecked[mode]};
 }
 
 std::array<UInt8*, 10> IncludeBytes(HypertextInclude* include) {
@@ -56,9 +58,9 @@ void FindStyleWindowValuesToStyle(HypertextInclude* include, WETextStyle* style,
     }
     if (style) {
         *style = WETextStyle{};
-        style->font = gFindStyleFontValue[mode];
-        style->size = gFindStyleSizeValue[mode];
-        style->color = gFindStyleColorValue[mode];
+        style->font = gFindStyleWindowState.fontValue[mode];
+        style->size = gFindStyleWindowState.sizeValue[mode];
+        style->color = gFindStyleWindowState.colorValue[mode];
         const auto faces = FaceSettings(mode);
         for (size_t i = 0; i < faces.size(); ++i)
             if (*faces[i]) style->face = UInt8(style->face | (1u << i));
@@ -75,13 +77,14 @@ void StyleToFindStyleWindowValues(const HypertextInclude* include, const WETextS
             *flags[i] = *bytes[i] ? 1 : 0;
     }
     if (style) {
-        gFindStyleFontValue[mode] = style->font;
-        gFindStyleSizeValue[mode] = std::clamp(style->size, kSmallestStyleSize, kLargestStyleSize);
-        gFindStyleColorValue[mode] = style->color;
+        gFindStyleWindowState.fontValue[mode] = style->font;
+        gFindStyleWindowState.sizeValue[mode] =
+            std::clamp(style->size, kSmallestStyleSize, kLargestStyleSize);
+        gFindStyleWindowState.colorValue[mode] = style->color;
         const auto faces = FaceSettings(mode);
         for (size_t i = 0; i < faces.size(); ++i)
             *faces[i] = (style->face >> i) & 1;
-        gFSPlainTextSetting[mode] = (style->face & 0x7F) == 0;
+        gFindStyleWindowState.plainSetting[mode] = (style->face & 0x7F) == 0;
     }
 }
 

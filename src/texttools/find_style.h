@@ -8,33 +8,13 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "textengine/text_engine_types.h"
+#include "texttools/find_style_window_state.h"
 #include "texttools/hypertext.h"
 
 #include <vector>
 
-// The window's mode: 0 finding in text, 1 and 2 picking the first and the second link style.
-extern SInt16 gFindStyleWindowIsForHypertext;
-constexpr SInt16 kFindStyleModes = 3;
-
-// Each setting once per mode. The include flags say which attributes the comparison takes.
-extern SInt32 gFindStyleFontChecked[kFindStyleModes], gFindStyleSizeChecked[kFindStyleModes],
-    gFindStyleBoldChecked[kFindStyleModes], gFindStyleItalicChecked[kFindStyleModes],
-    gFindStyleUnderlineChecked[kFindStyleModes], gFindStyleStrikeoutChecked[kFindStyleModes],
-    gFindStyleDropShadowChecked[kFindStyleModes], gFindStyleCondenseChecked[kFindStyleModes],
-    gFindStyleExtendChecked[kFindStyleModes], gFindStyleTextColorChecked[kFindStyleModes];
-extern SInt16 gFindStyleFontValue[kFindStyleModes];
-extern SInt16 gFindStyleSizeValue[kFindStyleModes];
-// The face: plain is on exactly when no face flag is.
-extern SInt16 gFSPlainTextSetting[kFindStyleModes], gFSBoldSetting[kFindStyleModes],
-    gFSItalicSetting[kFindStyleModes], gFSUnderlineSetting[kFindStyleModes],
-    gFSStrikeoutSetting[kFindStyleModes], gFSDropShadowSetting[kFindStyleModes],
-    gFSCondenseSetting[kFindStyleModes], gFSExtendSetting[kFindStyleModes];
-extern RGBColor gFindStyleColorValue[kFindStyleModes];
-// One for all modes: the window is drawn half transparent.
-extern Translucency gFindStyleTranslucency;
-// The string-list items last put on items 1, 2 and 4 and on the title.
-extern SInt16 gCurrentFindStyleMessage, gCurrentFindAllStyleMessage, gCurrentFindIncludeMessage,
-    gCurrentFindTitle;
+// The window's mode and the settings of its three modes are fields of its record
+// (find_style_window_state.h).
 
 // What the format menus' find targets set for the macros' find-style search: the style (font, face, size,
 // colour) and the include flags: byte 0 font, 1 size, 2-8 one per face item 2-8 of the Style menu (bold

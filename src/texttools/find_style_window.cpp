@@ -35,6 +35,7 @@
 #include "session/tool_window_opening.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
+#include "texttools/find_style_window_state.h"
 #include "texttools/font_menus.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/hypertext.h"
@@ -73,33 +74,35 @@ enum : SInt16 {
 };
 
 SInt16 Mode() {
-    return std::clamp<SInt16>(gFindStyleWindowIsForHypertext, 0, kFindStyleModes - 1);
+    return std::clamp<SInt16>(gFindStyleWindowState.isForHypertext, 0, kFindStyleModes - 1);
 }
 
 // The include flag of check boxes 5, 6 and 8-15, and the face flag of 21-27.
 SInt32* IncludeOf(SInt16 item, SInt16 mode) {
-    SInt32* const flags[] = {gFindStyleBoldChecked,       gFindStyleItalicChecked,
-                             gFindStyleUnderlineChecked,  gFindStyleStrikeoutChecked,
-                             gFindStyleDropShadowChecked, gFindStyleCondenseChecked,
-                             gFindStyleExtendChecked,     gFindStyleTextColorChecked};
-    if (item == kFindStyleIncludeFontItem) return &gFindStyleFontChecked[mode];
-    if (item == kFindStyleIncludeSizeItem) return &gFindStyleSizeChecked[mode];
+    SInt32* const flags[] = {gFindStyleWindowState.boldChecked,       gFindStyleWindowState.italicChecked,
+                             gFindStyleWindowState.underlineChecked,  gFindStyleWindowState.strikeoutChecked,
+                             gFindStyleWindowState.dropShadowChecked, gFindStyleWindowState.condenseChecked,
+                             gFindStyleWindowState.extendChecked,     gFindStyleWindowState.textColorChecked};
+    if (item == kFindStyleIncludeFontItem) return &gFindStyleWindowState.fontChecked[mode];
+    if (item == kFindStyleIncludeSizeItem) return &gFindStyleWindowState.sizeChecked[mode];
     if (item >= kFindStyleIncludeBoldItem && item <= kFindStyleIncludeColorItem)
         return &flags[item - kFindStyleIncludeBoldItem][mode];
     return nullptr;
 }
 
 SInt16* FaceOf(SInt16 item, SInt16 mode) {
-    SInt16* const faces[] = {gFSBoldSetting,      gFSItalicSetting,     gFSUnderlineSetting,
-                             gFSStrikeoutSetting, gFSDropShadowSetting, gFSCondenseSetting,
-                             gFSExtendSetting};
+    SInt16* const faces[] = {gFindStyleWindowState.boldSetting,       gFindStyleWindowState.italicSetting,
+                             gFindStyleWindowState.underlineSetting,  gFindStyleWindowState.strikeoutSetting,
+                             gFindStyleWindowState.dropShadowSetting, gFindStyleWindowState.condenseSetting,
+                             gFindStyleWindowState.extendSetting};
     if (item >= kFindStyleBoldItem && item <= kFindStyleExtendItem)
         return &faces[item - kFindStyleBoldItem][mode];
     return nullptr;
 }
 
 MyControlItem* Item(SInt16 item) {
-    return gFindStyleDialog ? ControlFromItemNum(gFindStyleDialog, item) : nullptr;
+    return gFindStyleWindowState.opened.dialog ? ControlFromItemNum(gFindStyleWindowState.opened.dialog, item)
+                                               : nullptr;
 }
 
 MenuRef PopupMenu(SInt16 item) {
@@ -108,19 +111,20 @@ MenuRef PopupMenu(SInt16 item) {
 }
 
 void SetCheck(SInt16 item, bool on) {
-    if (gFindStyleDialog) ExternalSetMyControlChecked(kReference, gFindStyleDialog, item, on);
+    if (gFindStyleWindowState.opened.dialog)
+        ExternalSetMyControlChecked(kReference, gFindStyleWindowState.opened.dialog, item, on);
 }
 
 void SetTitle(SInt16 item, SInt16 textIndex) {
-    if (!gFindStyleDialog) return;
+    if (!gFindStyleWindowState.opened.dialog) return;
     Str255 text;
     GetOrvalisString(kProgramTexts, textIndex, text);
-    SetMyControlTitle(kReference, gFindStyleDialog, item, text);
+    SetMyControlTitle(kReference, gFindStyleWindowState.opened.dialog, item, text);
 }
 
 void RedrawItem(SInt16 item) {
     if (MyControlItem* record = Item(item))
-        DrawAMyDialogButton(kReference, gFindStyleDialog, record, false, false);
+        DrawAMyDialogButton(kReference, gFindStyleWindowState.opened.dialog, record, false, false);
 }
 
 // The font popup's item naming the family; 0 when the family is not installed.
@@ -139,64 +143,68 @@ SInt16 FontItem(SInt16 family) {
 
 // The colour popup's check mark and the swatch, whose value, maximum and minimum carry red, green, blue.
 void ShowColor(SInt16 mode) {
-    const RGBColor color = gFindStyleColorValue[mode];
+    const RGBColor color = gFindStyleWindowState.colorValue[mode];
     if (MyControlItem* record = Item(kFindStyleColorPopup)) {
         SInt16 choice = FindColorInClut(&color, 0);
         MenuRef menu = GetMyControlPopupMenu(kReference, record);
         if (choice < 1 || choice == kNotAColor || choice == kDefaultColor || choice == kColorListSwitch ||
             !menu || choice > SInt16(CountMenuItems(menu)))
             choice = kDefaultColor;
-        SetMyControlPopupChoice(kReference, gFindStyleDialog, record, choice);
+        SetMyControlPopupChoice(kReference, gFindStyleWindowState.opened.dialog, record, choice);
     }
     const SInt32 red = color.red, green = color.green, blue = color.blue;
-    ExternalSetMyControlValues(kReference, gFindStyleDialog, kFindStyleSwatchItem, &red, &green, &blue);
+    ExternalSetMyControlValues(kReference, gFindStyleWindowState.opened.dialog, kFindStyleSwatchItem, &red,
+                               &green, &blue);
 }
 
 void ShowSize(SInt16 mode, bool selectText) {
-    const std::string text = std::to_string(gFindStyleSizeValue[mode]);
-    SetMyControlEditText(kReference, gFindStyleDialog, kFindStyleSizeField, text.data(), SInt32(text.size()),
-                         kMyEditText);
-    if (selectText) SetMyControlEditSetPosition(kReference, gFindStyleDialog, kFindStyleSizeField, 0, 0x7FFF);
-    SetMyControlPopupChoice(kReference, gFindStyleDialog, Item(kFindStyleSizePopup),
-                            FindStyleSizeItem(gFindStyleSizeValue[mode]));
+    const std::string text = std::to_string(gFindStyleWindowState.sizeValue[mode]);
+    SetMyControlEditText(kReference, gFindStyleWindowState.opened.dialog, kFindStyleSizeField, text.data(),
+                         SInt32(text.size()), kMyEditText);
+    if (selectText)
+        SetMyControlEditSetPosition(kReference, gFindStyleWindowState.opened.dialog, kFindStyleSizeField, 0,
+                                    0x7FFF);
+    SetMyControlPopupChoice(kReference, gFindStyleWindowState.opened.dialog, Item(kFindStyleSizePopup),
+                            FindStyleSizeItem(gFindStyleWindowState.sizeValue[mode]));
 }
 
 void ShowFaces(SInt16 mode) {
-    SetCheck(kFindStylePlainItem, gFSPlainTextSetting[mode] != 0);
+    SetCheck(kFindStylePlainItem, gFindStyleWindowState.plainSetting[mode] != 0);
     for (SInt16 item = kFindStyleBoldItem; item <= kFindStyleExtendItem; ++item)
         SetCheck(item, *FaceOf(item, mode) != 0);
 }
 
 // Item 17 read as a size: a number above 0 becomes the size (held within 1-32767); anything else leaves it.
 void ReadSizeField() {
-    if (!gFindStyleDialog) return;
+    if (!gFindStyleWindowState.opened.dialog) return;
     char buffer[kLongestSizeText + 1] = {};
     SInt32 length = kLongestSizeText, total = 0;
-    if (GetMyControlEditText(kReference, gFindStyleDialog, kFindStyleSizeField, 0, kLongestSizeText, buffer,
-                             &length, &total) != noErr)
+    if (GetMyControlEditText(kReference, gFindStyleWindowState.opened.dialog, kFindStyleSizeField, 0,
+                             kLongestSizeText, buffer, &length, &total) != noErr)
         return;
     // More characters than a size has: the field holds no size.
     if (total > kLongestSizeText) return;
     const SInt16 size = FindStyleSizeFromText(buffer, std::clamp<SInt32>(length, 0, kLongestSizeText));
     if (size <= 0) return;
     const SInt16 mode = Mode();
-    if (size != gFindStyleSizeValue[mode]) {
-        gFindStyleSizeValue[mode] = size;
+    if (size != gFindStyleWindowState.sizeValue[mode]) {
+        gFindStyleWindowState.sizeValue[mode] = size;
         RedrawItem(kFindStyleSampleItem);
     }
-    SetMyControlPopupChoice(kReference, gFindStyleDialog, Item(kFindStyleSizePopup), FindStyleSizeItem(size));
+    SetMyControlPopupChoice(kReference, gFindStyleWindowState.opened.dialog, Item(kFindStyleSizePopup),
+                            FindStyleSizeItem(size));
 }
 
 void ChooseSize(SInt16 choice) {
     const SInt16 mode = Mode();
-    SInt16 size = gFindStyleSizeValue[mode];
+    SInt16 size = gFindStyleWindowState.sizeValue[mode];
     if (choice == kFindStyleOtherSizeItem) {
         const SInt16 asked = DoSizeDialogStartingAt(size);
         if (asked > 0) size = std::clamp(asked, kSmallestStyleSize, kLargestStyleSize);
     } else {
         size = FindStyleSizeOfChoice(choice, size, gGlobalSize);
     }
-    gFindStyleSizeValue[mode] = size;
+    gFindStyleWindowState.sizeValue[mode] = size;
     ShowSize(mode, false);
     RedrawItem(kFindStyleSampleItem);
 }
@@ -211,7 +219,7 @@ void ChooseFont() {
     SInt16 family = FindFontFamilyByName(name, false);
     if (family == 0) family = GetFontFamilyFromMenuSelection(menu, chosen);
     if (family == 0) return;
-    gFindStyleFontValue[Mode()] = family;
+    gFindStyleWindowState.fontValue[Mode()] = family;
     RedrawItem(kFindStyleSampleItem);
 }
 
@@ -220,7 +228,7 @@ void ChooseColor() {
     if (!record) return;
     const SInt16 choice = SInt16(record->maximum);
     const SInt16 mode = Mode();
-    RGBColor color = gFindStyleColorValue[mode];
+    RGBColor color = gFindStyleWindowState.colorValue[mode];
     bool chosen = false;
     if (choice == kColorListSwitch) {
         // A longer or shorter list for every colour menu; no colour is chosen.
@@ -232,7 +240,7 @@ void ChooseColor() {
     } else if (choice > 0 && choice != kNotAColor) {
         chosen = GetOVColor(choice, &color, 0);
     }
-    if (chosen) gFindStyleColorValue[mode] = color;
+    if (chosen) gFindStyleWindowState.colorValue[mode] = color;
     ShowColor(mode);
     RedrawItem(kFindStyleSwatchItem);
     RedrawItem(kFindStyleSampleItem);
@@ -241,26 +249,27 @@ void ChooseColor() {
 void ToggleFace(SInt16 item) {
     const SInt16 mode = Mode();
     if (item == kFindStylePlainItem) {
-        gFSPlainTextSetting[mode] = gFSPlainTextSetting[mode] ? 0 : 1;
+        gFindStyleWindowState.plainSetting[mode] = gFindStyleWindowState.plainSetting[mode] ? 0 : 1;
         // Plain means no face at all.
-        if (gFSPlainTextSetting[mode])
+        if (gFindStyleWindowState.plainSetting[mode])
             for (SInt16 face = kFindStyleBoldItem; face <= kFindStyleExtendItem; ++face)
                 *FaceOf(face, mode) = 0;
     } else if (SInt16* face = FaceOf(item, mode)) {
         *face = *face ? 0 : 1;
-        if (*face) gFSPlainTextSetting[mode] = 0;
+        if (*face) gFindStyleWindowState.plainSetting[mode] = 0;
     }
     ShowFaces(mode);
     RedrawItem(kFindStyleSampleItem);
 }
 
 void RedrawWindow() {
-    if (myFindStyleWindow) RedrawMyDialogWindow(kReference, gFindStyleDialog);
+    if (gFindStyleWindowState.opened.window)
+        RedrawMyDialogWindow(kReference, gFindStyleWindowState.opened.dialog);
 }
 
 void DrawSampleItem(MyControlItem* record, bool, const Rect* rect) {
     if (!record || record->itemNumber != kFindStyleSampleItem) return;
-    DrawFindStyleUserItemCallback(kFindStyleSampleItem, gFindStyleDialog, rect);
+    DrawFindStyleUserItemCallback(kFindStyleSampleItem, gFindStyleWindowState.opened.dialog, rect);
 }
 
 // The text of the front window that mode 0 works on; none when another window is in front.
@@ -349,16 +358,17 @@ void InitializeFindStyleButtons(MyDialogHandle dialog) {
         CheckColorsInMenu(GetMyControlPopupMenu(kReference, record));
     SetMyControlKind(kReference, dialog, kFindStyleSwatchItem, kMyIndicatorLight, 0);
     if (MyControlItem* record = ControlFromItemNum(dialog, kFindStyleFindItem)) record->value = 5;
-    ExternalSetMyControlChecked(kReference, dialog, kFindStyleTranslucentItem, gFindStyleTranslucency.on);
+    ExternalSetMyControlChecked(kReference, dialog, kFindStyleTranslucentItem,
+                                gFindStyleWindowState.translucency.on);
 }
 
 void FindStyleWindowSetValues(MyDialogHandle dialog) {
-    if (!dialog || dialog != gFindStyleDialog) return;
+    if (!dialog || dialog != gFindStyleWindowState.opened.dialog) return;
     const SInt16 mode = Mode();
     for (SInt16 item = kFindStyleIncludeFontItem; item <= kFindStyleIncludeColorItem; ++item)
         if (SInt32* include = IncludeOf(item, mode)) SetCheck(item, *include != 0);
     SetMyControlPopupChoice(kReference, dialog, Item(kFindStyleFontPopup),
-                            FontItem(gFindStyleFontValue[mode]));
+                            FontItem(gFindStyleWindowState.fontValue[mode]));
     ShowSize(mode, true);
     SetMyControlEditFocus(kReference, dialog, kFindStyleSizeField, true);
     ShowFaces(mode);
@@ -367,18 +377,18 @@ void FindStyleWindowSetValues(MyDialogHandle dialog) {
 }
 
 void OpenFindStyleWindow(SInt16 mode) {
-    if (myFindStyleWindow) {
+    if (gFindStyleWindowState.opened.window) {
         // Open already: the values are reloaded in the present mode, whatever was asked.
         if (Mode() == 0) GetStyleForFindStyleDialog();
-        FindStyleWindowSetValues(gFindStyleDialog);
-        SelectWindow(myFindStyleWindow);
+        FindStyleWindowSetValues(gFindStyleWindowState.opened.dialog);
+        SelectWindow(gFindStyleWindowState.opened.window);
         RedrawWindow();
         return;
     }
     // The mode goes with the window; a window that could not open leaves it as it was.
-    const SInt16 before = gFindStyleWindowIsForHypertext;
-    gFindStyleWindowIsForHypertext = std::clamp<SInt16>(mode, 0, kFindStyleModes - 1);
-    if (!OpenToolWindow(kReference)) gFindStyleWindowIsForHypertext = before;
+    const SInt16 before = gFindStyleWindowState.isForHypertext;
+    gFindStyleWindowState.isForHypertext = std::clamp<SInt16>(mode, 0, kFindStyleModes - 1);
+    if (!OpenToolWindow(kReference)) gFindStyleWindowState.isForHypertext = before;
 }
 
 bool SetUpFindStyleWindow(WindowPtr) {
@@ -388,14 +398,14 @@ bool SetUpFindStyleWindow(WindowPtr) {
     // Finding in text starts from the style at the selection; the link modes start from the link styles
     // they were given.
     if (Mode() == 0) GetStyleForFindStyleDialog();
-    InitializeFindStyleButtons(gFindStyleDialog);
-    FindStyleWindowSetValues(gFindStyleDialog);
+    InitializeFindStyleButtons(gFindStyleWindowState.opened.dialog);
+    FindStyleWindowSetValues(gFindStyleWindowState.opened.dialog);
     return true;
 }
 
 void FindStyleWindowShown(WindowPtr) {
-    gCurrentFindStyleMessage = gCurrentFindAllStyleMessage = gCurrentFindIncludeMessage = gCurrentFindTitle =
-        0;
+    gFindStyleWindowState.findMessage = gFindStyleWindowState.findAllMessage =
+        gFindStyleWindowState.includeMessage = gFindStyleWindowState.titleMessage = 0;
     RetitleFindStyleButtons(0);
     RedrawWindow();
     ConsistifyHypertextStyleButton();
@@ -403,7 +413,7 @@ void FindStyleWindowShown(WindowPtr) {
 
 void CloseFindStyleWindow(SInt16 alreadyGone) {
     CloseToolWindow(kReference, alreadyGone != 0);
-    gFindStyleWindowIsForHypertext = 0;
+    gFindStyleWindowState.isForHypertext = 0;
     ConsistifyHypertextStyleButton();
     SetPortByReference(kPrompterWindowReference);
 }
@@ -411,20 +421,20 @@ void CloseFindStyleWindow(SInt16 alreadyGone) {
 void NewFindStyleWindowSize(SInt16, SInt16) {}
 
 MenuRef GetFindStyleFontMenu() {
-    return myFindStyleWindow ? PopupMenu(kFindStyleFontPopup) : nullptr;
+    return gFindStyleWindowState.opened.window ? PopupMenu(kFindStyleFontPopup) : nullptr;
 }
 
 void CheckColorsInFindStyle() {
-    if (!myFindStyleWindow || !gFindStyleDialog) return;
+    if (!gFindStyleWindowState.opened.window || !gFindStyleWindowState.opened.dialog) return;
     if (MenuRef menu = PopupMenu(kFindStyleColorPopup)) CheckColorsInMenu(menu);
     ShowColor(Mode());
     RedrawItem(kFindStyleColorPopup);
 }
 
 void SetFindStyleWindowForHypertext(SInt16 mode) {
-    if (!myFindStyleWindow || !gFindStyleDialog) return;
-    gFindStyleWindowIsForHypertext = std::clamp<SInt16>(mode, 0, kFindStyleModes - 1);
-    FindStyleWindowSetValues(gFindStyleDialog);
+    if (!gFindStyleWindowState.opened.window || !gFindStyleWindowState.opened.dialog) return;
+    gFindStyleWindowState.isForHypertext = std::clamp<SInt16>(mode, 0, kFindStyleModes - 1);
+    FindStyleWindowSetValues(gFindStyleWindowState.opened.dialog);
     RetitleFindStyleButtons(GetCurrentKeyModifiers());
     RedrawWindow();
     ConsistifyHypertextStyleButton();
@@ -443,7 +453,7 @@ void GetStyleForFindStyleDialog() {
 }
 
 void ToggleFindStyleForHypertext() {
-    if (myFindStyleWindow && gFindStyleWindowIsForHypertext != 0) {
+    if (gFindStyleWindowState.opened.window && gFindStyleWindowState.isForHypertext != 0) {
         CloseFindStyleWindow(0);
         return;
     }
@@ -456,14 +466,15 @@ void ToggleFindStyleForHypertext() {
         style.color = RGBColor{link.red, link.green, link.blue};
         StyleToFindStyleWindowValues(&gHypertextWindowState.includes[slot], &style, SInt16(slot + 1));
     }
-    if (myFindStyleWindow)
+    if (gFindStyleWindowState.opened.window)
         SetFindStyleWindowForHypertext(1);
     else
         OpenFindStyleWindow(1);
 }
 
 void UpdateFindStyleWindow() {
-    if (gFindStyleDialog) UpdateMyDialogWindow(kReference, gFindStyleDialog, 0);
+    if (gFindStyleWindowState.opened.dialog)
+        UpdateMyDialogWindow(kReference, gFindStyleWindowState.opened.dialog, 0);
 }
 
 SInt16 FindStyleSampleSize(ConstStr255Param text, SInt16 size, const Rect& box) {
@@ -534,7 +545,7 @@ void DrawFindStyleUserItemCallback(SInt16 item, MyDialogHandle, const Rect* rect
 }
 
 void RetitleFindStyleButtons(UInt16 modifiers) {
-    if (!myFindStyleWindow || !gFindStyleDialog) return;
+    if (!gFindStyleWindowState.opened.window || !gFindStyleWindowState.opened.dialog) return;
     const SInt16 mode = Mode();
     const bool shift = modifiers & shiftKey, command = modifiers & cmdKey;
     SInt16 title = kFindTitle, find = kFindText, all = kSelectAllText, label = kFindLabel;
@@ -550,28 +561,28 @@ void RetitleFindStyleButtons(UInt16 modifiers) {
         label = mode == 1 ? kFirstLinkLabel : kSecondLinkLabel;
         all = mode == 1 ? kToSecondSlotText : kToFirstSlotText;
     }
-    if (title != gCurrentFindTitle) {
-        gCurrentFindTitle = title;
+    if (title != gFindStyleWindowState.titleMessage) {
+        gFindStyleWindowState.titleMessage = title;
         Str255 text;
         GetOrvalisString(kProgramTexts, title, text);
-        SetWTitle(myFindStyleWindow, text);
+        SetWTitle(gFindStyleWindowState.opened.window, text);
     }
-    if (find != gCurrentFindStyleMessage) {
-        gCurrentFindStyleMessage = find;
+    if (find != gFindStyleWindowState.findMessage) {
+        gFindStyleWindowState.findMessage = find;
         SetTitle(kFindStyleFindItem, find);
     }
-    if (all != gCurrentFindAllStyleMessage) {
-        gCurrentFindAllStyleMessage = all;
+    if (all != gFindStyleWindowState.findAllMessage) {
+        gFindStyleWindowState.findAllMessage = all;
         SetTitle(kFindStyleAllItem, all);
     }
-    if (label != gCurrentFindIncludeMessage) {
-        gCurrentFindIncludeMessage = label;
+    if (label != gFindStyleWindowState.includeMessage) {
+        gFindStyleWindowState.includeMessage = label;
         SetTitle(kFindStyleLabelItem, label);
     }
 }
 
 bool MouseInFindStyleWindow(const EventRecord& event, MyDialogHandle dialog, Point point, SInt16 item) {
-    if (!dialog || dialog != gFindStyleDialog) return false;
+    if (!dialog || dialog != gFindStyleWindowState.opened.dialog) return false;
     if (item == 0) {
         item = MyControlItemAt(dialog, point);
         MyControlItem* record = ControlFromItemNum(dialog, item);
@@ -580,7 +591,7 @@ bool MouseInFindStyleWindow(const EventRecord& event, MyDialogHandle dialog, Poi
         if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, point) == 0) return false;
         if (kind == kMyEditText) return false;
         // The window may have been closed while the button was held.
-        if (dialog != gFindStyleDialog) return false;
+        if (dialog != gFindStyleWindowState.opened.dialog) return false;
     }
     const SInt16 mode = Mode();
     switch (item) {
@@ -588,9 +599,10 @@ bool MouseInFindStyleWindow(const EventRecord& event, MyDialogHandle dialog, Poi
     case kFindStyleAllItem:
         return RunButton(item, event.modifiers);
     case kFindStyleTranslucentItem:
-        gFindStyleTranslucency.on = !gFindStyleTranslucency.on;
-        SetCheck(kFindStyleTranslucentItem, gFindStyleTranslucency.on);
-        SetWindowAlpha(myFindStyleWindow, gFindStyleTranslucency.on ? 0.5f : 1.0f);
+        gFindStyleWindowState.translucency.on = !gFindStyleWindowState.translucency.on;
+        SetCheck(kFindStyleTranslucentItem, gFindStyleWindowState.translucency.on);
+        SetWindowAlpha(gFindStyleWindowState.opened.window,
+                       gFindStyleWindowState.translucency.on ? 0.5f : 1.0f);
         return false;
     case kFindStyleFontPopup:
         ChooseFont();
@@ -634,11 +646,12 @@ void KeyInFindStyleWindow(const EventRecord& event, WindowReference reference, M
     default:
         KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
         // The size follows each key stroke.
-        if (dialog == gFindStyleDialog) ReadSizeField();
+        if (dialog == gFindStyleWindowState.opened.dialog) ReadSizeField();
         return;
     }
 }
 
 void FindStyleWindowClick(const PlatformEvent&, Point point) {
-    if (gFindStyleDialog) MouseInFindStyleWindow(curEvent, gFindStyleDialog, point, 0);
+    if (gFindStyleWindowState.opened.dialog)
+        MouseInFindStyleWindow(curEvent, gFindStyleWindowState.opened.dialog, point, 0);
 }

@@ -8,11 +8,22 @@
 
 namespace {
 
-const ScrollingTextView kHelpView{
-    &myHelpWindow,     &HelpWEHandle,        &gHelpBarControl,     &gHelpTextRect,
-    &gHelpCurrentPos,  &gHelpTextHeight,     &gHelpTextRectHeight, &gHelpExtraHeight,
-    &gHelpSingleSpace, &gHelpPixelSpace,     &gHelpPageScrollSize, &gVScrollHelpDivisor,
-    &gVHelpScroll,     kHelpWindowReference, VHelpScrollGlue,      GetCurrentHelpPos};
+const ScrollingTextView kHelpView{&gHelpWindowState.opened.window,
+                                  &HelpWEHandle,
+                                  &gHelpWindowState.barControl,
+                                  &gHelpWindowState.textRect,
+                                  &gHelpWindowState.currentPos,
+                                  &gHelpWindowState.textHeight,
+                                  &gHelpWindowState.textRectHeight,
+                                  &gHelpWindowState.extraHeight,
+                                  &gHelpWindowState.singleSpace,
+                                  &gHelpWindowState.pixelSpace,
+                                  &gHelpWindowState.pageScrollSize,
+                                  &gHelpWindowState.vScrollDivisor,
+                                  &gHelpWindowState.vScroll,
+                                  kHelpWindowReference,
+                                  VHelpScrollGlue,
+                                  GetCurrentHelpPos};
 
 } // namespace
 

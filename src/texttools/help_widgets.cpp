@@ -16,6 +16,7 @@
 #include "resource_names.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 
@@ -30,8 +31,8 @@ void CommitGalleryField(MyDialogHandle dialog, SInt16 item) {
 
 // The text offset under a point of the help window, -1 outside the text area.
 SInt32 HelpTextOffsetAt(Point point) {
-    if (!HelpWEHandle || !PtInRect(point, &gHelpTextRect)) return -1;
-    const LongPoint at{point.v - gHelpTextRect.top, point.h - gHelpTextRect.left};
+    if (!HelpWEHandle || !PtInRect(point, &gHelpWindowState.textRect)) return -1;
+    const LongPoint at{point.v - gHelpWindowState.textRect.top, point.h - gHelpWindowState.textRect.left};
     return WEGetOffset(&at, nullptr, HelpWEHandle);
 }
 
@@ -93,10 +94,10 @@ MyDialogHandle CreateHelpGallery(WindowRef window, SInt32 sample) {
 }
 
 void DisposeHelpGallery() {
-    if (!myHelpWidgets) return;
-    MyDialogHandle dialog = myHelpWidgets;
+    if (!gHelpWindowState.opened.dialog) return;
+    MyDialogHandle dialog = gHelpWindowState.opened.dialog;
     // Cleared first: the focus leaving a field while the gallery goes commits nothing of it.
-    myHelpWidgets = nullptr;
+    gHelpWindowState.opened.dialog = nullptr;
     ClearMyWindowCallbacks(kReference);
     DisposeMyDialogControls(dialog);
 }
@@ -136,9 +137,10 @@ bool MouseInHelpWindow(const EventRecord& event, MyDialogRec* dialog, Point wher
         }
         return false;
     }
-    gHelpMouseClickedVariable = 1;
-    gHelpMouseTextPosAtClickVariable = HelpTextOffsetAt(where);
-    if (gInstructionsShowing && gHelpHyperShowing) ClickInHelpHyper(gHelpMouseTextPosAtClickVariable);
+    gHelpWindowState.mouseClicked = 1;
+    gHelpWindowState.mouseTextPosAtClick = HelpTextOffsetAt(where);
+    if (gHelpWindowState.instructionsShowing && gHelpWindowState.hyperShowing)
+        ClickInHelpHyper(gHelpWindowState.mouseTextPosAtClick);
     return false;
 }
 
@@ -167,12 +169,12 @@ void KeyInHelpWindow(const EventRecord&, WindowReference reference, MyDialogRec*
 
 SInt32 TakeHelpClickForMacro() {
     // Only a window a macro opened tells it of its clicks.
-    if (!myHelpWindow || !gMacroOpenedHelpWindow) return -1;
-    const SInt32 clicked = gHelpMouseClickedVariable;
-    gHelpMouseClickedVariable = 0;
+    if (!gHelpWindowState.opened.window || !gHelpWindowState.macroOpened) return -1;
+    const SInt32 clicked = gHelpWindowState.mouseClicked;
+    gHelpWindowState.mouseClicked = 0;
     return clicked;
 }
 
 SInt32 HelpClickOffsetForMacro() {
-    return gHelpMouseTextPosAtClickVariable;
+    return gHelpWindowState.mouseTextPosAtClick;
 }

@@ -62,12 +62,12 @@ std::string ProgramString(SInt16 list, SInt16 item) {
 }
 
 void SetButtonTitle(SInt16 button, const std::string& title) {
-    SetPString(gHelpButtonTitles[button], title.substr(0, 255));
+    SetPString(gHelpWindowState.buttonTitles[button], title.substr(0, 255));
 }
 
 Rect PortBounds() {
     Rect bounds{};
-    if (myHelpWindow) GetPortBounds(GetWindowPort(myHelpWindow), &bounds);
+    if (gHelpWindowState.opened.window) GetPortBounds(GetWindowPort(gHelpWindowState.opened.window), &bounds);
     return bounds;
 }
 
@@ -99,9 +99,9 @@ void StyleAll(UInt16 mode, const WETextStyle& style) {
 }
 
 void Invalidate() {
-    if (!myHelpWindow) return;
+    if (!gHelpWindowState.opened.window) return;
     const Rect all = PortBounds();
-    InvalWindowRect(myHelpWindow, &all);
+    InvalWindowRect(gHelpWindowState.opened.window, &all);
 }
 
 // A handle that disposes of itself.
@@ -114,18 +114,18 @@ std::shared_ptr<char*> Owned(Handle handle) {
 // Replaces the whole text shown, with its style runs when given.
 void ShowText(std::string_view text, Handle styles = nullptr) {
     if (!HelpWEHandle) return;
-    const PortKeeper port(&myHelpWindow);
+    const PortKeeper port(&gHelpWindowState.opened.window);
     WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
     WEDelete(HelpWEHandle);
     if (!text.empty()) WEInsert(text.data(), SInt32(text.size()), styles, nullptr, HelpWEHandle, 0);
     if (!styles) {
         WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
-        WESetStyle(weDoAll, &gHelpPlainStyle, HelpWEHandle);
+        WESetStyle(weDoAll, &gHelpWindowState.plainStyle, HelpWEHandle);
     }
     WESetSelection(0, 0, 0, HelpWEHandle);
     LongRect dest;
     WEGetDestRect(&dest, HelpWEHandle);
-    WEScroll(0, -dest.top + gHelpTextRect.top, HelpWEHandle);
+    WEScroll(0, -dest.top + gHelpWindowState.textRect.top, HelpWEHandle);
     WECalText(HelpWEHandle);
     RefreshTextCopy();
     Remeasure();
@@ -149,46 +149,49 @@ void ShowContentsPage() {
     WESetSelection(0, 0, 0, HelpWEHandle);
     WECalText(HelpWEHandle);
     Remeasure();
-    gHelpHyperShowing = true;
+    gHelpWindowState.hyperShowing = true;
 }
 
 // A shape's outline spans the whole window, 2 pixels in from its edges.
 void PlaceHelpShape() {
     Rect bounds = PortBounds();
     InsetRect(&bounds, 2, 2);
-    myHelpPictureBounds = bounds;
+    gHelpWindowState.pictureBounds = bounds;
     Invalidate();
 }
 
 void LayOutStrip() {
     const Rect port = PortBounds();
-    gHelpTextRect =
+    gHelpWindowState.textRect =
         Rect{port.top, port.left, SInt16(port.bottom - kBarWidth), SInt16(port.right - kBarWidth)};
-    gHelpExtraRect = Rect{gHelpTextRect.bottom, gHelpTextRect.left, SInt16(gHelpTextRect.bottom + 17),
-                          gHelpTextRect.right};
-    const SInt16 top = SInt16(gHelpExtraRect.top + 2), bottom = SInt16(gHelpExtraRect.top + 15);
-    const SInt16 right = gHelpExtraRect.right, left = gHelpExtraRect.left;
+    gHelpWindowState.extraRect =
+        Rect{gHelpWindowState.textRect.bottom, gHelpWindowState.textRect.left,
+             SInt16(gHelpWindowState.textRect.bottom + 17), gHelpWindowState.textRect.right};
+    const SInt16 top = SInt16(gHelpWindowState.extraRect.top + 2),
+                 bottom = SInt16(gHelpWindowState.extraRect.top + 15);
+    const SInt16 right = gHelpWindowState.extraRect.right, left = gHelpWindowState.extraRect.left;
     const SInt16 edges[kHelpButtons][2] = {{69, 9}, {139, 79}, {209, 149}, {279, 219}, {359, 289}};
     for (SInt16 i = 0; i < kHelpButtons; ++i)
-        gHelpButtonRect[i] = Rect{top, SInt16(right - edges[i][0]), bottom, SInt16(right - edges[i][1])};
-    gHelpOpacityRect = Rect{top, SInt16(left + 1), bottom, SInt16(left + 14)};
-    gHelpPopupRect =
-        Rect{top, SInt16(gHelpOpacityRect.right + 22), bottom, SInt16(gHelpOpacityRect.right + 132)};
+        gHelpWindowState.buttonRect[i] =
+            Rect{top, SInt16(right - edges[i][0]), bottom, SInt16(right - edges[i][1])};
+    gHelpWindowState.opacityRect = Rect{top, SInt16(left + 1), bottom, SInt16(left + 14)};
+    gHelpWindowState.popupRect = Rect{top, SInt16(gHelpWindowState.opacityRect.right + 22), bottom,
+                                      SInt16(gHelpWindowState.opacityRect.right + 132)};
 }
 
 void CreateHelpTextBox() {
     if (HelpWEHandle) WEDispose(HelpWEHandle);
     HelpWEHandle = nullptr;
     LayOutStrip();
-    const PortKeeper port(&myHelpWindow);
+    const PortKeeper port(&gHelpWindowState.opened.window);
     LongRect box;
-    WERectToLongRect(&gHelpTextRect, &box);
+    WERectToLongRect(&gHelpWindowState.textRect, &box);
     WEReference we = nullptr;
     if (WENew(&box, &box, 0, &we) != noErr || !we) return;
     HelpWEHandle = we;
     WERunInfo start;
     WEGetRunInfo(0, &start, we);
-    gHelpPlainStyle = start.style.style;
+    gHelpWindowState.plainStyle = start.style.style;
     WEFeatureFlag(weFAutoScroll, 1, we);
     WEActivate(we);
 }
@@ -196,15 +199,16 @@ void CreateHelpTextBox() {
 } // namespace
 
 void MacroOpensHelp() {
-    if (myHelpWindow && IsWindowVisible(myHelpWindow)) return BringToFront(myHelpWindow);
-    if (OpenHelpWindow()) gMacroOpenedHelpWindow = true;
+    if (gHelpWindowState.opened.window && IsWindowVisible(gHelpWindowState.opened.window))
+        return BringToFront(gHelpWindowState.opened.window);
+    if (OpenHelpWindow()) gHelpWindowState.macroOpened = true;
 }
 
 bool OpenHelpWindow() {
     // Opening is not re-entered (a source that asks for the window while it opens): say so with a beep.
     if (gOpeningToolWindow[kHelpWindowReference]) {
         SysBeep(1);
-        return myHelpWindow != nullptr;
+        return gHelpWindowState.opened.window != nullptr;
     }
     return OpenToolWindow(kHelpWindowReference);
 }
@@ -222,50 +226,50 @@ bool SetUpHelpWindow(WindowPtr) {
 }
 
 void HelpWindowShown(WindowPtr) {
-    gHelpButtonPushed = 0;
+    gHelpWindowState.buttonPushed = 0;
 }
 
 void CloseHelpWindow(SInt16 alreadyGone) {
     // Closed, it still lets go of what it was given to show.
-    if (!myHelpWindow) return TearDownHelpWindow();
+    if (!gHelpWindowState.opened.window) return TearDownHelpWindow();
     CloseToolWindow(kHelpWindowReference, alreadyGone != 0);
 }
 
 void TearDownHelpWindow() {
-    if (gHelpPopupMenuHandle) DisposeMenu(gHelpPopupMenuHandle);
-    gHelpPopupMenuHandle = nullptr;
+    if (gHelpWindowState.popupMenu) DisposeMenu(gHelpWindowState.popupMenu);
+    gHelpWindowState.popupMenu = nullptr;
     DisposeHelpGallery();
     DisposeTextCopy();
-    if (myHelpPicture) DisposeHandle(myHelpPicture);
-    myHelpPicture = nullptr;
-    myHelpPictureBounds = Rect{};
-    myHelpShape.clear();
-    myHelpMovie = CloseTheMovie(myHelpMovie);
-    myHelpMoviePlaying = false;
+    if (gHelpWindowState.picture) DisposeHandle(gHelpWindowState.picture);
+    gHelpWindowState.picture = nullptr;
+    gHelpWindowState.pictureBounds = Rect{};
+    gHelpWindowState.shape.clear();
+    gHelpWindowState.movie = CloseTheMovie(gHelpWindowState.movie);
+    gHelpWindowState.moviePlaying = false;
     if (HelpWEHandle) WEDispose(HelpWEHandle);
     HelpWEHandle = nullptr;
     ForgetHelpScrollBar();
-    gHelpCurrentPos = gHelpTextHeight = gHelpExtraHeight = 0;
-    gVHelpScroll = ScrollBarValues{};
-    gVScrollHelpDivisor = 1.0;
+    gHelpWindowState.currentPos = gHelpWindowState.textHeight = gHelpWindowState.extraHeight = 0;
+    gHelpWindowState.vScroll = ScrollBarValues{};
+    gHelpWindowState.vScrollDivisor = 1.0;
     Instructions() = InstructionsDocument{};
-    gHelpButtonPushed = -1;
-    for (Str255& title : gHelpButtonTitles)
+    gHelpWindowState.buttonPushed = -1;
+    for (Str255& title : gHelpWindowState.buttonTitles)
         title[0] = 0;
-    gInstructionsShowing = false;
-    gHelpHyperShowing = false;
-    gHelpShowingSearchDict = false;
-    gMacroOpenedHelpWindow = false;
+    gHelpWindowState.instructionsShowing = false;
+    gHelpWindowState.hyperShowing = false;
+    gHelpWindowState.showingSearchDict = false;
+    gHelpWindowState.macroOpened = false;
 }
 
 bool AddHelpText(std::string_view text, SInt16 mode) {
     if (!HelpWEHandle) return false;
     // Text put in the window takes the place of a widget sample.
-    if (myHelpWidgets) {
+    if (gHelpWindowState.opened.dialog) {
         DisposeHelpGallery();
         Invalidate();
     }
-    const PortKeeper port(&myHelpWindow);
+    const PortKeeper port(&gHelpWindowState.opened.window);
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, HelpWEHandle);
     if (WEInsert(text.data(), SInt32(text.size()), nullptr, nullptr, HelpWEHandle, 0) != noErr) return false;
@@ -316,10 +320,10 @@ bool ShowHelpDocument(const std::string& path, const std::string& sidePath, cons
     DisposeHelpGallery();
     Instructions() = InstructionsDocument{};
     SetHelpWindowName(title);
-    gInstructionsShowing = true;
+    gHelpWindowState.instructionsShowing = true;
     SetButtonTitle(0, ProgramString(kProgramTexts, kHelpBackTitle));
     if (offsets.empty()) {
-        gHelpHyperShowing = false;
+        gHelpWindowState.hyperShowing = false;
         Instructions().text = document.text;
         ShowText(document.text, document.styles.get());
         return true;
@@ -332,13 +336,14 @@ bool ShowHelpDocument(const std::string& path, const std::string& sidePath, cons
 }
 
 void ToggleInstructions() {
-    if (myHelpWindow && gInstructionsShowing) return CloseHelpWindow(0);
+    if (gHelpWindowState.opened.window && gHelpWindowState.instructionsShowing) return CloseHelpWindow(0);
     ShowInstructionsInHelp();
 }
 
 void ShowInstructionsInHelp() {
     // Already open on them: the window comes to the front where the reader left it.
-    if (myHelpWindow && gInstructionsShowing) return SelectWindow(myHelpWindow);
+    if (gHelpWindowState.opened.window && gHelpWindowState.instructionsShowing)
+        return SelectWindow(gHelpWindowState.opened.window);
     const std::string folder = GetAppPathFolder(kInstructionsSlot);
     ShowHelpDocument(folder + ProgramString(kHelpTexts, kInstructionsFileItem),
                      folder + ProgramString(kHelpTexts, kInstructionsSideItem),
@@ -353,7 +358,7 @@ void ClickInHelpHyper(SInt32 offset) {
     if (record.sectionStart < 0) return; // an unset bookmark opens nothing
     LongRect dest;
     WEGetDestRect(&dest, HelpWEHandle);
-    document.contentsPosition = gHelpTextRect.top - dest.top;
+    document.contentsPosition = gHelpWindowState.textRect.top - dest.top;
     const std::string_view section =
         std::string_view(document.text)
             .substr(size_t(record.sectionStart), size_t(record.sectionEnd - record.sectionStart));
@@ -377,43 +382,43 @@ void ClickInHelpHyper(SInt32 offset) {
     WESetSelection(0, 0, 0, HelpWEHandle);
     WECalText(HelpWEHandle);
     Remeasure();
-    gHelpHyperShowing = false;
+    gHelpWindowState.hyperShowing = false;
 }
 
 void ReturnHyperToHelp() {
-    if (!gInstructionsShowing) return;
-    gHelpHyperShowing = true;
+    if (!gHelpWindowState.instructionsShowing) return;
+    gHelpWindowState.hyperShowing = true;
     if (!HelpWEHandle || Instructions().page.records.empty()) return;
     ShowContentsPage();
     if (Instructions().contentsPosition > 0) {
-        const PortKeeper port(&myHelpWindow);
+        const PortKeeper port(&gHelpWindowState.opened.window);
         WEScroll(0, -Instructions().contentsPosition, HelpWEHandle);
     }
     GetCurrentHelpPos();
 }
 
 void SetHelpWindowName(const std::string& title) {
-    if (!myHelpWindow) return;
+    if (!gHelpWindowState.opened.window) return;
     Str255 name;
     SetPString(name, title.substr(0, 255));
-    SetWTitle(myHelpWindow, name);
+    SetWTitle(gHelpWindowState.opened.window, name);
 }
 
 void GetHelpButtonLabel(SInt16 button, StringPtr label) {
     if (!label) return;
     label[0] = 0;
     if (button >= 0 && button < kHelpButtons)
-        BlockMove(gHelpButtonTitles[button], label, gHelpButtonTitles[button][0] + 1);
+        BlockMove(gHelpWindowState.buttonTitles[button], label, gHelpWindowState.buttonTitles[button][0] + 1);
 }
 
 void SetHelpButtonLabel(SInt16 button, ConstStr255Param label) {
     if (button < 0 || button >= kHelpButtons || !label) return;
-    BlockMove(label, gHelpButtonTitles[button], label[0] + 1);
-    if (myHelpWindow) DrawHelpButtons();
+    BlockMove(label, gHelpWindowState.buttonTitles[button], label[0] + 1);
+    if (gHelpWindowState.opened.window) DrawHelpButtons();
 }
 
 void ShowHelpPopupMessage(const std::string& text) {
-    if (myHelpWindow) CloseHelpWindow(0);
+    if (gHelpWindowState.opened.window) CloseHelpWindow(0);
     if (!OpenHelpWindow()) return;
     SetHelpWindowName("Hypertext Popup Message");
     ShowText(text);
@@ -426,43 +431,44 @@ void ShowHelpPopupMessage(const std::string& text) {
 }
 
 void DrawHelpButtons() {
-    if (!myHelpWindow) return;
-    const PortKeeper port(&myHelpWindow);
-    EraseRect(&gHelpExtraRect);
+    if (!gHelpWindowState.opened.window) return;
+    const PortKeeper port(&gHelpWindowState.opened.window);
+    EraseRect(&gHelpWindowState.extraRect);
     const RGBColor black{0, 0, 0};
     RGBForeColor(&black);
-    FrameRect(&gHelpExtraRect);
-    CGrafPtr grafPort = GetWindowPort(myHelpWindow);
+    FrameRect(&gHelpWindowState.extraRect);
+    CGrafPtr grafPort = GetWindowPort(gHelpWindowState.opened.window);
     for (SInt16 i = 0; i < kHelpButtons; ++i)
-        if (gHelpButtonTitles[i][0])
-            Main3DButton(grafPort, &gHelpButtonRect[i], gHelpButtonTitles[i], false, 1);
+        if (gHelpWindowState.buttonTitles[i][0])
+            Main3DButton(grafPort, &gHelpWindowState.buttonRect[i], gHelpWindowState.buttonTitles[i], false,
+                         1);
     DrawHelpPointsPopup();
 }
 
 void UpdateHelpWindow() {
-    if (!myHelpWindow || !HelpWEHandle) return;
-    const PortKeeper port(&myHelpWindow);
-    if (myHelpMovie) {
-        MoviesTask(myHelpMovie, GetWindowPort(myHelpWindow));
+    if (!gHelpWindowState.opened.window || !HelpWEHandle) return;
+    const PortKeeper port(&gHelpWindowState.opened.window);
+    if (gHelpWindowState.movie) {
+        MoviesTask(gHelpWindowState.movie, GetWindowPort(gHelpWindowState.opened.window));
         DrawHelpScrollBar();
         return;
     }
-    if (myHelpPicture) {
-        DrawPicture(myHelpPicture, &myHelpPictureBounds);
+    if (gHelpWindowState.picture) {
+        DrawPicture(gHelpWindowState.picture, &gHelpWindowState.pictureBounds);
         DrawHelpScrollBar();
         return;
     }
-    if (!myHelpShape.empty()) {
+    if (!gHelpWindowState.shape.empty()) {
         const Rect all = PortBounds();
         EraseRect(&all);
         // The outline goes over the bar: it spans the whole window.
         DrawHelpScrollBar();
-        DrawShape(myHelpShape.data(), &myHelpPictureBounds, kHelpShapeColor);
+        DrawShape(gHelpWindowState.shape.data(), &gHelpWindowState.pictureBounds, kHelpShapeColor);
         return;
     }
-    if (myHelpWidgets) {
+    if (gHelpWindowState.opened.dialog) {
         // The sample shown stands alone in the window, without the text's strip.
-        RedrawMyDialogWindow(kHelpWindowReference, myHelpWidgets);
+        RedrawMyDialogWindow(kHelpWindowReference, gHelpWindowState.opened.dialog);
         DrawHelpScrollBar();
         return;
     }
@@ -473,9 +479,9 @@ void UpdateHelpWindow() {
 
 void NewHelpWindowSize(SInt16, SInt16) {
     // Only a window that holds its text view has anything to lay out again.
-    if (!myHelpWindow || !HelpWEHandle) return;
+    if (!gHelpWindowState.opened.window || !HelpWEHandle) return;
     const std::string shown = myHelpText ? std::string(*myHelpText, size_t(GetHandleSize(myHelpText))) : "";
-    const bool contents = gHelpHyperShowing;
+    const bool contents = gHelpWindowState.hyperShowing;
     // The line at the top stays at the top, and the text keeps its styles.
     const SInt32 top = GetHelpZeroPositionCharacter();
     std::shared_ptr<char*> styles = Owned(NewHandle(0));
@@ -487,53 +493,53 @@ void NewHelpWindowSize(SInt16, SInt16) {
     else
         ShowText(shown, styles.get());
     HelpScrollToCharacter(top);
-    if (!myHelpShape.empty()) PlaceHelpShape();
+    if (!gHelpWindowState.shape.empty()) PlaceHelpShape();
 }
 
 void SaveHelpPositionandReset() {
-    if (!myHelpWindow || !HelpWEHandle || gSaveHelpPositionCount != 0) {
+    if (!gHelpWindowState.opened.window || !HelpWEHandle || gHelpWindowState.savePositionCount != 0) {
         SysBeep(kBeepTicks);
         return;
     }
-    const PortKeeper port(&myHelpWindow);
-    gSaveHelpPositionCount = 1;
-    if (!gHelpClipRgn) gHelpClipRgn = NewRgn();
-    if (gHelpClipRgn) GetClip(gHelpClipRgn);
+    const PortKeeper port(&gHelpWindowState.opened.window);
+    gHelpWindowState.savePositionCount = 1;
+    if (!gHelpWindowState.clipRgn) gHelpWindowState.clipRgn = NewRgn();
+    if (gHelpWindowState.clipRgn) GetClip(gHelpWindowState.clipRgn);
     const Rect nothing{};
     ClipRect(&nothing);
-    gHelpOffset = GetHelpZeroPositionCharacter();
+    gHelpWindowState.offset = GetHelpZeroPositionCharacter();
     HelpScrollToCharacter(0);
 }
 
 void RestoreHelpPosition() {
-    if (gSaveHelpPositionCount != 1) {
+    if (gHelpWindowState.savePositionCount != 1) {
         SysBeep(kBeepTicks);
         return;
     }
-    gSaveHelpPositionCount = 0;
-    const PortKeeper port(&myHelpWindow);
+    gHelpWindowState.savePositionCount = 0;
+    const PortKeeper port(&gHelpWindowState.opened.window);
     if (HelpWEHandle) {
         WECalText(HelpWEHandle);
         Remeasure();
-        HelpScrollToCharacter(gHelpOffset);
+        HelpScrollToCharacter(gHelpWindowState.offset);
     }
-    if (gHelpClipRgn) {
-        SetClip(gHelpClipRgn);
-        DisposeRgn(gHelpClipRgn);
-        gHelpClipRgn = nullptr;
+    if (gHelpWindowState.clipRgn) {
+        SetClip(gHelpWindowState.clipRgn);
+        DisposeRgn(gHelpWindowState.clipRgn);
+        gHelpWindowState.clipRgn = nullptr;
     }
-    if (!myHelpWindow) return;
+    if (!gHelpWindowState.opened.window) return;
     const Rect all = PortBounds();
     // A text that now fits leaves no trace of its longer self below it.
-    if (gHelpExtraHeight < 0) EraseRect(&all);
+    if (gHelpWindowState.extraHeight < 0) EraseRect(&all);
     SetHelpWindowScrolls();
-    InvalWindowRect(myHelpWindow, &all);
+    InvalWindowRect(gHelpWindowState.opened.window, &all);
 }
 
 void ApplyHelpTextStyle(UInt16 mode, const WETextStyle& style) {
-    if (!myHelpWindow || !HelpWEHandle) return;
+    if (!gHelpWindowState.opened.window || !HelpWEHandle) return;
     SaveHelpPositionandReset();
-    const PortKeeper port(&myHelpWindow);
+    const PortKeeper port(&gHelpWindowState.opened.window);
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, HelpWEHandle);
     if (start == end) WESetSelection(0, WEGetTextLength(HelpWEHandle), 0, HelpWEHandle);
@@ -545,7 +551,7 @@ void ApplyHelpTextStyle(UInt16 mode, const WETextStyle& style) {
 }
 
 Rect HelpPictureBounds() {
-    return myHelpPictureBounds;
+    return gHelpWindowState.pictureBounds;
 }
 
 void ShowHelpPicture(const std::string& path) {
@@ -561,14 +567,14 @@ void ShowHelpPicture(const std::string& path) {
         SysBeep(10);
         return;
     }
-    if (myHelpWindow) CloseHelpWindow(0);
+    if (gHelpWindowState.opened.window) CloseHelpWindow(0);
     if (!OpenHelpWindow()) {
         DisposeHandle(picture);
         return;
     }
     SetHelpWindowName(name);
     ShowText("");
-    myHelpPicture = picture;
+    gHelpWindowState.picture = picture;
     // A picture that fits is shown at its size in the middle of the window; a larger one is scaled down
     // to fit it.
     const Rect window = PortBounds();
@@ -580,7 +586,7 @@ void ShowHelpPicture(const std::string& path) {
                    SInt16(window.top + (window.bottom - window.top - bounds.bottom) / 2));
     else
         FitRectToRect(&bounds, &window, 0, kFitCentred);
-    myHelpPictureBounds = bounds;
+    gHelpWindowState.pictureBounds = bounds;
     Invalidate();
 }
 
@@ -595,17 +601,17 @@ void ShowHelpMovie(const std::string& path) {
         SysBeep(10);
         return;
     }
-    if (myHelpWindow) CloseHelpWindow(0);
+    if (gHelpWindowState.opened.window) CloseHelpWindow(0);
     if (!OpenHelpWindow()) {
         CloseTheMovie(movie);
         return;
     }
     SetHelpWindowName(std::string(PStringView(name)));
     ShowText("");
-    myHelpMovie = movie;
+    gHelpWindowState.movie = movie;
     const Rect window = PortBounds();
-    StartTheMovie(movie, GetWindowPort(myHelpWindow), false, &window);
-    myHelpMoviePlaying = true;
+    StartTheMovie(movie, GetWindowPort(gHelpWindowState.opened.window), false, &window);
+    gHelpWindowState.moviePlaying = true;
     Invalidate();
 }
 
@@ -616,11 +622,11 @@ bool ShowHelpShape(std::span<const UInt8> spec, const std::string& name) {
         SysBeep(10);
         return false;
     }
-    if (myHelpWindow) CloseHelpWindow(0);
+    if (gHelpWindowState.opened.window) CloseHelpWindow(0);
     if (!OpenHelpWindow()) return false;
     if (!name.empty()) SetHelpWindowName(name);
     ShowText("");
-    myHelpShape = std::move(shape);
+    gHelpWindowState.shape = std::move(shape);
     PlaceHelpShape();
     return true;
 }
@@ -628,40 +634,40 @@ bool ShowHelpShape(std::span<const UInt8> spec, const std::string& name) {
 bool ShowHelpWidgetSample(SInt32 sample, const std::string& title) {
     if (!OpenHelpWindow()) return false;
     // What the window showed goes, except a gallery already made: that only changes its sample.
-    if (myHelpPicture) DisposeHandle(myHelpPicture);
-    myHelpPicture = nullptr;
-    myHelpMovie = CloseTheMovie(myHelpMovie);
-    myHelpMoviePlaying = false;
-    myHelpShape.clear();
+    if (gHelpWindowState.picture) DisposeHandle(gHelpWindowState.picture);
+    gHelpWindowState.picture = nullptr;
+    gHelpWindowState.movie = CloseTheMovie(gHelpWindowState.movie);
+    gHelpWindowState.moviePlaying = false;
+    gHelpWindowState.shape.clear();
     Instructions() = InstructionsDocument{};
-    gInstructionsShowing = false;
-    gHelpHyperShowing = false;
+    gHelpWindowState.instructionsShowing = false;
+    gHelpWindowState.hyperShowing = false;
     ShowText("");
-    if (myHelpWidgets) {
-        SetHelpSampleShown(myHelpWidgets, sample);
-        HelpSetValues(myHelpWidgets);
+    if (gHelpWindowState.opened.dialog) {
+        SetHelpSampleShown(gHelpWindowState.opened.dialog, sample);
+        HelpSetValues(gHelpWindowState.opened.dialog);
     } else {
-        myHelpWidgets = CreateHelpGallery(myHelpWindow, sample);
-        if (!myHelpWidgets) return false;
+        gHelpWindowState.opened.dialog = CreateHelpGallery(gHelpWindowState.opened.window, sample);
+        if (!gHelpWindowState.opened.dialog) return false;
     }
     if (!title.empty()) SetHelpWindowName(title);
-    myHelpPictureBounds = PortBounds();
-    InsetRect(&myHelpPictureBounds, 2, 2);
+    gHelpWindowState.pictureBounds = PortBounds();
+    InsetRect(&gHelpWindowState.pictureBounds, 2, 2);
     Invalidate();
     return true;
 }
 
 bool HelpMoviePlaying() {
-    return myHelpMovie && myHelpMoviePlaying;
+    return gHelpWindowState.movie && gHelpWindowState.moviePlaying;
 }
 
 void ContinueHelpMovie() {
-    if (!myHelpMovie || !myHelpMoviePlaying || !myHelpWindow) return;
-    if (IsMovieDone(myHelpMovie)) {
-        myHelpMoviePlaying = false;
+    if (!gHelpWindowState.movie || !gHelpWindowState.moviePlaying || !gHelpWindowState.opened.window) return;
+    if (IsMovieDone(gHelpWindowState.movie)) {
+        gHelpWindowState.moviePlaying = false;
         return;
     }
-    MoviesTask(myHelpMovie, GetWindowPort(myHelpWindow));
+    MoviesTask(gHelpWindowState.movie, GetWindowPort(gHelpWindowState.opened.window));
 }
 
 void OpenHelpWindowOnFile(const std::string& path, SInt16 kind) {
@@ -675,7 +681,7 @@ void OpenHelpWindowOnFile(const std::string& path, SInt16 kind) {
     }
     const std::string bytes(*text, size_t(GetHandleSize(text)));
     DisposeHandle(text);
-    if (myHelpWindow) CloseHelpWindow(0);
+    if (gHelpWindowState.opened.window) CloseHelpWindow(0);
     if (!OpenHelpWindow()) return;
     SetHelpWindowName(path.substr(path.rfind('/') + 1));
     ShowText(bytes);

@@ -5,6 +5,7 @@
 #include "platform/geometry.h"
 #include "platform/types.h"
 #include "platform/windows.h"
+#include "texttools/help_window_state.h"
 
 #include <span>
 #include <string>
@@ -60,7 +61,6 @@ std::vector<std::string> SelectedHelpWords();
 void ToggleInstructions();
 // Opens the help window on the instructions' contents, or brings it to the front while they show.
 void ShowInstructionsInHelp();
-extern bool gInstructionsShowing;
 
 // A click in the help window, the point in its content.
 void HelpWindowClick(const PlatformEvent& event, Point point);

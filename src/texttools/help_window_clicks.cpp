@@ -6,6 +6,7 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/window_clicks.h"
+#include "texttools/help_window_state.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
@@ -19,12 +20,12 @@ using namespace window_clicks;
 namespace {
 
 void HelpButtonPushed(SInt16 button) {
-    if (gHelpShowingSearchDict) return ProcessSearchDictHelpButton(SInt16(button - 1));
-    if (button == 1 && gInstructionsShowing) {
-        if (!gHelpHyperShowing) ReturnHyperToHelp();
+    if (gHelpWindowState.showingSearchDict) return ProcessSearchDictHelpButton(SInt16(button - 1));
+    if (button == 1 && gHelpWindowState.instructionsShowing) {
+        if (!gHelpWindowState.hyperShowing) ReturnHyperToHelp();
         return;
     }
-    gHelpButtonPushed = button;
+    gHelpWindowState.buttonPushed = button;
 }
 
 void HelpTextClick(const PlatformEvent& event, Point point) {
@@ -53,24 +54,26 @@ void HelpTextClick(const PlatformEvent& event, Point point) {
 } // namespace
 
 void HelpWindowClick(const PlatformEvent& event, Point point) {
-    if (InScrollBarColumn(myHelpWindow, point)) return TrackHelpScrollBar(point);
-    if (SecondaryClick(event)) return SecondaryTextClick(event, point, myHelpWindow, DragHelpRect);
+    if (InScrollBarColumn(gHelpWindowState.opened.window, point)) return TrackHelpScrollBar(point);
+    if (SecondaryClick(event))
+        return SecondaryTextClick(event, point, gHelpWindowState.opened.window, DragHelpRect);
     for (SInt16 button = 0; button < kHelpButtons; ++button) {
-        if (!Inside(point, gHelpButtonRect[button])) continue;
-        if (Released(gHelpButtonRect[button])) HelpButtonPushed(SInt16(button + 1));
+        if (!Inside(point, gHelpWindowState.buttonRect[button])) continue;
+        if (Released(gHelpWindowState.buttonRect[button])) HelpButtonPushed(SInt16(button + 1));
         geeMouseIsDown = false;
         return;
     }
-    if (gHelpPopupMenuHandle && Inside(point, gHelpPopupRect)) {
+    if (gHelpWindowState.popupMenu && Inside(point, gHelpWindowState.popupRect)) {
         if (const SInt16 item = ChooseHelpPopupItem(point)) ProcessSearchDictHelpPopupButton(item);
-    } else if (Inside(point, gHelpOpacityRect)) {
-        if (Released(gHelpOpacityRect)) {
-            ToggleOpacity(myHelpWindow, gHelpOpacity);
+    } else if (Inside(point, gHelpWindowState.opacityRect)) {
+        if (Released(gHelpWindowState.opacityRect)) {
+            ToggleOpacity(gHelpWindowState.opened.window, gHelpWindowState.opacity);
             DrawHelpButtons();
         }
-    } else if (Inside(point, gHelpGoBackRect)) {
-        if (Released(gHelpGoBackRect)) DoErrorMessageText("Put something here to make help go back");
-    } else if (!Inside(point, gHelpExtraRect) && !myHelpWidgets) {
+    } else if (Inside(point, gHelpWindowState.goBackRect)) {
+        if (Released(gHelpWindowState.goBackRect))
+            DoErrorMessageText("Put something here to make help go back");
+    } else if (!Inside(point, gHelpWindowState.extraRect) && !gHelpWindowState.opened.dialog) {
         HelpTextClick(event, point);
     }
     geeMouseIsDown = false;

@@ -14,6 +14,7 @@
 #include "session/shell_calls.h"
 #include "session/tool_window_opening.h"
 #include "texttools/find_style.h"
+#include "texttools/find_style_window_state.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/hypertext_window_parts.h"
@@ -146,9 +147,10 @@ void HypertextWindowShown(WindowPtr) {
 }
 
 void ConsistifyHypertextStyleButton() {
-    SetTitle(kHypertextStylesItem, myFindStyleWindow && gFindStyleWindowIsForHypertext != 0
-                                       ? kDoneWithStylesTitle
-                                       : kLinkStylesTitle);
+    SetTitle(kHypertextStylesItem,
+             gFindStyleWindowState.opened.window && gFindStyleWindowState.isForHypertext != 0
+                 ? kDoneWithStylesTitle
+                 : kLinkStylesTitle);
 }
 
 void ConsistifyHypertextWindowSample(SInt16) {
@@ -174,7 +176,8 @@ void TearDownHypertextWindow() {
     gHypertextWindowState.rememberDrawer = HypertextDrawerShown();
     CloseHypertextDrawerWindow();
     // The style picker has nothing left to pick for.
-    if (myFindStyleWindow && gFindStyleWindowIsForHypertext != 0) CloseFindStyleWindow(0);
+    if (gFindStyleWindowState.opened.window && gFindStyleWindowState.isForHypertext != 0)
+        CloseFindStyleWindow(0);
     // The controls go first, so that the parameter's suggestions are only marked to be built again for the
     // next window rather than built from the field now.
     DisposeMyDialogControls(gHypertextWindowState.opened.dialog);

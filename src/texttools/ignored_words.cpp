@@ -9,6 +9,7 @@
 #include "resource_names.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/spelling_window.h"
@@ -45,7 +46,7 @@ std::vector<std::string> SelectedHelpWords() {
 }
 
 void ShowIgnoredWords() {
-    if (myHelpWindow) CloseHelpWindow(0);
+    if (gHelpWindowState.opened.window) CloseHelpWindow(0);
     gSearchDictWindowState.showWhat = kIgnoredListing;
     if (!OpenHelpWindow()) {
         gSearchDictWindowState.showWhat = 0;
@@ -58,11 +59,12 @@ void ShowIgnoredWords() {
     for (const std::string& word : SpellCheckerIgnoredWords())
         listing += Utf8ToMacRoman(word) + ' ';
     AddHelpText(listing, 3);
-    gHelpShowingSearchDict = true;
+    gHelpWindowState.showingSearchDict = true;
 }
 
 void RemoveFromIgnored() {
     for (const std::string& word : SelectedHelpWords())
         SpellCheckerRemoveIgnoredWord(MacRomanToUtf8(word));
-    if (myHelpWindow && gSearchDictWindowState.showWhat == kIgnoredListing) ShowIgnoredWords();
+    if (gHelpWindowState.opened.window && gSearchDictWindowState.showWhat == kIgnoredListing)
+        ShowIgnoredWords();
 }

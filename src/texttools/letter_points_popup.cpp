@@ -13,6 +13,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "texttools/help_window_state.h"
 #include "texttools/letter_points.h"
 #include "texttools/text_tool_windows.h"
 
@@ -121,27 +122,27 @@ void AddPointFileToMenu(MenuRef menu) {
 }
 
 void SetHelpPointsPopup() {
-    if (gHelpPopupMenuHandle) DisposeMenu(gHelpPopupMenuHandle);
-    gHelpPopupMenuHandle = GetMenu(kLetterPointsMenuID);
-    if (!gHelpPopupMenuHandle) return;
+    if (gHelpWindowState.popupMenu) DisposeMenu(gHelpWindowState.popupMenu);
+    gHelpWindowState.popupMenu = GetMenu(kLetterPointsMenuID);
+    if (!gHelpWindowState.popupMenu) return;
     for (int n = 0; n < kBuiltInLetterPointSets; ++n) {
         Str255 name;
         SetPString(name, BuiltInLetterPointSetName(n));
-        AppendMenuItemText(gHelpPopupMenuHandle, name);
+        AppendMenuItemText(gHelpWindowState.popupMenu, name);
     }
-    AddPointFileToMenu(gHelpPopupMenuHandle);
+    AddPointFileToMenu(gHelpWindowState.popupMenu);
 }
 
 SInt16 ChooseHelpPopupItem(Point where) {
-    if (!gHelpPopupMenuHandle || !myHelpWindow) return 0;
+    if (!gHelpWindowState.popupMenu || !gHelpWindowState.opened.window) return 0;
     GrafPtr port = nullptr;
     GetPort(&port);
-    SetPort(GetWindowPort(myHelpWindow));
-    Point corner{gHelpPopupRect.top, gHelpPopupRect.left};
+    SetPort(GetWindowPort(gHelpWindowState.opened.window));
+    Point corner{gHelpWindowState.popupRect.top, gHelpWindowState.popupRect.left};
     LocalToGlobal(&corner);
     SetPort(port);
     (void)where;
-    const SInt32 chosen = PopUpMenuSelect(gHelpPopupMenuHandle, corner.v, corner.h,
+    const SInt32 chosen = PopUpMenuSelect(gHelpWindowState.popupMenu, corner.v, corner.h,
                                           MenuItemIndex(CurrentChoice() + kPointSetsLineItem));
     return SInt16(chosen & 0xFFFF);
 }
@@ -186,12 +187,12 @@ void ProcessSearchDictHelpPopupButton(SInt16 item) {
 }
 
 void DrawHelpPointsPopup() {
-    if (!gHelpPopupMenuHandle) return;
+    if (!gHelpWindowState.popupMenu) return;
     Str255 shown;
-    GetMenuItemText(gHelpPopupMenuHandle, MenuItemIndex(CurrentChoice() + kPointSetsLineItem), shown);
-    EraseRect(&gHelpPopupRect);
-    FrameRect(&gHelpPopupRect);
-    Rect text = gHelpPopupRect;
+    GetMenuItemText(gHelpWindowState.popupMenu, MenuItemIndex(CurrentChoice() + kPointSetsLineItem), shown);
+    EraseRect(&gHelpWindowState.popupRect);
+    FrameRect(&gHelpWindowState.popupRect);
+    Rect text = gHelpWindowState.popupRect;
     InsetRect(&text, 3, 0);
     DrawStringInBox(&text, shown, 0, 100, false);
 }

@@ -16,6 +16,7 @@
 #include "textengine/text_engine.h"
 #include "texttools/find_style.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/letter_points.h"
 #include "texttools/search_dict_window.h"
 #include "texttools/search_dictionary.h"
@@ -71,7 +72,7 @@ void PutListing(const std::string& listing) {
     std::string shown = listing;
     for (char& c : shown)
         c = char(lower[UInt8(c)]);
-    const PortKeeper port(&myHelpWindow);
+    const PortKeeper port(&gHelpWindowState.opened.window);
     const SInt16 savedHiliting = gInhibitWEHiliting;
     gInhibitWEHiliting = 1;
     WESetSelection(0, WEGetTextLength(HelpWEHandle), kWESelectSet, HelpWEHandle);
@@ -97,7 +98,7 @@ void PutListing(const std::string& listing) {
     WECalText(HelpWEHandle);
     HelpRecalText();
     UpdateHelpWindow();
-    gHelpShowingSearchDict = true;
+    gHelpWindowState.showingSearchDict = true;
 }
 
 // The help text with its blank letters (those in the blank colour) in capitals again.
@@ -118,11 +119,11 @@ std::string ListingWithCapitals() {
 }
 
 void ShowSortingProgress(SInt16 group) {
-    if (!myHelpWindow) return;
-    const PortKeeper port(&myHelpWindow);
-    DrawDamageRect(&gHelpButtonRect[0], SInt16(RectWidth(gHelpButtonRect[0]) * (group + 1) / kLetterGroups),
-                   1);
-    QDFlushPortBuffer(GetWindowPort(myHelpWindow), nullptr);
+    if (!gHelpWindowState.opened.window) return;
+    const PortKeeper port(&gHelpWindowState.opened.window);
+    DrawDamageRect(&gHelpWindowState.buttonRect[0],
+                   SInt16(RectWidth(gHelpWindowState.buttonRect[0]) * (group + 1) / kLetterGroups), 1);
+    QDFlushPortBuffer(GetWindowPort(gHelpWindowState.opened.window), nullptr);
 }
 
 void SetButtonText(SInt16 button, SInt16 text) {
@@ -135,7 +136,7 @@ void ApplyListingSize(SInt16 step) {
     const SInt16 size = std::clamp<SInt16>(SInt16(ListingSize() + step), kSmallestListing, kLargestListing);
     ChangePref(kPrefSearchDictTextSize, size);
     if (!HelpWEHandle || WEGetTextLength(HelpWEHandle) == 0) return;
-    const PortKeeper port(&myHelpWindow);
+    const PortKeeper port(&gHelpWindowState.opened.window);
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, HelpWEHandle);
     WETextStyle style;
@@ -150,8 +151,8 @@ void ApplyListingSize(SInt16 step) {
 } // namespace
 
 void SearchDictShowFoundWords(SInt16 trigger) {
-    const bool shown = myHelpWindow && gSearchDictWindowState.showWhat == kShowFoundWords;
-    if (myHelpWindow) CloseHelpWindow(0);
+    const bool shown = gHelpWindowState.opened.window && gSearchDictWindowState.showWhat == kShowFoundWords;
+    if (gHelpWindowState.opened.window) CloseHelpWindow(0);
     if (shown && trigger == 20) {
         gSearchDictWindowState.showWhat = kShowNothing;
         ExternalConsistifySearchDictShowLights();
@@ -186,7 +187,7 @@ void ProcessSearchDictHelpButton(SInt16 which) {
         ApplyListingSize(which == 3 ? 1 : -1);
         return;
     }
-    if (!myHelpWindow || !HelpWEHandle || WEGetTextLength(HelpWEHandle) == 0) return;
+    if (!gHelpWindowState.opened.window || !HelpWEHandle || WEGetTextLength(HelpWEHandle) == 0) return;
     if (which < kGroupByLetter || which > kGroupByScore) return;
     const std::string listing = ListingWithCapitals();
     const SInt16 choice = std::max<SInt16>(GetPref(gThePreferences, kPrefSearchDictScoringChoice), 1);
@@ -198,9 +199,9 @@ void ProcessSearchDictHelpButton(SInt16 which) {
             ShowSortingProgress(group);
             if (!Button()) return false;
             Point mouse{};
-            const PortKeeper port(&myHelpWindow);
+            const PortKeeper port(&gHelpWindowState.opened.window);
             GetMouse(&mouse);
-            return PtInRect(mouse, &gHelpButtonRect[0]) != 0;
+            return PtInRect(mouse, &gHelpWindowState.buttonRect[0]) != 0;
         });
         SetButtonText(0, kListingButtonTexts[0]);
     } else {
@@ -219,7 +220,7 @@ void SelectFoundWordInListing(const std::string& word) {
     const SInt32 found =
         FindNextInText(kSourceHelp, pattern, nullptr, 0, true, false, kFindExact, &length, nullptr);
     if (found < 0) return;
-    const PortKeeper port(&myHelpWindow);
+    const PortKeeper port(&gHelpWindowState.opened.window);
     WESetSelection(found, found + length, kWESelectSet, HelpWEHandle);
     GetCurrentHelpPos();
     SetHelpWindowScrolls();

@@ -4,6 +4,7 @@
 #include "foundation/click_kinds.h"
 #include "prefs/prefs_changed.h"
 #include "session/prompter_state.h"
+#include "texttools/help_window_state.h"
 
 #include "controls/control_drawing.h"
 #include "controls/control_hit.h"
@@ -210,7 +211,7 @@ void SetLight(SInt16 item, bool on) {
 }
 
 void ListWordsIfShown() {
-    if (gSearchDictWindowState.showWhat == kShowFoundWords && myHelpWindow)
+    if (gSearchDictWindowState.showWhat == kShowFoundWords && gHelpWindowState.opened.window)
         SearchDictShowFoundWords(kSearchDictSearchItem);
 }
 
@@ -222,13 +223,14 @@ void ChangeList() {
     Str255 stored;
     SetPString(stored, name.substr(0, kWordListNameLimit));
     ChangePref(kPrefDictionaryName, stored);
-    if (gSearchDictWindowState.showWhat == kShowWordList && myHelpWindow) OpenAndDisplayDictionary(0);
+    if (gSearchDictWindowState.showWhat == kShowWordList && gHelpWindowState.opened.window)
+        OpenAndDisplayDictionary(0);
     ConsistifySearchDictShowLights(gSearchDictWindowState.opened.dialog);
 }
 
 void ToggleWordListShown() {
     if (!gDictionaryResource) return;
-    if (gSearchDictWindowState.showWhat == kShowWordList && myHelpWindow) {
+    if (gSearchDictWindowState.showWhat == kShowWordList && gHelpWindowState.opened.window) {
         CloseHelpWindow(0);
         gSearchDictWindowState.showWhat = kShowNothing;
     } else {
@@ -245,7 +247,7 @@ void FocusFieldAllSelected() {
 }
 
 void ShowSearchDictHelpFile() {
-    if (myHelpWindow) CloseHelpWindow(0);
+    if (gHelpWindowState.opened.window) CloseHelpWindow(0);
     Str255 file, title;
     GetOrvalisString(kHelpTexts, kSearchDictHelpFileItem, file);
     GetOrvalisString(kHelpTexts, kSearchDictHelpTitleItem, title);
@@ -550,7 +552,7 @@ bool MouseInSearchDictWindow(const EventRecord& event, MyDialogRec* dialog, Poin
             strip->speed = item == kSearchDictRunBackItem ? kStripStep : -kStripStep;
         return false;
     case kSearchDictStripItem:
-        if (gSearchDictWindowState.foundRanges > 0 && myHelpWindow &&
+        if (gSearchDictWindowState.foundRanges > 0 && gHelpWindowState.opened.window &&
             gSearchDictWindowState.showWhat == kShowFoundWords)
             SelectFoundWordInListing(SearchDictFoundWord(
                 GetMyControlScrollingPicsCurrentValue(kReference, dialog, kSearchDictStripItem)));
@@ -627,7 +629,8 @@ bool AddWordsToSearchDictionary(const std::string& words) {
     if (AddToWordList(ChosenListName(), words, &list) != noErr) return false;
     DisposeSearchDictionary();
     InstallSearchDictionary(list.text, list.mainSize);
-    if (gSearchDictWindowState.showWhat == kShowWordList && myHelpWindow) OpenAndDisplayDictionary(0);
+    if (gSearchDictWindowState.showWhat == kShowWordList && gHelpWindowState.opened.window)
+        OpenAndDisplayDictionary(0);
     return true;
 }
 

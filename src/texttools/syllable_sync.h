@@ -8,20 +8,11 @@
 #include "platform/events.h"
 #include "platform/timers.h"
 #include "session/syllable_sync_state.h"
+#include "texttools/syllable_sync_window_state.h"
 
 #include <string>
 
-// The syllable selection (kept between openings), the display switches and what the window saved of the
-// prompter's settings when it opened.
-extern SInt32 gSylWhichSyl1;
-extern SInt32 gSylWhichSyl2;
-extern bool gSylShowTickTime;
-extern bool gSylShowLinesValue;
-extern bool gSylShowWordsValue;
-extern bool gSylShowSylsValue;
-extern Translucency gSylTranslucency;
-extern SInt16 gSylSaveMarkerStyle;
-extern SInt16 gSylSaveLoop;
+// The window's own state is one record (syllable_sync_window_state.h).
 
 // Opens the window and enters scroll mode; nothing when it is open, and a message when the scroll cannot
 // run or the script has no syllables.
@@ -115,10 +106,6 @@ extern SyllableCountdown gSyllableCountdown;
 // ---- What the prompter and the scroll tick ask of the syllable timing ----
 // The colours given to the script and the tapping of times are the session's:
 // session/syllable_sync_state.h.
-// The syllable-timing window's items (null when closed) and the offset at which its recording stops (-1
-// none).
-extern MyDialogRec* gSylSyncDialog;
-extern SInt32 gSylStopThisOffset;
 // Presses an item of the syllable-timing window as a click would; true when the window closes.
 bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogRec* dialog, Point where, SInt16 item);
 // A click in the open window.

@@ -3,6 +3,7 @@
 #include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 #include "texttools/syllable_sync.h"
+#include "texttools/syllable_sync_window_state.h"
 
 #include "controls/control_drawing.h"
 #include "controls/control_values.h"
@@ -32,13 +33,14 @@ constexpr SInt16 kTexts = kProgramTexts;
 constexpr SInt16 kCountdownSeconds = 5;
 
 void SetButtonTitle(SInt16 item, SInt16 text) {
-    if (!gSylSyncDialog) return;
+    if (!gSyllableSyncWindowState.opened.dialog) return;
     Str255 title;
     GetOrvalisString(kTexts, text, title);
-    SetMyControlTitle(kReference, gSylSyncDialog, item, title);
-    if (MyControlItem* record = ControlFromItemNum(gSylSyncDialog, item))
-        DrawAMyDialogButton(kReference, gSylSyncDialog, record, false, false);
-    if (mySyllableSyncWindow) QDFlushPortBuffer(GetWindowPort(mySyllableSyncWindow), nullptr);
+    SetMyControlTitle(kReference, gSyllableSyncWindowState.opened.dialog, item, title);
+    if (MyControlItem* record = ControlFromItemNum(gSyllableSyncWindowState.opened.dialog, item))
+        DrawAMyDialogButton(kReference, gSyllableSyncWindowState.opened.dialog, record, false, false);
+    if (gSyllableSyncWindowState.opened.window)
+        QDFlushPortBuffer(GetWindowPort(gSyllableSyncWindowState.opened.window), nullptr);
 }
 
 void StartMusicAt(SInt32 ticks) {
@@ -71,10 +73,10 @@ void OpenTheTaps() {
     gSyllableCountdown = SyllableCountdown{};
     SetButtonTitle(item, kTappingText);
     gRecordingTaps = true;
-    gSylWaitingForThisTap = item == kSylRecordSelectionItem ? gSylWhichSyl1 : 0;
+    gSylWaitingForThisTap = item == kSylRecordSelectionItem ? gSyllableSyncWindowState.whichSyl1 : 0;
     if (item == kSylRecordSelectionItem)
-        gSylStopThisOffset =
-            SyllableArrayAccessor(mySyllableArray, gSylWhichSyl2, kSyllableEnd, myWordLineArray);
+        gSyllableSyncWindowState.stopThisOffset = SyllableArrayAccessor(
+            mySyllableArray, gSyllableSyncWindowState.whichSyl2, kSyllableEnd, myWordLineArray);
     SylForgetMediaClock();
     PauseOff(started ? 1 : 0);
     // The taps are timed on the media's clock, whatever paces the scroll: a movie (and music the
@@ -98,15 +100,17 @@ void PrepareText(bool selection) {
     WEFeatureFlag(weFInhibitRecal, inhibited, we);
     WESetSelection(0, 0, 0, we);
     if (selection)
-        HighlightSyllables(mySyllableArray, we, gSylWhichSyl1, gSylWhichSyl2);
+        HighlightSyllables(mySyllableArray, we, gSyllableSyncWindowState.whichSyl1,
+                           gSyllableSyncWindowState.whichSyl2);
     else
         HighlightSyllables(mySyllableArray, we, 0, -1);
     ScrollRecalText();
     GetCurrentScrollPos();
     UpdateScrollWindow();
     if (selection)
-        ScrollScrollToCharacter(
-            SyllableArrayAccessor(mySyllableArray, gSylWhichSyl1, kSyllableStart, myWordLineArray), 1);
+        ScrollScrollToCharacter(SyllableArrayAccessor(mySyllableArray, gSyllableSyncWindowState.whichSyl1,
+                                                      kSyllableStart, myWordLineArray),
+                                1);
     else
         ScrollScrollToBeginning(0);
 }
@@ -135,8 +139,8 @@ void StartSyllableRecording(SInt16 item) {
     // cue is due as the countdown ends. That syllable was just scrolled to the cue; the character under
     // the cue lies further along its line, so it is not asked for.
     if (selection && gTheMusic) {
-        const SInt32 t =
-            SyllableArrayAccessor(mySyllableArray, gSylWhichSyl1, kSyllableTime, myWordLineArray);
+        const SInt32 t = SyllableArrayAccessor(mySyllableArray, gSyllableSyncWindowState.whichSyl1,
+                                               kSyllableTime, myWordLineArray);
         gSyllableCountdown.musicAt = SylCountdownMusicStart(t, &gSyllableCountdown.musicStart);
     }
     ShowSecond();

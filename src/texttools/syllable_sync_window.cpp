@@ -4,6 +4,7 @@
 #include "foundation/window_registry.h"
 #include "session/prompter_state.h"
 #include "texttools/syllable_sync.h"
+#include "texttools/syllable_sync_window_state.h"
 
 #include "controls/control_drawing.h"
 #include "controls/control_hit.h"
@@ -54,20 +55,20 @@ RGBColor* const kColors[5] = {&gSylLinesColor1Value, &gSylLinesColor2Value, &gSy
 bool* SwitchOf(SInt16 item) {
     switch (item) {
     case kSylTranslucentItem:
-        return &gSylTranslucency.on;
+        return &gSyllableSyncWindowState.translucency.on;
     case kSylLinesItem:
-        return &gSylShowLinesValue;
+        return &gSyllableSyncWindowState.showLines;
     case kSylWordsItem:
-        return &gSylShowWordsValue;
+        return &gSyllableSyncWindowState.showWords;
     case kSylSyllablesItem:
-        return &gSylShowSylsValue;
+        return &gSyllableSyncWindowState.showSyls;
     default:
         return nullptr;
     }
 }
 
 MyDialogHandle Dialog() {
-    return gSylSyncDialog;
+    return gSyllableSyncWindowState.opened.dialog;
 }
 
 void SetTitle(SInt16 item, const std::string& title) {
@@ -94,7 +95,7 @@ void SetTitleFrom(SInt16 item, SInt16 list, SInt16 index) {
 // The time's label names its unit, ticks (1/60 s) or seconds.
 void ShowTimeUnit() {
     SetTitleFrom(kSylTimeLabelItem, kSyllableTimingTexts,
-                 gSylShowTickTime ? kSylTicksLabelText : kSylSecondsLabelText);
+                 gSyllableSyncWindowState.showTickTime ? kSylTicksLabelText : kSylSecondsLabelText);
 }
 
 // The name of the music the times are recorded and played against, or that there is none.
@@ -131,15 +132,20 @@ void ShowFigures(MyDialogHandle dialog, SInt32 first, SInt32 last) {
     SetTitle(kSylInWordItem, Pair(figure(first, kSyllablesInWord), figure(last, kSyllablesInWord), words));
     SetTitle(kSylOnLineItem, Pair(figure(first, kSyllablesOnLine), figure(last, kSyllablesOnLine), lines));
     SetTitle(kSylWordItem, Pair(std::to_string(word1), std::to_string(word2), words));
-    SetTitle(kSylTimeItem, Pair(SylTimeText(Field(first, kSyllableTime), gSylShowTickTime),
-                                SylTimeText(Field(last, kSyllableTime), gSylShowTickTime), first != last));
+    SetTitle(kSylTimeItem,
+             Pair(SylTimeText(Field(first, kSyllableTime), gSyllableSyncWindowState.showTickTime),
+                  SylTimeText(Field(last, kSyllableTime), gSyllableSyncWindowState.showTickTime),
+                  first != last));
 }
 
 void ShowSelection(bool select) {
-    gSylWhichSyl1 = std::clamp<SInt32>(gSylWhichSyl1, 0, std::max<SInt32>(gTotalSyllables - 1, 0));
-    gSylWhichSyl2 =
-        std::clamp<SInt32>(gSylWhichSyl2, gSylWhichSyl1, std::max<SInt32>(gTotalSyllables - 1, 0));
-    SylSyncSetSyllableValues(Dialog(), mySyllableArray, gSylWhichSyl1, gSylWhichSyl2, select);
+    gSyllableSyncWindowState.whichSyl1 =
+        std::clamp<SInt32>(gSyllableSyncWindowState.whichSyl1, 0, std::max<SInt32>(gTotalSyllables - 1, 0));
+    gSyllableSyncWindowState.whichSyl2 =
+        std::clamp<SInt32>(gSyllableSyncWindowState.whichSyl2, gSyllableSyncWindowState.whichSyl1,
+                           std::max<SInt32>(gTotalSyllables - 1, 0));
+    SylSyncSetSyllableValues(Dialog(), mySyllableArray, gSyllableSyncWindowState.whichSyl1,
+                             gSyllableSyncWindowState.whichSyl2, select);
 }
 
 void SetDirectionForward() {
@@ -149,7 +155,7 @@ void SetDirectionForward() {
 }
 
 void Stop() {
-    gSylStopThisOffset = -1;
+    gSyllableSyncWindowState.stopThisOffset = -1;
     CancelSyllableCountdown();
     PauseOn();
     finishballs();
@@ -171,15 +177,15 @@ void Stop() {
 
 void Play(bool fromStart) {
     CancelSyllableCountdown();
-    ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, gSylSaveMarkerStyle);
-    if (gSylSaveMarkerStyle == kHighlightBall) InitializeBalls();
+    ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, gSyllableSyncWindowState.saveMarkerStyle);
+    if (gSyllableSyncWindowState.saveMarkerStyle == kHighlightBall) InitializeBalls();
     SetDirectionForward();
     if (fromStart) {
         ScrollScrollToBeginning(0);
-        gSylStopThisOffset = -1;
+        gSyllableSyncWindowState.stopThisOffset = -1;
     } else {
-        ScrollScrollToCharacter(Field(gSylWhichSyl1, kSyllableStart), 1);
-        gSylStopThisOffset = Field(gSylWhichSyl2, kSyllableEnd);
+        ScrollScrollToCharacter(Field(gSyllableSyncWindowState.whichSyl1, kSyllableStart), 1);
+        gSyllableSyncWindowState.stopThisOffset = Field(gSyllableSyncWindowState.whichSyl2, kSyllableEnd);
     }
     PauseOff(0);
     // The movie plays from the text's time at the cue as the music does, whatever paces the scroll.
@@ -202,9 +208,9 @@ void PickColor(SInt16 item) {
     *target = chosen;
     const SInt32 r = chosen.red, g = chosen.green, b = chosen.blue;
     ExternalSetMyControlValues(kReference, Dialog(), item, &r, &g, &b);
-    const bool shown = item <= kSylLineColor2Item   ? gSylShowLinesValue
-                       : item <= kSylWordColor2Item ? gSylShowWordsValue
-                                                    : gSylShowSylsValue;
+    const bool shown = item <= kSylLineColor2Item   ? gSyllableSyncWindowState.showLines
+                       : item <= kSylWordColor2Item ? gSyllableSyncWindowState.showWords
+                                                    : gSyllableSyncWindowState.showSyls;
     if (ScrollWEHandle && shown) RecolorSyllableSyncText();
 }
 
@@ -223,20 +229,21 @@ bool Act(SInt16 item, UInt16 modifiers) {
         if (SylCountdownSecondsLeft() == 0 && !gRecordingTaps) StartSyllableRecording(item);
         return false;
     case kSylJoinItem:
-        SylJoinSelection(&gSylWhichSyl1, &gSylWhichSyl2);
+        SylJoinSelection(&gSyllableSyncWindowState.whichSyl1, &gSyllableSyncWindowState.whichSyl2);
         AfterRestructure();
         return true;
     case kSylSplitItem: {
         SInt32 start = 0, end = 0;
         if (ScrollWEHandle) WEGetSelection(&start, &end, 0, ScrollWEHandle);
         if (start >= end) return true;
-        SylSplitRange(start, end, &gSylWhichSyl1, &gSylWhichSyl2);
+        SylSplitRange(start, end, &gSyllableSyncWindowState.whichSyl1, &gSyllableSyncWindowState.whichSyl2);
         AfterRestructure();
         return true;
     }
     case kSylTimeUnitItem:
-        gSylShowTickTime = !gSylShowTickTime;
-        SetTitleFromList(kSylTimeUnitItem, gSylShowTickTime ? kShowSecondsText : kShowTicksText);
+        gSyllableSyncWindowState.showTickTime = !gSyllableSyncWindowState.showTickTime;
+        SetTitleFromList(kSylTimeUnitItem,
+                         gSyllableSyncWindowState.showTickTime ? kShowSecondsText : kShowTicksText);
         ShowTimeUnit();
         ShowSelection(false);
         return false;
@@ -247,10 +254,10 @@ bool Act(SInt16 item, UInt16 modifiers) {
         DoOpenMusic();
         return true;
     case kSylEarlierItem:
-        SylMakeEarlier(gSylWhichSyl1, gSylWhichSyl2, modifiers);
+        SylMakeEarlier(gSyllableSyncWindowState.whichSyl1, gSyllableSyncWindowState.whichSyl2, modifiers);
         return true;
     case kSylLaterItem:
-        SylMakeLater(gSylWhichSyl1, gSylWhichSyl2, modifiers);
+        SylMakeLater(gSyllableSyncWindowState.whichSyl1, gSyllableSyncWindowState.whichSyl2, modifiers);
         return true;
     default:
         break;
@@ -259,7 +266,7 @@ bool Act(SInt16 item, UInt16 modifiers) {
         *setting = !*setting;
         ExternalSetMyControlChecked(kReference, Dialog(), item, *setting);
         if (item == kSylTranslucentItem) {
-            SetWindowAlpha(mySyllableSyncWindow, *setting ? 0.5f : 1.0f);
+            SetWindowAlpha(gSyllableSyncWindowState.opened.window, *setting ? 0.5f : 1.0f);
             return false;
         }
         if (ScrollWEHandle) RecolorSyllableSyncText();
@@ -270,7 +277,8 @@ bool Act(SInt16 item, UInt16 modifiers) {
         return true;
     }
     if (item >= kSylPreviousSyllableItem && item <= kSylLaterItem) {
-        SylMoveSelection(item, modifiers, &gSylWhichSyl1, &gSylWhichSyl2);
+        SylMoveSelection(item, modifiers, &gSyllableSyncWindowState.whichSyl1,
+                         &gSyllableSyncWindowState.whichSyl2);
         return true;
     }
     return false;
@@ -303,17 +311,19 @@ bool ReadyToOpen() {
 } // namespace
 
 bool SylSyncMediaPlayedPast() {
-    if (!gSylSyncDialog || gRecordingTaps || !mySyllableArray || gTotalSyllables <= 0) return false;
+    if (!gSyllableSyncWindowState.opened.dialog || gRecordingTaps || !mySyllableArray || gTotalSyllables <= 0)
+        return false;
     Movie media = gTheMusic ? gTheMusic : gTheMovie;
     const double perTick = gTheMusic ? gMusicTimePerTick : gMovieTimePerTick;
     if (!media || perTick <= 0) return false;
     if (IsMovieDone(media)) return true;
-    const SInt32 last = gSylStopThisOffset == -1 ? gTotalSyllables - 1 : gSylWhichSyl2;
+    const SInt32 last = gSyllableSyncWindowState.stopThisOffset == -1 ? gTotalSyllables - 1
+                                                                      : gSyllableSyncWindowState.whichSyl2;
     return GetMediaTime(media) / perTick > Field(last, kSyllableTime);
 }
 
 bool SylSyncEndOfTextStops() {
-    if (!gSylSyncDialog || !mySyllableArray || gTotalSyllables <= 0) return true;
+    if (!gSyllableSyncWindowState.opened.dialog || !mySyllableArray || gTotalSyllables <= 0) return true;
     if (gRecordingTaps) return gSylWaitingForThisTap >= gTotalSyllables;
     if (!gTheMusic && !gTheMovie) return true;
     return SylSyncMediaPlayedPast();
@@ -329,9 +339,9 @@ void RecolorSyllableSyncText() {
     WESetStyle(weDoColor, &style, we);
     WEFeatureFlag(weFInhibitRecal, inhibited, we);
     WESetSelection(0, 0, 0, we);
-    if (gSylShowLinesValue) HighlightLines(myWordLineArray, we);
-    if (gSylShowWordsValue) HighlightWords(myWordLineArray, we);
-    if (gSylShowSylsValue) HighlightSyllables(mySyllableArray, we, 0, -1);
+    if (gSyllableSyncWindowState.showLines) HighlightLines(myWordLineArray, we);
+    if (gSyllableSyncWindowState.showWords) HighlightWords(myWordLineArray, we);
+    if (gSyllableSyncWindowState.showSyls) HighlightSyllables(mySyllableArray, we, 0, -1);
     ScrollRecalText();
     GetCurrentScrollPos();
     // The colours were given quietly: show them all at once.
@@ -352,9 +362,12 @@ void SylSyncSetSyllableValues(MyDialogHandle dialog, SyllableHdl syllables, SInt
 }
 
 void SylSyncShowTapped(SInt32 syllable) {
-    if (!gSylSyncDialog || !mySyllableArray || syllable < 0 || syllable >= gTotalSyllables) return;
-    ShowFigures(gSylSyncDialog, syllable, syllable);
-    if (mySyllableSyncWindow) QDFlushPortBuffer(GetWindowPort(mySyllableSyncWindow), nullptr);
+    if (!gSyllableSyncWindowState.opened.dialog || !mySyllableArray || syllable < 0 ||
+        syllable >= gTotalSyllables)
+        return;
+    ShowFigures(gSyllableSyncWindowState.opened.dialog, syllable, syllable);
+    if (gSyllableSyncWindowState.opened.window)
+        QDFlushPortBuffer(GetWindowPort(gSyllableSyncWindowState.opened.window), nullptr);
 }
 
 void InitializeSylSyncButtons(MyDialogHandle dialog) {
@@ -372,7 +385,8 @@ void InitializeSylSyncButtons(MyDialogHandle dialog) {
     SetMyControlTitleByNumber(kReference, dialog, kSylSyllableCountItem, gTotalSyllables);
     for (SInt16 item = kSylFirstTextItem; item <= kSylTimeUnitItem; ++item)
         ExternalSetMyControlChecked(kReference, dialog, item, true);
-    if (gSylWhichSyl1 >= gTotalSyllables) gSylWhichSyl1 = gSylWhichSyl2 = 0;
+    if (gSyllableSyncWindowState.whichSyl1 >= gTotalSyllables)
+        gSyllableSyncWindowState.whichSyl1 = gSyllableSyncWindowState.whichSyl2 = 0;
     // Hidden before they get their pictures: items without a place would draw theirs in the corner.
     for (SInt16 item = kSylFirstUnplacedItem; item <= kSylLastUnplacedItem; ++item)
         MyHideControl(kReference, dialog, item, true);
@@ -381,7 +395,8 @@ void InitializeSylSyncButtons(MyDialogHandle dialog) {
         const SInt32* pictures = item % 2 == 0 ? kBackPictures : kForwardPictures;
         ExternalSetMyControlValues(kReference, dialog, item, &pictures[0], &pictures[1], &pictures[2]);
     }
-    SetTitleFromList(kSylTimeUnitItem, gSylShowTickTime ? kShowSecondsText : kShowTicksText);
+    SetTitleFromList(kSylTimeUnitItem,
+                     gSyllableSyncWindowState.showTickTime ? kShowSecondsText : kShowTicksText);
     ShowTimeUnit();
     ShowMusicName();
     SetTitleFromList(kSylRecordSelectionItem, kRecordSelectionText);
@@ -390,7 +405,7 @@ void InitializeSylSyncButtons(MyDialogHandle dialog) {
 }
 
 void OpenSyllableSyncWindow() {
-    if (mySyllableSyncWindow || gOpeningToolWindow[kReference]) return;
+    if (gSyllableSyncWindowState.opened.window || gOpeningToolWindow[kReference]) return;
     // Ready (scroll mode on, which only a ready window leaves on) but the window could not be made: scroll
     // mode and the settings are given back as when it closes.
     if (!OpenToolWindow(kReference) && gScrollOn == kScrollOn) CloseSyllableSyncWindow(1);
@@ -398,19 +413,19 @@ void OpenSyllableSyncWindow() {
 
 bool SyllableSyncReady() {
     // What the window changes for its work, given back when it closes.
-    gSylSaveMarkerStyle = GetPref(gThePreferences, kPrefHighlightKind);
-    gSylSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
+    gSyllableSyncWindowState.saveMarkerStyle = GetPref(gThePreferences, kPrefHighlightKind);
+    gSyllableSyncWindowState.saveLoop = GetPref(gThePreferences, kPrefLoopingText);
     const SInt16 savedMusicLoop = GetPref(gThePreferences, kPrefMusicLoops);
     ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, 0);
-    if (gSylSaveLoop) {
+    if (gSyllableSyncWindowState.saveLoop) {
         ChangePref(PrefChange::kForAMoment, kPrefLoopingText, 0);
         ChangePref(PrefChange::kForAMoment, kPrefMusicLoops, 0);
         RemoveScrollLoopingText();
     }
     if (ReadyToOpen()) return true;
-    ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, gSylSaveMarkerStyle);
-    if (gSylSaveLoop) {
-        ChangePref(PrefChange::kForAMoment, kPrefLoopingText, gSylSaveLoop);
+    ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, gSyllableSyncWindowState.saveMarkerStyle);
+    if (gSyllableSyncWindowState.saveLoop) {
+        ChangePref(PrefChange::kForAMoment, kPrefLoopingText, gSyllableSyncWindowState.saveLoop);
         ChangePref(PrefChange::kForAMoment, kPrefMusicLoops, savedMusicLoop);
         AddScrollLoopingText();
     }
@@ -418,7 +433,7 @@ bool SyllableSyncReady() {
 }
 
 bool SetUpSyllableSyncWindow(WindowPtr) {
-    InitializeSylSyncButtons(gSylSyncDialog);
+    InitializeSylSyncButtons(gSyllableSyncWindowState.opened.dialog);
     RecolorSyllableSyncText();
     return true;
 }
@@ -428,8 +443,8 @@ void CloseSyllableSyncWindow(SInt16 alreadyGone) {
     CloseToolWindow(kReference, alreadyGone != 0);
     // The window works only in scroll mode, which ends with it; what it changed for its work is given back.
     StopScroll();
-    ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, gSylSaveMarkerStyle);
-    if (gSylSaveLoop && !GetPref(gThePreferences, kPrefLoopingText)) {
+    ChangePref(PrefChange::kForAMoment, kPrefHighlightKind, gSyllableSyncWindowState.saveMarkerStyle);
+    if (gSyllableSyncWindowState.saveLoop && !GetPref(gThePreferences, kPrefLoopingText)) {
         ChangePref(PrefChange::kForAMoment, kPrefLoopingText, 1);
         ChangePref(PrefChange::kForAMoment, kPrefMusicLoops, 1);
         AddScrollLoopingText();
@@ -439,12 +454,12 @@ void CloseSyllableSyncWindow(SInt16 alreadyGone) {
 
 void TearDownSyllableSyncWindow() {
     CancelSyllableCountdown();
-    gSylStopThisOffset = -1;
+    gSyllableSyncWindowState.stopThisOffset = -1;
     gRecordingTaps = false;
 }
 
 bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogHandle dialog, Point where, SInt16 item) {
-    if (!dialog || dialog != gSylSyncDialog) return false;
+    if (!dialog || dialog != gSyllableSyncWindowState.opened.dialog) return false;
     const bool pressed = item != 0;
     if (!pressed) {
         item = ItemAt(dialog, where);
@@ -452,33 +467,37 @@ bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogHandle dialog, 
         if (!record) return false;
         if (TrackAMyDialogButton(kReference, dialog, gHasfocus, &event, record, where) == 0) return false;
         // The window may have closed while the button was held.
-        if (dialog != gSylSyncDialog) return false;
+        if (dialog != gSyllableSyncWindowState.opened.dialog) return false;
     }
     if (item == kSylCloseItem) {
         CloseSyllableSyncWindow(0);
         return false;
     }
-    if (Act(item, event.modifiers) && gSylSyncDialog) ShowSelection(true);
+    if (Act(item, event.modifiers) && gSyllableSyncWindowState.opened.dialog) ShowSelection(true);
     // An item pressed without a click (Stop, as playing reaches the end of the selection) shows what its
     // action drew now: the window gets no update for it, and a click's is shown by the click's dispatch.
-    if (pressed && mySyllableSyncWindow) QDFlushPortBuffer(GetWindowPort(mySyllableSyncWindow), nullptr);
+    if (pressed && gSyllableSyncWindowState.opened.window)
+        QDFlushPortBuffer(GetWindowPort(gSyllableSyncWindowState.opened.window), nullptr);
     return false;
 }
 
 void TellSylSyncNewSyl() {
-    if (!gSylSyncDialog || !ScrollWEHandle || !mySyllableArray) return;
+    if (!gSyllableSyncWindowState.opened.dialog || !ScrollWEHandle || !mySyllableArray) return;
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, ScrollWEHandle);
-    gSylWhichSyl1 = SyllableArrayAccessor(mySyllableArray, start, kNearestSyllableOfWord, myWordLineArray);
-    gSylWhichSyl2 = SyllableArrayAccessor(mySyllableArray, end, kNearestSyllableOfWord, myWordLineArray);
-    if (gSylWhichSyl2 < gSylWhichSyl1) gSylWhichSyl2 = gSylWhichSyl1;
+    gSyllableSyncWindowState.whichSyl1 =
+        SyllableArrayAccessor(mySyllableArray, start, kNearestSyllableOfWord, myWordLineArray);
+    gSyllableSyncWindowState.whichSyl2 =
+        SyllableArrayAccessor(mySyllableArray, end, kNearestSyllableOfWord, myWordLineArray);
+    if (gSyllableSyncWindowState.whichSyl2 < gSyllableSyncWindowState.whichSyl1)
+        gSyllableSyncWindowState.whichSyl2 = gSyllableSyncWindowState.whichSyl1;
     WEFeatureFlag(weFAutoScroll, 0, ScrollWEHandle);
     ShowSelection(false);
-    UpdateMyDialogWindow(kReference, gSylSyncDialog, 0);
+    UpdateMyDialogWindow(kReference, gSyllableSyncWindowState.opened.dialog, 0);
 }
 
 void SylSyncShowMusic() {
-    if (gSylSyncDialog) ShowMusicName();
+    if (gSyllableSyncWindowState.opened.dialog) ShowMusicName();
 }
 
 void EraseSyllableSyncWindow(SInt16 windowReference, MyDialogHandle dialog, SInt16 itemIndex) {
@@ -496,14 +515,16 @@ void EraseSyllableSyncWindow(SInt16 windowReference, MyDialogHandle dialog, SInt
 }
 
 void UpdateSyllableSyncWindow() {
-    if (!gSylSyncDialog || !mySyllableSyncWindow) return;
+    if (!gSyllableSyncWindowState.opened.dialog || !gSyllableSyncWindowState.opened.window) return;
     // The whole window: past the last item there is none to start from.
-    EraseSyllableSyncWindow(kReference, gSylSyncDialog, CountMyControls(gSylSyncDialog));
-    UpdateMyDialogWindow(kReference, gSylSyncDialog, 0);
+    EraseSyllableSyncWindow(kReference, gSyllableSyncWindowState.opened.dialog,
+                            CountMyControls(gSyllableSyncWindowState.opened.dialog));
+    UpdateMyDialogWindow(kReference, gSyllableSyncWindowState.opened.dialog, 0);
 }
 
 void NewSyllableSyncWindowSize(SInt16, SInt16) {}
 
 void SyllableSyncWindowClick(const PlatformEvent&, Point point) {
-    if (gSylSyncDialog) MouseInSyllableSyncWindow(curEvent, gSylSyncDialog, point, 0);
+    if (gSyllableSyncWindowState.opened.dialog)
+        MouseInSyllableSyncWindow(curEvent, gSyllableSyncWindowState.opened.dialog, point, 0);
 }

@@ -7,24 +7,16 @@
 #include "platform/windows.h"
 #include "session/prompter_state.h"
 #include "texttools/find_replace_window_state.h"
+#include "texttools/find_style_window_state.h"
+#include "texttools/help_window_state.h"
 #include "texttools/hypertext_window_state.h"
 #include "texttools/search_dict_window_state.h"
+#include "texttools/syllable_sync_window_state.h"
 #include "texttools/text_merge_window_state.h"
 
-// Each window is null while closed; its device is the screen it is drawn on.
-extern WindowPtr mySyllableSyncWindow;
-extern GDHandle mySyllableSyncDevice;
-extern WindowPtr myHelpWindow;
-extern GDHandle myHelpDevice;
-extern WindowPtr myFindStyleWindow;
-extern GDHandle myFindStyleDevice;
-extern WindowPtr myColorChartWindow;
-extern GDHandle myColorChartDevice;
-
-// The item records of the tool windows built from item lists; null while closed.
+// Each window's window, screen and item records are fields of its record (the *_state.h headers above and
+// color_chart_window_state.h).
 struct MyDialogRec;
-extern MyDialogRec* myHelpWidgets;
-extern MyDialogRec* gFindStyleDialog;
 
 // Lay the window out for its new content size, and close it (alreadyGone 1: the window itself is gone
 // already, only its contents are released).
@@ -60,23 +52,7 @@ void UpdateColorChartWindow();
 #include "platform/lists.h"
 #include "platform/menus.h"
 
-// Help window: its text's view, the five buttons of its strip (in a row), the pop-up (when it has one),
-// the go-back button (only while there is earlier content), its opacity in per cent.
-constexpr SInt16 kHelpButtons = 5;
-extern Rect gHelpTextRect, gHelpExtraRect, gHelpButtonRect[kHelpButtons], gHelpPopupRect, gHelpOpacityRect,
-    gHelpGoBackRect;
-extern MenuRef gHelpPopupMenuHandle;
-extern SInt16 gHelpOpacity;
-// The strip button last pushed (1 to 5, 0 none), for a macro to read.
-extern SInt16 gHelpButtonPushed;
-// The window shows the search dictionary's help; the instructions show their table of contents.
-extern bool gHelpShowingSearchDict;
-extern bool gHelpHyperShowing;
-// What a macro reads about the latest click in the help text (offset -1 outside the text).
-extern SInt32 gHelpMouseClickedVariable;
-extern SInt32 gHelpMouseTextPosAtClickVariable;
-// A macro opened the help window: only then are its clicks reported to macros.
-extern bool gMacroOpenedHelpWindow;
+// The help window's strip, text and scrolling are fields of its record (help_window_state.h).
 
 // ---- The operations those clicks call ----
 // Help window.
@@ -142,14 +118,6 @@ void GetCurrentHelpPos();
 
 // ---- Scrolling the help text ----
 #include "textengine/text_engine_types.h"
-// The text's heights (the visible one is the port's less the strip), its place (0 with its first line at
-// the text area's top, negative further on) and its bar, whose units are gVScrollHelpDivisor pixels so
-// that the bar's maximum stays within 16 bits.
-extern SInt32 gHelpCurrentPos, gHelpTextHeight, gHelpTextRectHeight, gHelpExtraHeight, gHelpSingleSpace;
-extern SInt16 gHelpPixelSpace;
-extern SInt32 gHelpPageScrollSize;
-extern double gVScrollHelpDivisor;
-extern ScrollBarValues gVHelpScroll;
 // Moves the text by pixels (negative: on towards its end), never past its start or end; a text that fits
 // does not move.
 void HelpScrollThisMuch(SInt32 pixels);

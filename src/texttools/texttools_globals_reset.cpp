@@ -3,6 +3,7 @@
 #include "texttools/texttools_globals_reset.h"
 
 #include "texttools/color_chart.h"
+#include "texttools/color_chart_window_state.h"
 #include "texttools/find_replace.h"
 #include "texttools/find_replace_window_state.h"
 #include "texttools/find_style.h"
@@ -39,7 +40,7 @@ void ResetTextToolsGlobals() {
     for (Handle* text : {&gHypertextWindowState.data, &gHypertextWindowState.sample})
         if (*text) DisposeHandle(*text);
     if (gTextMergeWindowState.entries) DisposeHandle(gTextMergeWindowState.entries);
-    if (gTheColorChartList) DisposeHandle(gTheColorChartList);
+    if (gColorChartWindowState.list) DisposeHandle(gColorChartWindowState.list);
     if (gSpellCheckResource) DisposeHandle(gSpellCheckResource);
     DisposeSearchDictionary();
     // A window left open by a test goes with the platform's reset; the lists it held are ours to free.

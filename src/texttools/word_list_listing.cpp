@@ -12,6 +12,7 @@
 #include "resource_names.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
@@ -42,7 +43,8 @@ void ReplaceSpellingList(const LoadedWordList& list) {
 }
 
 void ShowAgainIfListed(SInt16 listIndex, SInt32 caret) {
-    if (!myHelpWindow || gSearchDictWindowState.showWhat != kWordListListing || gListedWordList != listIndex)
+    if (!gHelpWindowState.opened.window || gSearchDictWindowState.showWhat != kWordListListing ||
+        gListedWordList != listIndex)
         return;
     OpenAndDisplayDictionary(listIndex);
     if (!HelpWEHandle) return;
@@ -61,7 +63,7 @@ void OpenAndDisplayDictionary(SInt16 which) {
         return;
     }
     const std::string text(*list, size_t(GetHandleSize(list)));
-    if (myHelpWindow) CloseHelpWindow(0);
+    if (gHelpWindowState.opened.window) CloseHelpWindow(0);
     gSearchDictWindowState.showWhat = kWordListListing;
     if (!OpenHelpWindow()) {
         gSearchDictWindowState.showWhat = 0;
@@ -79,7 +81,7 @@ void OpenAndDisplayDictionary(SInt16 which) {
         userWords = chosen;
     GrafPtr saved = nullptr;
     GetPort(&saved);
-    SetPort(GetWindowPort(myHelpWindow));
+    SetPort(GetWindowPort(gHelpWindowState.opened.window));
     WETextStyle style;
     style.color = RGBColor{0, 0, 0};
     WESetSelection(0, mainSize, kWESelectSet, HelpWEHandle);
@@ -89,7 +91,7 @@ void OpenAndDisplayDictionary(SInt16 which) {
     WESetStyle(weDoColor, &style, HelpWEHandle);
     WESetSelection(0, 0, kWESelectSet, HelpWEHandle);
     SetPort(saved);
-    gHelpShowingSearchDict = true;
+    gHelpWindowState.showingSearchDict = true;
 }
 
 bool PasteWordsIntoDictionary(SInt16 listIndex) {

@@ -2,6 +2,7 @@
 // go to the user's words of a word list.
 #include "foundation/window_registry.h"
 #include "session/prompter_state.h"
+#include "texttools/help_window_state.h"
 
 #include "foundation/error_dialog.h"
 #include "foundation/syllable_arrays.h"
@@ -80,7 +81,7 @@ void CopyScrollWordsToDictionary(WindowPtr window) {
         words = ScriptSelectionOrAll(window);
     else if (window == RegisteredWindowPtr(kMacroEditorWindowReference))
         words = ViewSelectionOrAll(MacroEditWEHandle);
-    else if (window == myHelpWindow)
+    else if (window == gHelpWindowState.opened.window)
         words = ViewSelectionOrAll(HelpWEHandle);
     else
         return;

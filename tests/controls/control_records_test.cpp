@@ -3,6 +3,7 @@
 #include "controls/control_records.h"
 
 #include "controls/control_values.h"
+#include "texttools/help_window_state.h"
 #include "texttools/text_tool_windows.h"
 #include "tool_window_items.h"
 
@@ -99,7 +100,7 @@ TEST_F(ControlRecords, ADamagedListGivesOneMessageAndTheWindowOpensWithoutTheBad
 }
 
 TEST_F(ControlRecords, AFreeStandingItemComesFromOneListByIndex) {
-    Build(&myHelpWindow, 13, ToolWindowLists());
+    Build(&gHelpWindowState.opened.window, 13, ToolWindowLists());
     MyControlItem* radio = CreateWidgetFromDITL(0, window, kFirstListID, 3);
     EXPECT_EQ(radio->itemNumber, 4);
     EXPECT_EQ(PStringView(radio->title), "Right");

@@ -28,6 +28,7 @@
 #include "resource_names.h"
 #include "session/session_globals.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include "scroll/prompter_fixture.h"
@@ -286,10 +287,10 @@ TEST_F(BookPanels, PreviewingABuiltInWidgetShowsItsSampleInTheHelpWindow) {
     gAddMediaSelector.selected[12] = 8;
     SetPString(gAddMediaSelector.name, "List");
     Click(kPalPreviewMediaItem);
-    ASSERT_NE(myHelpWidgets, nullptr);
-    EXPECT_EQ(myHelpWidgets->stateWord, 9);
-    EXPECT_FALSE(ControlFromItemNum(myHelpWidgets, kSampleListItem)->kind & kMyKindHidden);
-    EXPECT_TRUE(ControlFromItemNum(myHelpWidgets, kSampleLightItem)->kind & kMyKindHidden);
+    ASSERT_NE(gHelpWindowState.opened.dialog, nullptr);
+    EXPECT_EQ(gHelpWindowState.opened.dialog->stateWord, 9);
+    EXPECT_FALSE(ControlFromItemNum(gHelpWindowState.opened.dialog, kSampleListItem)->kind & kMyKindHidden);
+    EXPECT_TRUE(ControlFromItemNum(gHelpWindowState.opened.dialog, kSampleLightItem)->kind & kMyKindHidden);
     CloseHelpWindow(0);
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }

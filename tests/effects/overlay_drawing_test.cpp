@@ -4,6 +4,7 @@
 #include "../scroll/prompter_fixture.h"
 
 #include "effects/effects.h"
+#include "effects/overlay_editor_state.h"
 #include "effects/overlays.h"
 #include "foundation/offscreen_copy.h"
 #include "scroll/scroll_position.h"
@@ -152,7 +153,7 @@ TEST_F(OverlayDrawing, TheFirstOverlayLiesOnTopAndShowWhatChoosesWhichAreDrawn) 
     };
     for (const auto& c : cases) {
         TestWorld frame(40, 30);
-        gOverlayShowWhatRadioValue = c.showWhat;
+        gOverlayEditorState.showWhat = c.showWhat;
         CopyOverlaysToPort(1);
         EXPECT_EQ(frame.At(5 + 8, 9), c.shared) << "show-what " << c.showWhat;
         EXPECT_EQ(frame.At(5 + 12, 9), c.secondOnly) << "show-what " << c.showWhat;

@@ -9,6 +9,7 @@
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
 #include "effects/overlay_editor.h"
+#include "effects/overlay_editor_state.h"
 #include "effects/overlays.h"
 #include "platform/events.h"
 #include "platform/windows.h"
@@ -46,7 +47,7 @@ class OverlayEditorWindow : public AppResources {
         RenumberOverlays();
         gCurrentOverlay = 0;
         OpenOverlayWindow();
-        ASSERT_NE(myOverlayWindow, nullptr);
+        ASSERT_NE(gOverlayEditorState.opened.window, nullptr);
     }
     void TearDown() override {
         CloseOverlayWindow(0);
@@ -54,28 +55,30 @@ class OverlayEditorWindow : public AppResources {
         gCurrentOverlay = -1;
         AppResources::TearDown();
     }
-    static const MyControlItem* Item(SInt16 n) { return ControlFromItemNum(gOverlayDialog, n); }
+    static const MyControlItem* Item(SInt16 n) {
+        return ControlFromItemNum(gOverlayEditorState.opened.dialog, n);
+    }
     static bool Inactive(SInt16 n) {
-        return GetMyControlInactive(kOverlayWindowReference, gOverlayDialog, n);
+        return GetMyControlInactive(kOverlayWindowReference, gOverlayEditorState.opened.dialog, n);
     }
     static void Click(SInt16 n) {
         EventRecord event{};
-        MouseInOverlayWindow(&event, gOverlayDialog, Point{}, n);
+        MouseInOverlayWindow(&event, gOverlayEditorState.opened.dialog, Point{}, n);
     }
     static void Choose(SInt16 popup, SInt32 choice) {
-        ControlFromItemNum(gOverlayDialog, popup)->maximum = choice;
+        ControlFromItemNum(gOverlayEditorState.opened.dialog, popup)->maximum = choice;
         Click(popup);
     }
     static SInt16 Type(SInt16 field, const std::string& text) {
-        SetMyControlEditText(kOverlayWindowReference, gOverlayDialog, field, text.data(), SInt32(text.size()),
-                             kMyEditText);
-        return ExecuteOverlayEditControl(gOverlayDialog, field);
+        SetMyControlEditText(kOverlayWindowReference, gOverlayEditorState.opened.dialog, field, text.data(),
+                             SInt32(text.size()), kMyEditText);
+        return ExecuteOverlayEditControl(gOverlayEditorState.opened.dialog, field);
     }
     static std::string FieldText(SInt16 field) {
         char buffer[64];
         SInt32 length = sizeof buffer, total = 0;
-        GetMyControlEditText(kOverlayWindowReference, gOverlayDialog, field, 0, 32767, buffer, &length,
-                             &total);
+        GetMyControlEditText(kOverlayWindowReference, gOverlayEditorState.opened.dialog, field, 0, 32767,
+                             buffer, &length, &total);
         return std::string(buffer, size_t(length));
     }
 };
@@ -109,7 +112,7 @@ TEST(OverlaySize, TypedSidesKeepProportionsWhenLinkedAndStayWithinBounds) {
 }
 
 TEST_F(OverlayEditorWindow, ALinkedWidthTypedInTheEditorScalesTheHeight) {
-    gOverlayLinked = true;
+    gOverlayEditorState.linked = true;
     EXPECT_EQ(Type(kOverlayWidthItem, "200"), 1);
     EXPECT_EQ(Width(gOverlayList[0]), 200);
     EXPECT_EQ(Height(gOverlayList[0]), 100);
@@ -183,19 +186,19 @@ TEST_F(OverlayEditorWindow, TheListGrowsWithTheOverlaysUpToTenRows) {
 
 TEST_F(OverlayEditorWindow, ASecondTranslucentClickWithinThirtyStepsHidesTheEditor) {
     Click(kOverlayTranslucentItem);
-    EXPECT_EQ(GetWindowAlpha(myOverlayWindow), 0.5f);
+    EXPECT_EQ(GetWindowAlpha(gOverlayEditorState.opened.window), 0.5f);
     for (int i = 0; i < 29; ++i)
         ExecuteOverlayFreeWheeling();
     Click(kOverlayTranslucentItem);
-    EXPECT_FALSE(IsWindowVisible(myOverlayWindow));
-    EXPECT_TRUE(gOverlayTranslucency.hidden);
+    EXPECT_FALSE(IsWindowVisible(gOverlayEditorState.opened.window));
+    EXPECT_TRUE(gOverlayEditorState.translucency.hidden);
     OpenOverlayWindow();
-    EXPECT_TRUE(IsWindowVisible(myOverlayWindow));
+    EXPECT_TRUE(IsWindowVisible(gOverlayEditorState.opened.window));
     ExecuteOverlayFreeWheeling();
     Click(kOverlayTranslucentItem); // the offer ended with the hiding: this click switches translucency off
-    EXPECT_TRUE(IsWindowVisible(myOverlayWindow));
-    EXPECT_EQ(gOverlayTranslucency.on, 0);
-    EXPECT_EQ(GetWindowAlpha(myOverlayWindow), 1.0f);
+    EXPECT_TRUE(IsWindowVisible(gOverlayEditorState.opened.window));
+    EXPECT_EQ(gOverlayEditorState.translucency.on, 0);
+    EXPECT_EQ(GetWindowAlpha(gOverlayEditorState.opened.window), 1.0f);
 }
 
 TEST_F(OverlayEditorWindow, WithoutAnOverlayTheColourFieldsShowTheFullComponent) {
@@ -222,15 +225,16 @@ TEST_F(OverlayEditorWindow, ANewEditorStandsInsideTheScreensAvailableArea) {
     CloseOverlayWindow(0);
     SetWindowPlace(gPositionPreferences, kPlaceOverlay, Rect{});
     OpenOverlayWindow();
-    ASSERT_NE(myOverlayWindow, nullptr);
+    ASSERT_NE(gOverlayEditorState.opened.window, nullptr);
     Rect frame{};
-    GetWindowBounds(myOverlayWindow, kWindowContentRgn, &frame);
+    GetWindowBounds(gOverlayEditorState.opened.window, kWindowContentRgn, &frame);
     const Rect screen = GetAvailableBounds(GetMainDevice());
     EXPECT_GE(frame.top, screen.top);
     EXPECT_GE(frame.left, screen.left);
     EXPECT_LE(frame.bottom, screen.bottom);
     EXPECT_LE(frame.right, screen.right);
-    EXPECT_EQ(frame.bottom - frame.top, ControlFromItemNum(gOverlayDialog, kOverlayLastItem)->rect.bottom + 4)
+    EXPECT_EQ(frame.bottom - frame.top,
+              ControlFromItemNum(gOverlayEditorState.opened.dialog, kOverlayLastItem)->rect.bottom + 4)
         << "fitted to the column";
 }
 
@@ -247,7 +251,8 @@ TEST_F(OverlayEditorWindow, AnAddedOverlayTurnsOverlaysOnAndTheListNamesItsPictu
     const SInt16 was = GetPref(gThePreferences, kPrefOverlaysOn);
     for (SInt16 add : {kOverlayNewItem, kOverlayInsertItem, kOverlayCopyItem}) {
         SetPref(gThePreferences, kPrefOverlaysOn, 0);
-        ExternalSetMyControlChecked(kOverlayWindowReference, gOverlayDialog, kOverlaysOnItem, false);
+        ExternalSetMyControlChecked(kOverlayWindowReference, gOverlayEditorState.opened.dialog,
+                                    kOverlaysOnItem, false);
         const size_t before = gOverlayList.size();
         gCurrentOverlay = 0;
         Click(add);

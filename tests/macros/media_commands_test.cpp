@@ -10,6 +10,7 @@
 #include "foundation/record_window_values.h"
 #include "foundation/sound_effects.h"
 #include "macros/macro_dispatch.h"
+#include "media/cue_light_window_state.h"
 #include "media/media_windows.h"
 #include "media/playing_media.h"
 #include "media/record_settings.h"
@@ -362,7 +363,7 @@ TEST_F(MediaCommands, RecordWindowSettingsAndTheCueLight) {
     EXPECT_EQ(gRecordWindowState.micVolume, 40);
     EXPECT_EQ(Run("CueLight on 4"), 248);
     EXPECT_EQ(gRecordWindowState.showCueLight, 1);
-    EXPECT_NE(myCueLightWindow, nullptr);
+    EXPECT_NE(gCueLightWindowState.opened.window, nullptr);
     EXPECT_EQ(gRecordWindowState.cueLightPosition, 4);
     MacroSlots p;
     Number(p, 3, 65535);
@@ -371,7 +372,7 @@ TEST_F(MediaCommands, RecordWindowSettingsAndTheCueLight) {
     DoRecordMacroCommand(248, p, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefCueLightColor), (RGBColor{65535, 0, 0}));
     EXPECT_EQ(Run("CueLight off"), 248);
-    EXPECT_EQ(myCueLightWindow, nullptr);
+    EXPECT_EQ(gCueLightWindowState.opened.window, nullptr);
 }
 
 TEST_F(MediaCommands, PlaybackRatesDoubleToSixteenAndWrapToAHalf) {

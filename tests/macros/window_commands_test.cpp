@@ -7,6 +7,7 @@
 #include "macros/macro_dispatch.h"
 #include "macros/macro_editor_state.h"
 #include "macros/macro_windows.h"
+#include "media/cue_light_window_state.h"
 #include "media/media_windows.h"
 #include "media/record_settings.h"
 #include "media/record_window.h"
@@ -25,7 +26,9 @@
 #include "shell/window_frames.h"
 #include "textengine/text_engine.h"
 #include "texttools/color_chart.h"
+#include "texttools/color_chart_window_state.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +40,12 @@ namespace {
 class WindowCommands : public CommandLineTest {
   protected:
     void TearDown() override {
-        if (myHelpWindow) CloseHelpWindow(0);
+        if (gHelpWindowState.opened.window) CloseHelpWindow(0);
         CommandLineTest::TearDown();
     }
     static Rect HelpBounds() {
         Rect r{};
-        GetWindowBounds(myHelpWindow, kWindowContentRgn, &r);
+        GetWindowBounds(gHelpWindowState.opened.window, kWindowContentRgn, &r);
         return r;
     }
     // Runs a measuring command on a record of its own and answers variables 21 (value) and 20 (flag).
@@ -59,7 +62,7 @@ class WindowCommands : public CommandLineTest {
 
 TEST_F(WindowCommands, AToolWindowOpensMovesSizesAndClosesByMacro) {
     EXPECT_EQ(Run("OpenWindow help"), 0);
-    ASSERT_NE(myHelpWindow, nullptr);
+    ASSERT_NE(gHelpWindowState.opened.window, nullptr);
     const Rect opened = HelpBounds();
 
     EXPECT_EQ(Run("MoveWindow 140 160 help"), 197);
@@ -80,7 +83,7 @@ TEST_F(WindowCommands, AToolWindowOpensMovesSizesAndClosesByMacro) {
         << "the width measured is the remembered one, which a size does not change";
 
     EXPECT_EQ(Run("SizeWindow 0 0 help"), 198);
-    EXPECT_EQ(myHelpWindow, nullptr);
+    EXPECT_EQ(gHelpWindowState.opened.window, nullptr);
 }
 
 TEST_F(WindowCommands, ClosedWindowsAndUnknownNumbersAreLeftAlone) {
@@ -91,7 +94,7 @@ TEST_F(WindowCommands, ClosedWindowsAndUnknownNumbersAreLeftAlone) {
     const Rect place = GetWindowPlace(gPositionPreferences, kPlaceHelp);
     EXPECT_EQ(Run("MoveWindow 10 10 help"), 197);
     EXPECT_EQ(Run("SizeWindow 0 0 help"), 198);
-    EXPECT_EQ(myHelpWindow, nullptr);
+    EXPECT_EQ(gHelpWindowState.opened.window, nullptr);
     EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlaceHelp), place) << "a closed window's place stays";
     // The prompter is never closed by a size of nothing, open or not.
     EXPECT_EQ(Run("SizeWindow 0 0"), 198);
@@ -134,7 +137,7 @@ class PrompterWindowCommands : public PrompterCommandTest {
     void TearDown() override {
         if (myEditWindow) CloseEditWindow(0);
         if (gMacroEditorState.opened.window) CloseMacroEditorWindow(0);
-        if (myColorChartWindow) CloseColorChartWindow(0);
+        if (gColorChartWindowState.opened.window) CloseColorChartWindow(0);
         if (myNonverbalWindow) CloseNonverbalWindow();
         CloseCueLightWindow();
         if (IsApplicationHidden()) ShowApplication();
@@ -225,9 +228,9 @@ TEST_F(PrompterWindowCommands, TheMacroEditorOpensTheCueLightGoesOutAndTheProgra
     SetPref(gThePreferences, kPrefRecordShowCueLight, 1);
     gRecordWindowState.showCueLight = 1;
     OpenCueLightWindow();
-    ASSERT_NE(myCueLightWindow, nullptr);
+    ASSERT_NE(gCueLightWindowState.opened.window, nullptr);
     Run("SizeWindow 0 0 cuelight");
-    EXPECT_EQ(myCueLightWindow, nullptr);
+    EXPECT_EQ(gCueLightWindowState.opened.window, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefRecordShowCueLight), 0) << "it stays out";
     EXPECT_EQ(gRecordWindowState.showCueLight, 0);
 
@@ -257,7 +260,7 @@ TEST_F(PrompterWindowCommands, ANonverbalSizeIsKeptWhereTheWindowStands) {
 
 TEST_F(PrompterWindowCommands, APickedPixelBecomesTheChartsRampColour) {
     Run("OpenWindow colourchart");
-    ASSERT_NE(myColorChartWindow, nullptr);
+    ASSERT_NE(gColorChartWindowState.opened.window, nullptr);
     GrafPtr saved = nullptr;
     GetPort(&saved);
     SetPort(GetWindowPort(myScrollWindow));
@@ -267,23 +270,24 @@ TEST_F(PrompterWindowCommands, APickedPixelBecomesTheChartsRampColour) {
     PaintRect(&dot);
     SetPort(saved);
     Run("PickColour 20 10 prompter");
-    EXPECT_EQ(gColorChartHSLColor.hue, RGB2HSL(red).hue);
-    EXPECT_EQ(gColorChartHSLColor.saturation, RGB2HSL(red).saturation);
-    EXPECT_EQ(gColorChartShowing, kChartLightnessRamp) << "a chart of named colours turns to the ramp";
+    EXPECT_EQ(gColorChartWindowState.hslColor.hue, RGB2HSL(red).hue);
+    EXPECT_EQ(gColorChartWindowState.hslColor.saturation, RGB2HSL(red).saturation);
+    EXPECT_EQ(gColorChartWindowState.showing, kChartLightnessRamp)
+        << "a chart of named colours turns to the ramp";
 }
 
 // A point beyond the window is read off the screen; where the screen cannot be read (here: a point off
 // every screen) that is said once and the chart keeps its colour.
 TEST_F(PrompterWindowCommands, APixelBeyondTheWindowIsReadOffTheScreen) {
     Run("OpenWindow colourchart");
-    ASSERT_NE(myColorChartWindow, nullptr);
-    const HSLColor before = gColorChartHSLColor;
+    ASSERT_NE(gColorChartWindowState.opened.window, nullptr);
+    const HSLColor before = gColorChartWindowState.hslColor;
     ClearRecordedErrorMessages();
     Run("PickColour -20000 -20000 prompter");
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_EQ(RecordedErrorMessages()[0], "The screen's colours cannot be read here.");
-    EXPECT_EQ(gColorChartHSLColor.hue, before.hue);
-    EXPECT_EQ(gColorChartHSLColor.lightness, before.lightness);
+    EXPECT_EQ(gColorChartWindowState.hslColor.hue, before.hue);
+    EXPECT_EQ(gColorChartWindowState.hslColor.lightness, before.lightness);
 }
 
 } // namespace

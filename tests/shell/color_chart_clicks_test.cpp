@@ -11,6 +11,7 @@
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 #include "texttools/color_chart.h"
+#include "texttools/color_chart_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include <gtest/gtest.h>
@@ -48,20 +49,20 @@ class ColorChartClicks : public ProgramTest {
     // The chart open at 1000 by 500 and drawn; the swatch of list record k.
     Rect OpenChart(SInt32 k) {
         DoCommand(MakeMenuCommand(kWindowsMenuID, kColorChartWindowItem));
-        EXPECT_NE(myColorChartWindow, nullptr);
-        if (!myColorChartWindow) return Rect{};
-        SizeWindow(myColorChartWindow, 1000, 500, false);
+        EXPECT_NE(gColorChartWindowState.opened.window, nullptr);
+        if (!gColorChartWindowState.opened.window) return Rect{};
+        SizeWindow(gColorChartWindowState.opened.window, 1000, 500, false);
         DrawColorChartWindow(nullptr, true);
-        return reinterpret_cast<const ColorChartEntry*>(*gTheColorChartList)[k].swatch;
+        return reinterpret_cast<const ColorChartEntry*>(*gColorChartWindowState.list)[k].swatch;
     }
 };
 
 TEST_F(ColorChartClicks, TheWindowsMenuOpensTheChartAndClosesItInFront) {
     OpenChart(0);
-    ASSERT_NE(myColorChartWindow, nullptr);
-    SelectWindow(myColorChartWindow);
+    ASSERT_NE(gColorChartWindowState.opened.window, nullptr);
+    SelectWindow(gColorChartWindowState.opened.window);
     DoCommand(MakeMenuCommand(kWindowsMenuID, kColorChartWindowItem));
-    EXPECT_EQ(myColorChartWindow, nullptr);
+    EXPECT_EQ(gColorChartWindowState.opened.window, nullptr);
 }
 
 TEST_F(ColorChartClicks, AClickOnASwatchColoursTheSelection) {
@@ -79,9 +80,9 @@ TEST_F(ColorChartClicks, AClickOnASwatchColoursTheSelection) {
     WESetSelection(0, 4, 0, ScrollWEHandle);
     MouseInColorChartWindow(0, 1, Point{499, 990});
     EXPECT_EQ(ColourAt(0), before);
-    EXPECT_EQ(gColorChartShowHSL, 0);
+    EXPECT_EQ(gColorChartWindowState.showHSL, 0);
     MouseInColorChartWindow(optionKey, 1, Point{499, 990});
-    EXPECT_EQ(gColorChartShowHSL, 1);
+    EXPECT_EQ(gColorChartWindowState.showHSL, 1);
 }
 
 } // namespace

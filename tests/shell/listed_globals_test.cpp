@@ -28,6 +28,7 @@
 #include "effects/mandalas.h"
 #include "effects/overlay_design.h"
 #include "effects/overlay_editor.h"
+#include "effects/overlay_editor_state.h"
 #include "effects/overlays.h"
 #include "effects/shape_dialog.h"
 #include "effects/shape_dialog_parts.h"
@@ -96,13 +97,16 @@
 #include "macros/stranger_writes.h"
 #include "media/background_media.h"
 #include "media/capture_devices.h"
+#include "media/cue_light_window_state.h"
 #include "media/light_trigger.h"
 #include "media/live_capture.h"
 #include "media/live_video_state.h"
 #include "media/media_globals_reset.h"
 #include "media/media_list.h"
+#include "media/media_queue_window_state.h"
 #include "media/media_windows.h"
 #include "media/music_player_control.h"
+#include "media/music_player_window_state.h"
 #include "media/playing_media.h"
 #include "media/queue_dialog_state.h"
 #include "media/record_settings.h"
@@ -215,9 +219,11 @@
 #include "textengine/text_engine.h"
 #include "textengine/textengine_globals_reset.h"
 #include "texttools/color_chart.h"
+#include "texttools/color_chart_window_state.h"
 #include "texttools/find_replace.h"
 #include "texttools/find_replace_window_state.h"
 #include "texttools/find_style.h"
+#include "texttools/find_style_window_state.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/help_window.h"
 #include "texttools/help_window_state.h"
@@ -231,6 +237,7 @@
 #include "texttools/spell_dictionaries.h"
 #include "texttools/spelling_window.h"
 #include "texttools/syllable_sync.h"
+#include "texttools/syllable_sync_window_state.h"
 #include "texttools/text_merge.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_window_guards.h"
@@ -306,6 +313,62 @@ auto Fields(R& r) {
                     r.translucency, r.rememberDrawer, r.showing, r.saveButtonColor, r.saveRelation,
                     r.linkSelected, r.pageScrollSize, r.drawerFade, r.suggestionsBuiltFor,
                     r.suggestionsToken);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, HelpWindowState>
+auto Fields(R& r) {
+    return std::tie(r.textRect, r.extraRect, r.buttonRect, r.popupRect, r.opacityRect, r.goBackRect,
+                    r.opacity, r.buttonPushed, r.showingSearchDict, r.hyperShowing, r.instructionsShowing,
+                    r.mouseClicked, r.mouseTextPosAtClick, r.macroOpened, r.currentPos, r.textHeight,
+                    r.textRectHeight, r.extraHeight, r.singleSpace, r.pixelSpace, r.pageScrollSize,
+                    r.vScrollDivisor, r.vScroll, r.buttonTitles, r.plainStyle, r.pictureBounds,
+                    r.moviePlaying, r.shape, r.savePositionCount, r.offset, r.barControl);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, SyllableSyncWindowState>
+auto Fields(R& r) {
+    return std::tie(r.whichSyl1, r.whichSyl2, r.showTickTime, r.showLines, r.showWords, r.showSyls,
+                    r.translucency, r.saveMarkerStyle, r.saveLoop, r.stopThisOffset);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, FindStyleWindowState>
+auto Fields(R& r) {
+    return std::tie(r.isForHypertext, r.fontChecked, r.sizeChecked, r.boldChecked, r.italicChecked,
+                    r.underlineChecked, r.strikeoutChecked, r.dropShadowChecked, r.condenseChecked,
+                    r.extendChecked, r.textColorChecked, r.fontValue, r.sizeValue, r.plainSetting,
+                    r.boldSetting, r.italicSetting, r.underlineSetting, r.strikeoutSetting,
+                    r.dropShadowSetting, r.condenseSetting, r.extendSetting, r.colorValue, r.translucency,
+                    r.findMessage, r.findAllMessage, r.includeMessage, r.titleMessage);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, ColorChartWindowState>
+auto Fields(R& r) {
+    return std::tie(r.wantOrder, r.currentOrder, r.showing, r.hslColor, r.firstColor, r.showHSL,
+                    r.lastColorShown, r.opacity, r.columns, r.rows, r.swatchWidth, r.swatchHeight,
+                    r.drawnBounds);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, MediaQueueWindowState>
+auto Fields(R& r) {
+    return std::tie(r.rowEntries, r.listRect, r.extraRect, r.addRect, r.removeRect, r.upRect, r.downRect,
+                    r.loopRect, r.repeatRect, r.pauseRect, r.progressRect, r.opacityRect, r.opacity,
+                    r.hiddenByOpen, r.rowCount, r.singleSpace, r.extraHeight, r.currentPos);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, MusicPlayerWindowState>
+auto Fields(R& r) {
+    return std::tie(r.playing, r.firstLine, r.secondLine, r.lastTrack);
+}
+// The cue light window's record holds only the window it has open, which its reset keeps.
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, CueLightWindowState>
+auto Fields(R&) {
+    return std::tie();
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, OverlayEditorState>
+auto Fields(R& r) {
+    return std::tie(r.showWhat, r.translucency, r.linked, r.listAfterClick, r.listRects);
 }
 template <class R>
 requires std::is_same_v<std::remove_const_t<R>, FormatPaletteState>

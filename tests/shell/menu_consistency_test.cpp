@@ -12,6 +12,7 @@
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 namespace {
@@ -120,11 +121,11 @@ TEST_F(ProgramTest, TheManualItemIsAlwaysOfferedAndOpensTheInstructions) {
     EXPECT_TRUE(Enabled(kAppleMenuID, kManualItem));
     EXPECT_TRUE(Enabled(kAppleMenuID, kAboutItem));
     DoCommand(MakeMenuCommand(kAppleMenuID, kManualItem));
-    ASSERT_TRUE(myHelpWindow) << "the instructions did not open";
-    EXPECT_TRUE(gInstructionsShowing);
+    ASSERT_TRUE(gHelpWindowState.opened.window) << "the instructions did not open";
+    EXPECT_TRUE(gHelpWindowState.instructionsShowing);
     // Chosen again, it leaves them open rather than closing them as the Windows menu's item does.
     DoCommand(MakeMenuCommand(kAppleMenuID, kManualItem));
-    EXPECT_TRUE(myHelpWindow);
+    EXPECT_TRUE(gHelpWindowState.opened.window);
     CloseHelpWindow(0);
 }
 

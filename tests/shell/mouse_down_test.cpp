@@ -5,6 +5,7 @@
 #include "macros/macro_editor_state.h"
 #include "program_fixture.h"
 #include "support/dialog_player.h"
+#include "texttools/help_window_state.h"
 
 #include "effects/effects.h"
 #include "effects/mandala_design.h"
@@ -589,9 +590,9 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
         WEInsert(text.data(), SInt32(text.size()), nullptr, nullptr, *we, 0);
     }
     gMacroEditorState.opened.window = editor;
-    myHelpWindow = help;
+    gHelpWindowState.opened.window = help;
     // Each window's text rectangle, whose top-left corner the offsets are taken from.
-    gMacroEditorState.textRect = gHelpTextRect = Rect{0, 0, 150, 300};
+    gMacroEditorState.textRect = gHelpWindowState.textRect = Rect{0, 0, 150, 300};
     SetPref(gThePreferences, kPrefAllowHandTool, 1);
     const Point inText{10, 40};
     const Point below{180, 40};
@@ -609,8 +610,8 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
         {"help, control-click drag", help, inText, controlKey, 0, 99, 0, 99},
     };
     for (const auto& c : cases) {
-        gMacroEditorState.mouseClicked = gHelpMouseClickedVariable = 0;
-        gMacroEditorState.mouseTextPosAtClick = gHelpMouseTextPosAtClickVariable = 99;
+        gMacroEditorState.mouseClicked = gHelpWindowState.mouseClicked = 0;
+        gMacroEditorState.mouseTextPosAtClick = gHelpWindowState.mouseTextPosAtClick = 99;
         PlatformEvent click = Click(c.point, c.modifiers);
         click.window = c.window;
         // The release is queued first: a click in a tool window's text is tracked until it.
@@ -619,7 +620,7 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
         if (c.modifiers & controlKey) AnswerNextPopUpMenu(0);
         DoMouseDown(click);
         EXPECT_EQ(gMacroEditorState.mouseClicked, c.editorClicked) << c.name;
-        EXPECT_EQ(gHelpMouseClickedVariable, c.helpClicked) << c.name;
+        EXPECT_EQ(gHelpWindowState.mouseClicked, c.helpClicked) << c.name;
         // The offset under the point: a few characters into the first line.
         if (c.editorOffset == 5) {
             EXPECT_GT(gMacroEditorState.mouseTextPosAtClick, 0) << c.name;
@@ -628,13 +629,13 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
             EXPECT_EQ(gMacroEditorState.mouseTextPosAtClick, c.editorOffset) << c.name;
         }
         if (c.helpOffset == 5) {
-            EXPECT_GT(gHelpMouseTextPosAtClickVariable, 0) << c.name;
-            EXPECT_LT(gHelpMouseTextPosAtClickVariable, 19) << c.name;
+            EXPECT_GT(gHelpWindowState.mouseTextPosAtClick, 0) << c.name;
+            EXPECT_LT(gHelpWindowState.mouseTextPosAtClick, 19) << c.name;
         } else {
-            EXPECT_EQ(gHelpMouseTextPosAtClickVariable, c.helpOffset) << c.name;
+            EXPECT_EQ(gHelpWindowState.mouseTextPosAtClick, c.helpOffset) << c.name;
         }
     }
-    gMacroEditorState.opened.window = myHelpWindow = nullptr;
+    gMacroEditorState.opened.window = gHelpWindowState.opened.window = nullptr;
     for (WEReference* we : {&MacroEditWEHandle, &HelpWEHandle}) {
         WEDispose(*we);
         *we = nullptr;

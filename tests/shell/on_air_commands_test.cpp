@@ -5,6 +5,7 @@
 
 #include "media/media_windows.h"
 #include "media/music_player_control.h"
+#include "media/music_player_window_state.h"
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "scroll/edit_window.h"
@@ -110,12 +111,12 @@ TEST_F(OnAirCommands, TheMusicPlayerWindowClosesByItsKeysAndTheLinkEndsWithIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DoCommand(MakeMenuCommand(kScrollMenuID, kLinkMusicPlayerItem));
-        ASSERT_NE(giTunesWindow, nullptr);
+        ASSERT_NE(gMusicPlayerWindowState.opened.window, nullptr);
         ASSERT_TRUE(gSynciTunes);
         PlatformEvent key = c.key;
-        if (key.charCode == kEscapeCharCode) key.window = giTunesWindow;
+        if (key.charCode == kEscapeCharCode) key.window = gMusicPlayerWindowState.opened.window;
         DoKeyDown(key);
-        EXPECT_EQ(giTunesWindow, nullptr);
+        EXPECT_EQ(gMusicPlayerWindowState.opened.window, nullptr);
         EXPECT_FALSE(gSynciTunes) << "the link ends with its window";
         EXPECT_EQ(gScrollOn, kScrollOn) << "the show goes on";
     }

@@ -6,6 +6,7 @@
 #include "foundation/window_registry.h"
 #include "macros/command_window_state.h"
 #include "macros/macro_windows.h"
+#include "media/media_queue_window_state.h"
 #include "media/media_windows.h"
 #include "platform/menus.h"
 #include "prefs/companion_records.h"
@@ -37,7 +38,7 @@ TEST_F(ProgramTest, WindowsOpenedOneAfterAnotherStandApart) {
         WindowPtr* window;
     } opened[] = {
         {kTextMergeWindowItem, &gTextMergeWindowState.opened.window},
-        {kMediaQueueWindowItem, &myMediaQueueWindow},
+        {kMediaQueueWindowItem, &gMediaQueueWindowState.opened.window},
         {kCommandWindowItem, &gCommandWindowState.opened.window},
         {kHypertextWindowItem, &gHypertextWindowState.opened.window},
     };

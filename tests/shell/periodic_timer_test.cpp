@@ -9,6 +9,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/media_movies.h"
 #include "foundation/word_line_arrays.h"
+#include "media/cue_light_window_state.h"
 #include "media/media_list.h"
 #include "media/media_windows.h"
 #include "media/playing_media.h"
@@ -243,11 +244,11 @@ TEST_F(ProgramTest, TheCueLightIsLitOnlyWhileTheRecordingRunsUnpaused) {
     OpenRecordWindow();
     ASSERT_NE(gRecordWindowState.opened.dialog, nullptr);
     OpenCueLightWindow();
-    ASSERT_NE(myCueLightWindow, nullptr);
+    ASSERT_NE(gCueLightWindowState.opened.window, nullptr);
     const auto tenTicks = [] {
         for (int call = 0; call < 10; ++call)
             TimerAction();
-        return IsWindowVisible(myCueLightWindow);
+        return IsWindowVisible(gCueLightWindowState.opened.window);
     };
     EXPECT_FALSE(tenTicks()) << "nothing records yet";
     MouseInRecordWindow(nullptr, gRecordWindowState.opened.dialog, Point{}, kRecordRecordItem);

@@ -4,6 +4,7 @@
 #include "macros/macro_services.h"
 #include "program_fixture.h"
 #include "session/macro_state.h"
+#include "texttools/syllable_sync_window_state.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/file_dialogs.h"
@@ -327,10 +328,10 @@ TEST_F(SaveQuestions, TappedSyllableTimesAreAskedAboutBeforeAnotherScriptOpens) 
     ASSERT_FALSE(gDontQuitWithoutSaving);
     SetPref(gThePreferences, kPrefLoopingText, 0);
     OpenSyllableSyncWindow();
-    ASSERT_NE(gSylSyncDialog, nullptr);
+    ASSERT_NE(gSyllableSyncWindowState.opened.dialog, nullptr);
     const auto press = [](SInt16 item) {
         EventRecord event{};
-        MouseInSyllableSyncWindow(event, gSylSyncDialog, Point{0, 0}, item);
+        MouseInSyllableSyncWindow(event, gSyllableSyncWindowState.opened.dialog, Point{0, 0}, item);
     };
     press(6); // record all: the countdown, then the taps
     PassTicks(320);
@@ -348,10 +349,10 @@ TEST_F(SaveQuestions, TappedSyllableTimesAreAskedAboutBeforeAnotherScriptOpens) 
     PassTicks(10);
     PlatformEvent close{};
     close.kind = EventKind::WindowClose;
-    close.window = mySyllableSyncWindow;
+    close.window = gSyllableSyncWindowState.opened.window;
     MyWindowEventHandler(close, nullptr);
     PassTicks(10);
-    ASSERT_EQ(mySyllableSyncWindow, nullptr);
+    ASSERT_EQ(gSyllableSyncWindowState.opened.window, nullptr);
     EXPECT_TRUE(gDontQuitWithoutSaving);
 
     const int dialogsBefore = CountFileDialogsRun();

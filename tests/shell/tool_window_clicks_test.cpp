@@ -24,6 +24,7 @@
 #include "macros/macros_globals_reset.h"
 #include "media/media_globals_reset.h"
 #include "media/media_list.h"
+#include "media/media_queue_window_state.h"
 #include "media/media_windows.h"
 #include "media/playing_media.h"
 #include "platform/clipboard.h"
@@ -41,7 +42,9 @@
 #include "shell/input_dispatch.h"
 #include "shell/tool_window_clicks.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_style_window_state.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/hypertext.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/search_dictionary.h"
@@ -81,7 +84,7 @@ void ResetToolWindowState() {
     myMacroEditorText = gMacroEditWordLineArray = nullptr;
     gTotalMacroEditWords = 0;
     ResetMediaGlobals();
-    gInstructionsShowing = false;
+    gHelpWindowState.instructionsShowing = false;
     gCalls.clear();
 }
 
@@ -103,8 +106,8 @@ class ToolWindowClicks : public ProgramTest {
         SetPendingCallObserver(nullptr);
         for (WindowPtr* global :
              {&gFunctionsWindowState.opened.window, &gMacroMonitorState.opened.window,
-              &gMacroEditorState.opened.window, &myHelpWindow, &gHypertextWindowState.drawer.window,
-              &gTextMergeWindowState.opened.window, &myMediaQueueWindow})
+              &gMacroEditorState.opened.window, &gHelpWindowState.opened.window, &gHypertextWindowState.drawer.window,
+              &gTextMergeWindowState.opened.window, &gMediaQueueWindowState.opened.window})
             if (*global == window) *global = nullptr;
         if (list) LDispose(list);
         DisposeWindow(window);
@@ -214,16 +217,18 @@ const ButtonCase kButtonCases[] = {
     {"macro editor to command", &gMacroEditorState.opened.window, &gMacroEditorState.toCommandRect,
      "OpenCommandWindow", NothingToPrepare, [] { return gCommandWindowState.opened.window != nullptr; }},
     // Over the dictionary's listing the fourth button makes the listing one point larger.
-    {"help button over the dictionary's listing", &myHelpWindow, &gHelpButtonRect[3],
-     "ProcessSearchDictHelpButton",
+    {"help button over the dictionary's listing", &gHelpWindowState.opened.window,
+     &gHelpWindowState.buttonRect[3], "ProcessSearchDictHelpButton",
      [] {
-         gHelpShowingSearchDict = true;
+         gHelpWindowState.showingSearchDict = true;
          SetPref(gThePreferences, kPrefSearchDictTextSize, 18);
      },
      [] { return GetPref(gThePreferences, kPrefSearchDictTextSize) == 19; }},
     // Going back shows the instructions' contents page again.
-    {"help button 1 over the instructions", &myHelpWindow, &gHelpButtonRect[0], "ReturnHyperToHelp",
-     [] { gInstructionsShowing = true, gHelpHyperShowing = false; }, [] { return gHelpHyperShowing; }},
+    {"help button 1 over the instructions", &gHelpWindowState.opened.window, &gHelpWindowState.buttonRect[0],
+     "ReturnHyperToHelp",
+     [] { gHelpWindowState.instructionsShowing = true, gHelpWindowState.hyperShowing = false; },
+     [] { return gHelpWindowState.hyperShowing; }},
     // Adding and clearing change the merge list itself.
     {"text merge add", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.addRect,
      "AddTextMergeText", NothingToPrepare, [] { return gTextMergeWindowState.entryCount == 1; }},
@@ -260,8 +265,8 @@ TEST_F(ToolWindowClicks, AButtonCallsItsOperationOnlyWhenLetGoInsideIt) {
 
 // The pause button's operation is built: it is seen by what it does, the media list paused and resumed.
 TEST_F(ToolWindowClicks, TheMediaQueuePauseButtonTogglesThePauseOnlyWhenLetGoInsideIt) {
-    myMediaQueueWindow = window;
-    gMediaQueuePauseRect = kButton;
+    gMediaQueueWindowState.opened.window = window;
+    gMediaQueueWindowState.pauseRect = kButton;
     ClickAndRelease(kInside, kOutside);
     EXPECT_FALSE(gPausePlayingMovies);
     ClickAndRelease(kInside, kInside);
@@ -291,20 +296,20 @@ const ToggleCase kToggleCases[] = {
      [] { return SInt32(gMacroMonitorState.opacity); }},
     {"macro editor opacity", &gMacroEditorState.opened.window, &gMacroEditorState.opacityRect,
      [] { return SInt32(gMacroEditorState.opacity); }},
-    {"help opacity", &myHelpWindow, &gHelpOpacityRect, [] { return SInt32(gHelpOpacity); }},
+    {"help opacity", &gHelpWindowState.opened.window, &gHelpWindowState.opacityRect, [] { return SInt32(gHelpWindowState.opacity); }},
     {"text merge opacity", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.opacityRect,
      [] { return SInt32(gTextMergeWindowState.opacity); }},
-    {"media queue opacity", &myMediaQueueWindow, &gMediaQueueOpacityRect,
-     [] { return SInt32(gMediaQueueWinOpacity); }},
+    {"media queue opacity", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.opacityRect,
+     [] { return SInt32(gMediaQueueWindowState.opacity); }},
     {"macro monitor auto-pause", &gMacroMonitorState.opened.window, &gMacroMonitorState.autoPauseRect,
      [] { return SInt32(gMacroMonitorState.autoPauseOn); }},
     {"macro monitor inspect", &gMacroMonitorState.opened.window, &gMacroMonitorState.inspectRect,
      [] { return SInt32(gMacroMonitorState.inspectOn); }},
     {"text merge switch", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.enableRect,
      [] { return SInt32(GetPref(gThePreferences, kPrefAllowTextMerge)); }},
-    {"media queue repeat", &myMediaQueueWindow, &gMediaQueueRepeatRect,
+    {"media queue repeat", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.repeatRect,
      [] { return SInt32(gLoopPlayingMovies); }},
-    {"media queue pause", &myMediaQueueWindow, &gMediaQueuePauseRect,
+    {"media queue pause", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.pauseRect,
      [] { return SInt32(gPausePlayingMovies); }},
 };
 
@@ -345,7 +350,7 @@ TEST_F(ToolWindowClicks, TheSizeCornerOfAListWindowDoesNothingAndSaysNothing) {
         {"macro monitor", &gMacroMonitorState.opened.window, &gMacroMonitorState.killRect},
         {"hypertext drawer", &gHypertextWindowState.drawer.window, nullptr},
         {"text merge", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.clearRect},
-        {"media queue", &myMediaQueueWindow, &gMediaQueuePauseRect},
+        {"media queue", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.pauseRect},
     };
     for (const auto& c : cases) {
         ResetToolWindowState();
@@ -577,7 +582,7 @@ TEST_F(ToolWindowClicks, ATypedKeyGoesToTheToolWindowWhoseFieldHoldsTheFocus) {
     key.kind = EventKind::KeyDown;
     key.charCode = 'a';
     // The focus in a window that is closed, or in no window's dialog: no tool window takes the key.
-    myFindStyleWindow = nullptr;
+    gFindStyleWindowState.opened.window = nullptr;
     gHasfocusDialog = &findDialog;
     gCalls.clear();
     DoKeyDown(key);
@@ -659,14 +664,14 @@ TEST_F(ToolWindowClicks, AClickOutsideTheMacroEditorsTextLeavesTheHelpValuesAlon
     gMacroEditorState.opened.window = window;
     gMacroEditorState.textRect = Rect{0, 0, 150, 385};
     gMacroEditorState.extraRect = Rect{284, 0, 300, 385};
-    gHelpMouseClickedVariable = 0;
-    gHelpMouseTextPosAtClickVariable = 7;
+    gHelpWindowState.mouseClicked = 0;
+    gHelpWindowState.mouseTextPosAtClick = 7;
     gMacroEditorState.mouseTextPosAtClick = 3;
     ClickAndRelease(Point{290, 100}, Point{290, 100});
     EXPECT_EQ(gMacroEditorState.mouseClicked, 1);
     EXPECT_EQ(gMacroEditorState.mouseTextPosAtClick, -1);
-    EXPECT_EQ(gHelpMouseClickedVariable, 0);
-    EXPECT_EQ(gHelpMouseTextPosAtClickVariable, 7);
+    EXPECT_EQ(gHelpWindowState.mouseClicked, 0);
+    EXPECT_EQ(gHelpWindowState.mouseTextPosAtClick, 7);
 }
 
 } // namespace
@@ -684,10 +689,10 @@ TEST_F(ToolWindowClicks, OnlyTheProgressBarAndInspectKeepTheMouseCountedAsDown) 
         bool staysDown;
     } cases[] = {
         // What the bar does is seen in TheMediaProgressBarMovesThePlayingEntry.
-        {"media progress bar", &myMediaQueueWindow, &gMediaQueueProgressRect, nullptr, true},
+        {"media progress bar", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.progressRect, nullptr, true},
         {"macro monitor inspect", &gMacroMonitorState.opened.window, &gMacroMonitorState.inspectRect, nullptr,
          true},
-        {"media loop", &myMediaQueueWindow, &gMediaQueueLoopRect, nullptr, false},
+        {"media loop", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.loopRect, nullptr, false},
         {"macro monitor kill", &gMacroMonitorState.opened.window, &gMacroMonitorState.killRect, nullptr,
          false},
     };
@@ -711,8 +716,8 @@ TEST_F(ToolWindowClicks, TheMediaProgressBarMovesThePlayingEntry) {
     LogMovie("/media/a.mov");
     ASSERT_TRUE(playingMovie);
     EXPECT_EQ(GetPlayingMovieTimePercentage(), 0.0);
-    myMediaQueueWindow = window;
-    gMediaQueueProgressRect = kButton;
+    gMediaQueueWindowState.opened.window = window;
+    gMediaQueueWindowState.progressRect = kButton;
     ClickAndRelease(kInside, kInside);
     EXPECT_NEAR(GetPlayingMovieTimePercentage(), 0.5, 0.01);
     killMovies();
@@ -726,8 +731,8 @@ TEST_F(ToolWindowClicks, TheMediaLoopButtonWithoutASelectionLoopsTheEntryThatPla
     LogMovie("/media/a.mov");
     LogMovie("/media/b.mov");
     ASSERT_EQ(currentMoviePlaying, 0);
-    myMediaQueueWindow = window;
-    gMediaQueueLoopRect = kButton;
+    gMediaQueueWindowState.opened.window = window;
+    gMediaQueueWindowState.loopRect = kButton;
     ClickAndRelease(kInside, kInside);
     EXPECT_TRUE(GetMediaLooped(0));
     EXPECT_FALSE(GetMediaLooped(1));

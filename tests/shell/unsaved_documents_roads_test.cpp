@@ -9,6 +9,7 @@
 #include "effects/mandala_editor_state.h"
 #include "effects/mandalas.h"
 #include "effects/overlay_editor.h"
+#include "effects/overlay_editor_state.h"
 #include "effects/overlays.h"
 #include "foundation/file_dialogs.h"
 #include "macros/command_lines.h"
@@ -143,7 +144,7 @@ void ClickMandalaEditor(SInt16 item) {
 }
 void ClickOverlayEditor(SInt16 item) {
     EventRecord event{};
-    MouseInOverlayWindow(&event, gOverlayDialog, Point{}, item);
+    MouseInOverlayWindow(&event, gOverlayEditorState.opened.dialog, Point{}, item);
 }
 
 class UnsavedDocuments : public ProgramTest {

@@ -6,6 +6,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 #include "shell/window_frames.h"
+#include "texttools/help_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include <gtest/gtest.h>
@@ -79,10 +80,10 @@ class WindowFrames : public ::testing::Test {
         const Str255 title = {4, 'H', 'e', 'l', 'p'};
         window = NewWindowOfClass(kDocumentWindowClass, &bounds, title, 0);
         ASSERT_NE(window, nullptr);
-        myHelpWindow = window;
+        gHelpWindowState.opened.window = window;
     }
     void TearDown() override {
-        myHelpWindow = nullptr;
+        gHelpWindowState.opened.window = nullptr;
         myBookmarkWindow = nullptr;
         if (window) DisposeWindow(window);
         gPositionPreferences = savedPlaces;
@@ -114,7 +115,7 @@ TEST_F(WindowFrames, AWindowMovedOffEveryScreenComesBackAndItsPlaceIsStored) {
 // A full-screen prompter's bounds are the screen's: moves and resizes while it covers the screen never
 // become the place it comes back to.
 TEST_F(WindowFrames, TheFullScreenPrompterKeepsItsOwnPlace) {
-    myHelpWindow = nullptr;
+    gHelpWindowState.opened.window = nullptr;
     myScrollWindow = window;
     const Rect place{60, 40, 500, 700};
     SetWindowPlace(gPositionPreferences, kPlacePrompter, place);
@@ -135,7 +136,7 @@ TEST_F(WindowFrames, TheFullScreenPrompterKeepsItsOwnPlace) {
 
 TEST_F(WindowFrames, ClosingWhileQuittingChangesNoSetting) {
     myBookmarkWindow = window;
-    myHelpWindow = nullptr;
+    gHelpWindowState.opened.window = nullptr;
     for (const bool quitting : {true, false}) {
         gQuitting = quitting;
         SetPref(gThePreferences, kPrefBookmarkWindowOpen, 1);

@@ -7,6 +7,7 @@
 #include "ebook/format_palette_state.h"
 #include "effects/effects_globals_reset.h"
 #include "effects/mandala_editor_state.h"
+#include "effects/overlay_editor_state.h"
 #include "foundation/window_registry.h"
 #include "foundation/window_translucency.h"
 #include "macros/command_window_state.h"
@@ -16,13 +17,21 @@
 #include "macros/macro_monitor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macros_globals_reset.h"
+#include "media/cue_light_window_state.h"
 #include "media/media_globals_reset.h"
+#include "media/media_queue_window_state.h"
+#include "media/music_player_control.h"
+#include "media/music_player_window_state.h"
 #include "media/record_window_state.h"
 #include "platform/windows.h"
+#include "texttools/color_chart_window_state.h"
 #include "texttools/find_replace_window_state.h"
+#include "texttools/find_style_window_state.h"
+#include "texttools/help_window_state.h"
 #include "texttools/hypertext_window.h"
 #include "texttools/hypertext_window_state.h"
 #include "texttools/search_dict_window_state.h"
+#include "texttools/syllable_sync_window_state.h"
 #include "texttools/text_merge_window_state.h"
 #include "texttools/texttools_globals_reset.h"
 
@@ -124,6 +133,17 @@ TEST_F(WindowStateRecords, TheLargestWindowsRowsNameTheirRecords) {
     ExpectRowNamesRecord(kFormatPalWindowReference, gFormatPaletteState);
     ExpectRowNamesRecord(kHypertextWindowReference, gHypertextWindowState);
     ExpectRowNamesRecord(kFindReplaceWindowReference, gFindReplaceWindowState);
+    ExpectRowNamesRecord(kHelpWindowReference, gHelpWindowState);
+    ExpectRowNamesRecord(kSyllableSyncWindowReference, gSyllableSyncWindowState);
+    ExpectRowNamesRecord(kFindStyleWindowReference, gFindStyleWindowState);
+    ExpectRowNamesRecord(kColorChartWindowReference, gColorChartWindowState);
+    ExpectRowNamesRecord(kMediaQueueWindowReference, gMediaQueueWindowState);
+    ExpectRowNamesRecord(kCueLightWindowReference, gCueLightWindowState);
+    ExpectRowNamesRecord(kOverlayWindowReference, gOverlayEditorState);
+    // The music player's window is made on the main screen and not placed by its row, which names no screen.
+    EXPECT_EQ(RegisteredWindowState<MusicPlayerWindowState>(kMusicPlayerWindowReference),
+              &gMusicPlayerWindowState);
+    EXPECT_EQ(RegisteredWindow(kMusicPlayerWindowReference)->window, &gMusicPlayerWindowState.opened.window);
     EXPECT_EQ(RegisteredWindow(kHypertextWindowReference)->lastFocus, &gHypertextWindowState.lastFocus);
     EXPECT_EQ(RegisteredWindow(kFindReplaceWindowReference)->lastFocus, &gFindReplaceWindowState.lastFocus);
     // The drawer's row names the window's record too, its window and screen being fields of it.

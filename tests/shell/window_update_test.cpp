@@ -4,6 +4,7 @@
 #include "session/shell_calls.h"
 
 #include "effects/effect_windows.h"
+#include "effects/overlay_editor_state.h"
 #include "program_fixture.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/text_tool_windows.h"
@@ -118,7 +119,7 @@ TEST_F(ToolWindowMoved, IsDrawnWholeAgain) {
         WindowPtr* window;
     } windows[] = {
         {"mandala editor", OpenSpirographWindow, CloseSpirographWindow, &gMandalaEditorState.opened.window},
-        {"overlay editor", OpenOverlayWindow, CloseOverlayWindow, &myOverlayWindow},
+        {"overlay editor", OpenOverlayWindow, CloseOverlayWindow, &gOverlayEditorState.opened.window},
         {"search dictionary", OpenSearchDictWindow, CloseSearchDictWindow,
          &gSearchDictWindowState.opened.window},
     };

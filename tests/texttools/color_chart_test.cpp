@@ -15,6 +15,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "textengine/text_effect_globals.h"
+#include "texttools/color_chart_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include "foundation/app_resources.h"
@@ -345,25 +346,26 @@ TEST_F(ColorChartMenu, ItemsThatNeedAColourDoNothingWithoutOne) {
 
 TEST_F(ColorChartMenu, OrdersAndViewsFromTheMenu) {
     DoColorChartMenuChoice(kColorChartOrdersMenuID, kChartByHueItem, 3);
-    EXPECT_EQ(gWantColorOrder, kChartHueOrder);
+    EXPECT_EQ(gColorChartWindowState.wantOrder, kChartHueOrder);
     DoColorChartMenuChoice(kColorChartMenuID, kChartTableOrHueItem, -1);
-    EXPECT_EQ(gWantColorOrder, kChartTableOrder) << "table or hue order";
+    EXPECT_EQ(gColorChartWindowState.wantOrder, kChartTableOrder) << "table or hue order";
     DoColorChartMenuChoice(kColorChartMenuID, kChartTableOrHueItem, -1);
-    EXPECT_EQ(gWantColorOrder, kChartHueOrder);
+    EXPECT_EQ(gColorChartWindowState.wantOrder, kChartHueOrder);
     DoColorChartMenuChoice(kColorChartOrdersMenuID, kChartNearestItem, 12);
-    EXPECT_EQ(gWantColorOrder, kChartNearestOrder);
-    EXPECT_EQ(gCurrentFirstColor, 12) << "the chain starts at the clicked colour";
-    EXPECT_EQ(gCurrentColorOrder, kChartSortAgain);
+    EXPECT_EQ(gColorChartWindowState.wantOrder, kChartNearestOrder);
+    EXPECT_EQ(gColorChartWindowState.firstColor, 12) << "the chain starts at the clicked colour";
+    EXPECT_EQ(gColorChartWindowState.currentOrder, kChartSortAgain);
     DoColorChartMenuChoice(kColorChartOrdersMenuID, kChartSaturationRampItem, 3);
-    EXPECT_EQ(gColorChartShowing, kChartSaturationRamp);
-    EXPECT_TRUE(HSLIsEqual(gColorChartHSLColor, HSLColor{0, 65535, 32768})) << "red's ramp";
+    EXPECT_EQ(gColorChartWindowState.showing, kChartSaturationRamp);
+    EXPECT_TRUE(HSLIsEqual(gColorChartWindowState.hslColor, HSLColor{0, 65535, 32768})) << "red's ramp";
     DoColorChartMenuChoice(kColorChartOrdersMenuID, kChartHueRampItem, -1);
-    EXPECT_EQ(gColorChartShowing, 0) << "a ramp needs a colour; the view goes back to the named colours";
-    EXPECT_EQ(gWantColorOrder, kChartSaturationRamp);
+    EXPECT_EQ(gColorChartWindowState.showing, 0)
+        << "a ramp needs a colour; the view goes back to the named colours";
+    EXPECT_EQ(gColorChartWindowState.wantOrder, kChartSaturationRamp);
     DoColorChartMenuChoice(kColorChartMenuID, kChartTranslucentItem, -1);
-    EXPECT_EQ(gColorChartWinOpacity, 35);
+    EXPECT_EQ(gColorChartWindowState.opacity, 35);
     DoColorChartMenuChoice(kColorChartMenuID, kChartTranslucentItem, -1);
-    EXPECT_EQ(gColorChartWinOpacity, 100);
+    EXPECT_EQ(gColorChartWindowState.opacity, 100);
 }
 
 // The window at a fixed size, drawn, with its pixels read back.
@@ -372,25 +374,27 @@ class ColorChartWindow : public ColorChartMenu {
     void SetUp() override {
         ColorChartMenu::SetUp();
         OpenColorChartWindow();
-        ASSERT_NE(myColorChartWindow, nullptr);
-        SizeWindow(myColorChartWindow, 1000, 500, false);
+        ASSERT_NE(gColorChartWindowState.opened.window, nullptr);
+        SizeWindow(gColorChartWindowState.opened.window, 1000, 500, false);
         DrawColorChartWindow(nullptr, true);
     }
     void TearDown() override {
         CloseColorChartWindow(0);
         ColorChartMenu::TearDown();
     }
-    UInt32 Pixel(SInt16 h, SInt16 v) { return GetPortPixel(GetWindowPort(myColorChartWindow), h, v); }
+    UInt32 Pixel(SInt16 h, SInt16 v) {
+        return GetPortPixel(GetWindowPort(gColorChartWindowState.opened.window), h, v);
+    }
     static UInt32 PixelOf(const RGBColor& c) {
         return 0xFF000000u | UInt32(c.red >> 8) << 16 | UInt32(c.green >> 8) << 8 | UInt32(c.blue >> 8);
     }
 };
 
 TEST_F(ColorChartWindow, SwatchesAreDrawnInTheirColoursAndFramed) {
-    EXPECT_EQ(gColorWidth, 39);
-    EXPECT_EQ(gColorHeight, 20);
-    EXPECT_EQ(GetHandleSize(gTheColorChartList), Size(771 * sizeof(ColorChartEntry)));
-    const auto* list = reinterpret_cast<const ColorChartEntry*>(*gTheColorChartList);
+    EXPECT_EQ(gColorChartWindowState.columns, 39);
+    EXPECT_EQ(gColorChartWindowState.rows, 20);
+    EXPECT_EQ(GetHandleSize(gColorChartWindowState.list), Size(771 * sizeof(ColorChartEntry)));
+    const auto* list = reinterpret_cast<const ColorChartEntry*>(*gColorChartWindowState.list);
     for (SInt32 k : {0, 2, 6, 40, 769}) {
         RGBColor rgb;
         ASSERT_TRUE(GetOVColor(list[k].colorID, &rgb, 0));
@@ -406,10 +410,10 @@ TEST_F(ColorChartWindow, SwatchesAreDrawnInTheirColoursAndFramed) {
 }
 
 TEST_F(ColorChartWindow, TheReadoutNamesTheColourUnderTheMouseOnce) {
-    const auto* list = reinterpret_cast<const ColorChartEntry*>(*gTheColorChartList);
+    const auto* list = reinterpret_cast<const ColorChartEntry*>(*gColorChartWindowState.list);
     const Rect red = list[2].swatch;
     ShowColorName(Point{SInt16(red.top + 3), SInt16(red.left + 3)});
-    EXPECT_EQ(gLastColorShown, 3);
+    EXPECT_EQ(gColorChartWindowState.lastColorShown, 3);
     // The readout box lies at the bottom right, right-justified; past the last swatch it was empty before.
     int dark = 0;
     for (SInt16 h = 800; h < 1000 - 16; ++h)
@@ -417,12 +421,12 @@ TEST_F(ColorChartWindow, TheReadoutNamesTheColourUnderTheMouseOnce) {
             dark += (Pixel(h, v) & 0xFF) < 0x80;
     EXPECT_GT(dark, 20) << "the name is drawn";
     ShowColorName(Point{-5, -5});
-    EXPECT_EQ(gLastColorShown, 3) << "nothing under the point: the readout stays";
+    EXPECT_EQ(gColorChartWindowState.lastColorShown, 3) << "nothing under the point: the readout stays";
 }
 
 TEST_F(ColorChartWindow, TheShufflingOrderReshufflesOnlyWhileChosen) {
     const auto ids = [] {
-        const auto* list = reinterpret_cast<const ColorChartEntry*>(*gTheColorChartList);
+        const auto* list = reinterpret_cast<const ColorChartEntry*>(*gColorChartWindowState.list);
         std::vector<SInt16> out;
         for (int k = 0; k < 770; ++k)
             out.push_back(list[k].colorID);

@@ -17,6 +17,7 @@
 #include "textengine/engine_internal.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_style.h"
+#include "texttools/find_style_window_state.h"
 #include "texttools/font_menus.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/hypertext.h"
@@ -77,7 +78,7 @@ TEST(FindStyleSettings, IncludeRecordsAndStylesRoundTripThroughEveryMode) {
             style.face = c.face;
             style.color = c.color;
             StyleToFindStyleWindowValues(&include, &style, mode);
-            EXPECT_EQ(gFSPlainTextSetting[mode] != 0, c.plain) << c.name << " mode " << mode;
+            EXPECT_EQ(gFindStyleWindowState.plainSetting[mode] != 0, c.plain) << c.name << " mode " << mode;
             HypertextInclude back{};
             WETextStyle again{};
             FindStyleWindowValuesToStyle(&back, &again, mode);
@@ -97,9 +98,9 @@ TEST(FindStyleSettings, IncludeRecordsAndStylesRoundTripThroughEveryMode) {
     StyleToFindStyleWindowValues(nullptr, &style, 1);
     StyleToFindStyleWindowValues(nullptr, &style, 3);
     StyleToFindStyleWindowValues(nullptr, &style, -1);
-    EXPECT_EQ(gFindStyleSizeValue[1], 50);
-    EXPECT_NE(gFindStyleSizeValue[0], 50);
-    EXPECT_NE(gFindStyleSizeValue[2], 50);
+    EXPECT_EQ(gFindStyleWindowState.sizeValue[1], 50);
+    EXPECT_NE(gFindStyleWindowState.sizeValue[0], 50);
+    EXPECT_NE(gFindStyleWindowState.sizeValue[2], 50);
 }
 
 TEST(FindStyleSettings, StartUpValuesArePlainTwelvePointWithTheModesColours) {
@@ -111,13 +112,13 @@ TEST(FindStyleSettings, StartUpValuesArePlainTwelvePointWithTheModesColours) {
         EXPECT_EQ(style.face, 0);
         EXPECT_EQ(style.size, 12);
         EXPECT_EQ(style.font, 1);
-        EXPECT_TRUE(gFSPlainTextSetting[mode]);
+        EXPECT_TRUE(gFindStyleWindowState.plainSetting[mode]);
     }
-    EXPECT_EQ(gFindStyleColorValue[0].blue, 0);
-    EXPECT_EQ(gFindStyleColorValue[0].red, 0xFFFF);
-    EXPECT_EQ(gFindStyleColorValue[1].blue, 0xFFFF);
-    EXPECT_EQ(gFindStyleColorValue[2].red, 0xFFFF);
-    EXPECT_EQ(gFindStyleColorValue[2].green, 0);
+    EXPECT_EQ(gFindStyleWindowState.colorValue[0].blue, 0);
+    EXPECT_EQ(gFindStyleWindowState.colorValue[0].red, 0xFFFF);
+    EXPECT_EQ(gFindStyleWindowState.colorValue[1].blue, 0xFFFF);
+    EXPECT_EQ(gFindStyleWindowState.colorValue[2].red, 0xFFFF);
+    EXPECT_EQ(gFindStyleWindowState.colorValue[2].green, 0);
 }
 
 TEST(FindStyleSettings, TheSizePopupStopsAtTheLimitsAndTheFieldHoldsSizesWithinThem) {
@@ -195,27 +196,27 @@ class FindStyle : public ProgramTest {
 
     static void Open() {
         DoCommand(MakeMenuCommand(kFindToolsMenuID, kFindByStyleItem));
-        ASSERT_NE(myFindStyleWindow, nullptr);
-        ASSERT_NE(gFindStyleDialog, nullptr);
+        ASSERT_NE(gFindStyleWindowState.opened.window, nullptr);
+        ASSERT_NE(gFindStyleWindowState.opened.dialog, nullptr);
     }
     static bool Press(SInt16 item, UInt16 modifiers = 0) {
         EventRecord event{};
         event.modifiers = modifiers;
-        return MouseInFindStyleWindow(event, gFindStyleDialog, Point{}, item);
+        return MouseInFindStyleWindow(event, gFindStyleWindowState.opened.dialog, Point{}, item);
     }
     static bool Checked(SInt16 item) {
-        const MyControlItem* record = ControlFromItemNum(gFindStyleDialog, item);
+        const MyControlItem* record = ControlFromItemNum(gFindStyleWindowState.opened.dialog, item);
         return record && (record->flags & kMyFlagChecked);
     }
     static std::string Title(SInt16 item) {
-        const MyControlItem* record = ControlFromItemNum(gFindStyleDialog, item);
+        const MyControlItem* record = ControlFromItemNum(gFindStyleWindowState.opened.dialog, item);
         return record ? std::string(PStringView(record->title)) : std::string("(none)");
     }
     static std::string SizeField() {
         char text[16] = {};
         SInt32 length = 15, total = 0;
-        GetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, kFindStyleSizeField, 0, 15, text,
-                             &length, &total);
+        GetMyControlEditText(kFindStyleWindowReference, gFindStyleWindowState.opened.dialog,
+                             kFindStyleSizeField, 0, 15, text, &length, &total);
         return std::string(text, size_t(length));
     }
     static void Key(UInt8 character, UInt16 modifiers = 0) {
@@ -223,11 +224,11 @@ class FindStyle : public ProgramTest {
         key.charCode = character;
         key.modifiers = modifiers;
         EventRecord event{};
-        KeyInFindStyleWindow(event, kFindStyleWindowReference, gFindStyleDialog, key);
+        KeyInFindStyleWindow(event, kFindStyleWindowReference, gFindStyleWindowState.opened.dialog, key);
     }
     // Runs the size popup as though its item had been chosen.
     static void ChooseSize(SInt16 item) {
-        MyControlItem* record = ControlFromItemNum(gFindStyleDialog, kFindStyleSizePopup);
+        MyControlItem* record = ControlFromItemNum(gFindStyleWindowState.opened.dialog, kFindStyleSizePopup);
         ASSERT_NE(record, nullptr);
         record->maximum = item;
         Press(kFindStyleSizePopup);
@@ -325,7 +326,7 @@ TEST_F(FindStyle, WithoutTheWindowOneRunOrEveryRunFromTheSelection) {
     EXPECT_EQ(FindStyleWithoutDialog(2, false, myScrollWindow, &include, &style), 3);
     EXPECT_EQ(Selection(), (Ranges{{3, 5}, {9, 11}}));
     // A window holding no searchable text, and no style at all.
-    EXPECT_EQ(FindStyleWithoutDialog(0, false, myFindStyleWindow, &include, &style), -1);
+    EXPECT_EQ(FindStyleWithoutDialog(0, false, gFindStyleWindowState.opened.window, &include, &style), -1);
     EXPECT_EQ(FindStyleWithoutDialog(0, false, myScrollWindow, nullptr, &style), -1);
 }
 
@@ -333,23 +334,23 @@ TEST_F(FindStyle, TheWindowOpensFromTheMenuWithTheStyleAtTheSelection) {
     UseStyledScript("aa BB", {"BB"});
     WESetSelection(3, 3, kWESelectSet, ScrollWEHandle);
     Open();
-    EXPECT_EQ(gFindStyleWindowIsForHypertext, 0);
+    EXPECT_EQ(gFindStyleWindowState.isForHypertext, 0);
     EXPECT_TRUE(Checked(kFindStyleBoldItem));         // bold, from the run at the selection
     EXPECT_FALSE(Checked(kFindStylePlainItem));       // so not plain
     EXPECT_FALSE(Checked(kFindStyleIncludeFontItem)); // the include flags are not touched
-    EXPECT_EQ(SizeField(), std::to_string(gFindStyleSizeValue[0]));
+    EXPECT_EQ(SizeField(), std::to_string(gFindStyleWindowState.sizeValue[0]));
     EXPECT_NE(GetFindStyleFontMenu(), nullptr);
     CloseFindStyleWindow(0);
     EXPECT_EQ(GetFindStyleFontMenu(), nullptr);
-    EXPECT_EQ(gFindStyleDialog, nullptr);
+    EXPECT_EQ(gFindStyleWindowState.opened.dialog, nullptr);
 }
 
 // The sample shows whole words: a size whose words or two lines would not fit its box is drawn smaller,
 // the largest that fits; a size that fits is kept.
 TEST_F(FindStyle, TheSampleIsDrawnAtASizeItsWordsFitIn) {
     Open();
-    ASSERT_NE(myFindStyleWindow, nullptr);
-    SetPort(GetWindowPort(myFindStyleWindow));
+    ASSERT_NE(gFindStyleWindowState.opened.window, nullptr);
+    SetPort(GetWindowPort(gFindStyleWindowState.opened.window));
     const Rect box{0, 0, 138, 122};
     Str255 text;
     SetPString(text, "The quick brown fox jumps over the lazy dog.");
@@ -378,22 +379,22 @@ TEST_F(FindStyle, TheSampleIsDrawnAtASizeItsWordsFitIn) {
 TEST_F(FindStyle, PlainAndTheFacesExcludeEachOther) {
     Open();
     Press(kFindStylePlainItem); // plain off, then on again below
-    if (!gFSPlainTextSetting[0]) Press(kFindStylePlainItem);
+    if (!gFindStyleWindowState.plainSetting[0]) Press(kFindStylePlainItem);
     ASSERT_TRUE(Checked(kFindStylePlainItem));
     Press(kFindStyleBoldItem);
     Press(kFindStyleUnderlineItem);
     EXPECT_TRUE(Checked(kFindStyleBoldItem));
     EXPECT_TRUE(Checked(kFindStyleUnderlineItem));
     EXPECT_FALSE(Checked(kFindStylePlainItem));
-    EXPECT_FALSE(gFSPlainTextSetting[0]);
+    EXPECT_FALSE(gFindStyleWindowState.plainSetting[0]);
     Press(kFindStylePlainItem);
     EXPECT_TRUE(Checked(kFindStylePlainItem));
     for (SInt16 item = 21; item <= 27; ++item)
         EXPECT_FALSE(Checked(item)) << item;
-    EXPECT_EQ(gFSBoldSetting[0] + gFSUnderlineSetting[0], 0);
+    EXPECT_EQ(gFindStyleWindowState.boldSetting[0] + gFindStyleWindowState.underlineSetting[0], 0);
     // The include check boxes toggle their flags alone.
     Press(kFindStyleIncludeBoldItem);
-    EXPECT_TRUE(gFindStyleBoldChecked[0]);
+    EXPECT_TRUE(gFindStyleWindowState.boldChecked[0]);
     EXPECT_TRUE(Checked(kFindStyleIncludeBoldItem));
     EXPECT_TRUE(Checked(kFindStylePlainItem));
 }
@@ -401,38 +402,38 @@ TEST_F(FindStyle, PlainAndTheFacesExcludeEachOther) {
 TEST_F(FindStyle, TheSizeFollowsThePopupAndEachKeyStroke) {
     Open();
     ChooseSize(5);
-    EXPECT_EQ(gFindStyleSizeValue[0], 24);
+    EXPECT_EQ(gFindStyleWindowState.sizeValue[0], 24);
     EXPECT_EQ(SizeField(), "24");
-    gFindStyleSizeValue[0] = 32767;
+    gFindStyleWindowState.sizeValue[0] = 32767;
     ChooseSize(kFindStyleLargerItem);
-    EXPECT_EQ(gFindStyleSizeValue[0], 32767);
+    EXPECT_EQ(gFindStyleWindowState.sizeValue[0], 32767);
     EXPECT_EQ(SizeField(), "32767");
     ChooseSize(kFindStyleSmallerItem);
-    EXPECT_EQ(gFindStyleSizeValue[0], 32766);
+    EXPECT_EQ(gFindStyleWindowState.sizeValue[0], 32766);
     // Typing replaces the selected text of the field: the size follows each key.
-    SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, kFindStyleSizeField, "", 0,
-                         kMyEditText);
+    SetMyControlEditText(kFindStyleWindowReference, gFindStyleWindowState.opened.dialog, kFindStyleSizeField,
+                         "", 0, kMyEditText);
     Key('4');
-    EXPECT_EQ(gFindStyleSizeValue[0], 4);
+    EXPECT_EQ(gFindStyleWindowState.sizeValue[0], 4);
     Key('8');
-    EXPECT_EQ(gFindStyleSizeValue[0], 48);
+    EXPECT_EQ(gFindStyleWindowState.sizeValue[0], 48);
     // A field that holds no size leaves it.
-    SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, kFindStyleSizeField, "0", 1,
-                         kMyEditText);
+    SetMyControlEditText(kFindStyleWindowReference, gFindStyleWindowState.opened.dialog, kFindStyleSizeField,
+                         "0", 1, kMyEditText);
     Press(kFindStyleFindItem);
-    EXPECT_EQ(gFindStyleSizeValue[0], 48);
-    SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, kFindStyleSizeField, "99999", 5,
-                         kMyEditText);
+    EXPECT_EQ(gFindStyleWindowState.sizeValue[0], 48);
+    SetMyControlEditText(kFindStyleWindowReference, gFindStyleWindowState.opened.dialog, kFindStyleSizeField,
+                         "99999", 5, kMyEditText);
     Press(kFindStyleFindItem);
-    EXPECT_EQ(gFindStyleSizeValue[0], 32767);
+    EXPECT_EQ(gFindStyleWindowState.sizeValue[0], 32767);
 }
 
 TEST_F(FindStyle, TheButtonsFindInTheScriptAndReturnAlwaysCloses) {
     UseStyledScript("aa BB cc DD", {"BB", "DD"});
     Open();
-    gFindStyleBoldChecked[0] = 1;
-    gFSBoldSetting[0] = 1;
-    gFSPlainTextSetting[0] = 0;
+    gFindStyleWindowState.boldChecked[0] = 1;
+    gFindStyleWindowState.boldSetting[0] = 1;
+    gFindStyleWindowState.plainSetting[0] = 0;
     SelectWindow(myScrollWindow);
     WESetSelection(0, 0, kWESelectSet, ScrollWEHandle);
     EXPECT_TRUE(Press(kFindStyleFindItem));
@@ -450,11 +451,11 @@ TEST_F(FindStyle, TheButtonsFindInTheScriptAndReturnAlwaysCloses) {
     // Return after the last run: nothing found, and the window closes all the same.
     WESetSelection(9, 11, kWESelectSet, ScrollWEHandle);
     Key(13);
-    EXPECT_EQ(myFindStyleWindow, nullptr);
+    EXPECT_EQ(gFindStyleWindowState.opened.window, nullptr);
     Open();
     WESetSelection(0, 0, kWESelectSet, ScrollWEHandle);
     Key(13);
-    EXPECT_EQ(myFindStyleWindow, nullptr);
+    EXPECT_EQ(gFindStyleWindowState.opened.window, nullptr);
     EXPECT_EQ(Selection(), (Ranges{{3, 5}}));
 }
 
@@ -491,40 +492,40 @@ TEST_F(FindStyle, TheHypertextWindowsStylesArePickedInTheLinkModes) {
     gHypertextWindowState.includes[0] = HypertextInclude{};
     gHypertextWindowState.includes[0].face[1] = 1;
     ToggleFindStyleForHypertext();
-    ASSERT_NE(myFindStyleWindow, nullptr);
-    EXPECT_EQ(gFindStyleWindowIsForHypertext, 1);
+    ASSERT_NE(gFindStyleWindowState.opened.window, nullptr);
+    EXPECT_EQ(gFindStyleWindowState.isForHypertext, 1);
     EXPECT_TRUE(Checked(kFindStyleItalicItem));
     EXPECT_TRUE(Checked(kFindStyleIncludeItalicItem));
     EXPECT_EQ(SizeField(), "20");
     // The first slot takes bold at 30 points.
     Press(kFindStyleItalicItem);
     Press(kFindStyleBoldItem);
-    SetMyControlEditText(kFindStyleWindowReference, gFindStyleDialog, kFindStyleSizeField, "30", 2,
-                         kMyEditText);
+    SetMyControlEditText(kFindStyleWindowReference, gFindStyleWindowState.opened.dialog, kFindStyleSizeField,
+                         "30", 2, kMyEditText);
     Press(kFindStyleFindItem);
     EXPECT_EQ(gHypertextWindowState.style[0].face, kBold);
     EXPECT_EQ(gHypertextWindowState.style[0].size, 30);
     EXPECT_EQ(gHypertextWindowState.includes[0].face[1], 1);
     // Item 2 goes over to the second slot, and back.
     Press(kFindStyleAllItem);
-    EXPECT_EQ(gFindStyleWindowIsForHypertext, 2);
+    EXPECT_EQ(gFindStyleWindowState.isForHypertext, 2);
     Press(kFindStyleAllItem);
-    EXPECT_EQ(gFindStyleWindowIsForHypertext, 1);
+    EXPECT_EQ(gFindStyleWindowState.isForHypertext, 1);
     // Opening from the menu while open keeps the mode; the hypertext button's second press closes it.
     OpenFindStyleWindow(0);
-    EXPECT_EQ(gFindStyleWindowIsForHypertext, 1);
+    EXPECT_EQ(gFindStyleWindowState.isForHypertext, 1);
     ToggleFindStyleForHypertext();
-    EXPECT_EQ(myFindStyleWindow, nullptr);
-    EXPECT_EQ(gFindStyleWindowIsForHypertext, 0);
+    EXPECT_EQ(gFindStyleWindowState.opened.window, nullptr);
+    EXPECT_EQ(gFindStyleWindowState.isForHypertext, 0);
     // Closing the hypertext window closes the picker with it, but not the window finding in text.
     ToggleFindStyleForHypertext();
-    ASSERT_NE(myFindStyleWindow, nullptr);
+    ASSERT_NE(gFindStyleWindowState.opened.window, nullptr);
     CloseHypertextWindow(0);
-    EXPECT_EQ(myFindStyleWindow, nullptr);
+    EXPECT_EQ(gFindStyleWindowState.opened.window, nullptr);
     Open();
     OpenHypertextWindow();
     CloseHypertextWindow(0);
-    EXPECT_NE(myFindStyleWindow, nullptr);
+    EXPECT_NE(gFindStyleWindowState.opened.window, nullptr);
 }
 
 } // namespace

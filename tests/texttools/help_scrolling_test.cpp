@@ -15,6 +15,7 @@
 #include "session/macro_state.h"
 #include "shell/context_popups.h"
 #include "textengine/text_engine.h"
+#include "texttools/help_window_state.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
@@ -56,53 +57,55 @@ class HelpScrolling : public ::testing::Test {
 TEST_F(HelpScrolling, TheTextStopsAtItsEndAndItsStart) {
     const std::string text = Lines(200);
     ASSERT_TRUE(AddHelpText(text, 3));
-    ASSERT_GT(gHelpExtraHeight, 0);
-    EXPECT_EQ(gHelpCurrentPos, 0);
+    ASSERT_GT(gHelpWindowState.extraHeight, 0);
+    EXPECT_EQ(gHelpWindowState.currentPos, 0);
 
     HelpScrollThisMuch(-1000000);
-    EXPECT_EQ(gHelpCurrentPos, -gHelpExtraHeight);
-    EXPECT_EQ(gVHelpScroll.value, gVHelpScroll.maximum);
+    EXPECT_EQ(gHelpWindowState.currentPos, -gHelpWindowState.extraHeight);
+    EXPECT_EQ(gHelpWindowState.vScroll.value, gHelpWindowState.vScroll.maximum);
     // The last line sits at the bottom of the text area, above the strip.
-    EXPECT_LE(LineBottom(SInt32(text.size()) - 1), gHelpTextRect.bottom);
-    EXPECT_GT(LineBottom(SInt32(text.size()) - 1), gHelpTextRect.bottom - gHelpPixelSpace);
+    EXPECT_LE(LineBottom(SInt32(text.size()) - 1), gHelpWindowState.textRect.bottom);
+    EXPECT_GT(LineBottom(SInt32(text.size()) - 1),
+              gHelpWindowState.textRect.bottom - gHelpWindowState.pixelSpace);
 
     HelpScrollThisMuch(1000000);
-    EXPECT_EQ(gHelpCurrentPos, 0);
-    EXPECT_EQ(gVHelpScroll.value, 0);
+    EXPECT_EQ(gHelpWindowState.currentPos, 0);
+    EXPECT_EQ(gHelpWindowState.vScroll.value, 0);
 }
 
 TEST_F(HelpScrolling, ATextThatFitsDoesNotMove) {
     ASSERT_TRUE(AddHelpText("Short\rtext", 3));
-    EXPECT_LT(gHelpExtraHeight, 0);
+    EXPECT_LT(gHelpWindowState.extraHeight, 0);
     for (SInt32 pixels : {-50, 50}) {
         HelpScrollThisMuch(pixels);
-        EXPECT_EQ(gHelpCurrentPos, 0) << pixels;
+        EXPECT_EQ(gHelpWindowState.currentPos, 0) << pixels;
     }
-    EXPECT_EQ(gVHelpScroll.maximum, 0);
+    EXPECT_EQ(gHelpWindowState.vScroll.maximum, 0);
 }
 
 TEST_F(HelpScrolling, ATallTextKeepsTheBarWithinSixteenBits) {
     ASSERT_TRUE(AddHelpText(Lines(5000), 3));
-    ASSERT_GT(gHelpExtraHeight, 32767);
-    EXPECT_GT(gVHelpScroll.maximum, 0);
-    EXPECT_LE(gVHelpScroll.maximum, 32767);
-    EXPECT_GT(gVScrollHelpDivisor, 1.0);
-    EXPECT_NEAR(gVHelpScroll.maximum * gVScrollHelpDivisor, gHelpExtraHeight, 1.0);
+    ASSERT_GT(gHelpWindowState.extraHeight, 32767);
+    EXPECT_GT(gHelpWindowState.vScroll.maximum, 0);
+    EXPECT_LE(gHelpWindowState.vScroll.maximum, 32767);
+    EXPECT_GT(gHelpWindowState.vScrollDivisor, 1.0);
+    EXPECT_NEAR(gHelpWindowState.vScroll.maximum * gHelpWindowState.vScrollDivisor,
+                gHelpWindowState.extraHeight, 1.0);
     // The thumb at the bottom of the bar shows the end of the text.
-    VHelpScrollGlue(gVHelpScroll.maximum, 0);
+    VHelpScrollGlue(gHelpWindowState.vScroll.maximum, 0);
     GetCurrentHelpPos();
-    EXPECT_NEAR(gHelpCurrentPos, -gHelpExtraHeight, gVScrollHelpDivisor);
+    EXPECT_NEAR(gHelpWindowState.currentPos, -gHelpWindowState.extraHeight, gHelpWindowState.vScrollDivisor);
 }
 
 TEST_F(HelpScrolling, TheWheelScrollsTheText) {
     ASSERT_TRUE(AddHelpText(Lines(200), 3));
-    PostWheelEvent(myHelpWindow, Point{100, 100}, 0, -1, 0);
+    PostWheelEvent(gHelpWindowState.opened.window, Point{100, 100}, 0, -1, 0);
     ProcessPendingEvents();
-    const SInt32 down = gHelpCurrentPos;
+    const SInt32 down = gHelpWindowState.currentPos;
     EXPECT_LT(down, 0);
-    PostWheelEvent(myHelpWindow, Point{100, 100}, 0, 1, 0);
+    PostWheelEvent(gHelpWindowState.opened.window, Point{100, 100}, 0, 1, 0);
     ProcessPendingEvents();
-    EXPECT_GT(gHelpCurrentPos, down);
+    EXPECT_GT(gHelpWindowState.currentPos, down);
 }
 
 TEST_F(HelpScrolling, TheBarsArrowAndTrackStepTheText) {
@@ -110,13 +113,14 @@ TEST_F(HelpScrolling, TheBarsArrowAndTrackStepTheText) {
     const Rect bar = HelpScrollBarRect();
     const SInt16 h = SInt16(bar.left + 5);
     TrackHelpScrollBar(Point{SInt16(bar.bottom - 5), h}); // the down arrow
-    const SInt32 arrow = gHelpCurrentPos;
+    const SInt32 arrow = gHelpWindowState.currentPos;
     EXPECT_LT(arrow, 0);
-    EXPECT_GT(arrow, -gHelpPageScrollSize);
+    EXPECT_GT(arrow, -gHelpWindowState.pageScrollSize);
     TrackHelpScrollBar(Point{SInt16(bar.bottom - kScrollBarWidth - 2), h}); // the track below the thumb
-    EXPECT_LE(gHelpCurrentPos, arrow - (gHelpPageScrollSize - 2 * gVScrollHelpDivisor));
+    EXPECT_LE(gHelpWindowState.currentPos,
+              arrow - (gHelpWindowState.pageScrollSize - 2 * gHelpWindowState.vScrollDivisor));
     TrackHelpScrollBar(Point{SInt16(bar.top + 5), h}); // the up arrow
-    EXPECT_GT(gHelpCurrentPos, arrow - gHelpPageScrollSize);
+    EXPECT_GT(gHelpWindowState.currentPos, arrow - gHelpWindowState.pageScrollSize);
 }
 
 TEST_F(HelpScrolling, ALineBroughtToTheTopStaysThereAfterAResize) {
@@ -128,7 +132,7 @@ TEST_F(HelpScrolling, ALineBroughtToTheTopStaysThereAfterAResize) {
     EXPECT_EQ(GetHelpZeroPositionCharacter(), offset);
     NewHelpWindowSize(530, 350);
     EXPECT_EQ(GetHelpZeroPositionCharacter(), offset);
-    EXPECT_LT(gHelpCurrentPos, 0);
+    EXPECT_LT(gHelpWindowState.currentPos, 0);
 }
 
 // A macro aiming the size at the help text: the text takes it and the line at the top stays there.
@@ -157,7 +161,7 @@ TEST_F(HelpScrolling, TheTopLineStaysAtTheTopWhenTheTextsSizeChanges) {
         }
         EXPECT_EQ(run.style.style.face & 1, c.face) << c.menu << "/" << c.item;
         EXPECT_EQ(GetHelpZeroPositionCharacter(), offset) << c.menu << "/" << c.item;
-        EXPECT_LT(gHelpCurrentPos, 0);
+        EXPECT_LT(gHelpWindowState.currentPos, 0);
     }
 }
 
@@ -193,7 +197,7 @@ TEST_F(HelpScrolling, ThePopUpOffersWhatTheListingAllows) {
     };
     for (const Case& c : {Case{0, "", 0}, Case{4, "Remove from the List", kPopupRemoveFromDictionary}}) {
         gSearchDictWindowState.showWhat = c.showing;
-        MenuRef menu = BuildTextPopup(Point{20, 20}, myHelpWindow);
+        MenuRef menu = BuildTextPopup(Point{20, 20}, gHelpWindowState.opened.window);
         ASSERT_TRUE(menu);
         const MenuItemIndex count = CountMenuItems(menu);
         EXPECT_EQ(ItemText(menu, count - 1), "Insert into the Script");
@@ -208,7 +212,7 @@ TEST_F(HelpScrolling, ThePopUpOffersWhatTheListingAllows) {
         }
     }
     gSearchDictWindowState.showWhat = 1;
-    MenuRef menu = BuildTextPopup(Point{20, 20}, myHelpWindow);
+    MenuRef menu = BuildTextPopup(Point{20, 20}, gHelpWindowState.opened.window);
     ASSERT_TRUE(menu);
     EXPECT_EQ(ItemText(menu, kPopupPaste), "Paste into the Word List");
 }

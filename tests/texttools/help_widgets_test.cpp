@@ -16,6 +16,7 @@
 #include "platform/windows.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include "support/port_pixels.h"
@@ -39,29 +40,31 @@ class HelpWidgets : public ::testing::Test {
     }
     void TearDown() override {
         CloseHelpWindow(0);
-        gMacroOpenedHelpWindow = false;
+        gHelpWindowState.macroOpened = false;
         ClearRecordedErrorMessages();
         SetErrorMessageRecording(false);
         if (program > 0) CloseResFile(program);
     }
-    static MyControlItem* Item(SInt16 item) { return ControlFromItemNum(myHelpWidgets, item); }
+    static MyControlItem* Item(SInt16 item) {
+        return ControlFromItemNum(gHelpWindowState.opened.dialog, item);
+    }
     static std::vector<SInt16> Shown() {
         std::vector<SInt16> shown;
-        for (SInt16 item = 1; item <= CountMyControls(myHelpWidgets); ++item)
+        for (SInt16 item = 1; item <= CountMyControls(gHelpWindowState.opened.dialog); ++item)
             if (!(Item(item)->kind & kMyKindHidden)) shown.push_back(item);
         return shown;
     }
     static std::string FieldText(SInt16 item) {
         char buffer[256];
         SInt32 length = sizeof buffer, total = 0;
-        GetMyControlEditText(kRef, myHelpWidgets, item, 0, 256, buffer, &length, &total);
+        GetMyControlEditText(kRef, gHelpWindowState.opened.dialog, item, 0, 256, buffer, &length, &total);
         return std::string(buffer, size_t(length));
     }
     static void Key(UInt8 character, UInt16 modifiers = 0) {
         PlatformEvent key{};
         key.charCode = character;
         key.modifiers = modifiers;
-        KeyInHelpWindow(EventRecord{}, kRef, myHelpWidgets, key);
+        KeyInHelpWindow(EventRecord{}, kRef, gHelpWindowState.opened.dialog, key);
     }
     ResFileRefNum program = -1;
 };
@@ -87,8 +90,8 @@ TEST_F(HelpWidgets, EachSampleIsShownAloneWithTheKindAndValuesOfItsType) {
         {kSampleFontButtonItem, kMyFontButton, 3, 4, 5},
     };
     ASSERT_TRUE(ShowHelpWidgetSample(kSampleButtonItem, "Push Button"));
-    ASSERT_NE(myHelpWidgets, nullptr);
-    EXPECT_EQ(CountMyControls(myHelpWidgets), kSampleWidgetCount);
+    ASSERT_NE(gHelpWindowState.opened.dialog, nullptr);
+    EXPECT_EQ(CountMyControls(gHelpWindowState.opened.dialog), kSampleWidgetCount);
     EXPECT_EQ(Shown(), std::vector<SInt16>{kSampleButtonItem});
     for (const Case& c : cases) {
         MyControlItem* record = Item(c.item);
@@ -118,10 +121,10 @@ TEST_F(HelpWidgets, EachSampleIsShownAloneWithTheKindAndValuesOfItsType) {
 // Loading another sample while the gallery shows only switches the sample: the items are the same records.
 TEST_F(HelpWidgets, AnotherSampleSwitchesWithoutRebuilding) {
     ASSERT_TRUE(ShowHelpWidgetSample(kSamplePictureButtonItem, "Arrow Button"));
-    MyDialogHandle gallery = myHelpWidgets;
+    MyDialogHandle gallery = gHelpWindowState.opened.dialog;
     ListHandle list = GetMyControlListHandle(kRef, Item(kSampleListItem));
     ASSERT_TRUE(ShowHelpWidgetSample(kSampleListItem, "List"));
-    EXPECT_EQ(myHelpWidgets, gallery);
+    EXPECT_EQ(gHelpWindowState.opened.dialog, gallery);
     EXPECT_EQ(GetMyControlListHandle(kRef, Item(kSampleListItem)), list);
     EXPECT_EQ(Shown(), std::vector<SInt16>{kSampleListItem});
     // A number the gallery has no sample for shows none.
@@ -135,16 +138,16 @@ TEST_F(HelpWidgets, TheSampleIsDrawnAndTextTakesItsPlace) {
     ASSERT_TRUE(ShowHelpWidgetSample(kSampleLightItem, "Light"));
     UpdateHelpWindow();
     const Rect light = Item(kSampleLightItem)->rect;
-    CGrafPtr port = GetWindowPort(myHelpWindow);
+    CGrafPtr port = GetWindowPort(gHelpWindowState.opened.window);
     EXPECT_NE(
         GetPortPixel(port, SInt16((light.left + light.right) / 2), SInt16((light.top + light.bottom) / 2)),
         kWhitePixel)
         << "the light is not drawn";
     ASSERT_TRUE(AddHelpText("Now a text", 0));
-    EXPECT_EQ(myHelpWidgets, nullptr);
+    EXPECT_EQ(gHelpWindowState.opened.dialog, nullptr);
     ASSERT_TRUE(ShowHelpWidgetSample(kSampleCheckBoxItem, "Check Box"));
     CloseHelpWindow(0);
-    EXPECT_EQ(myHelpWidgets, nullptr);
+    EXPECT_EQ(gHelpWindowState.opened.dialog, nullptr);
 }
 
 // Check boxes and the switch toggle, the radio buttons are chosen, the pop-up keeps its choice.
@@ -152,20 +155,20 @@ TEST_F(HelpWidgets, ClicksToggleCheckAndChooseTheSamples) {
     ASSERT_TRUE(ShowHelpWidgetSample(kSampleCheckBoxItem, "Check Box"));
     for (SInt16 item : {kSampleCheckBoxItem, kSamplePictureCheckItem, kSampleSwitchItem}) {
         const bool before = GetMyControlChecked(Item(item));
-        MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, item);
+        MouseInHelpWindow(EventRecord{}, gHelpWindowState.opened.dialog, Point{}, item);
         EXPECT_NE(GetMyControlChecked(Item(item)), before) << item;
-        MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, item);
+        MouseInHelpWindow(EventRecord{}, gHelpWindowState.opened.dialog, Point{}, item);
         EXPECT_EQ(GetMyControlChecked(Item(item)), before) << item;
     }
     for (SInt16 item : {kSampleRadioItem, kSamplePictureRadioItem}) {
-        MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, item);
+        MouseInHelpWindow(EventRecord{}, gHelpWindowState.opened.dialog, Point{}, item);
         EXPECT_TRUE(GetMyControlChecked(Item(item))) << item;
     }
-    SetMyControlPopupChoice(kRef, myHelpWidgets, Item(kSamplePopupItem), 2);
-    MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{}, kSamplePopupItem);
-    EXPECT_EQ(DoMyPopup(kRef, myHelpWidgets, kSamplePopupItem), 2);
+    SetMyControlPopupChoice(kRef, gHelpWindowState.opened.dialog, Item(kSamplePopupItem), 2);
+    MouseInHelpWindow(EventRecord{}, gHelpWindowState.opened.dialog, Point{}, kSamplePopupItem);
+    EXPECT_EQ(DoMyPopup(kRef, gHelpWindowState.opened.dialog, kSamplePopupItem), 2);
     // A click where no sample is shown does nothing.
-    MouseInHelpWindow(EventRecord{}, myHelpWidgets, Point{2, 2}, 0);
+    MouseInHelpWindow(EventRecord{}, gHelpWindowState.opened.dialog, Point{2, 2}, 0);
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
@@ -173,25 +176,25 @@ TEST_F(HelpWidgets, ClicksToggleCheckAndChooseTheSamples) {
 // know is reported.
 TEST_F(HelpWidgets, ReturnInASampleDoesNothingHarmful) {
     ASSERT_TRUE(ShowHelpWidgetSample(kSampleEditItem, "Edit Field"));
-    SetMyControlEditFocus(kRef, myHelpWidgets, kSampleEditItem, true);
+    SetMyControlEditFocus(kRef, gHelpWindowState.opened.dialog, kSampleEditItem, true);
     Key(kReturnCharCode);
     Key(kEnterCharCode);
     EXPECT_EQ(FieldText(kSampleEditItem), "Edit text");
-    EXPECT_EQ(myHelpWidgets->items.size(), size_t(kSampleWidgetCount));
+    EXPECT_EQ(gHelpWindowState.opened.dialog->items.size(), size_t(kSampleWidgetCount));
     Key('x');
     EXPECT_NE(FieldText(kSampleEditItem).find('x'), std::string::npos) << "other keys go to the field";
 
     ASSERT_TRUE(ShowHelpWidgetSample(kSampleTextBlockItem, "Text Block"));
     EXPECT_EQ(gHasfocus, nullptr) << "the focus left the sample put away";
-    SetMyControlEditFocus(kRef, myHelpWidgets, kSampleTextBlockItem, true);
-    SetMyControlEditSetPosition(kRef, myHelpWidgets, kSampleTextBlockItem, 0, 0);
+    SetMyControlEditFocus(kRef, gHelpWindowState.opened.dialog, kSampleTextBlockItem, true);
+    SetMyControlEditSetPosition(kRef, gHelpWindowState.opened.dialog, kSampleTextBlockItem, 0, 0);
     Key(kReturnCharCode);
     EXPECT_EQ(FieldText(kSampleTextBlockItem), "\rText block Text block Text Block");
-    SetMyControlEditFocus(kRef, myHelpWidgets, kSampleTextBlockItem, false);
+    SetMyControlEditFocus(kRef, gHelpWindowState.opened.dialog, kSampleTextBlockItem, false);
     EXPECT_TRUE(RecordedErrorMessages().empty()) << "the fields of the gallery commit quietly";
 
-    EXPECT_TRUE(ExecuteHelpEditControl(kRef, myHelpWidgets, kSampleEditItem));
-    EXPECT_FALSE(ExecuteHelpEditControl(kRef, myHelpWidgets, kSampleUserItem));
+    EXPECT_TRUE(ExecuteHelpEditControl(kRef, gHelpWindowState.opened.dialog, kSampleEditItem));
+    EXPECT_FALSE(ExecuteHelpEditControl(kRef, gHelpWindowState.opened.dialog, kSampleUserItem));
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_NE(RecordedErrorMessages()[0].find("this edit control needs attention"), std::string::npos);
 }
@@ -201,17 +204,17 @@ TEST_F(HelpWidgets, ReturnInASampleDoesNothingHarmful) {
 TEST_F(HelpWidgets, MacrosReadAClickInTheText) {
     ASSERT_TRUE(OpenHelpWindow());
     ASSERT_TRUE(AddHelpText("Some text to click in", 3));
-    const Point inText{SInt16(gHelpTextRect.top + 4), SInt16(gHelpTextRect.left + 2)};
+    const Point inText{SInt16(gHelpWindowState.textRect.top + 4), SInt16(gHelpWindowState.textRect.left + 2)};
     MouseInHelpWindow(EventRecord{}, nullptr, inText, 0);
     EXPECT_EQ(HelpClickOffsetForMacro(), 0);
     EXPECT_EQ(TakeHelpClickForMacro(), -1) << "the window was not opened by a macro";
-    gMacroOpenedHelpWindow = true;
+    gHelpWindowState.macroOpened = true;
     EXPECT_EQ(TakeHelpClickForMacro(), 1);
     EXPECT_EQ(TakeHelpClickForMacro(), 0);
-    MouseInHelpWindow(EventRecord{}, nullptr, Point{SInt16(gHelpExtraRect.top + 4), 2}, 0);
+    MouseInHelpWindow(EventRecord{}, nullptr, Point{SInt16(gHelpWindowState.extraRect.top + 4), 2}, 0);
     EXPECT_EQ(HelpClickOffsetForMacro(), -1) << "outside the text";
     CloseHelpWindow(0);
-    EXPECT_FALSE(gMacroOpenedHelpWindow);
+    EXPECT_FALSE(gHelpWindowState.macroOpened);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "textengine/text_engine.h"
+#include "texttools/help_window_state.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 
@@ -78,20 +79,20 @@ class HelpWindow : public ::testing::Test {
 TEST_F(HelpWindow, ContentsEntriesOpenTheirSectionsAndButtonOneGoesBack) {
     WriteSideFile(path + ".rsrc", BigEndianList({0, 100, 250}));
     ASSERT_TRUE(ShowHelpDocument(path, path + ".rsrc", "Guide"));
-    ASSERT_TRUE(myHelpWindow);
-    EXPECT_TRUE(gInstructionsShowing);
-    EXPECT_TRUE(gHelpHyperShowing);
+    ASSERT_TRUE(gHelpWindowState.opened.window);
+    EXPECT_TRUE(gHelpWindowState.instructionsShowing);
+    EXPECT_TRUE(gHelpWindowState.hyperShowing);
     const std::string contents = Shown();
     const size_t second = contents.find("bbbb");
     ASSERT_NE(second, std::string::npos) << contents;
 
     ClickInHelpHyper(SInt32(second));
     EXPECT_EQ(Shown(), std::string(150, 'b'));
-    EXPECT_FALSE(gHelpHyperShowing);
+    EXPECT_FALSE(gHelpWindowState.hyperShowing);
 
     ReturnHyperToHelp();
     EXPECT_EQ(Shown(), contents);
-    EXPECT_TRUE(gHelpHyperShowing);
+    EXPECT_TRUE(gHelpWindowState.hyperShowing);
     ClickInHelpHyper(0); // the heading opens nothing
     EXPECT_EQ(Shown(), contents);
     EXPECT_TRUE(RecordedErrorMessages().empty());
@@ -105,7 +106,7 @@ TEST_F(HelpWindow, TheInstructionsEntriesOpenTheSectionsTheyName) {
     folder.erase(folder.rfind('/') + 1);
     ASSERT_TRUE(ShowHelpDocument(folder + "Orvalis Instructions.txt",
                                  folder + "Orvalis Instructions Contents.rsrc", "Orvalis Instructions"));
-    ASSERT_TRUE(gHelpHyperShowing) << "the instructions have no contents page";
+    ASSERT_TRUE(gHelpWindowState.hyperShowing) << "the instructions have no contents page";
     const std::string contents = Shown();
     size_t line = contents.find('\r') + 1; // past the heading
     int entries = 0;
@@ -114,7 +115,7 @@ TEST_F(HelpWindow, TheInstructionsEntriesOpenTheSectionsTheyName) {
         ASSERT_NE(end, std::string::npos);
         const std::string name = contents.substr(line, end - line);
         ClickInHelpHyper(SInt32(line));
-        EXPECT_FALSE(gHelpHyperShowing) << name;
+        EXPECT_FALSE(gHelpWindowState.hyperShowing) << name;
         EXPECT_EQ(Shown().substr(0, name.size() + 1), name + "\r")
             << "the section does not start at its heading";
         WERunInfo heading, body;
@@ -143,14 +144,14 @@ TEST_F(HelpWindow, ADamagedListIsReportedOnceAndTheTextStillShows) {
     WriteSideFile(path + ".rsrc", list);
     ASSERT_TRUE(ShowHelpDocument(path, path + ".rsrc", "Guide"));
     EXPECT_EQ(Shown(), text);
-    EXPECT_FALSE(gHelpHyperShowing);
+    EXPECT_FALSE(gHelpWindowState.hyperShowing);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
 }
 
 TEST_F(HelpWindow, OpensAtTheSavedCornerWithItsOwnSize) {
     Rect global{};
     ASSERT_TRUE(OpenHelpWindow());
-    GetWindowBounds(myHelpWindow, kWindowContentRgn, &global);
+    GetWindowBounds(gHelpWindowState.opened.window, kWindowContentRgn, &global);
     const Rect first = global;
     const Rect screen = GetAvailableBounds(GetMainDevice());
     EXPECT_GE(first.right, screen.right - 100) << "a first opening goes near the top right";
@@ -160,7 +161,7 @@ TEST_F(HelpWindow, OpensAtTheSavedCornerWithItsOwnSize) {
                      SInt16(first.left + 670)};
     SetWindowPlace(gPositionPreferences, kPlaceHelp, saved);
     ASSERT_TRUE(OpenHelpWindow());
-    GetWindowBounds(myHelpWindow, kWindowContentRgn, &global);
+    GetWindowBounds(gHelpWindowState.opened.window, kWindowContentRgn, &global);
     EXPECT_EQ(global.right - global.left, 620);
     EXPECT_EQ(global.bottom - global.top, 480);
 }
@@ -170,7 +171,7 @@ TEST_F(HelpWindow, OpensAtTheSavedCornerWithItsOwnSize) {
 TEST_F(HelpWindow, TheStripsButtonsStandAtTheirPlaces) {
     ASSERT_TRUE(OpenHelpWindow());
     Rect port{};
-    GetPortBounds(GetWindowPort(myHelpWindow), &port);
+    GetPortBounds(GetWindowPort(gHelpWindowState.opened.window), &port);
     ASSERT_EQ(port.right - port.left, 620);
     ASSERT_EQ(port.bottom - port.top, 480);
     auto local = [&](SInt16 top, SInt16 left, SInt16 bottom, SInt16 right) {
@@ -183,15 +184,15 @@ TEST_F(HelpWindow, TheStripsButtonsStandAtTheirPlaces) {
         Rect expected;
     };
     const Case cases[] = {
-        {"text", &gHelpTextRect, local(0, 0, 464, 604)},
-        {"strip", &gHelpExtraRect, local(464, 0, 481, 604)},
-        {"button 1", &gHelpButtonRect[0], local(466, 535, 479, 595)},
-        {"button 2", &gHelpButtonRect[1], local(466, 465, 479, 525)},
-        {"button 3", &gHelpButtonRect[2], local(466, 395, 479, 455)},
-        {"button 4", &gHelpButtonRect[3], local(466, 325, 479, 385)},
-        {"button 5", &gHelpButtonRect[4], local(466, 245, 479, 315)},
-        {"opacity", &gHelpOpacityRect, local(466, 1, 479, 14)},
-        {"pop-up", &gHelpPopupRect, local(466, 36, 479, 146)},
+        {"text", &gHelpWindowState.textRect, local(0, 0, 464, 604)},
+        {"strip", &gHelpWindowState.extraRect, local(464, 0, 481, 604)},
+        {"button 1", &gHelpWindowState.buttonRect[0], local(466, 535, 479, 595)},
+        {"button 2", &gHelpWindowState.buttonRect[1], local(466, 465, 479, 525)},
+        {"button 3", &gHelpWindowState.buttonRect[2], local(466, 395, 479, 455)},
+        {"button 4", &gHelpWindowState.buttonRect[3], local(466, 325, 479, 385)},
+        {"button 5", &gHelpWindowState.buttonRect[4], local(466, 245, 479, 315)},
+        {"opacity", &gHelpWindowState.opacityRect, local(466, 1, 479, 14)},
+        {"pop-up", &gHelpWindowState.popupRect, local(466, 36, 479, 146)},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(EqualRect(c.rect, &c.expected)) << c.what << ": " << c.rect->top << " " << c.rect->left
@@ -212,9 +213,9 @@ TEST_F(HelpWindow, APictureFitsTheWindow) {
     };
     for (const Case& c : cases) {
         OpenHelpWindowOnFile(c.path, 1);
-        ASSERT_TRUE(myHelpWindow) << c.path;
+        ASSERT_TRUE(gHelpWindowState.opened.window) << c.path;
         Rect port{};
-        GetPortBounds(GetWindowPort(myHelpWindow), &port);
+        GetPortBounds(GetWindowPort(gHelpWindowState.opened.window), &port);
         const Rect shown = HelpPictureBounds();
         const SInt16 width = SInt16(shown.right - shown.left), height = SInt16(shown.bottom - shown.top);
         EXPECT_GE(shown.left, port.left) << c.path;
@@ -259,7 +260,7 @@ TEST_F(HelpWindow, AMoviePlaysUntilItsEndAndClosesWithTheWindow) {
     EXPECT_FALSE(HelpMoviePlaying());
     EXPECT_NE(HelpWEHandle, nullptr);
     OpenHelpWindowOnFile("/movies/waves.mov", 2);
-    ASSERT_NE(myHelpWindow, nullptr);
+    ASSERT_NE(gHelpWindowState.opened.window, nullptr);
     EXPECT_TRUE(HelpMoviePlaying());
     EXPECT_EQ(CountFakeMediaPlayers(), 1);
     ContinueHelpMovie();
@@ -277,9 +278,9 @@ TEST_F(HelpWindow, AShapeOutlineFillsTheWindow) {
     const std::vector<UInt8> frame = SpecOf({{0, 0, 100, 0}, {0, 100, 100, 100}});
     for (const std::vector<UInt8>& block : {frame, ShapeFileBytes(frame.data())}) {
         ASSERT_TRUE(ShowHelpShape(block, "Frame"));
-        ASSERT_TRUE(myHelpWindow);
+        ASSERT_TRUE(gHelpWindowState.opened.window);
         Rect port{};
-        GetPortBounds(GetWindowPort(myHelpWindow), &port);
+        GetPortBounds(GetWindowPort(gHelpWindowState.opened.window), &port);
         Rect inner = port;
         InsetRect(&inner, 2, 2);
         const Rect shown = HelpPictureBounds();
@@ -287,7 +288,7 @@ TEST_F(HelpWindow, AShapeOutlineFillsTheWindow) {
         UpdateHelpWindow();
         const SInt16 middleV = SInt16((inner.top + inner.bottom) / 2),
                      middleH = SInt16((inner.left + inner.right) / 2);
-        CGrafPtr window = GetWindowPort(myHelpWindow);
+        CGrafPtr window = GetWindowPort(gHelpWindowState.opened.window);
         EXPECT_EQ(GetPortPixel(window, inner.left, middleV), kBluePixel);
         EXPECT_EQ(GetPortPixel(window, middleH, inner.top), kBluePixel);
         EXPECT_EQ(GetPortPixel(window, inner.right, middleV), kBluePixel);
@@ -295,10 +296,10 @@ TEST_F(HelpWindow, AShapeOutlineFillsTheWindow) {
     }
 
     // A resized window keeps the outline across it.
-    SizeWindow(myHelpWindow, 600, 420, false);
+    SizeWindow(gHelpWindowState.opened.window, 600, 420, false);
     NewHelpWindowSize(600, 420);
     Rect resized{};
-    GetPortBounds(GetWindowPort(myHelpWindow), &resized);
+    GetPortBounds(GetWindowPort(gHelpWindowState.opened.window), &resized);
     InsetRect(&resized, 2, 2);
     const Rect after = HelpPictureBounds();
     EXPECT_EQ(resized.right - resized.left, 596);

@@ -11,6 +11,7 @@
 #include "resource_names.h"
 #include "support/dialog_player.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/letter_points.h"
 #include "texttools/text_tool_windows.h"
 
@@ -26,12 +27,12 @@ class LetterPointsPopup : public ProgramTest {
         GetCharacterValue(0, 0);
     }
     void TearDown() override {
-        if (myHelpWindow) CloseHelpWindow(0);
+        if (gHelpWindowState.opened.window) CloseHelpWindow(0);
         ProgramTest::TearDown();
     }
     static std::string PopupItem(SInt16 item) {
         Str255 text;
-        GetMenuItemText(gHelpPopupMenuHandle, MenuItemIndex(item), text);
+        GetMenuItemText(gHelpWindowState.popupMenu, MenuItemIndex(item), text);
         return std::string(PStringView(text));
     }
     static SInt16 Choice() { return GetPref(gThePreferences, kPrefSearchDictScoringChoice); }
@@ -70,8 +71,8 @@ TEST_F(LetterPointsPopup, ANewSetStartsFromTheCurrentOneAndBecomesTheChoice) {
     EXPECT_EQ(pointsOfB, "2");
     // Right after the three built-in sets: choice 4, shown as item 9.
     EXPECT_EQ(Choice(), 4);
-    ASSERT_NE(gHelpPopupMenuHandle, nullptr);
-    EXPECT_EQ(CountMenuItems(gHelpPopupMenuHandle), 9);
+    ASSERT_NE(gHelpWindowState.popupMenu, nullptr);
+    EXPECT_EQ(CountMenuItems(gHelpWindowState.popupMenu), 9);
     EXPECT_EQ(PopupItem(6), "Letter Game");
     EXPECT_EQ(PopupItem(9), "Mine");
     EXPECT_EQ(GetCharacterValue(4, 'b'), 44);
@@ -105,7 +106,7 @@ TEST_F(LetterPointsPopup, DeletingAUserSetAsksAndStepsTheChoiceBack) {
     ASSERT_TRUE(player.Finished());
     EXPECT_EQ(Choice(), 3);
     EXPECT_TRUE(LoadLetterPointSets().empty());
-    EXPECT_EQ(CountMenuItems(gHelpPopupMenuHandle), 8);
+    EXPECT_EQ(CountMenuItems(gHelpWindowState.popupMenu), 8);
     // A built-in set is neither edited nor deleted.
     ProcessSearchDictHelpPopupButton(kDeletePointsItem);
     EXPECT_EQ(Choice(), 3);

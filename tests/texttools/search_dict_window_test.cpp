@@ -4,6 +4,7 @@
 // script searched as a multiple selection.
 #include "session/shell_calls.h"
 #include "shell/program_fixture.h"
+#include "texttools/help_window_state.h"
 
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"
@@ -48,7 +49,7 @@ class SearchDictWindow : public ProgramTest {
         ASSERT_NE(gSearchDictWindowState.opened.dialog, nullptr);
     }
     void TearDown() override {
-        if (myHelpWindow) CloseHelpWindow(0);
+        if (gHelpWindowState.opened.window) CloseHelpWindow(0);
         if (gSearchDictWindowState.opened.window) CloseSearchDictWindow(0);
         ProgramTest::TearDown();
     }
@@ -93,7 +94,7 @@ TEST_F(SearchDictWindow, ASearchFillsTheStripAndTheListingShowsBlankLettersInCol
 
     Press(kSearchDictShowFoundItem);
     EXPECT_EQ(gSearchDictWindowState.showWhat, kShowFoundWords);
-    ASSERT_NE(myHelpWindow, nullptr);
+    ASSERT_NE(gHelpWindowState.opened.window, nullptr);
     EXPECT_EQ(Listed(), "cat act tac at a arc car ");
     EXPECT_TRUE(Black(0));
     EXPECT_FALSE(Black(2)); // the t of "cat" came from the blank
@@ -116,7 +117,7 @@ TEST_F(SearchDictWindow, ASearchFillsTheStripAndTheListingShowsBlankLettersInCol
 
     // The show button again closes the listing.
     Press(kSearchDictShowFoundItem);
-    EXPECT_EQ(myHelpWindow, nullptr);
+    EXPECT_EQ(gHelpWindowState.opened.window, nullptr);
     EXPECT_EQ(gSearchDictWindowState.showWhat, kShowNothing);
     // The list shows and hides in turn.
     Press(kSearchDictShowListItem);
@@ -124,7 +125,7 @@ TEST_F(SearchDictWindow, ASearchFillsTheStripAndTheListingShowsBlankLettersInCol
     EXPECT_EQ(Listed().substr(0, 8), "cat act ");
     EXPECT_TRUE(Black(0)); // the list's own words; the user's would follow in their colour
     Press(kSearchDictShowListItem);
-    EXPECT_EQ(myHelpWindow, nullptr);
+    EXPECT_EQ(gHelpWindowState.opened.window, nullptr);
     EXPECT_EQ(gSearchDictWindowState.showWhat, kShowNothing);
     EXPECT_TRUE(Press(kSearchDictCloseItem));
 }

@@ -13,6 +13,7 @@
 #include "texttools/find_replace.h"
 #include "texttools/fuzzy_search.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/spelling_window.h"
@@ -245,7 +246,7 @@ class SpellingForm : public SpellCheck {
   protected:
     void TearDown() override {
         CloseFindReplaceWindow(0);
-        if (myHelpWindow) CloseHelpWindow(0);
+        if (gHelpWindowState.opened.window) CloseHelpWindow(0);
         SpellCheck::TearDown();
     }
     static void Open(const std::string& script) {
@@ -355,7 +356,7 @@ TEST_F(SpellingForm, IgnoredWordsAreListedInTheHelpWindowAndRemovedFromThere) {
     Press(kSpellIgnoreItem);
     EXPECT_EQ(Title(kFindReplaceResultItem), "No misspelt words found.");
     Press(kSpellShowIgnoredItem);
-    ASSERT_NE(myHelpWindow, nullptr);
+    ASSERT_NE(gHelpWindowState.opened.window, nullptr);
     EXPECT_EQ(gSearchDictWindowState.showWhat, 4);
     EXPECT_EQ(HelpText(), "blip zorp ");
     WESetSelection(1, 2, kWESelectSet, HelpWEHandle); // inside "blip"

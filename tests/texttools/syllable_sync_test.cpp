@@ -36,6 +36,7 @@
 #include "support/prompter_text.h"
 #include "textengine/text_engine.h"
 #include "texttools/syllable_sync.h"
+#include "texttools/syllable_sync_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ class SyllableSync : public ProgramTest {
     }
     void Open() {
         OpenSyllableSyncWindow();
-        ASSERT_NE(mySyllableSyncWindow, nullptr);
+        ASSERT_NE(gSyllableSyncWindowState.opened.window, nullptr);
         ASSERT_EQ(gTotalSyllables, 5);
     }
     static void SetTimes(const std::vector<SInt32>& ticks) {
@@ -79,7 +80,7 @@ class SyllableSync : public ProgramTest {
     static void Press(SInt16 item, UInt16 modifiers = 0) {
         EventRecord event;
         event.modifiers = modifiers;
-        MouseInSyllableSyncWindow(event, gSylSyncDialog, Point{0, 0}, item);
+        MouseInSyllableSyncWindow(event, gSyllableSyncWindowState.opened.dialog, Point{0, 0}, item);
     }
     static PlatformEvent Space(UInt32 when) {
         PlatformEvent key;
@@ -176,16 +177,16 @@ TEST_F(SyllableSync, OpeningEntersScrollModeAndClosingGivesBackLoopingAndTheHigh
     EXPECT_EQ(GetPref(gThePreferences, kPrefMusicLoops), 0);
     // Never placed before, it opens centred on the screen, clear of its corner and the menu titles.
     Rect bounds{};
-    GetWindowBounds(mySyllableSyncWindow, kWindowContentRgn, &bounds);
+    GetWindowBounds(gSyllableSyncWindowState.opened.window, kWindowContentRgn, &bounds);
     const Rect screen = GetAvailableBounds(GetMainDevice());
     EXPECT_NEAR((bounds.left + bounds.right) / 2, (screen.left + screen.right) / 2, 2);
     EXPECT_NEAR((bounds.top + bounds.bottom) / 2, (screen.top + screen.bottom) / 2, 40);
-    WindowPtr window = mySyllableSyncWindow;
+    WindowPtr window = gSyllableSyncWindowState.opened.window;
     OpenSyllableSyncWindow();
-    EXPECT_EQ(mySyllableSyncWindow, window);
+    EXPECT_EQ(gSyllableSyncWindowState.opened.window, window);
     Press(kSylCloseItem);
-    EXPECT_EQ(mySyllableSyncWindow, nullptr);
-    EXPECT_EQ(gSylSyncDialog, nullptr);
+    EXPECT_EQ(gSyllableSyncWindowState.opened.window, nullptr);
+    EXPECT_EQ(gSyllableSyncWindowState.opened.dialog, nullptr);
     EXPECT_NE(gScrollOn, kScrollOn);
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), kHighlightBall);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLoopingText), 1);
@@ -196,15 +197,15 @@ TEST_F(SyllableSync, OpeningEntersScrollModeAndClosingGivesBackLoopingAndTheHigh
 TEST_F(SyllableSync, LeavingScrollModeClosesTheWindow) {
     Open();
     StopScroll();
-    EXPECT_EQ(mySyllableSyncWindow, nullptr);
-    EXPECT_EQ(gSylSyncDialog, nullptr);
+    EXPECT_EQ(gSyllableSyncWindowState.opened.window, nullptr);
+    EXPECT_EQ(gSyllableSyncWindowState.opened.dialog, nullptr);
 }
 
 TEST_F(SyllableSync, AScriptWithoutSyllablesIsRefusedWithAMessageAndNothingChanges) {
     UseScript("");
     SetPref(gThePreferences, kPrefHighlightKind, kHighlightBall);
     OpenSyllableSyncWindow();
-    EXPECT_EQ(mySyllableSyncWindow, nullptr);
+    EXPECT_EQ(gSyllableSyncWindowState.opened.window, nullptr);
     EXPECT_NE(gScrollOn, kScrollOn);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), kHighlightBall);
@@ -315,15 +316,15 @@ TEST_F(SyllableSync, NudgesMoveTheSelectedTimesByTheStepAndTheFollowersByTheGap)
         SetTimes(c.before);
         gSyllableArrayCustom = false;
         gDontQuitWithoutSaving = false;
-        gSylWhichSyl1 = c.first;
-        gSylWhichSyl2 = c.last;
+        gSyllableSyncWindowState.whichSyl1 = c.first;
+        gSyllableSyncWindowState.whichSyl2 = c.last;
         Press(c.item, c.modifiers);
         EXPECT_EQ(Times(), c.after);
         const bool moved = c.after != c.before;
         EXPECT_EQ(gSyllableArrayCustom, moved) << "nudged times are the script's own";
         EXPECT_EQ(gDontQuitWithoutSaving, moved);
-        EXPECT_EQ(gSylWhichSyl1, c.first);
-        EXPECT_EQ(gSylWhichSyl2, c.last);
+        EXPECT_EQ(gSyllableSyncWindowState.whichSyl1, c.first);
+        EXPECT_EQ(gSyllableSyncWindowState.whichSyl2, c.last);
     }
 }
 
@@ -336,7 +337,7 @@ TEST_F(SyllableSync, NudgedTimesOfAnUntouchedScriptAreSavedWithIt) {
     ASSERT_FALSE(gDontQuitWithoutSaving);
     std::vector<SInt32> nudged = Times();
     nudged[4] += 600;
-    gSylWhichSyl1 = gSylWhichSyl2 = 4;
+    gSyllableSyncWindowState.whichSyl1 = gSyllableSyncWindowState.whichSyl2 = 4;
     Press(kSylLaterItem, cmdKey);
     ASSERT_EQ(Times(), nudged);
     EXPECT_TRUE(gDontQuitWithoutSaving) << "the script is not closed without asking";
@@ -374,31 +375,33 @@ TEST_F(SyllableSync, TheArrowsMoveTheSelectionWithinTheScript) {
         {kSylLinesForwardItem, 0, 2, 3, 0, 4},
     };
     for (const auto& c : cases) {
-        gSylWhichSyl1 = c.first;
-        gSylWhichSyl2 = c.last;
+        gSyllableSyncWindowState.whichSyl1 = c.first;
+        gSyllableSyncWindowState.whichSyl2 = c.last;
         Press(c.item, c.modifiers);
-        EXPECT_EQ(gSylWhichSyl1, c.newFirst) << "item " << c.item << " from " << c.first << "-" << c.last;
-        EXPECT_EQ(gSylWhichSyl2, c.newLast) << "item " << c.item << " from " << c.first << "-" << c.last;
+        EXPECT_EQ(gSyllableSyncWindowState.whichSyl1, c.newFirst)
+            << "item " << c.item << " from " << c.first << "-" << c.last;
+        EXPECT_EQ(gSyllableSyncWindowState.whichSyl2, c.newLast)
+            << "item " << c.item << " from " << c.first << "-" << c.last;
     }
 }
 
 TEST_F(SyllableSync, JoiningKeepsTheSelectionWithinTheSyllablesLeft) {
     Open();
     gSyllableArrayCustom = false;
-    gSylWhichSyl1 = 3;
-    gSylWhichSyl2 = 4;
+    gSyllableSyncWindowState.whichSyl1 = 3;
+    gSyllableSyncWindowState.whichSyl2 = 4;
     Press(kSylJoinItem);
     EXPECT_EQ(gTotalSyllables, 3);
     EXPECT_TRUE(gSyllableArrayCustom);
-    EXPECT_EQ(gSylWhichSyl1, 2);
-    EXPECT_EQ(gSylWhichSyl2, 2);
+    EXPECT_EQ(gSyllableSyncWindowState.whichSyl1, 2);
+    EXPECT_EQ(gSyllableSyncWindowState.whichSyl2, 2);
     // Joining everything leaves one syllable, never none.
-    gSylWhichSyl1 = 0;
-    gSylWhichSyl2 = 2;
+    gSyllableSyncWindowState.whichSyl1 = 0;
+    gSyllableSyncWindowState.whichSyl2 = 2;
     Press(kSylJoinItem);
     EXPECT_EQ(gTotalSyllables, 1);
-    EXPECT_EQ(gSylWhichSyl1, 0);
-    EXPECT_EQ(gSylWhichSyl2, 0);
+    EXPECT_EQ(gSyllableSyncWindowState.whichSyl1, 0);
+    EXPECT_EQ(gSyllableSyncWindowState.whichSyl2, 0);
 }
 
 TEST_F(SyllableSync, SplittingMakesASyllableAtEachSelectedOffset) {
@@ -430,7 +433,7 @@ TEST_F(SyllableSync, TheCountdownRunsFromTheTimerAndStartsTheMusicOnce) {
     gTheMusic = GetTheMusic("song.wav", "/music", "", nullptr, nullptr);
     ASSERT_NE(gTheMusic, nullptr);
     SetTimes({150, 200, 250, 300, 350});
-    gSylWhichSyl1 = gSylWhichSyl2 = 0;
+    gSyllableSyncWindowState.whichSyl1 = gSyllableSyncWindowState.whichSyl2 = 0;
     Press(kSylRecordSelectionItem);
     EXPECT_EQ(SylCountdownSecondsLeft(), 5) << "the click returns at once";
     EXPECT_FALSE(gRecordingTaps);
@@ -447,7 +450,8 @@ TEST_F(SyllableSync, TheCountdownRunsFromTheTimerAndStartsTheMusicOnce) {
     EXPECT_EQ(SylCountdownSecondsLeft(), 0);
     EXPECT_TRUE(gRecordingTaps);
     EXPECT_EQ(gSylWaitingForThisTap, 0);
-    EXPECT_EQ(gSylStopThisOffset, SyllableArrayAccessor(mySyllableArray, 0, kSyllableEnd, myWordLineArray));
+    EXPECT_EQ(gSyllableSyncWindowState.stopThisOffset,
+              SyllableArrayAccessor(mySyllableArray, 0, kSyllableEnd, myWordLineArray));
     EXPECT_TRUE(gSyllableArrayCustom);
 }
 
@@ -592,7 +596,7 @@ TEST_F(SyllableSync, PlayingFromTheStartPutsTheMusicAtTheTextsTime) {
     EXPECT_NEAR(GetMediaTime(gTheMusic) / gMusicTimePerTick, atCue, 1);
     EXPECT_LE(atCue, 600);
     // The selection plays from its first syllable's time.
-    gSylWhichSyl1 = gSylWhichSyl2 = 3;
+    gSyllableSyncWindowState.whichSyl1 = gSyllableSyncWindowState.whichSyl2 = 3;
     Press(kSylPlaySelectionItem);
     EXPECT_NEAR(GetMediaTime(gTheMusic) / gMusicTimePerTick, 780, 30);
 }
@@ -653,7 +657,7 @@ TEST_F(SyllableSync, TheStepsDrawNothingIntoTheSyncWindow) {
     const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
     UseScript(script);
     Open();
-    CGrafPtr window = GetWindowPort(mySyllableSyncWindow);
+    CGrafPtr window = GetWindowPort(gSyllableSyncWindowState.opened.window);
     Rect bounds{};
     GetPortBounds(window, &bounds);
     UpdateSyllableSyncWindow();
@@ -672,7 +676,7 @@ TEST_F(SyllableSync, TheStepsDrawNothingIntoTheSyncWindow) {
 // update.
 TEST_F(SyllableSync, NothingIsDrawnInTheWindowsCorner) {
     Open();
-    CGrafPtr window = GetWindowPort(mySyllableSyncWindow);
+    CGrafPtr window = GetWindowPort(gSyllableSyncWindowState.opened.window);
     for (int pass = 0; pass < 2; ++pass) {
         const UInt32 background = GetPortPixel(window, 380, 2);
         int stray = 0;
@@ -750,7 +754,7 @@ TEST_P(TappedColour, ATappedSyllableLosesItsColourOnScreenWhileTheTextStandsStil
     const int waiting = RedPixelsShown() - others;
     ASSERT_GT(waiting, 20) << "the five syllables await their taps in red";
     // The key comes while the sync window is in front, its port current.
-    SetPort(GetWindowPort(mySyllableSyncWindow));
+    SetPort(GetWindowPort(gSyllableSyncWindowState.opened.window));
     ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
     const int afterOne = RedPixelsShown() - others;
     EXPECT_LT(afterOne, waiting) << "the tapped syllable is drawn in the text colour at once";
@@ -825,7 +829,8 @@ TEST_F(SyllableSync, TheBackgroundMovieStaysBehindTheTextWhilePlaying) {
     UpdateScrollWindow();
     const int words = TextPixelsShown();
     ASSERT_GT(words, 50) << "the words show over the movie";
-    const CGrafPtr current[] = {window, GetWindowPort(mySyllableSyncWindow), gOffscreenScrollWindow};
+    const CGrafPtr current[] = {window, GetWindowPort(gSyllableSyncWindowState.opened.window),
+                                gOffscreenScrollWindow};
     int redInText = 0, redOnWindow = 0;
     for (int tick = 0; tick < 120; ++tick) {
         // The movie's new frame: all red.

@@ -10,6 +10,7 @@
 #include "session/commands.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
+#include "texttools/help_window_state.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
@@ -31,7 +32,7 @@ class WordListListing : public ProgramTest {
         ASSERT_TRUE(LoadSpellingList("Spelling.txt"));
     }
     void TearDown() override {
-        if (myHelpWindow) CloseHelpWindow(0);
+        if (gHelpWindowState.opened.window) CloseHelpWindow(0);
         ProgramTest::TearDown();
     }
     static std::string Listed() {
@@ -48,12 +49,12 @@ class WordListListing : public ProgramTest {
 
 TEST_F(WordListListing, TheUserWordsShowInTheirColourAndPastedWordsJoinThem) {
     OpenAndDisplayDictionary(1);
-    ASSERT_NE(myHelpWindow, nullptr);
+    ASSERT_NE(gHelpWindowState.opened.window, nullptr);
     EXPECT_EQ(gSearchDictWindowState.showWhat, 1);
     EXPECT_EQ(Listed(), "apple pear kiwi");
     EXPECT_EQ(ColourAt(2).green, 0);
     EXPECT_EQ(ColourAt(12).green, 0xFFFF);
-    SelectWindow(myHelpWindow);
+    SelectWindow(gHelpWindowState.opened.window);
     SetClipboardText("fig, apple fig");
     EXPECT_TRUE(PasteWordsIntoDictionary(1));
     EXPECT_EQ(Listed(), "apple pear kiwi fig");

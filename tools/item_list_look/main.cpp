@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
          {4, 41, 126, 160, 170, 238, 295, 324, 341, 354, 362, 439, 452, 568, 689, 744},
          &gFormatPaletteState.opened.window},
         {"mandala", kSpirographWindowReference, 207, 214, {}, &gMandalaEditorState.opened.window},
-        {"overlay", kOverlayWindowReference, 220, 220, {}, &myOverlayWindow},
+        {"overlay", kOverlayWindowReference, 220, 220, {}, &gOverlayEditorState.opened.window},
     };
     const Look* look = nullptr;
     for (const Look& l : looks)

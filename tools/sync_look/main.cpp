@@ -56,11 +56,11 @@ void FillWithPicture() {
 
 void PrintItems() {
     Rect content{};
-    GetWindowBounds(mySyllableSyncWindow, kWindowContentRgn, &content);
+    GetWindowBounds(gSyllableSyncWindowState.opened.window, kWindowContentRgn, &content);
     for (SInt16 item : {kSylStopItem, kSylPlaySelectionItem, kSylPlayAllItem, kSylRecordAllItem}) {
-        MyControlItem* record = ControlFromItemNum(gSylSyncDialog, item);
+        MyControlItem* record = ControlFromItemNum(gSyllableSyncWindowState.opened.dialog, item);
         if (!record) continue;
-        const Rect hit = MyControlHitRect(gSylSyncDialog, record);
+        const Rect hit = MyControlHitRect(gSyllableSyncWindowState.opened.dialog, record);
         std::printf("item %d %d %d\n", item, content.left + (hit.left + hit.right) / 2,
                     content.top + (hit.top + hit.bottom) / 2);
     }
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
         gTheMusic = GetTheMusic(name, folder, "", nullptr, nullptr);
     }
     OpenSyllableSyncWindow();
-    if (!mySyllableSyncWindow) return 1;
+    if (!gSyllableSyncWindowState.opened.window) return 1;
     PrintItems();
     std::printf("ready\n");
     std::fflush(stdout);
