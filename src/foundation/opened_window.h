@@ -5,6 +5,13 @@
 
 struct MyDialogRec;
 
+// The window and the screen it is on, null while it is closed: the code that opens the window closes it, so
+// a reset of the window's record leaves them.
+struct OpenedWindow {
+    WindowPtr window = nullptr;
+    GDHandle device = nullptr;
+};
+
 // The window, the screen it is on and the records of its controls, null while it is closed: the code that
 // opens the window closes them, so a reset of the window's record leaves them.
 struct OpenedDialogWindow {

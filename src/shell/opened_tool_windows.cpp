@@ -102,8 +102,8 @@ bool WordColumns(int* from, int* to) {
 
 // Whether the edit window is the document the user works in and stands shown.
 bool EditWindowInFront() {
-    return myEditWindow && gDocumentInFront == myEditWindow && IsWindowVisible(myEditWindow) &&
-           myScrollWindow;
+    return gEditWindowState.opened.window && gDocumentInFront == gEditWindowState.opened.window &&
+           IsWindowVisible(gEditWindowState.opened.window) && myScrollWindow;
 }
 
 // The selected words of the prompter's script where they show on the screen (global coordinates): from the
@@ -265,7 +265,7 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         if (WindowPtr window = ShownWindow(shown[n])) opened.push_back(window);
     if (opened.empty()) return;
     // The edit window the user worked in comes back in front of the prompter the menu bar brought forward.
-    if (EditWindowInFront()) SelectWindow(myEditWindow);
+    if (EditWindowInFront()) SelectWindow(gEditWindowState.opened.window);
     const Rect words = PrompterWordsOnScreen();
     const Rect fromCue = PrompterWordsFromCueOnScreen();
     const Rect selected = SelectionOnScreen();
@@ -277,7 +277,8 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         // The edit window, a second view of the script, may be made smaller to stand clear of the talent's
         // lines, and so may the scroll monitor, the operator's view of the same lines; a tool window keeps
         // the size its contents are laid out for.
-        const bool mayShrink = window == myEditWindow || window == myScrollMonitorWindow;
+        const bool mayShrink =
+            window == gEditWindowState.opened.window || window == gScrollMonitorState.opened.window;
         Rect chosen = FrameClearOfLines(frame, others, area, words, fromCue, cueLine, mayShrink,
                                         window == myColorChartWindow, GetWindowFrameMargins(window).top);
         // While the script is edited, a window opens over neither the words selected in it nor another tool
@@ -314,7 +315,7 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
 }
 
 void NoteDocumentActivated(WindowPtr window) {
-    if (!window || (window != myScrollWindow && window != myEditWindow)) return;
+    if (!window || (window != myScrollWindow && window != gEditWindowState.opened.window)) return;
     if (window == myScrollWindow) {
         Point mouse{};
         GetGlobalMouse(&mouse);
@@ -324,5 +325,6 @@ void NoteDocumentActivated(WindowPtr window) {
 }
 
 void NoteDocumentBroughtForward(WindowPtr window) {
-    if (window && (window == myScrollWindow || window == myEditWindow)) gDocumentInFront = window;
+    if (window && (window == myScrollWindow || window == gEditWindowState.opened.window))
+        gDocumentInFront = window;
 }
