@@ -109,8 +109,8 @@ void HideBackground(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const bool on = Wanted(p, GetPref(gThePreferences, kPrefHideBackground) != 0);
     ChangePref(PrefChange::kByMacro, kPrefHideBackground, on ? 1 : 0);
-    if (!on && myHideWindow) CloseHideBackgroundWindow();
-    if (on && !myHideWindow) OpenHideBackgroundWindow();
+    if (!on && gHideWindowState.opened.window) CloseHideBackgroundWindow();
+    if (on && !gHideWindowState.opened.window) OpenHideBackgroundWindow();
 }
 
 // Highlight: the old highlight is taken away before the kind changes, the new one drawn after.

@@ -329,20 +329,20 @@ void PlacePicture(const MacroSlots& p) {
 // Nonverbal's action 4: the window is sized to P2 x P3 where it stands. At its display place that size is
 // kept as the display place's size (the width the text is shown at); elsewhere as its own rectangle.
 void PlaceNonverbal(const MacroSlots& p) {
-    if (!myNonverbalWindow || !p.Given(1) || !p.Given(2)) return;
+    if (!gNonverbalWindowState.opened.window || !p.Given(1) || !p.Given(2)) return;
     const SInt32 width = std::clamp<SInt32>(p.Number(1), 1, 32000);
     const SInt32 height = std::clamp<SInt32>(p.Number(2), 1, 32000);
     Rect r{};
-    GetWindowRect(myNonverbalWindow, &r);
+    GetWindowRect(gNonverbalWindowState.opened.window, &r);
     r.right = SInt16(std::min<SInt32>(r.left + width, 32000));
     r.bottom = SInt16(std::min<SInt32>(r.top + height, 32000));
-    const bool atDisplayPlace = !gNonverbalHasntMoved;
+    const bool atDisplayPlace = !gNonverbalWindowState.hasntMoved;
     SetWindowPlace(gPositionPreferences, atDisplayPlace ? kPlaceNonverbalMoved : kPlaceNonverbal, r);
     MarkPlacesChanged();
     if (atDisplayPlace)
         MoveNonverbalToDisplayPosition(true);
     else
-        PutWindowAt(myNonverbalWindow, r);
+        PutWindowAt(gNonverbalWindowState.opened.window, r);
 }
 
 // Nonverbal.
@@ -350,24 +350,25 @@ void Nonverbal(const MacroSlots& p) {
     if (!p.Given(0)) return;
     switch (p.Number(0)) {
     case 0:
-        if (!myNonverbalWindow) OpenNonverbalWindow();
+        if (!gNonverbalWindowState.opened.window) OpenNonverbalWindow();
         return;
     case 1:
-        if (myNonverbalWindow) CloseNonverbalWindow();
+        if (gNonverbalWindowState.opened.window) CloseNonverbalWindow();
         return;
     case 2:
-        if (!myNonverbalWindow) return;
+        if (!gNonverbalWindowState.opened.window) return;
         MoveNonverbalToDisplayPosition(true);
-        SelectWindow(myNonverbalWindow);
+        SelectWindow(gNonverbalWindowState.opened.window);
         return;
     case 3:
-        if (myNonverbalWindow && p.Given(3)) AddNonverbalText(p.Text(3), SInt32(std::strlen(p.Text(3))));
+        if (gNonverbalWindowState.opened.window && p.Given(3))
+            AddNonverbalText(p.Text(3), SInt32(std::strlen(p.Text(3))));
         return;
     case 4:
         PlaceNonverbal(p);
         return;
     case 5:
-        if (myNonverbalWindow) HideWindow(myNonverbalWindow);
+        if (gNonverbalWindowState.opened.window) HideWindow(gNonverbalWindowState.opened.window);
         return;
     default:
         return;
@@ -381,20 +382,20 @@ void MacroRaisesPrompter() {
 }
 
 void MacroOpensEditWindow() {
-    if (myEditWindow) return Raise(myEditWindow);
+    if (gEditWindowState.opened.window) return Raise(gEditWindowState.opened.window);
     ChangePref(kPrefSeparateEditWindow, 1);
     // Opening fills it.
     OpenTextEditWindow();
 }
 
 void MacroOpensBookmarks() {
-    if (myBookmarkWindow) return Raise(myBookmarkWindow);
+    if (gBookmarkListWindowState.opened.window) return Raise(gBookmarkListWindowState.opened.window);
     ChangePref(PrefChange::kByMacro, kPrefBookmarkWindowOpen, 1);
     OpenBookmarkWindow();
 }
 
 void MacroOpensScrollMonitor() {
-    if (myScrollMonitorWindow) return Raise(myScrollMonitorWindow);
+    if (gScrollMonitorState.opened.window) return Raise(gScrollMonitorState.opened.window);
     ChangePref(PrefChange::kByMacro, kPrefUseScrollMonitor, 1);
     OpenScrollMonitorWindow();
     PutScrollMonitorTextInBox();

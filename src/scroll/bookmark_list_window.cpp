@@ -42,12 +42,12 @@ struct StripButton {
     SInt16 title, otherTitle; // otherTitle 0 when the button keeps one title
 };
 const StripButton kStripButtons[] = {
-    {&gBookmarkGotoRect, kGotoTitle, 0},
-    {&gBookmarkFillinRect, kFillinTitle, 0},
-    {&gBookmarkRemoveRect, kRemoveTitle, 0},
-    {&gBookmarkSortRect, kSortTitle, 0},
-    {&gBookmarkNamesRect, kNamesTitle, SInt16(kNamesTitle + 1)},
-    {&gBookmarkRenameRect, kRenameTitle, 0},
+    {&gBookmarkListWindowState.gotoRect, kGotoTitle, 0},
+    {&gBookmarkListWindowState.fillinRect, kFillinTitle, 0},
+    {&gBookmarkListWindowState.removeRect, kRemoveTitle, 0},
+    {&gBookmarkListWindowState.sortRect, kSortTitle, 0},
+    {&gBookmarkListWindowState.namesRect, kNamesTitle, SInt16(kNamesTitle + 1)},
+    {&gBookmarkListWindowState.renameRect, kRenameTitle, 0},
 };
 constexpr SInt16 kNarrowestButton = 46, kButtonGap = 2, kTitleRoom = 12;
 
@@ -64,7 +64,8 @@ class InBookmarkWindow {
   public:
     InBookmarkWindow() : saved_(GetPortReference()) { SetPortByReference(kBookmarkWindowReference); }
     ~InBookmarkWindow() {
-        if (myBookmarkWindow) QDFlushPortBuffer(GetWindowPort(myBookmarkWindow), nullptr);
+        if (gBookmarkListWindowState.opened.window)
+            QDFlushPortBuffer(GetWindowPort(gBookmarkListWindowState.opened.window), nullptr);
         SetPortByReference(saved_);
     }
     InBookmarkWindow(const InBookmarkWindow&) = delete;
@@ -77,7 +78,7 @@ class InBookmarkWindow {
 // What a button's title needs in the buttons' font, measured in the window; 0 without the window, when
 // the narrowest widths stand.
 SInt16 TitleWidth(SInt16 title) {
-    if (!myBookmarkWindow || title == 0) return 0;
+    if (!gBookmarkListWindowState.opened.window || title == 0) return 0;
     Str255 text;
     GetOrvalisString(kBookmarkButtonTitles, title, text);
     InBookmarkWindow port;
@@ -85,20 +86,24 @@ SInt16 TitleWidth(SInt16 title) {
 }
 
 void ComputeMetrics() {
-    gBookmarkSingleSpace = BookmarkListHandle ? LGetCellSize(BookmarkListHandle).v : SInt16(0);
-    gBookmarkListHeight = SInt32(gBookmarkSingleSpace) * gNumBookmarks;
+    gBookmarkListWindowState.singleSpace =
+        gBookmarkListWindowState.list ? LGetCellSize(gBookmarkListWindowState.list).v : SInt16(0);
+    gBookmarkListWindowState.listHeight = SInt32(gBookmarkListWindowState.singleSpace) * gNumBookmarks;
     Rect content{};
-    if (myBookmarkWindow) GetPortBounds(GetWindowPort(myBookmarkWindow), &content);
-    gBookmarkWindowHeight = SInt16(content.bottom - content.top);
-    const SInt16 rectHeight = SInt16(gBookmarkListRect.bottom - gBookmarkListRect.top);
-    gBookmarkExtraHeight = gBookmarkListHeight - rectHeight;
-    gBookmarkPageScrollSize = BookmarkPageStep(gBookmarkListHeight, rectHeight, gBookmarkSingleSpace);
+    if (gBookmarkListWindowState.opened.window)
+        GetPortBounds(GetWindowPort(gBookmarkListWindowState.opened.window), &content);
+    gBookmarkListWindowState.windowHeight = SInt16(content.bottom - content.top);
+    const SInt16 rectHeight =
+        SInt16(gBookmarkListWindowState.listRect.bottom - gBookmarkListWindowState.listRect.top);
+    gBookmarkListWindowState.extraHeight = gBookmarkListWindowState.listHeight - rectHeight;
+    gBookmarkListWindowState.pageScrollSize = BookmarkPageStep(
+        gBookmarkListWindowState.listHeight, rectHeight, gBookmarkListWindowState.singleSpace);
 }
 
 void DrawStrip() {
     const RGBColor back = GetPref(gThePreferences, kPrefBookmarkFormat).backColor;
     RGBBackColor(&back);
-    EraseRect(&gBookmarkExtraRect);
+    EraseRect(&gBookmarkListWindowState.extraRect);
     for (const StripButton& button : kStripButtons) {
         const SInt16 title = button.otherTitle && gBookmarksShowingText ? button.otherTitle : button.title;
         MainUpDownButton(button.rect, kBookmarkButtonTitles, title, 0, kButtonPush);
@@ -113,9 +118,11 @@ SInt16 BookmarkPageStep(SInt32 listHeight, SInt16 rectHeight, SInt16 rowHeight) 
 }
 
 void GetBookmarkRects() {
-    const SInt16 top = gBookmarkListRect.bottom, left = gBookmarkListRect.left;
-    const SInt16 right = SInt16(gBookmarkListRect.right - 15);
-    gBookmarkExtraRect = Rect{top, left, SInt16(top + 17), gBookmarkListRect.right};
+    const SInt16 top = gBookmarkListWindowState.listRect.bottom,
+                 left = gBookmarkListWindowState.listRect.left;
+    const SInt16 right = SInt16(gBookmarkListWindowState.listRect.right - 15);
+    gBookmarkListWindowState.extraRect =
+        Rect{top, left, SInt16(top + 17), gBookmarkListWindowState.listRect.right};
     SInt32 edge = right - kButtonGap;
     for (const StripButton& button : kStripButtons) {
         const SInt32 title = std::max(TitleWidth(button.title), TitleWidth(button.otherTitle));
@@ -123,32 +130,37 @@ void GetBookmarkRects() {
         *button.rect = Rect{SInt16(top + 2), SInt16(edge - width), SInt16(top + 15), SInt16(edge)};
         edge -= width + kButtonGap;
     }
-    gBookmarkOpacityRect = Rect{SInt16(top + 2), SInt16(left + 1), SInt16(top + 15), SInt16(left + 14)};
+    gBookmarkListWindowState.opacityRect =
+        Rect{SInt16(top + 2), SInt16(left + 1), SInt16(top + 15), SInt16(left + 14)};
     // In a narrow window the opacity button gives way to the buttons, moving left of the remove button.
-    if (gBookmarkOpacityRect.right >= gBookmarkRemoveRect.left)
-        OffsetRect(&gBookmarkOpacityRect, SInt16(gBookmarkOpacityRect.left - gBookmarkRemoveRect.right), 0);
+    if (gBookmarkListWindowState.opacityRect.right >= gBookmarkListWindowState.removeRect.left)
+        OffsetRect(
+            &gBookmarkListWindowState.opacityRect,
+            SInt16(gBookmarkListWindowState.opacityRect.left - gBookmarkListWindowState.removeRect.right), 0);
 }
 
 void CreateBookmarkList() {
-    if (!myBookmarkWindow) return;
-    if (BookmarkListHandle) LDispose(BookmarkListHandle);
-    BookmarkListHandle = nullptr;
-    GetPortBounds(GetWindowPort(myBookmarkWindow), &gBookmarkListRect);
-    gBookmarkListRect.bottom = SInt16(gBookmarkListRect.bottom - kBookmarkStripHeight);
+    if (!gBookmarkListWindowState.opened.window) return;
+    if (gBookmarkListWindowState.list) LDispose(gBookmarkListWindowState.list);
+    gBookmarkListWindowState.list = nullptr;
+    GetPortBounds(GetWindowPort(gBookmarkListWindowState.opened.window), &gBookmarkListWindowState.listRect);
+    gBookmarkListWindowState.listRect.bottom =
+        SInt16(gBookmarkListWindowState.listRect.bottom - kBookmarkStripHeight);
     const TextStyle style = ListStyle();
-    BookmarkListHandle = NewV1List(0, &gBookmarkListRect, GetWindowPort(myBookmarkWindow), &style);
-    if (BookmarkListHandle) LSetSelFlags(lOnlyOne | lNoNilHilite, BookmarkListHandle);
+    gBookmarkListWindowState.list = NewV1List(0, &gBookmarkListWindowState.listRect,
+                                              GetWindowPort(gBookmarkListWindowState.opened.window), &style);
+    if (gBookmarkListWindowState.list) LSetSelFlags(lOnlyOne | lNoNilHilite, gBookmarkListWindowState.list);
     GetBookmarkRects();
 }
 
 void SetBookmarkListText(SInt16 slot) {
-    if (!BookmarkListHandle) return;
+    if (!gBookmarkListWindowState.list) return;
     // Slots came or went (or the caller asks for every row, slot -1): the list is made again.
-    if (slot < 0 || LCountRows(BookmarkListHandle) != std::min<SInt32>(gNumBookmarks, 0x7FFF)) {
+    if (slot < 0 || LCountRows(gBookmarkListWindowState.list) != std::min<SInt32>(gNumBookmarks, 0x7FFF)) {
         PutBookmarksInList();
         return;
     }
-    if (slot >= LCountRows(BookmarkListHandle)) return;
+    if (slot >= LCountRows(gBookmarkListWindowState.list)) return;
     const SInt32 offset = GetBookmarkOffset(slot);
     Str255 text;
     if (offset < 0) {
@@ -161,52 +173,52 @@ void SetBookmarkListText(SInt16 slot) {
         CopyPString(name, text, sizeof text);
     }
     const TextStyle style = ListStyle();
-    SetListFont(LGetPort(BookmarkListHandle), &style);
-    SetListRow(text, slot, 0, BookmarkListHandle);
+    SetListFont(LGetPort(gBookmarkListWindowState.list), &style);
+    SetListRow(text, slot, 0, gBookmarkListWindowState.list);
     RestoreFont();
 }
 
 SInt16 PutBookmarksInList() {
-    if (!BookmarkListHandle) return 0;
+    if (!gBookmarkListWindowState.list) return 0;
     InBookmarkWindow port;
     const TextStyle style = ListStyle();
-    SetListFont(LGetPort(BookmarkListHandle), &style);
-    gBookmarkCurrentPos = 0;
-    LSetDrawingMode(false, BookmarkListHandle);
-    LDelRow(0, 0, BookmarkListHandle);
+    SetListFont(LGetPort(gBookmarkListWindowState.list), &style);
+    gBookmarkListWindowState.currentPos = 0;
+    LSetDrawingMode(false, gBookmarkListWindowState.list);
+    LDelRow(0, 0, gBookmarkListWindowState.list);
     if (gNumBookmarks <= 0) {
         ComputeMetrics();
-        LSetDrawingMode(true, BookmarkListHandle);
-        LUpdate(BookmarkListHandle);
+        LSetDrawingMode(true, gBookmarkListWindowState.list);
+        LUpdate(gBookmarkListWindowState.list);
         RestoreFont();
         return 0;
     }
     const SInt16 rows = SInt16(std::min<SInt32>(gNumBookmarks, 0x7FFF));
-    LAddRow(rows, 0, BookmarkListHandle);
+    LAddRow(rows, 0, gBookmarkListWindowState.list);
     for (SInt16 slot = 0; slot < rows; ++slot)
         SetBookmarkListText(slot);
     ComputeMetrics();
     GetCurrentBookmarksPos();
-    LSetDrawingMode(true, BookmarkListHandle);
-    LUpdate(BookmarkListHandle);
+    LSetDrawingMode(true, gBookmarkListWindowState.list);
+    LUpdate(gBookmarkListWindowState.list);
     RestoreFont();
     return 1;
 }
 
 void SelectBookmark(SInt16 slot) {
-    if (!BookmarkListHandle) return;
+    if (!gBookmarkListWindowState.list) return;
     Cell cell{0, 0};
-    while (LGetSelect(true, &cell, BookmarkListHandle)) {
-        LSetSelect(false, cell, BookmarkListHandle);
+    while (LGetSelect(true, &cell, gBookmarkListWindowState.list)) {
+        LSetSelect(false, cell, gBookmarkListWindowState.list);
         ++cell.v;
     }
-    if (slot < 0 || slot >= LCountRows(BookmarkListHandle)) return;
-    LSetSelect(true, Cell{slot, 0}, BookmarkListHandle);
+    if (slot < 0 || slot >= LCountRows(gBookmarkListWindowState.list)) return;
+    LSetSelect(true, Cell{slot, 0}, gBookmarkListWindowState.list);
     // Into view: scroll so that the row is the top one when above, or the bottom one when below.
-    const Point cellSize = LGetCellSize(BookmarkListHandle);
-    const Rect view = LGetView(BookmarkListHandle);
+    const Point cellSize = LGetCellSize(gBookmarkListWindowState.list);
+    const Rect view = LGetView(gBookmarkListWindowState.list);
     const SInt16 visible = cellSize.v > 0 ? SInt16((view.bottom - view.top) / cellSize.v) : SInt16(1);
-    const SInt16 top = LTopRow(BookmarkListHandle);
+    const SInt16 top = LTopRow(gBookmarkListWindowState.list);
     if (slot < top)
         BookmarkScrollThisMuch(SInt16(slot - top));
     else if (slot >= top + visible)
@@ -214,60 +226,61 @@ void SelectBookmark(SInt16 slot) {
 }
 
 void BookmarkScrollThisMuch(SInt16 rows) {
-    if (!BookmarkListHandle) return;
+    if (!gBookmarkListWindowState.list) return;
     InBookmarkWindow port;
     const TextStyle style = ListStyle();
-    SetListFont(LGetPort(BookmarkListHandle), &style);
-    LScroll(rows, BookmarkListHandle);
-    LUpdate(BookmarkListHandle);
+    SetListFont(LGetPort(gBookmarkListWindowState.list), &style);
+    LScroll(rows, gBookmarkListWindowState.list);
+    LUpdate(gBookmarkListWindowState.list);
     RestoreFont();
     GetCurrentBookmarksPos();
 }
 
 void GetCurrentBookmarksPos() {
-    if (!BookmarkListHandle) {
-        gBookmarkCurrentPos = 0;
+    if (!gBookmarkListWindowState.list) {
+        gBookmarkListWindowState.currentPos = 0;
         return;
     }
-    gBookmarkCurrentPos = -SInt32(LTopRow(BookmarkListHandle)) * LGetCellSize(BookmarkListHandle).v;
+    gBookmarkListWindowState.currentPos =
+        -SInt32(LTopRow(gBookmarkListWindowState.list)) * LGetCellSize(gBookmarkListWindowState.list).v;
     ComputeMetrics();
 }
 
 void UpdateBookmarkOpacityButton() {
-    if (!myBookmarkWindow) return;
+    if (!gBookmarkListWindowState.opened.window) return;
     InBookmarkWindow port;
-    EraseRect(&gBookmarkOpacityRect);
-    MainUpDownButton(&gBookmarkOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
-                     SInt16(gBookmarkOpacity <= 99 ? 1 : 0), kButtonPictures);
+    EraseRect(&gBookmarkListWindowState.opacityRect);
+    MainUpDownButton(&gBookmarkListWindowState.opacityRect, kOpacityUpPicture, kOpacityDownPicture,
+                     SInt16(gBookmarkListWindowState.opacity <= 99 ? 1 : 0), kButtonPictures);
 }
 
 void DrawBookmarkWindow() {
-    if (!myBookmarkWindow) return;
-    if (BookmarkListHandle) {
+    if (!gBookmarkListWindowState.opened.window) return;
+    if (gBookmarkListWindowState.list) {
         const TextStyle style = ListStyle();
-        SetListFont(LGetPort(BookmarkListHandle), &style);
-        LUpdate(BookmarkListHandle);
+        SetListFont(LGetPort(gBookmarkListWindowState.list), &style);
+        LUpdate(gBookmarkListWindowState.list);
         RestoreFont();
     }
     DrawStrip();
-    MainUpDownButton(&gBookmarkOpacityRect, kOpacityUpPicture, kOpacityDownPicture,
-                     SInt16(gBookmarkOpacity <= 99 ? 1 : 0), kButtonPictures);
+    MainUpDownButton(&gBookmarkListWindowState.opacityRect, kOpacityUpPicture, kOpacityDownPicture,
+                     SInt16(gBookmarkListWindowState.opacity <= 99 ? 1 : 0), kButtonPictures);
 }
 
 void RedrawBookmarkWindow() {
-    if (!myBookmarkWindow) return;
+    if (!gBookmarkListWindowState.opened.window) return;
     InBookmarkWindow port;
     DrawBookmarkWindow();
 }
 
 void SetBookmarkWindowColor(const RGBColor& color) {
-    if (!BookmarkListHandle || !myBookmarkWindow) return;
+    if (!gBookmarkListWindowState.list || !gBookmarkListWindowState.opened.window) return;
     InBookmarkWindow port;
     RGBBackColor(&color);
     Rect content;
-    GetPortBounds(GetWindowPort(myBookmarkWindow), &content);
+    GetPortBounds(GetWindowPort(gBookmarkListWindowState.opened.window), &content);
     EraseRect(&content);
-    InvalWindowRect(myBookmarkWindow, &content);
+    InvalWindowRect(gBookmarkListWindowState.opened.window, &content);
     CreateBookmarkList();
     PutBookmarksInList();
 }
@@ -302,20 +315,20 @@ void CloseBookmarkWindow(SInt16 alreadyGone) {
 }
 
 void TearDownBookmarkWindow() {
-    if (BookmarkListHandle) LDispose(BookmarkListHandle);
-    BookmarkListHandle = nullptr;
+    if (gBookmarkListWindowState.list) LDispose(gBookmarkListWindowState.list);
+    gBookmarkListWindowState.list = nullptr;
 }
 
 void NewBookmarkWindowSize(SInt16 width, SInt16 height) {
-    if (!myBookmarkWindow) return;
+    if (!gBookmarkListWindowState.opened.window) return;
     InBookmarkWindow port;
     for (const StripButton& button : kStripButtons)
         EraseRect(button.rect);
-    EraseRect(&gBookmarkOpacityRect);
+    EraseRect(&gBookmarkListWindowState.opacityRect);
     // The list is made again at the new size, keeping its top row and selection.
-    const SInt16 top = BookmarkListHandle ? LTopRow(BookmarkListHandle) : SInt16(0);
+    const SInt16 top = gBookmarkListWindowState.list ? LTopRow(gBookmarkListWindowState.list) : SInt16(0);
     SInt16 selected = -1;
-    if (BookmarkListHandle) GetListChoice(&selected, BookmarkListHandle);
+    if (gBookmarkListWindowState.list) GetListChoice(&selected, gBookmarkListWindowState.list);
     (void)width;
     (void)height;
     CreateBookmarkList();
@@ -324,7 +337,7 @@ void NewBookmarkWindowSize(SInt16 width, SInt16 height) {
     if (selected >= 0) SelectBookmark(selected);
     ComputeMetrics();
     Rect content;
-    GetPortBounds(GetWindowPort(myBookmarkWindow), &content);
-    InvalWindowRect(myBookmarkWindow, &content);
+    GetPortBounds(GetWindowPort(gBookmarkListWindowState.opened.window), &content);
+    InvalWindowRect(gBookmarkListWindowState.opened.window, &content);
     gWaitingForUpdate = true;
 }

@@ -7,22 +7,11 @@
 #include "platform/types.h"
 #include "platform/windows.h"
 #include "resource_names.h"
+#include "scroll/bookmark_list_window_state.h"
 
 inline constexpr SInt16 kBookmarkStripHeight = 16; // the button strip under the list
 // Rows showing the text at a bookmark show this many characters.
 inline constexpr SInt16 kBookmarkRowTextLength = 45;
-
-extern ListHandle BookmarkListHandle;
-extern Rect gBookmarkListRect;
-extern Rect gBookmarkExtraRect, gBookmarkGotoRect, gBookmarkFillinRect, gBookmarkRemoveRect,
-    gBookmarkSortRect, gBookmarkNamesRect, gBookmarkRenameRect, gBookmarkOpacityRect;
-extern SInt16 gBookmarkSingleSpace;    // row height, pixels
-extern SInt32 gBookmarkListHeight;     // rows x row height
-extern SInt16 gBookmarkWindowHeight;   // content height
-extern SInt32 gBookmarkExtraHeight;    // list height less the list rectangle's height
-extern SInt32 gBookmarkCurrentPos;     // pixels scrolled: 0 or negative
-extern SInt16 gBookmarkPageScrollSize; // rows per page step
-extern SInt16 gBookmarkOpacity;        // percent
 
 void OpenBookmarkWindow();
 // The bookmark list's own steps in its opening and closing (session/tool_window_opening.h).
@@ -33,7 +22,7 @@ void TearDownBookmarkWindow();
 void CloseBookmarkWindow(SInt16 alreadyGone);
 void NewBookmarkWindowSize(SInt16 width, SInt16 height);
 void CreateBookmarkList();
-// Lays out the button strip under gBookmarkListRect.
+// Lays out the button strip under gBookmarkListWindowState.listRect.
 void GetBookmarkRects();
 // Fills the list with a row per slot; 1 when rows were filled, 0 otherwise.
 SInt16 PutBookmarksInList();

@@ -23,15 +23,15 @@ namespace {
 // The edit window is where the user works when it is in front, or in edit mode while it is open and the
 // prompter is not in front.
 bool EditWindowIsTheTarget() {
-    if (!EditWEHandle || !myEditWindow) return false;
+    if (!EditWEHandle || !gEditWindowState.opened.window) return false;
     const WindowPtr front = FrontNonFloatingWindow();
-    return front == myEditWindow || (gEditOn && front != myScrollWindow);
+    return front == gEditWindowState.opened.window || (gEditOn && front != myScrollWindow);
 }
 
 // Like the place of a new bookmark, except that an empty selection counts as none and gives the cue.
 SInt32 TemporaryPlace() {
     SInt32 start = 0, end = 0;
-    if (EditWindowIsTheTarget() && FrontNonFloatingWindow() == myEditWindow) {
+    if (EditWindowIsTheTarget() && FrontNonFloatingWindow() == gEditWindowState.opened.window) {
         WEGetSelection(&start, &end, 0, EditWEHandle);
         if (start != end) return GetRealEditPosition(start);
     } else if (gEditOn && ScrollWEHandle) {

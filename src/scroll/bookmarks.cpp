@@ -104,7 +104,7 @@ SInt32 CurrentPlace(bool emptySelectionMeansCue) {
     };
     SInt32 start = 0;
     const WindowPtr front = FrontNonFloatingWindow();
-    if (EditWEHandle && myEditWindow && front == myEditWindow) {
+    if (EditWEHandle && gEditWindowState.opened.window && front == gEditWindowState.opened.window) {
         if (selectionStart(EditWEHandle, &start)) return GetRealEditPosition(start);
         return GetScrollAdjustedCharacter();
     }

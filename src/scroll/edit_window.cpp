@@ -100,8 +100,8 @@ void TextWindowBarClick(TextWindow& tw, Point point, ScrollBarGlue glue) {
 // lands where its caret stands and Undo gives back the script, never the view's own few letters. Opened
 // during a show, it shows the line the talent reads, at the cue, rather than the script's top.
 void OpenTextEditWindow() {
-    const bool opening = !myEditWindow;
-    if (!OpenTextWindow(gEditView)) return;
+    const bool opening = !gEditWindowState.opened.window;
+    if (!OpenTextWindow(gEditWindowState.view)) return;
     if (opening) {
         KeepEditWindowBesidePrompter();
         PutEditTextInBox();
@@ -133,10 +133,10 @@ Rect ContentFor(WindowPtr window, const Rect& frame) {
 // them: where the screen has room at its size or a little smaller, else the two share the screen side by
 // side, the prompter narrowed to make room. Both keep their new places, so the next start opens them so.
 void KeepEditWindowBesidePrompter() {
-    if (!myEditWindow || !myScrollWindow || gIsFullScreen || gScrollOn != kScrollOff ||
+    if (!gEditWindowState.opened.window || !myScrollWindow || gIsFullScreen || gScrollOn != kScrollOff ||
         !IsWindowVisible(myScrollWindow))
         return;
-    const Rect prompter = FrameOf(myScrollWindow), edit = FrameOf(myEditWindow);
+    const Rect prompter = FrameOf(myScrollWindow), edit = FrameOf(gEditWindowState.opened.window);
     Rect common{};
     if (!SectRect(&prompter, &edit, &common)) return;
     Rect content{};
@@ -150,9 +150,9 @@ void KeepEditWindowBesidePrompter() {
         NewScrollWindowSize(RectWidth(placed), RectHeight(placed));
     }
     if (!EqualRect(&shared.view, &edit)) {
-        const Rect placed = PlaceWindowInsideScreens(myEditWindow, ContentFor(myEditWindow, shared.view));
+        const Rect placed = PlaceWindowInsideScreens(gEditWindowState.opened.window, ContentFor(gEditWindowState.opened.window, shared.view));
         SetWindowPlace(gPositionPreferences, kPlaceEdit, placed);
-        myEditDevice = GetMaxDevice(&placed);
+        gEditWindowState.opened.device = GetMaxDevice(&placed);
         NewEditWindowSize(RectWidth(placed), RectHeight(placed));
     }
     MarkPlacesChanged();
@@ -162,89 +162,89 @@ void KeepEditWindowBesidePrompter() {
 // the operator's, at the same place there (fitted to it), beside the prompter rather than over its lines.
 // With no screen left free it stays where it is.
 void KeepEditWindowBesideFullScreen() {
-    if (!myEditWindow || !gIsFullScreen) return;
+    if (!gEditWindowState.opened.window || !gIsFullScreen) return;
     Rect frame{}, overlap{};
-    GetWindowBounds(myEditWindow, kWindowStructureRgn, &frame);
+    GetWindowBounds(gEditWindowState.opened.window, kWindowStructureRgn, &frame);
     if (!SectRect(&frame, &gFullScreenCovers, &overlap)) return;
     GDHandle screen = OperatorScreen(gFullScreenCovers);
     if (!screen) return;
     Rect content{};
-    GetWindowBounds(myEditWindow, kWindowContentRgn, &content);
+    GetWindowBounds(gEditWindowState.opened.window, kWindowContentRgn, &content);
     const Rect to = GetAvailableBounds(screen);
     OffsetRect(&content, SInt16(to.left - gFullScreenCovers.left), SInt16(to.top - gFullScreenCovers.top));
-    const Rect placed = PlaceWindowInsideScreens(myEditWindow, content);
-    myEditDevice = GetMaxDevice(&placed);
+    const Rect placed = PlaceWindowInsideScreens(gEditWindowState.opened.window, content);
+    gEditWindowState.opened.device = GetMaxDevice(&placed);
 }
 
 void CloseEditWindow(SInt16 flag) {
-    if (!myEditWindow) return;
+    if (!gEditWindowState.opened.window) return;
     if (gTextHasChanged) GetNewText(0);
-    CloseTextWindow(gEditView, flag != 0);
+    CloseTextWindow(gEditWindowState.view, flag != 0);
 }
 
 bool PutEditTextInBox() {
-    return FillTextWindow(gEditView, BreaksLikePrompter()) && (UpdateEditWindow(), true);
+    return FillTextWindow(gEditWindowState.view, BreaksLikePrompter()) && (UpdateEditWindow(), true);
 }
 
 void UpdateEditWindow() {
-    UpdateTextWindow(gEditView);
+    UpdateTextWindow(gEditWindowState.view);
 }
 
 void NewEditWindowSize(SInt16, SInt16) {
-    NewTextWindowSize(gEditView);
+    NewTextWindowSize(gEditWindowState.view);
 }
 
 void SetEditWindowTextRect() {
-    SetTextWindowTextRect(gEditView);
+    SetTextWindowTextRect(gEditWindowState.view);
 }
 
 void PrompterSide::SetEditSpacing() {
-    SetTextWindowSpacing(gEditView);
+    SetTextWindowSpacing(gEditWindowState.view);
 }
 
 void PrompterSide::EditRecalText() {
-    TextWindowRecalText(gEditView);
+    TextWindowRecalText(gEditWindowState.view);
 }
 
 void PrompterSide::SetEditWindowScrolls() {
-    SetTextWindowScrolls(gEditView);
+    SetTextWindowScrolls(gEditWindowState.view);
 }
 
 void PrompterSide::GetCurrentEditPos() {
-    GetTextWindowPos(gEditView, true);
-    DrawTextWindowScrollBar(gEditView);
+    GetTextWindowPos(gEditWindowState.view, true);
+    DrawTextWindowScrollBar(gEditWindowState.view);
 }
 
 void EditScrollThisMuch(SInt32 pixels) {
-    TextWindowScrollThisMuch(gEditView, pixels, true);
+    TextWindowScrollThisMuch(gEditWindowState.view, pixels, true);
     if (GetPref(gThePreferences, kPrefPrompterFollowsEdit)) SyncScrollToEdit();
 }
 
 void EditScrollToCharacter(SInt32 offset) {
-    TextWindowScrollToCharacter(gEditView, offset, 0, true);
+    TextWindowScrollToCharacter(gEditWindowState.view, offset, 0, true);
 }
 
 void VEditScrollGlue(SInt16 newValue, SInt16 oldValue) {
     if (newValue == oldValue || !EditWEHandle) return;
-    const SInt32 change = SInt32((SInt32(newValue) - oldValue) * gEditView.divisor);
-    TextWindowScrollThisMuch(gEditView, -change, false);
+    const SInt32 change = SInt32((SInt32(newValue) - oldValue) * gEditWindowState.view.divisor);
+    TextWindowScrollThisMuch(gEditWindowState.view, -change, false);
     if (GetPref(gThePreferences, kPrefPrompterFollowsEdit)) SyncScrollToEdit();
 }
 
 SInt32 GetEditZeroPositionCharacter() {
-    return TextWindowZeroPositionCharacter(gEditView);
+    return TextWindowZeroPositionCharacter(gEditWindowState.view);
 }
 
 SInt32 GetEditMiddleofScreenCharacter(SInt16 v) {
-    return TextWindowMiddleCharacter(gEditView, v);
+    return TextWindowMiddleCharacter(gEditWindowState.view, v);
 }
 
 void SaveEditPositionandReset() {
-    SaveTextWindowPositionAndReset(gEditView);
+    SaveTextWindowPositionAndReset(gEditWindowState.view);
 }
 
 void RestoreEditPosition() {
-    RestoreTextWindowPosition(gEditView);
+    RestoreTextWindowPosition(gEditWindowState.view);
 }
 
 // The edit window's offsets are mapped to the script's before the prompter is moved: the prompter does
@@ -255,23 +255,23 @@ void SyncScrollToEdit() {
 }
 
 void PrompterSide::SetEditWindowBackColor(const RGBColor& color) {
-    if (!myEditWindow) return;
+    if (!gEditWindowState.opened.window) return;
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myEditWindow));
+    SetPort(GetWindowPort(gEditWindowState.opened.window));
     RGBBackColor(&color);
     Rect bounds;
-    GetPortBounds(GetWindowPort(myEditWindow), &bounds);
+    GetPortBounds(GetWindowPort(gEditWindowState.opened.window), &bounds);
     EraseRect(&bounds);
     SetPort(saved);
     UpdateEditWindow();
 }
 
 bool DragEditRect(SInt16 startV, bool waitFirst) {
-    if (!EditWEHandle || !myEditWindow) return false;
+    if (!EditWEHandle || !gEditWindowState.opened.window) return false;
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myEditWindow));
+    SetPort(GetWindowPort(gEditWindowState.opened.window));
     SInt16 lastV = startV;
     Point mouse{};
     if (waitFirst) {
@@ -307,28 +307,31 @@ bool DragEditRect(SInt16 startV, bool waitFirst) {
 }
 
 void EditWindowClick(Point point, UInt16 modifiers, bool secondary) {
-    if (!myEditWindow) return;
+    if (!gEditWindowState.opened.window) return;
     Rect bounds;
-    GetPortBounds(GetWindowPort(myEditWindow), &bounds);
+    GetPortBounds(GetWindowPort(gEditWindowState.opened.window), &bounds);
     if (point.h >= bounds.right - kBarWidth) {
-        if (point.v < bounds.bottom - kBarWidth) TextWindowBarClick(gEditView, point, VEditScrollGlue);
+        if (point.v < bounds.bottom - kBarWidth)
+            TextWindowBarClick(gEditWindowState.view, point, VEditScrollGlue);
         return;
     }
-    if (!EditWEHandle || !PtInRect(point, &gEditView.textRect)) return;
+    if (!EditWEHandle || !PtInRect(point, &gEditWindowState.view.textRect)) return;
     const bool contextClick = secondary || (modifiers & controlKey) != 0;
     if (contextClick && GetPref(gThePreferences, kPrefAllowHandTool) != 0) {
         if (DragEditRect(point.v, true)) return;
         if (gEditOn)
-            DoTextPopup(point, SInt16(modifiers), TickCount(), myEditWindow, geeMouseIsDown);
+            DoTextPopup(point, SInt16(modifiers), TickCount(), gEditWindowState.opened.window,
+                        geeMouseIsDown);
         else
             DragEditRect(point.v, false);
         return;
     }
     if (contextClick && gEditOn)
-        return DoTextPopup(point, SInt16(modifiers), TickCount(), myEditWindow, geeMouseIsDown);
+        return DoTextPopup(point, SInt16(modifiers), TickCount(), gEditWindowState.opened.window,
+                           geeMouseIsDown);
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myEditWindow));
+    SetPort(GetWindowPort(gEditWindowState.opened.window));
     if (!gEditOn) {
         SetAutoScroll(EditWEHandle, 1);
         WEActivate(EditWEHandle);
@@ -349,21 +352,21 @@ void EditWindowClick(Point point, UInt16 modifiers, bool secondary) {
 }
 
 SInt32 PrompterSide::GetRealEditPosition(SInt32 offset) {
-    return ViewToScriptOffset(gEditView.fakes, offset);
+    return ViewToScriptOffset(gEditWindowState.view.fakes, offset);
 }
 
 SInt32 PrompterSide::SetRealEditPosition(SInt32 offset) {
-    return ScriptToViewOffset(gEditView.fakes, offset);
+    return ScriptToViewOffset(gEditWindowState.view.fakes, offset);
 }
 
 // Callers adjust before or after the script itself is brought up to date, so its length is no bound here;
 // KeepFakeReturnsInStep checks the list against both texts once the edit is done.
 void AdjustFakeReturns(SInt32 offset, SInt32 delta) {
-    ShiftFakeReturns(gEditView.fakes, offset, delta, 0x7FFFFFFF);
+    ShiftFakeReturns(gEditWindowState.view.fakes, offset, delta, 0x7FFFFFFF);
 }
 
 void ToggleEditWindowShortcut() {
-    if (GetPref(gThePreferences, kPrefSeparateEditWindow) == 0 || !myEditWindow) {
+    if (GetPref(gThePreferences, kPrefSeparateEditWindow) == 0 || !gEditWindowState.opened.window) {
         ChangePref(kPrefSeparateEditWindow, 1);
         OpenTextEditWindow();
         if (gEditOn && EditWEHandle) SetAutoScroll(EditWEHandle, 1);
@@ -372,10 +375,11 @@ void ToggleEditWindowShortcut() {
     }
     // The key acts on the window as the operator sees it: one left behind the prompter or another window
     // comes to the front with the keys, and only the window in front closes.
-    if (!IsWindowVisible(myEditWindow) || FrontNonFloatingWindow() != myEditWindow) {
-        const bool shown = IsWindowVisible(myEditWindow);
-        ShowWindow(myEditWindow);
-        SelectWindow(myEditWindow);
+    if (!IsWindowVisible(gEditWindowState.opened.window) ||
+        FrontNonFloatingWindow() != gEditWindowState.opened.window) {
+        const bool shown = IsWindowVisible(gEditWindowState.opened.window);
+        ShowWindow(gEditWindowState.opened.window);
+        SelectWindow(gEditWindowState.opened.window);
         // During a show, one brought forward from behind the prompter is placed as one just opened: clear
         // of the talent's lines. (One shown just now is placed by the step that shows it.)
         if (shown && gScrollOn != kScrollOff && gWindowPlacer) {

@@ -6,19 +6,13 @@
 #include "foundation/window_references.h"
 #include "platform/menus.h"
 #include "platform/types.h"
+#include "scroll/edit_window_state.h"
+#include "scroll/scroll_monitor_state.h"
 #include "scroll/text_window.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/text_scroll_bars.h"
 #include "textengine/text_engine_types.h"
-
-// The two windows' state: text rect, heights, position, scroll bar and added returns.
-// What the edit window and the scroll monitor are as text windows.
-struct TextWindowKind;
-extern const TextWindowKind kEditKind;
-extern const TextWindowKind kMonitorKind;
-extern TextWindow gEditView;
-extern TextWindow gScrollMonitorView;
 
 // Opening, closing and redrawing the edit window.
 void OpenTextEditWindow();

@@ -90,7 +90,8 @@ void ApplyAlignment() {
 
 void ContentRect(Rect* content) {
     *content = Rect{};
-    if (myNonverbalWindow) GetPortBounds(GetWindowPort(myNonverbalWindow), content);
+    if (gNonverbalWindowState.opened.window)
+        GetPortBounds(GetWindowPort(gNonverbalWindowState.opened.window), content);
 }
 
 // The window's place, of the same size, at the top of the operator's screen below the menus' own window
@@ -109,7 +110,7 @@ Rect OnOperatorScreen(WindowPtr window, const Rect& place, GDHandle screen) {
 } // namespace
 
 void PrompterSide::OpenNonverbalWindow() {
-    if (myNonverbalWindow) return;
+    if (gNonverbalWindowState.opened.window) return;
     WindowPtr window = GetNewCWindow(kNonverbalWindowID, nullptr, kFirstWindowOfClass);
     if (!window) return;
     SetWRefCon(window, kNonverbalWindowReference);
@@ -138,11 +139,11 @@ void PrompterSide::OpenNonverbalWindow() {
         unseen = false;
     }
     place = PlaceWindowInsideScreens(window, place);
-    myNonverbalWindow = window;
-    myNonverbalDevice = GetMaxDevice(&place);
-    myNonverbalWindowAlias = GetWindowPort(window);
+    gNonverbalWindowState.opened.window = window;
+    gNonverbalWindowState.opened.device = GetMaxDevice(&place);
+    gNonverbalWindowState.port = GetWindowPort(window);
     {
-        InPort port(myNonverbalWindowAlias);
+        InPort port(gNonverbalWindowState.port);
         const RGBColor back = Format().backColor;
         RGBBackColor(&back);
         CreateNonverbalTextBox();
@@ -157,36 +158,36 @@ void PrompterSide::OpenNonverbalWindow() {
     // Over the prompter's window it shows, placed clear of the talent's lines as every tool window is, so
     // that the keys it takes are seen going there.
     if (!unseen) ShowWindow(window);
-    gNonverbalHasntMoved = true;
+    gNonverbalWindowState.hasntMoved = true;
 }
 
 void CloseNonverbalWindow() {
-    if (!myNonverbalWindow) return;
+    if (!gNonverbalWindowState.opened.window) return;
     if (NonverbalWEHandle) WEDispose(NonverbalWEHandle);
     NonverbalWEHandle = nullptr;
     DestroyOffscreenNonverbalWindows();
-    DisposeWindow(myNonverbalWindow);
-    myNonverbalWindow = nullptr;
-    myNonverbalWindowAlias = nullptr;
-    myNonverbalDevice = nullptr;
+    DisposeWindow(gNonverbalWindowState.opened.window);
+    gNonverbalWindowState.opened.window = nullptr;
+    gNonverbalWindowState.port = nullptr;
+    gNonverbalWindowState.opened.device = nullptr;
     if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
 }
 
 bool CreateNonverbalTextBox() {
-    if (!myNonverbalWindow) return true;
+    if (!gNonverbalWindowState.opened.window) return true;
     if (NonverbalWEHandle) WEDispose(NonverbalWEHandle);
     NonverbalWEHandle = nullptr;
-    ContentRect(&gNonverbalBoxRect);
+    ContentRect(&gNonverbalWindowState.boxRect);
     // The worlds are made again at the new size before the port the text draws in is chosen.
     if (gOffscreenNonverbalWindow) CreateOffscreenNonverbalWindows();
-    InPort port(myNonverbalWindowAlias);
+    InPort port(gNonverbalWindowState.port);
     const TextFormatBlock format = Format();
     TextFont(format.font);
     TextFace(format.face);
     TextSize(format.size);
     RGBForeColor(&format.textColor);
     LongRect box;
-    WERectToLongRect(&gNonverbalBoxRect, &box);
+    WERectToLongRect(&gNonverbalWindowState.boxRect, &box);
     WEReference we = nullptr;
     if (WENew(&box, &box, 0, &we) == noErr && we) {
         NonverbalWEHandle = we;
@@ -198,7 +199,7 @@ bool CreateNonverbalTextBox() {
 
 bool PutNonverbalTextInBox() {
     if (!NonverbalWEHandle) return false;
-    InPort port(myNonverbalWindowAlias);
+    InPort port(gNonverbalWindowState.port);
     {
         ClippedAway clip;
         // The whole of the old text goes, however long it was.
@@ -237,15 +238,15 @@ void PrompterSide::GetNonverbalText() {
 }
 
 void PrompterSide::SetNonverbalSpacing() {
-    InPort port(myNonverbalWindowAlias);
+    InPort port(gNonverbalWindowState.port);
     const TextFormatBlock format = Format();
     TextFont(format.font);
     TextFace(format.face);
     TextSize(format.size);
     FontInfo info{};
     GetFontInfo(&info);
-    gNonverbalSingleSpace = SInt16(info.ascent + info.descent + info.leading);
-    gNonverbalPixelSpace = SInt16(gNonverbalSingleSpace * format.lineSpacing / 100);
+    gNonverbalWindowState.singleSpace = SInt16(info.ascent + info.descent + info.leading);
+    gNonverbalWindowState.pixelSpace = SInt16(gNonverbalWindowState.singleSpace * format.lineSpacing / 100);
     if (NonverbalWEHandle) WESetSpacing(format.lineSpacing, NonverbalWEHandle);
 }
 
@@ -259,7 +260,7 @@ bool PrompterSide::AddNonverbalText(const void* text, SInt32 length) {
     if (length < 0) return false;
     OSErr err = noErr;
     {
-        InPort port(myNonverbalWindowAlias);
+        InPort port(gNonverbalWindowState.port);
         ClippedAway clip;
         err = WEInsert(bytes, length, nullptr, nullptr, NonverbalWEHandle, 0);
         if (err == noErr) {
@@ -277,7 +278,7 @@ bool PrompterSide::AddNonverbalText(const void* text, SInt32 length) {
 void TypeIntoNonverbalText(SInt16 key, UInt16 modifiers) {
     if (!NonverbalWEHandle) return;
     {
-        InPort port(myNonverbalWindowAlias);
+        InPort port(gNonverbalWindowState.port);
         WEKey(key, modifiers, NonverbalWEHandle);
     }
     // Drawn and shown at once: nothing else redraws this window while the prompter stands still.
@@ -288,46 +289,46 @@ double GetCurrentNonverbalPos() {
     if (!NonverbalWEHandle) return 0;
     LongRect dest{};
     WEGetDestRect(&dest, NonverbalWEHandle);
-    gNonverbalCurrentPos = double(dest.top - gNonverbalBoxRect.top);
-    return gNonverbalCurrentPos;
+    gNonverbalWindowState.currentPos = double(dest.top - gNonverbalWindowState.boxRect.top);
+    return gNonverbalWindowState.currentPos;
 }
 
 void PrompterSide::NonverbalScrollToCharacter(SInt32 offset) {
-    if (offset < 0 || !myNonverbalWindow || !NonverbalWEHandle) return;
+    if (offset < 0 || !gNonverbalWindowState.opened.window || !NonverbalWEHandle) return;
     const double position = GetCurrentNonverbalPos();
-    InPort port(myNonverbalWindowAlias);
+    InPort port(gNonverbalWindowState.port);
     WEScroll(0, -SInt32(position), NonverbalWEHandle);
     const SInt32 line = WEOffsetToLine(offset, NonverbalWEHandle);
     const SInt32 bottom = WEGetHeight(0, line + 1, NonverbalWEHandle);
-    WEScroll(0, gNonverbalPixelSpace - bottom, NonverbalWEHandle);
+    WEScroll(0, gNonverbalWindowState.pixelSpace - bottom, NonverbalWEHandle);
     GetCurrentNonverbalPos();
 }
 
 void PrompterSide::UpdateNonverbalWindow() {
-    if (!myNonverbalWindow || !NonverbalWEHandle) return;
+    if (!gNonverbalWindowState.opened.window || !NonverbalWEHandle) return;
     {
-        InPort port(myNonverbalWindowAlias);
+        InPort port(gNonverbalWindowState.port);
         WEUpdate(nullptr, NonverbalWEHandle);
     }
     if (gOffscreenNonverbalWindow && gOffscreenExtraNonverbalWindow) {
         CopyOffscreentoOffscreen(
-            gOffscreenNonverbalWindow, gOffscreenExtraNonverbalWindow, &gNonverbalBoxRect, &gNonverbalBoxRect,
-            GetPref(gThePreferences, kPrefMirror) != 0, GetPref(gThePreferences, kPrefFlip) != 0,
-            GetPref(gThePreferences, kPrefRotation), 0, nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr,
-            false, 0);
-        InPort port(GetWindowPort(myNonverbalWindow));
+            gOffscreenNonverbalWindow, gOffscreenExtraNonverbalWindow, &gNonverbalWindowState.boxRect,
+            &gNonverbalWindowState.boxRect, GetPref(gThePreferences, kPrefMirror) != 0,
+            GetPref(gThePreferences, kPrefFlip) != 0, GetPref(gThePreferences, kPrefRotation), 0, nullptr, 0,
+            nullptr, nullptr, 0, nullptr, nullptr, false, 0);
+        InPort port(GetWindowPort(gNonverbalWindowState.opened.window));
         const Rect whole = WorldBounds(gOffscreenExtraNonverbalWindow);
-        CopyBitsUnchanged(gOffscreenExtraNonverbalWindow, GetWindowPort(myNonverbalWindow), &whole,
-                          &gNonverbalBoxRect);
+        CopyBitsUnchanged(gOffscreenExtraNonverbalWindow, GetWindowPort(gNonverbalWindowState.opened.window),
+                          &whole, &gNonverbalWindowState.boxRect);
         const RGBColor back = Format().backColor;
         RGBBackColor(&back);
     }
-    QDFlushPortBuffer(GetWindowPort(myNonverbalWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gNonverbalWindowState.opened.window), nullptr);
 }
 
 void NewNonverbalWindowSize(SInt16) {
-    if (!myNonverbalWindow) return;
-    InPort port(GetWindowPort(myNonverbalWindow));
+    if (!gNonverbalWindowState.opened.window) return;
+    InPort port(GetWindowPort(gNonverbalWindowState.opened.window));
     const RGBColor back = Format().backColor;
     RGBBackColor(&back);
     CreateNonverbalTextBox();
@@ -335,7 +336,7 @@ void NewNonverbalWindowSize(SInt16) {
 }
 
 void MoveNonverbalToDisplayPosition(bool show) {
-    if (!myNonverbalWindow) return;
+    if (!gNonverbalWindowState.opened.window) return;
     if (RequiresOffscreens()) CreateOffscreenNonverbalWindows();
     GetNonverbalText();
     SInt32 height = 0;
@@ -355,41 +356,41 @@ void MoveNonverbalToDisplayPosition(bool show) {
     const Rect moved = GetWindowPlace(gPositionPreferences, kPlaceNonverbalMoved);
     const SInt16 width = RectHeight(moved) != 0 ? RectWidth(moved) : RectWidth(prompter);
     // A window cannot be made zero high: with no text it is one pixel high and stays out of sight.
-    SizeWindow(myNonverbalWindow, width, SInt16(std::max<SInt32>(height, 1)), false);
-    MoveWindow(myNonverbalWindow, prompter.left, top, false);
+    SizeWindow(gNonverbalWindowState.opened.window, width, SInt16(std::max<SInt32>(height, 1)), false);
+    MoveWindow(gNonverbalWindowState.opened.window, prompter.left, top, false);
     Rect global{};
-    GetWindowBounds(myNonverbalWindow, kWindowContentRgn, &global);
-    myNonverbalDevice = GetMaxDevice(&global);
+    GetWindowBounds(gNonverbalWindowState.opened.window, kWindowContentRgn, &global);
+    gNonverbalWindowState.opened.device = GetMaxDevice(&global);
     {
-        InPort port(GetWindowPort(myNonverbalWindow));
+        InPort port(GetWindowPort(gNonverbalWindowState.opened.window));
         Rect content{};
         ContentRect(&content);
         ClipRect(&content);
         EraseRect(&content);
-        InvalWindowRect(myNonverbalWindow, &content);
+        InvalWindowRect(gNonverbalWindowState.opened.window, &content);
     }
     NewNonverbalWindowSize(0);
     if (height == 0)
-        HideWindow(myNonverbalWindow);
+        HideWindow(gNonverbalWindowState.opened.window);
     else if (show)
-        ShowWindow(myNonverbalWindow);
+        ShowWindow(gNonverbalWindowState.opened.window);
     gWaitingForUpdate = true;
-    gNonverbalHasntMoved = false;
+    gNonverbalWindowState.hasntMoved = false;
 }
 
 void PrompterSide::SetNonverbalWindowColor(const RGBColor* colour) {
-    if (!myNonverbalWindow || !colour) return;
-    InPort port(GetWindowPort(myNonverbalWindow));
+    if (!gNonverbalWindowState.opened.window || !colour) return;
+    InPort port(GetWindowPort(gNonverbalWindowState.opened.window));
     RGBBackColor(colour);
     Rect content{};
     ContentRect(&content);
-    InvalWindowRect(myNonverbalWindow, &content);
+    InvalWindowRect(gNonverbalWindowState.opened.window, &content);
     UpdateNonverbalWindow();
 }
 
 void CreateOffscreenNonverbalWindows() {
     DestroyOffscreenNonverbalWindows();
-    if (!myNonverbalWindow) return;
+    if (!gNonverbalWindowState.opened.window) return;
     Rect box{};
     ContentRect(&box);
     gOffscreenNonverbalWindow = NewWorld(box);
@@ -399,8 +400,8 @@ void CreateOffscreenNonverbalWindows() {
         DisposeWorld(&gOffscreenNonverbalWindow);
         return;
     }
-    myNonverbalWindowAlias = gOffscreenNonverbalWindow;
-    InPort port(myNonverbalWindowAlias);
+    gNonverbalWindowState.port = gOffscreenNonverbalWindow;
+    InPort port(gNonverbalWindowState.port);
     const RGBColor back = Format().backColor;
     RGBBackColor(&back);
     EraseRect(&box);
@@ -409,7 +410,8 @@ void CreateOffscreenNonverbalWindows() {
 void DestroyOffscreenNonverbalWindows() {
     DisposeWorld(&gOffscreenNonverbalWindow);
     DisposeWorld(&gOffscreenExtraNonverbalWindow);
-    myNonverbalWindowAlias = myNonverbalWindow ? GetWindowPort(myNonverbalWindow) : nullptr;
+    gNonverbalWindowState.port =
+        gNonverbalWindowState.opened.window ? GetWindowPort(gNonverbalWindowState.opened.window) : nullptr;
 }
 
 void CheckNonverbalOffscreenSizes() {

@@ -7,14 +7,8 @@
 #include "platform/drawing.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
+#include "scroll/nonverbal_window_state.h"
 #include "session/prompter_calls.h"
-
-extern GrafPtr myNonverbalWindowAlias;
-extern Rect gNonverbalBoxRect;
-extern SInt16 gNonverbalSingleSpace;
-extern SInt16 gNonverbalPixelSpace;
-extern double gNonverbalCurrentPos;
-extern bool gNonverbalHasntMoved;
 
 void NewNonverbalWindowSize(SInt16 ignored);
 void MoveNonverbalToDisplayPosition(bool show);

@@ -93,7 +93,8 @@ void PrompterSide::ShortNewScrollWindowSize(SInt16, SInt16) {
     MeasureScriptText();
     KeepShowPlace(place);
     SetPort(saved);
-    if (myEditWindow && GetPref(gThePreferences, kPrefEditFollowsPrompterLines)) SetEditWindowTextRect();
+    if (gEditWindowState.opened.window && GetPref(gThePreferences, kPrefEditFollowsPrompterLines))
+        SetEditWindowTextRect();
     // A move of one pixel there and back makes the text engine draw the whole text again.
     const SInt32 first = gScrollCurrentPos == 0 ? 1 : -1;
     ScrollScrollThisMuch(first, 0);

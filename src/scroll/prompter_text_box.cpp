@@ -163,7 +163,8 @@ bool PutScrollTextInBox(bool relayoutEdit) {
     gTextHasChanged = false;
     UpdateScrollWindow();
     SetPort(saved);
-    if (relayoutEdit && myEditWindow && GetPref(gThePreferences, kPrefEditFollowsPrompterLines)) {
+    if (relayoutEdit && gEditWindowState.opened.window &&
+        GetPref(gThePreferences, kPrefEditFollowsPrompterLines)) {
         const Rect content = GetScrollWindowContent();
         NewEditWindowSize(RectWidth(content), RectHeight(content));
     }

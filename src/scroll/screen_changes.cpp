@@ -90,8 +90,9 @@ void CoverTheScreenBack(GDHandle device) {
 
 void PrompterScreensChanged() {
     ForgetModeOfVanishedScreen();
-    for (WindowPtr window :
-         {myEditWindow, myToolbarWindow, myNonverbalWindow, myBookmarkWindow, myScrollMonitorWindow})
+    for (WindowPtr window : {gEditWindowState.opened.window, gToolbarWindowState.opened.window,
+                             gNonverbalWindowState.opened.window, gBookmarkListWindowState.opened.window,
+                             gScrollMonitorState.opened.window})
         BringOntoAScreen(window);
     if (!myScrollWindow) return;
     // The prompter's screen is gone when it is no longer listed, when the toolkit already carried the

@@ -23,7 +23,8 @@ bool TakeScriptFromEditWindow() {
     const SInt32 length = WEGetTextLength(EditWEHandle);
     Handle copy = nullptr;
     if (!text || PtrToHand(*text, &copy, length) != noErr) return false;
-    const SInt32 scriptLength = RemoveFakeReturns(gEditView.fakes, reinterpret_cast<UInt8*>(*copy), length);
+    const SInt32 scriptLength =
+        RemoveFakeReturns(gEditWindowState.view.fakes, reinterpret_cast<UInt8*>(*copy), length);
     SetHandleSize(copy, scriptLength);
     if (myTextResource) DisposeHandle(myTextResource);
     myTextResource = copy;
@@ -57,7 +58,8 @@ void TakeStylesFromPrompter(Size length) {
 // prompter is asked for), else out of the prompter's text box with its styles; never from a capitals copy
 // made for scrolling. A view never filled holds only what was typed into it, never the script.
 void PrompterSide::GetNewText(SInt16 fromPrompter) {
-    if (!fromPrompter && myEditWindow && EditWEHandle && gEditView.holdsScript) {
+    if (!fromPrompter && gEditWindowState.opened.window && EditWEHandle &&
+        gEditWindowState.view.holdsScript) {
         if (TakeScriptFromEditWindow()) gTextHasChanged = false;
         return;
     }

@@ -63,8 +63,8 @@ void ResetScrollGlobals() {
     ForgetScreenMode();
     ResetPacingCaches();
     ForgetScriptCountInPieces();
-    ResetTextWindow(gEditView);
-    ResetTextWindow(gScrollMonitorView);
+    ResetTextWindow(gEditWindowState.view);
+    ResetTextWindow(gScrollMonitorState.view);
     for (Handle* owned : {&gBookmarkList, &gBookmarkNames, &gMovingTabsList})
         if (*owned) DisposeHandle(*owned);
             // Last, so that nothing above leaves a listed global away from its start value.

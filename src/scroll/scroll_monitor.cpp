@@ -52,7 +52,7 @@ Rect DefaultMonitorPlace() {
 
 // The monitor's title names the script it shows, so that the operator sees which one is on air.
 void TitleScrollMonitor() {
-    if (!myScrollMonitorWindow) return;
+    if (!gScrollMonitorState.opened.window) return;
     Str255 base;
     GetOrvalisString(kWindowNamesList, kScrollMonitorWindowName, base);
     std::string title(PStringView(base));
@@ -60,7 +60,7 @@ void TitleScrollMonitor() {
     if (!name.empty()) title += " - " + name;
     Str255 shown;
     SetPString(shown, title.substr(0, 255));
-    SetWTitle(myScrollMonitorWindow, shown);
+    SetWTitle(gScrollMonitorState.opened.window, shown);
 }
 
 namespace {
@@ -96,7 +96,7 @@ Rect MonitorCueLine() {
     SInt16 height = 0;
     WEGetPoint(cue, 0, &place, &height, ScrollMonitorWEHandle);
     if (height <= 0 || place.v < -32000 || place.v > 32000) return Rect{};
-    const Rect& text = gScrollMonitorView.textRect;
+    const Rect& text = gScrollMonitorState.view.textRect;
     return Rect{SInt16(place.v), text.left, SInt16(place.v + height), text.right};
 }
 
@@ -130,13 +130,13 @@ void DrawArrowPastEdge(const Rect& column, bool below) {
 // bottom: the arrow then points down from the column's bottom edge, telling the operator that the talent
 // reads further on (and up from its top edge for a line above it).
 void DrawMonitorCue() {
-    if (!myScrollMonitorWindow) return;
+    if (!gScrollMonitorState.opened.window) return;
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myScrollMonitorWindow));
+    SetPort(GetWindowPort(gScrollMonitorState.opened.window));
     const RGBColor back = MonitorFormat().backColor;
     RGBBackColor(&back);
-    const Rect& text = gScrollMonitorView.textRect;
+    const Rect& text = gScrollMonitorState.view.textRect;
     const Rect column{text.top, SInt16(text.left - kCueColumn), text.bottom, text.left};
     EraseRect(&column);
     const Rect line = MonitorCueLine();
@@ -153,7 +153,7 @@ void DrawMonitorCue() {
         const RGBColor black{0, 0, 0};
         RGBForeColor(&black);
     }
-    QDFlushPortBuffer(GetWindowPort(myScrollMonitorWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gScrollMonitorState.opened.window), nullptr);
     SetPort(saved);
 }
 
@@ -164,11 +164,11 @@ void PrompterSide::OpenScrollMonitorWindow() {
 }
 
 Rect ScrollMonitorPlace(WindowPtr window) {
-    return PlaceTextWindow(gScrollMonitorView, window);
+    return PlaceTextWindow(gScrollMonitorState.view, window);
 }
 
 bool SetUpScrollMonitorWindow(WindowPtr) {
-    SetUpTextWindow(gScrollMonitorView);
+    SetUpTextWindow(gScrollMonitorState.view);
     return true;
 }
 
@@ -177,55 +177,55 @@ void PrompterSide::CloseScrollMonitorWindow(SInt16 flag) {
 }
 
 void TearDownScrollMonitorWindow() {
-    TearDownTextWindow(gScrollMonitorView);
+    TearDownTextWindow(gScrollMonitorState.view);
 }
 
 bool PrompterSide::PutScrollMonitorTextInBox() {
     TitleScrollMonitor();
-    if (!FillTextWindow(gScrollMonitorView, true, gAAAAddedForOverlays)) return false;
+    if (!FillTextWindow(gScrollMonitorState.view, true, gAAAAddedForOverlays)) return false;
     SyncScrollMonitorToScroll();
     UpdateScrollMonitorWindow();
     return true;
 }
 
 void UpdateScrollMonitorWindow() {
-    UpdateTextWindow(gScrollMonitorView);
+    UpdateTextWindow(gScrollMonitorState.view);
     DrawMonitorCue();
 }
 
 void NewScrollMonitorWindowSize(SInt16, SInt16) {
-    NewTextWindowSize(gScrollMonitorView);
+    NewTextWindowSize(gScrollMonitorState.view);
     SyncScrollMonitorToScroll();
 }
 
 void PrompterSide::SetScrollMonitorWindowColor() {
-    if (!myScrollMonitorWindow || !ScrollMonitorWEHandle) return;
-    NewTextWindowSize(gScrollMonitorView);
+    if (!gScrollMonitorState.opened.window || !ScrollMonitorWEHandle) return;
+    NewTextWindowSize(gScrollMonitorState.view);
     if (GetPref(gThePreferences, kPrefUseScrollMonitor) && gScrollOn) SyncScrollMonitorToScroll();
 }
 
 SInt32 GetRealScrollMonitorPosition(SInt32 monitorOffset) {
-    return ViewToScriptOffset(gScrollMonitorView.fakes, monitorOffset);
+    return ViewToScriptOffset(gScrollMonitorState.view.fakes, monitorOffset);
 }
 
 SInt32 SetRealScrollMonitorPosition(SInt32 prompterOffset) {
-    return PrompterToMonitorOffset(gScrollMonitorView.fakes, gAAAAddedForOverlays, prompterOffset);
+    return PrompterToMonitorOffset(gScrollMonitorState.view.fakes, gAAAAddedForOverlays, prompterOffset);
 }
 
 void ScrollMonitorScrollToCharacter(SInt32 offset, double fraction) {
-    TextWindowScrollToCharacter(gScrollMonitorView, offset, fraction, false);
+    TextWindowScrollToCharacter(gScrollMonitorState.view, offset, fraction, false);
 }
 
 // Scrolled by the operator, the monitor moves its lines and not the arrow's column: the arrow is drawn
 // again for where the line at the cue now stands.
 void ScrollMonitorScrollThisMuch(SInt32 pixels) {
-    TextWindowScrollThisMuch(gScrollMonitorView, pixels, false);
+    TextWindowScrollThisMuch(gScrollMonitorState.view, pixels, false);
     DrawMonitorCue();
 }
 
 // Called on every real move of the prompter: a few line lookups, nothing allocated.
 void SyncScrollMonitorToScroll() {
-    if (!myScrollMonitorWindow || !ScrollMonitorWEHandle || !ScrollWEHandle) return;
+    if (!gScrollMonitorState.opened.window || !ScrollMonitorWEHandle || !ScrollWEHandle) return;
     const SInt32 top = GetScrollZeroPositionCharacter();
     const double fraction = GetScrollZeroPositionInLine(top);
     ScrollMonitorScrollToCharacter(SetRealScrollMonitorPosition(top), fraction);
@@ -241,7 +241,7 @@ void OpenScrollMonitorIfUsed() {
 }
 
 void ToggleScrollMonitorShortcut() {
-    if (myScrollMonitorWindow) {
+    if (gScrollMonitorState.opened.window) {
         CloseScrollMonitorWindow(0);
         ChangePref(kPrefUseScrollMonitor, 0);
         return;
@@ -253,22 +253,22 @@ void ToggleScrollMonitorShortcut() {
 }
 
 void ScrollMonitorClick(Point point) {
-    if (!myScrollMonitorWindow) return;
+    if (!gScrollMonitorState.opened.window) return;
     Rect bounds;
-    GetPortBounds(GetWindowPort(myScrollMonitorWindow), &bounds);
+    GetPortBounds(GetWindowPort(gScrollMonitorState.opened.window), &bounds);
     if (point.h < bounds.right - 15 || point.v >= bounds.bottom - 15) return;
-    TextWindowBarClick(gScrollMonitorView, point, VScrollMonitorScrollGlue);
+    TextWindowBarClick(gScrollMonitorState.view, point, VScrollMonitorScrollGlue);
 }
 
 void VScrollMonitorScrollGlue(SInt16 newValue, SInt16 oldValue) {
     if (newValue == oldValue) return;
-    ScrollMonitorScrollThisMuch(-SInt32((SInt32(newValue) - oldValue) * gScrollMonitorView.divisor));
+    ScrollMonitorScrollThisMuch(-SInt32((SInt32(newValue) - oldValue) * gScrollMonitorState.view.divisor));
 }
 
 TextViewFocus FocusedScriptTextView() {
     const WindowPtr front = FrontNonFloatingWindow();
-    if (front && front == myEditWindow && EditWEHandle) return TextViewFocus::kEditWindow;
-    if (front && front == myScrollMonitorWindow && ScrollMonitorWEHandle)
+    if (front && front == gEditWindowState.opened.window && EditWEHandle) return TextViewFocus::kEditWindow;
+    if (front && front == gScrollMonitorState.opened.window && ScrollMonitorWEHandle)
         return TextViewFocus::kScrollMonitor;
     if (ScrollWEHandle && (!front || front == myScrollWindow)) return TextViewFocus::kPrompter;
     return TextViewFocus::kNone;

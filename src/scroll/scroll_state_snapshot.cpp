@@ -102,10 +102,10 @@ void PrompterSide::RestoreScrollState(SInt32) {
     std::memcpy(gRecentShape, s.recentShape.data(), s.recentShape.size());
     PutBackHandle(&specialshapeinfo, s.shapeInfo);
     const bool editWindowWanted = GetPref(gThePreferences, kPrefSeparateEditWindow) != 0;
-    if (editWindowWanted && !myEditWindow) {
+    if (editWindowWanted && !gEditWindowState.opened.window) {
         OpenTextEditWindow();
         PutEditTextInBox();
-    } else if (!editWindowWanted && myEditWindow) {
+    } else if (!editWindowWanted && gEditWindowState.opened.window) {
         CloseEditWindow(0);
     }
     PutBackPlaces(s.selections);
@@ -131,11 +131,11 @@ void PrompterSide::RestoreScrollState(SInt32) {
     }
     // The bookmark list and the toolbar as the restored preferences have them.
     const bool bookmarksWanted = GetPref(gThePreferences, kPrefBookmarkWindowOpen) != 0;
-    if (bookmarksWanted && !myBookmarkWindow) OpenBookmarkWindow();
-    if (!bookmarksWanted && myBookmarkWindow) CloseBookmarkWindow(0);
+    if (bookmarksWanted && !gBookmarkListWindowState.opened.window) OpenBookmarkWindow();
+    if (!bookmarksWanted && gBookmarkListWindowState.opened.window) CloseBookmarkWindow(0);
     const bool toolbarWanted = GetPref(gThePreferences, kPrefToolbarOpen) != 0;
-    if (toolbarWanted && !myToolbarWindow) OpenToolbarWindow();
-    if (!toolbarWanted && myToolbarWindow) CloseToolbarWindow(0);
+    if (toolbarWanted && !gToolbarWindowState.opened.window) OpenToolbarWindow();
+    if (!toolbarWanted && gToolbarWindowState.opened.window) CloseToolbarWindow(0);
     for (WindowReference reference : kWindowReferences)
         if (reference != kMacroMonitorWindowReference)
             MatchToolWindow(reference, s.toolWindowsOpen[size_t(reference)]);

@@ -1,22 +1,18 @@
-// The prompter's windows and the tool windows of the scroll engine.
+// The prompter's windows and the tool windows of the scroll engine: the prompter's window here, and each tool
+// window's state record in a header of its own.
 #pragma once
 
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "scroll/bookmark_list_window_state.h"
+#include "scroll/edit_window_state.h"
+#include "scroll/nonverbal_window_state.h"
+#include "scroll/scroll_monitor_state.h"
+#include "scroll/toolbar_window_state.h"
 
-// Each window is null while closed; its device is the screen it is drawn on.
+// The prompter's window, null while closed, and the screen it is drawn on.
 extern WindowPtr myScrollWindow;
 extern GDHandle myScrollDevice;
-extern WindowPtr myEditWindow;
-extern GDHandle myEditDevice;
-extern WindowPtr myBookmarkWindow;
-extern GDHandle myBookmarkDevice;
-extern WindowPtr myNonverbalWindow;
-extern GDHandle myNonverbalDevice;
-extern WindowPtr myToolbarWindow;
-extern GDHandle myToolbarDevice;
-extern WindowPtr myScrollMonitorWindow;
-extern GDHandle myScrollMonitorDevice;
 
 // Lay the window out for its new content size, and close it (alreadyGone 1: the window itself is gone
 // already, only its contents are released).

@@ -73,7 +73,7 @@ void RestoreViewSelections(const ViewSelections& saved, WEReference we) {
 KeptText KeepText() {
     // A script kept in step with the prompter by the keys typed into it holds what the prompter holds; taking
     // the prompter's text again would only copy it whole. The edit window's text is taken as ever.
-    const bool fromEditWindow = myEditWindow && EditWEHandle;
+    const bool fromEditWindow = gEditWindowState.opened.window && EditWEHandle;
     if (gTextHasChanged && (fromEditWindow || !ScriptInStepWithPrompter())) GetNewText(0);
     KeptText kept;
     kept.text = CopyHandleBytes(myTextResource);
@@ -96,7 +96,7 @@ void PutBackText(const KeptText& kept) {
     myStyle = styles;
     gTextHasChanged = false;
     PutScrollTextInBox(false);
-    if (EditWEHandle && myEditWindow) PutEditTextInBox();
+    if (EditWEHandle && gEditWindowState.opened.window) PutEditTextInBox();
     gSyllableArrayCustom = kept.customSyllables;
     MeasureScriptText();
 }

@@ -2,6 +2,7 @@
 // defaults stand, and the first edit starts the document's own list from a copy of them.
 #include "scroll/tab_stops.h"
 
+#include "scroll/edit_window_state.h"
 #include "scroll/tab_ruler.h"
 #include "session/session_globals.h"
 
@@ -60,7 +61,7 @@ SInt16 FindScrollTab(Point point, Point* where) {
 }
 
 SInt16 FindEditTab(Point point, Point* where) {
-    return FindTabInBar(gEditTabBarRect, point, where);
+    return FindTabInBar(gEditWindowState.tabBarRect, point, where);
 }
 
 SInt16 InsertTab(Point point) {

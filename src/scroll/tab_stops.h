@@ -11,8 +11,6 @@
 extern SInt16 gCurrentTabKind;
 // Handle of a TabList holding the stops being dragged; null when none are.
 extern Handle gMovingTabsList;
-// The edit window's tab bar (window coordinates), set by the edit window as it lays itself out.
-extern Rect gEditTabBarRect;
 
 // Index of the stop under the point in the prompter's tab bar (gTabBarRect), or -1. *where, when given,
 // receives the stop's marker point: 8 below the bar's top, at the stop's position.

@@ -73,10 +73,12 @@ SInt16 StartingSize(WindowPtr window, UInt16 mode) {
         }
         return GetPref(p, kPrefPrompterFormat).size;
     }
-    if (window && window == myEditWindow) return GetPref(p, kPrefEditFormat).size;
-    if (window && window == myNonverbalWindow) return GetPref(p, kPrefNonverbalFormat).size;
-    if (window && window == myBookmarkWindow) return GetPref(p, kPrefBookmarkFormat).size;
-    if (window && window == myScrollMonitorWindow) return GetPref(p, kPrefScrollMonitorFormat).size;
+    if (window && window == gEditWindowState.opened.window) return GetPref(p, kPrefEditFormat).size;
+    if (window && window == gNonverbalWindowState.opened.window) return GetPref(p, kPrefNonverbalFormat).size;
+    if (window && window == gBookmarkListWindowState.opened.window)
+        return GetPref(p, kPrefBookmarkFormat).size;
+    if (window && window == gScrollMonitorState.opened.window)
+        return GetPref(p, kPrefScrollMonitorFormat).size;
     if (window && window == RegisteredWindowPtr(kMacroEditorWindowReference))
         return GetPref(p, kPrefMacroEditorFormat).size;
     if (window && window == RegisteredWindowPtr(kFormatPalWindowReference)) return SInt16(mode);
@@ -113,7 +115,7 @@ void ApplySpacing(WindowPtr window, SInt16 spacing) {
         ChangePref(kPrefEditFormat, format);
         SetEditSpacing();
         EditRecalText();
-        InvalidateWholeWindow(myEditWindow);
+        InvalidateWholeWindow(gEditWindowState.opened.window);
         SetEditWindowScrolls();
         GetCurrentEditPos();
         RestoreEditPosition();
@@ -153,7 +155,7 @@ SInt16 PrompterSide::DoSizeDialogStartingAt(SInt16 size) {
 }
 
 SInt16 DoSpacingDialog(WindowPtr window) {
-    if (!window || (window != myScrollWindow && window != myEditWindow)) return 0;
+    if (!window || (window != myScrollWindow && window != gEditWindowState.opened.window)) return 0;
     const SInt16 old =
         GetPref(gThePreferences, window == myScrollWindow ? kPrefPrompterFormat : kPrefEditFormat)
             .lineSpacing;

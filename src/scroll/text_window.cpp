@@ -14,6 +14,7 @@
 #include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "scroll/edit_window_state.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
@@ -119,7 +120,7 @@ void ResetTextWindow(TextWindow& tw) {
     tw.savedOffset = 0;
     if (tw.savedClip) DisposeRgn(tw.savedClip);
     tw.savedClip = nullptr;
-    if (tw.kind && tw.kind->tabBar) gEditTabBarRect = Rect{};
+    if (tw.kind && tw.kind->tabBar) gEditWindowState.tabBarRect = Rect{};
 }
 
 Rect PlaceTextWindow(const TextWindow& tw, WindowPtr window) {
@@ -457,8 +458,9 @@ void UpdateTextWindow(TextWindow& tw) {
     if (*tw.text) WEUpdate(nullptr, *tw.text);
     DrawTextWindowScrollBar(tw);
     if (tw.kind->tabBar) {
-        gEditTabBarRect = TextWindowTabBarRect(tw);
-        if (!EmptyRect(&gEditTabBarRect)) DrawTabRuler(gEditTabBarRect, tw.textRect.right);
+        gEditWindowState.tabBarRect = TextWindowTabBarRect(tw);
+        if (!EmptyRect(&gEditWindowState.tabBarRect))
+            DrawTabRuler(gEditWindowState.tabBarRect, tw.textRect.right);
     }
 }
 

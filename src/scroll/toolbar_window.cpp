@@ -41,7 +41,7 @@ constexpr SInt16 kToolbarHeight = 24, kToolbarWidth = 373;
 constexpr SInt16 kOpenMacroFlag = -6;
 
 SInt16 ButtonPicture(SInt16 index) {
-    if (!gToolbarButtonList || index < 0 || index >= gToolbarButtonCount) return 0;
+    if (!gToolbarButtonList || index < 0 || index >= gToolbarWindowState.buttonCount) return 0;
     return reinterpret_cast<const SInt16*>(*gToolbarButtonList)[index * 3 + 2];
 }
 
@@ -49,7 +49,8 @@ class InToolbarPort {
   public:
     InToolbarPort() : saved_(GetPortReference()) { SetPortByReference(kToolbarWindowReference); }
     ~InToolbarPort() {
-        if (myToolbarWindow) QDFlushPortBuffer(GetWindowPort(myToolbarWindow), nullptr);
+        if (gToolbarWindowState.opened.window)
+            QDFlushPortBuffer(GetWindowPort(gToolbarWindowState.opened.window), nullptr);
         SetPortByReference(saved_);
     }
     InToolbarPort(const InToolbarPort&) = delete;
@@ -134,24 +135,26 @@ SInt16 ToolbarButtonAt(const ToolbarGrid& grid, SInt16 count, Point point) {
 }
 
 bool CreateToolbarList() {
-    gToolbarGrid = ToolbarGrid{};
-    if (!gToolbarButtonList || !myToolbarWindow || gToolbarButtonCount <= 0) return false;
+    gToolbarWindowState.grid = ToolbarGrid{};
+    if (!gToolbarButtonList || !gToolbarWindowState.opened.window || gToolbarWindowState.buttonCount <= 0)
+        return false;
     Rect content{};
-    GetPortBounds(GetWindowPort(myToolbarWindow), &content);
-    gToolbarGrid = LayOutToolbar(RectWidth(content), RectHeight(content), gToolbarButtonCount);
-    gToolbarHorizontalCount = gToolbarGrid.perRow;
-    gToolbarVerticalCount = gToolbarGrid.rows;
-    gToolbarButtonSize = gToolbarGrid.size;
-    return gToolbarGrid.size > 0;
+    GetPortBounds(GetWindowPort(gToolbarWindowState.opened.window), &content);
+    gToolbarWindowState.grid =
+        LayOutToolbar(RectWidth(content), RectHeight(content), gToolbarWindowState.buttonCount);
+    gToolbarWindowState.horizontalCount = gToolbarWindowState.grid.perRow;
+    gToolbarWindowState.verticalCount = gToolbarWindowState.grid.rows;
+    gToolbarWindowState.buttonSize = gToolbarWindowState.grid.size;
+    return gToolbarWindowState.grid.size > 0;
 }
 
 void DrawToolbarButtons() {
-    if (!myToolbarWindow || gToolbarGrid.size <= 0) return;
-    for (SInt16 row = 0; row < gToolbarGrid.rows; ++row)
-        for (SInt16 column = 0; column < gToolbarGrid.perRow; ++column) {
-            const SInt16 index = SInt16(row * gToolbarGrid.perRow + column);
-            if (index >= gToolbarButtonCount) return;
-            const Rect cell = ToolbarCell(gToolbarGrid, column, row);
+    if (!gToolbarWindowState.opened.window || gToolbarWindowState.grid.size <= 0) return;
+    for (SInt16 row = 0; row < gToolbarWindowState.grid.rows; ++row)
+        for (SInt16 column = 0; column < gToolbarWindowState.grid.perRow; ++column) {
+            const SInt16 index = SInt16(row * gToolbarWindowState.grid.perRow + column);
+            if (index >= gToolbarWindowState.buttonCount) return;
+            const Rect cell = ToolbarCell(gToolbarWindowState.grid, column, row);
             const SInt16 picture = ButtonPicture(index);
             MainUpDownButton(&cell, picture, picture + 1, 0, kButtonPictures);
             if (!ToolbarButtonEnabled(index)) GreyButton(cell);
@@ -159,14 +162,14 @@ void DrawToolbarButtons() {
 }
 
 void UpdateToolbarWindow() {
-    if (!myToolbarWindow) return;
+    if (!gToolbarWindowState.opened.window) return;
     InToolbarPort port;
     DrawToolbarButtons();
 }
 
 // An open toolbar is left where it stands among the windows.
 void OpenToolbarWindow() {
-    if (myToolbarWindow) return;
+    if (gToolbarWindowState.opened.window) return;
     OpenToolWindow(kToolbarWindowReference);
 }
 
@@ -188,7 +191,7 @@ Rect ToolbarPlace(WindowPtr window) {
 }
 
 bool SetUpToolbarWindow(WindowPtr) {
-    gToolbarButtonCount =
+    gToolbarWindowState.buttonCount =
         gToolbarButtonList ? SInt16(GetHandleSize(gToolbarButtonList) / kEntrySize) : SInt16(0);
     CreateToolbarList();
     return true;
@@ -199,21 +202,22 @@ void CloseToolbarWindow(SInt16 alreadyGone) {
 }
 
 void TearDownToolbarWindow() {
-    gToolbarGrid = ToolbarGrid{};
+    gToolbarWindowState.grid = ToolbarGrid{};
 }
 
 // The grid stays as it was laid out at opening; the window is only drawn again.
 void NewToolbarWindowSize(SInt16, SInt16) {
-    if (!myToolbarWindow) return;
+    if (!gToolbarWindowState.opened.window) return;
     InToolbarPort port;
     gWaitingForUpdate = true;
 }
 
 void MouseInToolbar(Point point) {
-    const SInt16 index = ToolbarButtonAt(gToolbarGrid, gToolbarButtonCount, point);
+    const SInt16 index = ToolbarButtonAt(gToolbarWindowState.grid, gToolbarWindowState.buttonCount, point);
     if (index < 0 || !ToolbarButtonEnabled(index)) return;
-    const SInt16 column = SInt16(index % gToolbarGrid.perRow), row = SInt16(index / gToolbarGrid.perRow);
-    const Rect cell = ToolbarCell(gToolbarGrid, column, row);
+    const SInt16 column = SInt16(index % gToolbarWindowState.grid.perRow),
+                 row = SInt16(index / gToolbarWindowState.grid.perRow);
+    const Rect cell = ToolbarCell(gToolbarWindowState.grid, column, row);
     const SInt16 picture = ButtonPicture(index);
     bool released = false;
     {

@@ -7,13 +7,10 @@
 #include "platform/geometry.h"
 #include "platform/types.h"
 #include "platform/windows.h"
+#include "scroll/toolbar_window_state.h"
 
 // gToolbarButtonList (loaded at start-up) holds entries of three 16-bit values; the third is the button's
 // picture ID, the next ID its pressed picture.
-extern SInt16 gToolbarButtonCount;
-extern SInt16 gToolbarHorizontalCount;
-extern SInt16 gToolbarVerticalCount;
-extern SInt16 gToolbarButtonSize;
 
 // The buttons' actions, by place in the list.
 enum ToolbarButton : SInt16 {
@@ -29,11 +26,6 @@ enum ToolbarButton : SInt16 {
     kLastMacroButton = 14,
 };
 
-struct ToolbarGrid {
-    SInt16 perRow = 0, rows = 0, size = 0;
-};
-// The toolbar window's grid as last laid out.
-extern ToolbarGrid gToolbarGrid;
 // The grid for n buttons in a content of width by height: at least one button a row, as many rows as the
 // buttons need, square cells as high as a row (as wide as a column when rows do not fit the height).
 ToolbarGrid LayOutToolbar(SInt16 width, SInt16 height, SInt16 count);

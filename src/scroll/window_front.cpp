@@ -35,29 +35,31 @@ SInt16 SelectHideOtherWindow(WindowPtr window) {
     if (!window) return 0;
     // Another window in front of a closed edit window is simply brought forward; while the edit window is
     // open only the two of them take turns.
-    if (window != myScrollWindow && window != myEditWindow && myEditWindow) return 0;
+    if (window != myScrollWindow && window != gEditWindowState.opened.window &&
+        gEditWindowState.opened.window)
+        return 0;
     ShowWindow(window);
     SelectWindow(window);
     SetPort(GetWindowPort(window));
     if (GetPref(gThePreferences, kPrefPrompterHidesEdit)) {
-        if (window == myScrollWindow && myEditWindow)
-            HideWindow(myEditWindow);
-        else if (window == myEditWindow && myScrollWindow)
+        if (window == myScrollWindow && gEditWindowState.opened.window)
+            HideWindow(gEditWindowState.opened.window);
+        else if (window == gEditWindowState.opened.window && myScrollWindow)
             HideWindow(myScrollWindow);
     }
     return 1;
 }
 
 void PrompterSide::OpenHideBackgroundWindow() {
-    if (myHideWindow) return;
+    if (gHideWindowState.opened.window) return;
     WindowPtr window = GetNewCWindow(kHideWindowID, nullptr, nullptr);
     if (!window) return;
     SetWRefCon(window, kHideWindowReference);
     const Rect all = AllScreensRect();
     SizeWindow(window, RectWidth(all), RectHeight(all), false);
     MoveWindow(window, all.left, all.top, false);
-    myHideWindow = window;
-    myHideDevice = GetMaxDevice(&all);
+    gHideWindowState.opened.window = window;
+    gHideWindowState.opened.device = GetMaxDevice(&all);
     SetHideBackgroundWindowColor();
     SendBehind(window, nullptr);
     InstallWindowHandlers(window);
@@ -66,22 +68,22 @@ void PrompterSide::OpenHideBackgroundWindow() {
 }
 
 void PrompterSide::CloseHideBackgroundWindow() {
-    if (!myHideWindow) return;
-    DisposeWindow(myHideWindow);
-    myHideWindow = nullptr;
-    myHideDevice = nullptr;
+    if (!gHideWindowState.opened.window) return;
+    DisposeWindow(gHideWindowState.opened.window);
+    gHideWindowState.opened.window = nullptr;
+    gHideWindowState.opened.device = nullptr;
 }
 
 void PrompterSide::SetHideBackgroundWindowColor() {
-    if (!myHideWindow) return;
+    if (!gHideWindowState.opened.window) return;
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myHideWindow));
+    SetPort(GetWindowPort(gHideWindowState.opened.window));
     const RGBColor back = GetPref(gThePreferences, kPrefHideBackgroundColor);
     RGBBackColor(&back);
     Rect content{};
-    GetPortBounds(GetWindowPort(myHideWindow), &content);
+    GetPortBounds(GetWindowPort(gHideWindowState.opened.window), &content);
     EraseRect(&content);
-    QDFlushPortBuffer(GetWindowPort(myHideWindow), nullptr);
+    QDFlushPortBuffer(GetWindowPort(gHideWindowState.opened.window), nullptr);
     SetPort(saved);
 }

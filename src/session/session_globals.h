@@ -18,6 +18,7 @@
 #include "platform/memory.h"
 #include "platform/types.h"
 #include "platform/windows.h"
+#include "session/hide_window_state.h"
 
 #include <string>
 #include <vector>
@@ -158,9 +159,6 @@ extern SInt16 gCopyPasteMode;
 // none.
 extern Handle gToolbarButtonList;
 
-// The hide-background window (window reference 3) and the screen it is drawn on; null while closed.
-extern WindowPtr myHideWindow;
-extern GDHandle myHideDevice;
 // Offscreen worlds of the prompter (window references 28 to 32); null while absent.
 extern GWorldPtr gOffscreenScrollWindow;
 extern GWorldPtr gOffscreenExtraWindow;

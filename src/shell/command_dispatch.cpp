@@ -300,7 +300,7 @@ SInt32 WindowsMenuCommand(SInt16 item) {
         const Rect content = GetScrollWindowContent();
         NewScrollWindowSize(RectWidth(content), RectHeight(content));
         // The edit window shows the same bar above its text.
-        if (myEditWindow) NewEditWindowSize(0, 0);
+        if (gEditWindowState.opened.window) NewEditWindowSize(0, 0);
         gWaitingForUpdate = true;
         MarkPrefsChanged();
         return 0;
@@ -555,7 +555,7 @@ bool ReloadScriptFromDisk() {
         ForgetLetGoText();
     }
     if (onAir && read) {
-        if (myScrollMonitorWindow) PutScrollMonitorTextInBox();
+        if (gScrollMonitorState.opened.window) PutScrollMonitorTextInBox();
         if (GetPref(gThePreferences, kPrefSeparateEditWindow) != 0) PutEditTextInBox();
         AwaitEndOfText();
         if (cue >= 0 && ScrollWEHandle) {

@@ -208,9 +208,9 @@ void RelayAfterTabChange(bool custom) {
         const Rect content = GetScrollWindowContent();
         NewScrollWindowSize(SInt16(RectWidth(content)), SInt16(RectHeight(content)));
     }
-    if (myEditWindow) {
+    if (gEditWindowState.opened.window) {
         Rect bounds{};
-        GetPortBounds(GetWindowPort(myEditWindow), &bounds);
+        GetPortBounds(GetWindowPort(gEditWindowState.opened.window), &bounds);
         NewEditWindowSize(SInt16(RectWidth(bounds)), SInt16(RectHeight(bounds)));
     }
     gWaitingForUpdate = true;
@@ -220,7 +220,8 @@ void RelayAfterTabChange(bool custom) {
 }
 
 SInt16 FindTabAt(WindowPtr window, Point point) {
-    return window == myEditWindow ? FindEditTab(point, nullptr) : FindScrollTab(point, nullptr);
+    return window == gEditWindowState.opened.window ? FindEditTab(point, nullptr)
+                                                    : FindScrollTab(point, nullptr);
 }
 
 } // namespace

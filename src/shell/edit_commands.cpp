@@ -94,7 +94,7 @@ struct SavedRanges {
 };
 
 bool EditWindowText() {
-    return EditWEHandle && myEditWindow;
+    return EditWEHandle && gEditWindowState.opened.window;
 }
 
 void PrompterChanged() {
@@ -202,7 +202,9 @@ SInt32 CopyScript(WEReference target) {
 
 ListHandle BookmarkListInFront() {
     // The list floats above the documents: it is in front whenever it is shown.
-    return myBookmarkWindow && FrontWindow() == myBookmarkWindow ? BookmarkListHandle : nullptr;
+    return gBookmarkListWindowState.opened.window && FrontWindow() == gBookmarkListWindowState.opened.window
+               ? gBookmarkListWindowState.list
+               : nullptr;
 }
 
 // Every row of the list selected (select) or none, or each toggled (invert).

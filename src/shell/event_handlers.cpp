@@ -96,8 +96,9 @@ WEReference EditableTextOf(WindowPtr window, GrafPtr* port) {
         *port = myScrollWindowAlias;
         return ScrollWEHandle;
     }
-    if (window == myEditWindow && myEditWindow && gScrollOn == kScrollOff) {
-        *port = GetWindowPort(myEditWindow);
+    if (window == gEditWindowState.opened.window && gEditWindowState.opened.window &&
+        gScrollOn == kScrollOff) {
+        *port = GetWindowPort(gEditWindowState.opened.window);
         return EditWEHandle;
     }
     return nullptr;
@@ -314,7 +315,8 @@ void AdjustCursor(WindowPtr window, UInt16, Point localPoint) {
     if (window == myScrollWindow && gTabBarShowing && PtInRect(localPoint, &gTabBarRect)) {
         overRuler = true;
         tab = FindScrollTab(localPoint, nullptr);
-    } else if (window && window == myEditWindow && PtInRect(localPoint, &gEditTabBarRect)) {
+    } else if (window && window == gEditWindowState.opened.window &&
+               PtInRect(localPoint, &gEditWindowState.tabBarRect)) {
         overRuler = true;
         tab = FindEditTab(localPoint, nullptr);
     }

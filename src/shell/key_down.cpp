@@ -489,9 +489,9 @@ void NonverbalFunctionKey(const PlatformEvent& event) {
     case kKeyF3:
         return StartFromTheTop();
     case kKeyF5:
-        ShowWindow(myNonverbalWindow);
-        SelectWindow(myNonverbalWindow);
-        SetPort(GetWindowPort(myNonverbalWindow));
+        ShowWindow(gNonverbalWindowState.opened.window);
+        SelectWindow(gNonverbalWindowState.opened.window);
+        SetPort(GetWindowPort(gNonverbalWindowState.opened.window));
         return;
     case kKeyF6:
         return CloseNonverbalWindow();
@@ -508,8 +508,10 @@ void NonverbalFunctionKey(const PlatformEvent& event) {
 // the show. Kept out of sight (the cues typed unseen while the script scrolls full screen), it takes them
 // all.
 bool CueWindowTakesKeys(const PlatformEvent& event) {
-    if (!myNonverbalWindow || !NonverbalWEHandle || !gNonverbalHasntMoved) return false;
-    return !(gScrollOn && IsWindowVisible(myNonverbalWindow) && event.window != myNonverbalWindow);
+    if (!gNonverbalWindowState.opened.window || !NonverbalWEHandle || !gNonverbalWindowState.hasntMoved)
+        return false;
+    return !(gScrollOn && IsWindowVisible(gNonverbalWindowState.opened.window) &&
+             event.window != gNonverbalWindowState.opened.window);
 }
 
 // Until its text is moved to the display place, the open nonverbal window takes the typed keys; return
@@ -574,7 +576,9 @@ bool TypedWithOption(const PlatformEvent& event, UInt8 character) {
 // and its title says so): a key that would type there beeps, rather than reach the prompter unseen, where a
 // space would pause or start the scroll.
 bool TypingRefusedByEditWindow(const PlatformEvent& event) {
-    if (gScrollOn != kScrollOn || !myEditWindow || FrontNonFloatingWindow() != myEditWindow) return false;
+    if (gScrollOn != kScrollOn || !gEditWindowState.opened.window ||
+        FrontNonFloatingWindow() != gEditWindowState.opened.window)
+        return false;
     if (Held(event, cmdKey | optionKey) || MacroEditorHasKeys()) return false;
     const UInt8 c = event.charCode;
     if (c < ' ' && c != kReturnCharCode && c != kEnterCharCode && c != kBackspaceCharCode) return false;
@@ -593,7 +597,7 @@ void TypedKey(const PlatformEvent& event, UInt8 character) {
     const WindowPtr front = FrontNonFloatingWindow();
     if (!front || front == myScrollWindow) {
         if (!gDisableScrollKeys) TypeIntoPrompterText(event, character);
-    } else if (front == myEditWindow) {
+    } else if (front == gEditWindowState.opened.window) {
         TypeIntoEditWindowText(event, character);
     }
 }
@@ -607,7 +611,7 @@ bool PageKeyMovesCaret(const PlatformEvent& event) {
     if (MacroEditorHasKeys()) return true;
     if (gEditOn == 0 && gScrollOn == kScrollOn) return false;
     const WindowPtr front = FrontNonFloatingWindow();
-    if (front && front == myEditWindow) return true;
+    if (front && front == gEditWindowState.opened.window) return true;
     if (front && front != myScrollWindow) return false;
     return gScrollOn == kScrollOff || Held(event, shiftKey | cmdKey);
 }
@@ -695,8 +699,8 @@ void PrompterPageKey(UInt8 character, bool option) {
 }
 
 void EditWindowPageKey(UInt8 character, bool option) {
-    PageTextView({EditWEHandle, gEditView.currentPos, gEditView.pageScrollSize, EditScrollThisMuch,
-                  [] { return GetEditMiddleofScreenCharacter(GetCueScreenPosition()); }},
+    PageTextView({EditWEHandle, gEditWindowState.view.currentPos, gEditWindowState.view.pageScrollSize,
+                  EditScrollThisMuch, [] { return GetEditMiddleofScreenCharacter(GetCueScreenPosition()); }},
                  character, option);
 }
 
@@ -708,8 +712,8 @@ void MacroEditorPageKey(UInt8 character, bool option) {
 }
 
 void BookmarkListPageKey(UInt8 character, bool) {
-    PageList([](SInt32 rows) { BookmarkScrollThisMuch(SInt16(rows)); }, -32767, gBookmarkPageScrollSize,
-             character);
+    PageList([](SInt32 rows) { BookmarkScrollThisMuch(SInt16(rows)); }, -32767,
+             gBookmarkListWindowState.pageScrollSize, character);
 }
 
 void FunctionsPageKey(UInt8 character, bool) {

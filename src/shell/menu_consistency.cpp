@@ -128,7 +128,8 @@ void EditItems() {
         SetEnabled(edit, item, selected);
     SetEnabled(edit, kPasteItem, canPaste);
     SetEnabled(edit, kSwapClipboardItem, canPaste);
-    const bool listInFront = myBookmarkWindow && BookmarkListHandle && FrontWindow() == myBookmarkWindow;
+    const bool listInFront = gBookmarkListWindowState.opened.window && gBookmarkListWindowState.list &&
+                             FrontWindow() == gBookmarkListWindowState.opened.window;
     SetEnabled(edit, kSelectAllItem, hasText || listInFront);
     auto everyItem = [](MenuRef menu, bool enabled) {
         for (MenuItemIndex item = 1; menu && item <= CountMenuItems(menu); ++item)
@@ -273,7 +274,7 @@ void ShellSide::ConsistifyMenus() {
 
     const WindowPtr front = FrontNonFloatingWindow();
     const bool textInFront =
-        (editMode && (front == myScrollWindow || (myEditWindow && front == myEditWindow))) ||
+        (editMode && (front == myScrollWindow || (gEditWindowState.opened.window && front == gEditWindowState.opened.window))) ||
         (gMacroEditorState.opened.window && KeysWindow() == kMacroEditorWindowReference);
     // During a show the script can be searched: a match comes to the cue (nothing is replaced then).
     SetEnabled(edit, kFindReplaceItem, textInFront || (gScrollOn && front == myScrollWindow));

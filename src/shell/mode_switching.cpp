@@ -58,7 +58,7 @@ void ShellSide::StartScroll(SInt16 mode) {
         return;
     }
     RemoveLoopTimer();
-    if (myNonverbalWindow) CloseNonverbalWindow();
+    if (gNonverbalWindowState.opened.window) CloseNonverbalWindow();
     const SInt32 cueCharacter = GetScrollCuePositionCharacter(0);
     if (mode == 1 && gEditOn)
         StopEdit();
@@ -146,8 +146,8 @@ void ShellSide::StopScroll() {
     if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) finishballs();
     EndScrollHighlight();
     RemoveLoopTimer();
-    if (myNonverbalWindow) CloseNonverbalWindow();
-    if (myScrollMonitorWindow) CloseScrollMonitorWindow(0);
+    if (gNonverbalWindowState.opened.window) CloseNonverbalWindow();
+    if (gScrollMonitorState.opened.window) CloseScrollMonitorWindow(0);
     // The syllable-sync window works only in scroll mode.
     if (gSyllableSyncWindowState.opened.window) CloseSyllableSyncWindow(0);
     if (gScrollOn) {
@@ -179,7 +179,9 @@ void ShellSide::StopScroll() {
         SetScrollWindowToNormal();
         gUpdateWindowBounds = 0;
         SetOtherWindowsToNirmalLocation();
-        WindowPtr front = gFrontWhenScroll == 1 || !myEditWindow ? myScrollWindow : myEditWindow;
+        WindowPtr front = gFrontWhenScroll == 1 || !gEditWindowState.opened.window
+                              ? myScrollWindow
+                              : gEditWindowState.opened.window;
         if (front) SelectWindow(front);
     }
     if (GetPref(gThePreferences, kPrefPositionsFromCue)) ScrollScrollToCharacter(cueCharacter, 1);
@@ -194,7 +196,7 @@ void ShellSide::StartEdit() {
         StopScroll();
         SetAutoScroll(EditWEHandle ? EditWEHandle : ScrollWEHandle, 1);
     }
-    if (myEditWindow) SelectHideOtherWindow(myEditWindow);
+    if (gEditWindowState.opened.window) SelectHideOtherWindow(gEditWindowState.opened.window);
 }
 
 void ShellSide::StopEdit() {

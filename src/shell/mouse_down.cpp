@@ -135,8 +135,9 @@ Point ReleasePoint() {
 // after it along. A click away from the tabs adds one. The edit window's bar shows the same stops as the
 // prompter's: its points are carried over to the prompter's bar, where the stops are measured.
 void TabBarClick(const PlatformEvent& event, Point point, const Rect& bar) {
-    const bool editBar = &bar == &gEditTabBarRect;
-    if (SecondaryClick(event)) return DoTabPopup(point, editBar ? myEditWindow : myScrollWindow);
+    const bool editBar = &bar == &gEditWindowState.tabBarRect;
+    if (SecondaryClick(event))
+        return DoTabPopup(point, editBar ? gEditWindowState.opened.window : myScrollWindow);
     const auto onPrompterBar = [&](Point p) {
         return Point{SInt16(p.v - bar.top + gTabBarRect.top), SInt16(p.h - bar.left + gTabBarRect.left)};
     };
@@ -151,9 +152,9 @@ void TabBarClick(const PlatformEvent& event, Point point, const Rect& bar) {
             NewScrollWindowSize(SInt16(RectWidth(bounds)), SInt16(RectHeight(bounds)));
             gWaitingForUpdate = true;
         }
-        if (!myEditWindow) return;
+        if (!gEditWindowState.opened.window) return;
         Rect bounds{};
-        GetPortBounds(GetWindowPort(myEditWindow), &bounds);
+        GetPortBounds(GetWindowPort(gEditWindowState.opened.window), &bounds);
         NewEditWindowSize(SInt16(RectWidth(bounds)), SInt16(RectHeight(bounds)));
     };
     Point mark{};
@@ -479,7 +480,7 @@ bool TrackStripButton(const Rect& button) {
 
 void GoToSelectedBookmark() {
     Cell cell{0, 0};
-    if (!BookmarkListHandle || !LGetSelect(true, &cell, BookmarkListHandle)) return;
+    if (!gBookmarkListWindowState.list || !LGetSelect(true, &cell, gBookmarkListWindowState.list)) return;
     const SInt32 offset = GetBookmarkOffset(cell.v);
     if (offset >= 0) ScrollScrollToCharacter(offset, 0);
 }
@@ -487,10 +488,11 @@ void GoToSelectedBookmark() {
 // The row to rename: the selected one, or with none selected the first row that holds a bookmark, which
 // is then selected so that the operator sees which one the name is asked for; -1 when no row holds one.
 SInt16 BookmarkRowToRename() {
-    if (!BookmarkListHandle) return -1;
+    if (!gBookmarkListWindowState.list) return -1;
     Cell cell{0, 0};
-    if (LGetSelect(true, &cell, BookmarkListHandle)) return GetBookmarkOffset(cell.v) >= 0 ? cell.v : -1;
-    for (SInt16 slot = 0; slot < LCountRows(BookmarkListHandle); ++slot)
+    if (LGetSelect(true, &cell, gBookmarkListWindowState.list))
+        return GetBookmarkOffset(cell.v) >= 0 ? cell.v : -1;
+    for (SInt16 slot = 0; slot < LCountRows(gBookmarkListWindowState.list); ++slot)
         if (GetBookmarkOffset(slot) >= 0) {
             SelectBookmark(slot);
             return slot;
@@ -532,8 +534,8 @@ void ToggleBookmarkNames() {
 }
 
 void ToggleBookmarkOpacity() {
-    gBookmarkOpacity = gBookmarkOpacity == 100 ? 50 : 100;
-    SetWindowAlpha(myBookmarkWindow, float(gBookmarkOpacity) / 100.0f);
+    gBookmarkListWindowState.opacity = gBookmarkListWindowState.opacity == 100 ? 50 : 100;
+    SetWindowAlpha(gBookmarkListWindowState.opened.window, float(gBookmarkListWindowState.opacity) / 100.0f);
     UpdateBookmarkOpacityButton();
 }
 
@@ -541,26 +543,27 @@ void ToggleBookmarkOpacity() {
 
 void BookmarkListClick(const PlatformEvent& event, Point point) {
     Rect bounds{};
-    GetPortBounds(GetWindowPort(myBookmarkWindow), &bounds);
+    GetPortBounds(GetWindowPort(gBookmarkListWindowState.opened.window), &bounds);
     if (point.h >= bounds.right - kScrollBarWidth && point.v >= bounds.bottom - kScrollBarWidth) {
         // The size corner belongs to the window's frame.
-    } else if (PtInRect(point, &gBookmarkGotoRect)) {
-        if (TrackStripButton(gBookmarkGotoRect)) GoToSelectedBookmark();
-    } else if (PtInRect(point, &gBookmarkFillinRect)) {
-        if (TrackStripButton(gBookmarkFillinRect)) CleanUpBookmarkList(0);
-    } else if (PtInRect(point, &gBookmarkRemoveRect)) {
-        if (TrackStripButton(gBookmarkRemoveRect))
+    } else if (PtInRect(point, &gBookmarkListWindowState.gotoRect)) {
+        if (TrackStripButton(gBookmarkListWindowState.gotoRect)) GoToSelectedBookmark();
+    } else if (PtInRect(point, &gBookmarkListWindowState.fillinRect)) {
+        if (TrackStripButton(gBookmarkListWindowState.fillinRect)) CleanUpBookmarkList(0);
+    } else if (PtInRect(point, &gBookmarkListWindowState.removeRect)) {
+        if (TrackStripButton(gBookmarkListWindowState.removeRect))
             DoCommand(MakeMenuCommand(kBookmarkToolsMenuID, kRemoveBookmarkItem));
-    } else if (PtInRect(point, &gBookmarkSortRect)) {
-        if (TrackStripButton(gBookmarkSortRect)) SortBookmarkList();
-    } else if (PtInRect(point, &gBookmarkNamesRect)) {
-        if (TrackStripButton(gBookmarkNamesRect)) ToggleBookmarkNames();
-    } else if (PtInRect(point, &gBookmarkOpacityRect)) {
-        if (TrackStripButton(gBookmarkOpacityRect)) ToggleBookmarkOpacity();
-    } else if (PtInRect(point, &gBookmarkRenameRect)) {
-        if (TrackStripButton(gBookmarkRenameRect)) RenameSelectedBookmark();
-    } else if (BookmarkListHandle && PtInRect(point, &gBookmarkListRect)) {
-        if (LClick(point, event.modifiers, event.clickCount, BookmarkListHandle)) GoToSelectedBookmark();
+    } else if (PtInRect(point, &gBookmarkListWindowState.sortRect)) {
+        if (TrackStripButton(gBookmarkListWindowState.sortRect)) SortBookmarkList();
+    } else if (PtInRect(point, &gBookmarkListWindowState.namesRect)) {
+        if (TrackStripButton(gBookmarkListWindowState.namesRect)) ToggleBookmarkNames();
+    } else if (PtInRect(point, &gBookmarkListWindowState.opacityRect)) {
+        if (TrackStripButton(gBookmarkListWindowState.opacityRect)) ToggleBookmarkOpacity();
+    } else if (PtInRect(point, &gBookmarkListWindowState.renameRect)) {
+        if (TrackStripButton(gBookmarkListWindowState.renameRect)) RenameSelectedBookmark();
+    } else if (gBookmarkListWindowState.list && PtInRect(point, &gBookmarkListWindowState.listRect)) {
+        if (LClick(point, event.modifiers, event.clickCount, gBookmarkListWindowState.list))
+            GoToSelectedBookmark();
     }
     geeMouseIsDown = false;
     GetCurrentBookmarksPos();
@@ -640,8 +643,8 @@ void DoMouseDown(const PlatformEvent& event) {
 }
 
 void EditWindowContentClick(const PlatformEvent& event, Point point) {
-    if (gTabBarShowing && PtInRect(point, &gEditTabBarRect))
-        return TabBarClick(event, point, gEditTabBarRect);
+    if (gTabBarShowing && PtInRect(point, &gEditWindowState.tabBarRect))
+        return TabBarClick(event, point, gEditWindowState.tabBarRect);
     EditWindowClick(point, event.modifiers, SecondaryClick(event));
 }
 

@@ -98,7 +98,8 @@ SInt32 ShellSide::DoNewDocument() {
     gIsTextFile = kTextDocument;
     myTextResource = NewHandle(0);
     PutScrollTextInBox(true);
-    if (GetPref(gThePreferences, kPrefSeparateEditWindow) && myEditWindow) PutEditTextInBox();
+    if (GetPref(gThePreferences, kPrefSeparateEditWindow) && gEditWindowState.opened.window)
+        PutEditTextInBox();
     if (myScrollWindow) InvalWindowRect(myScrollWindow, &gCueRect);
     gSelectText = 0;
     SetScriptMenu(true);

@@ -104,8 +104,8 @@ bool WordColumns(int* from, int* to) {
 
 // Whether the edit window is the document the user works in and stands shown.
 bool EditWindowInFront() {
-    return myEditWindow && gDocumentInFront == myEditWindow && IsWindowVisible(myEditWindow) &&
-           myScrollWindow;
+    return gEditWindowState.opened.window && gDocumentInFront == gEditWindowState.opened.window &&
+           IsWindowVisible(gEditWindowState.opened.window) && myScrollWindow;
 }
 
 // The selected words of the prompter's script where they show on the screen (global coordinates): from the
@@ -267,7 +267,7 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         if (WindowPtr window = ShownWindow(shown[n])) opened.push_back(window);
     if (opened.empty()) return;
     // The edit window the user worked in comes back in front of the prompter the menu bar brought forward.
-    if (EditWindowInFront()) SelectWindow(myEditWindow);
+    if (EditWindowInFront()) SelectWindow(gEditWindowState.opened.window);
     const Rect words = PrompterWordsOnScreen();
     const Rect fromCue = PrompterWordsFromCueOnScreen();
     const Rect selected = SelectionOnScreen();
@@ -279,7 +279,8 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         // The edit window, a second view of the script, may be made smaller to stand clear of the talent's
         // lines, and so may the scroll monitor, the operator's view of the same lines; a tool window keeps
         // the size its contents are laid out for.
-        const bool mayShrink = window == myEditWindow || window == myScrollMonitorWindow;
+        const bool mayShrink =
+            window == gEditWindowState.opened.window || window == gScrollMonitorState.opened.window;
         Rect chosen = FrameClearOfLines(frame, others, area, words, fromCue, cueLine, mayShrink,
                                         window == gColorChartWindowState.opened.window,
                                         GetWindowFrameMargins(window).top);
@@ -317,7 +318,7 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
 }
 
 void NoteDocumentActivated(WindowPtr window) {
-    if (!window || (window != myScrollWindow && window != myEditWindow)) return;
+    if (!window || (window != myScrollWindow && window != gEditWindowState.opened.window)) return;
     if (window == myScrollWindow) {
         Point mouse{};
         GetGlobalMouse(&mouse);
@@ -330,13 +331,14 @@ void NoteDocumentActivated(WindowPtr window) {
 // back in front of it, with the keys unless the press opened a menu (which has them until it closes). Only a
 // real press does this: the prompter raised by the keyboard while the pointer rests on the bar keeps the front.
 void MenuBarPressed() {
-    if (!EditWindowInFront() || FrontNonFloatingWindow() == myEditWindow) return;
+    if (!EditWindowInFront() || FrontNonFloatingWindow() == gEditWindowState.opened.window) return;
     if (IsMenuBarMenuOpen())
-        BringToFront(myEditWindow);
+        BringToFront(gEditWindowState.opened.window);
     else
-        SelectWindow(myEditWindow);
+        SelectWindow(gEditWindowState.opened.window);
 }
 
 void NoteDocumentBroughtForward(WindowPtr window) {
-    if (window && (window == myScrollWindow || window == myEditWindow)) gDocumentInFront = window;
+    if (window && (window == myScrollWindow || window == gEditWindowState.opened.window))
+        gDocumentInFront = window;
 }

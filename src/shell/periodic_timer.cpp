@@ -81,12 +81,14 @@ void BlinkCueLight() {
 // The edit text is laid out again to its window's size when the settings ask for it, keeping the selection.
 void ReformatEditText() {
     if (gReformatEditTextCount == 0 || --gReformatEditTextCount != 0) return;
-    if (!EditWEHandle || !myEditWindow || !GetPref(gThePreferences, kPrefEditFollowsPrompterLines)) return;
+    if (!EditWEHandle || !gEditWindowState.opened.window ||
+        !GetPref(gThePreferences, kPrefEditFollowsPrompterLines))
+        return;
     Handle starts = nullptr;
     Handle ends = nullptr;
     const SInt32 count = WESaveSelections(&starts, &ends, EditWEHandle, false);
     Rect bounds;
-    GetWindowBounds(myEditWindow, kWindowContentRgn, &bounds);
+    GetWindowBounds(gEditWindowState.opened.window, kWindowContentRgn, &bounds);
     NewEditWindowSize(SInt16(bounds.right - bounds.left), SInt16(bounds.bottom - bounds.top));
     if (count > 0) WERestoreSelections(count, {0, starts}, {0, ends}, EditWEHandle, 1, false, true, false);
 }

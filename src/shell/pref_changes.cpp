@@ -89,10 +89,10 @@ void ShellSide::ResetForNewPrefs() {
         GetNewText(0);
         gTextHasChanged = false;
     }
-    if (myHideWindow) CloseHideBackgroundWindow();
-    if (myBookmarkWindow) CloseBookmarkWindow(0);
-    if (myScrollMonitorWindow) CloseScrollMonitorWindow(0);
-    if (myEditWindow) CloseEditWindow(0);
+    if (gHideWindowState.opened.window) CloseHideBackgroundWindow();
+    if (gBookmarkListWindowState.opened.window) CloseBookmarkWindow(0);
+    if (gScrollMonitorState.opened.window) CloseScrollMonitorWindow(0);
+    if (gEditWindowState.opened.window) CloseEditWindow(0);
     CloseScrollWindow();
     SetTextEffectsFromPrefs();
     OpenScrollWindow();

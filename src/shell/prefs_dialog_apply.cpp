@@ -89,9 +89,9 @@ void ApplyHideBackground() {
 // opens at once.
 void ApplyScrollMonitor() {
     const bool used = GetPref(gThePreferences, kPrefUseScrollMonitor) != 0;
-    if (!used && myScrollMonitorWindow)
+    if (!used && gScrollMonitorState.opened.window)
         CloseScrollMonitorWindow(0);
-    else if (used && gScrollOn && !myScrollMonitorWindow)
+    else if (used && gScrollOn && !gScrollMonitorState.opened.window)
         OpenScrollMonitorIfUsed();
 }
 
@@ -143,15 +143,15 @@ void ApplyPreferencesChanges(const PrefsRecord& before) {
     ApplyPrompterSize(before);
     if (StepDue(before, PrefThen::kScrollSpeed)) SetScrollAmount(GetPref(p, kPrefScrollSpeed), 0);
     if (StepDue(before, PrefThen::kStylesMenu)) ShowStylesMenu(GetPref(p, kPrefStyledText) != 0);
-    if (GetPref(p, kPrefSeparateEditWindow) && !myEditWindow)
+    if (GetPref(p, kPrefSeparateEditWindow) && !gEditWindowState.opened.window)
         OpenTextEditWindow();
-    else if (!GetPref(p, kPrefSeparateEditWindow) && myEditWindow)
+    else if (!GetPref(p, kPrefSeparateEditWindow) && gEditWindowState.opened.window)
         CloseEditWindow(0);
     ApplyScrollMonitor();
     ApplyHideBackground();
     RescheduleTimedMacros();
     // The bookmark list is made again in its new font and colours.
-    if (myBookmarkWindow && FormatChanged(before, kPrefBookmarkFormat))
+    if (gBookmarkListWindowState.opened.window && FormatChanged(before, kPrefBookmarkFormat))
         SetBookmarkWindowColor(GetPref(p, kPrefBookmarkFormat).backColor);
     if (gScrollOn) {
         // A running scroll takes the new settings by being rebuilt around them.
@@ -162,7 +162,8 @@ void ApplyPreferencesChanges(const PrefsRecord& before) {
     }
     OutlineTextOverBackground();
     RedrawPrompterForNewPrefs();
-    if (myEditWindow && (FormatChanged(before, kPrefEditFormat) || StepDue(before, PrefThen::kEditText)))
+    if (gEditWindowState.opened.window &&
+        (FormatChanged(before, kPrefEditFormat) || StepDue(before, PrefThen::kEditText)))
         PutEditTextInBox();
     CalculateScrollDistance();
 }

@@ -521,7 +521,7 @@ bool ShellSide::ShowText(SInt16 n) {
     PutScrollTextInBox(false);
     MeasureScriptTextIfLaidOut();
     // The operator's monitor follows the script now on air (a queue's next one, say), not the last one.
-    if (myScrollMonitorWindow) PutScrollMonitorTextInBox();
+    if (gScrollMonitorState.opened.window) PutScrollMonitorTextInBox();
     AwaitEndOfText();
     for (SInt32 link = GetNextOnOpenHyper(gHypertextList, gNumHypertext, -1); link >= 0;
          link = GetNextOnOpenHyper(gHypertextList, gNumHypertext, link)) {

@@ -36,7 +36,7 @@ void PrompterTextChanged() {
 }
 
 bool EditWindowOpen() {
-    return EditWEHandle && myEditWindow;
+    return EditWEHandle && gEditWindowState.opened.window;
 }
 
 // Dropped into the prompter: the script is taken from it, and the edit window follows.

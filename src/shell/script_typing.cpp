@@ -36,7 +36,7 @@ void StepOverAddedReturn(UInt8 character) {
     if (start != end || WEGetNumberSelections(EditWEHandle) > 1) return;
     const bool back = character == kBackspaceCharCode;
     const SInt32 removed = back ? start - 1 : start;
-    const auto& fakes = gEditView.fakes;
+    const auto& fakes = gEditWindowState.view.fakes;
     if (removed < 0 || std::find(fakes.begin(), fakes.end(), removed) == fakes.end()) return;
     const SInt32 caret = back ? start - 1 : start + 1;
     WESetSelection(caret, caret, 0, EditWEHandle);
@@ -177,7 +177,7 @@ void TypeIntoScriptView(const ScriptTypingView& view, const ScriptTypingView& ot
     }
     if (EditWEHandle) {
         WEAdjustManyFakeReturns(count, saved[0], saved[1], shift, shift, false);
-        KeepFakeReturnsInStep(gEditView);
+        KeepFakeReturnsInStep(gEditWindowState.view);
         gReformatEditTextCount = 300;
     }
     if (otherText) other.textChanged();

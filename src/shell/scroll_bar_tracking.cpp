@@ -89,11 +89,11 @@ void PrompterScrollStep(SInt16 part, SInt16 step) {
 }
 
 void EditWindowScrollStep(SInt16 part, SInt16 step) {
-    TextWindowScrollStep(gEditView, part, step, EditScrollThisMuch);
+    TextWindowScrollStep(gEditWindowState.view, part, step, EditScrollThisMuch);
 }
 
 void ScrollMonitorScrollStep(SInt16 part, SInt16 step) {
-    TextWindowScrollStep(gScrollMonitorView, part, step, ScrollMonitorScrollThisMuch);
+    TextWindowScrollStep(gScrollMonitorState.view, part, step, ScrollMonitorScrollThisMuch);
 }
 
 void MediaQueueScrollStep(SInt16 part, SInt16 step) {

@@ -67,7 +67,7 @@ void ShellSide::SuspendScroll() {
         ClearMergeTextRecord();
         EndScrollHighlight();
         RemoveLoopTimer();
-        if (myScrollMonitorWindow) CloseScrollMonitorWindow(0);
+        if (gScrollMonitorState.opened.window) CloseScrollMonitorWindow(0);
         gTimerRunning = false;
         gTextHasChanged = false;
         PutScrollTextInBox(false);

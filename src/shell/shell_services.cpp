@@ -191,12 +191,12 @@ void ShellSide::CreateWindowName(SInt16 alsoEdit) {
     title += waiting;
     if (PeekReturnBookmark(nullptr, nullptr, nullptr)) title += " - Press cmd-shift-] to return";
     if (myScrollWindow) SetWindowTitleUtf8(myScrollWindow, title);
-    if (alsoEdit && myEditWindow) {
+    if (alsoEdit && gEditWindowState.opened.window) {
         // While the text only scrolls the edit window takes no typing: its title says so.
         const std::string readOnly = gScrollOn == kScrollOn ? ProgramText(kEditWindowReadOnlySuffix) : "";
         Str255 text;
         SetPString(text, ProgramText(kEditWindowTitleText) + mode + readOnly + Utf8ToMacRoman(waiting));
-        SetWTitle(myEditWindow, text);
+        SetWTitle(gEditWindowState.opened.window, text);
     }
 }
 

@@ -57,7 +57,7 @@ SInt32 DoSortCommand() {
     ScrollRecalText();
     gTextHasChanged = true;
     GetNewText(1);
-    if (myEditWindow && EditWEHandle) PutEditTextInBox();
+    if (gEditWindowState.opened.window && EditWEHandle) PutEditTextInBox();
     ScrollScrollToBeginning(0);
     SetScrollWindowScrolls();
     GetCurrentScrollPos();

@@ -85,7 +85,8 @@ OSErr ShellSide::StartSpeakingSelected(SInt32 start, SInt32 end, SInt16 source) 
     if (!myTextResource) return noErr;
     // Without a range: the edit window's selection when it is in front, else the prompter's.
     if (start == -1) {
-        const bool editInFront = myEditWindow && EditWEHandle && FrontWindow() == myEditWindow;
+        const bool editInFront =
+            gEditWindowState.opened.window && EditWEHandle && FrontWindow() == gEditWindowState.opened.window;
         WEReference view = editInFront ? EditWEHandle : ScrollWEHandle;
         if (view) {
             WEGetSelection(&start, &end, 0, view);

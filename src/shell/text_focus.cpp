@@ -23,7 +23,8 @@ WEReference FocusedTextView() {
     const WindowReference keys = KeysWindow();
     if (keys != kPrompterWindowReference && keys != kEditWindowReference) return nullptr;
     const WindowPtr front = FrontNonFloatingWindow();
-    if (EditWEHandle && myEditWindow && front == myEditWindow) return EditWEHandle;
+    if (EditWEHandle && gEditWindowState.opened.window && front == gEditWindowState.opened.window)
+        return EditWEHandle;
     if (ScrollWEHandle && (!front || front == myScrollWindow)) return ScrollWEHandle;
     return nullptr;
 }

@@ -69,7 +69,7 @@ void ApplyCharacterEdit(WEReference we, SInt32 offset, char replacement) {
 
 // From the end back, so that the offsets still to come stay true in both views.
 void ApplyCharacterEdits(const std::vector<CharacterEdit>& edits) {
-    const bool editOpen = EditWEHandle && myEditWindow;
+    const bool editOpen = EditWEHandle && gEditWindowState.opened.window;
     std::vector<WEReference> views{ScrollWEHandle};
     if (editOpen) views.push_back(EditWEHandle);
     for (WEReference we : views)
@@ -97,7 +97,7 @@ void ChangeCase(WEReference target, SInt16 mode) {
         RestoreViewSelections(real, ScrollWEHandle);
     }
     WeSetCase(ScrollWEHandle, mode);
-    if (EditWEHandle && myEditWindow) {
+    if (EditWEHandle && gEditWindowState.opened.window) {
         ViewSelections shown = SaveViewSelections(ScrollWEHandle);
         for (size_t i = 0; i < shown.starts.size(); ++i) {
             shown.starts[i] = SetRealEditPosition(shown.starts[i]);

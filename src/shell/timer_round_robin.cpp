@@ -95,8 +95,9 @@ void RunRoundRobinSlot(SInt16 slot) {
     case kEditCaretSlot:
         // The edit window takes typing in edit mode and while the text scrolls editable; its port, flushed
         // here, is how what was typed or selected there reaches the screen.
-        if (gScrollOn != kScrollOn && myEditWindow)
-            BlinkCaret(EditWEHandle, GetWindowPort(myEditWindow), myEditWindow);
+        if (gScrollOn != kScrollOn && gEditWindowState.opened.window)
+            BlinkCaret(EditWEHandle, GetWindowPort(gEditWindowState.opened.window),
+                       gEditWindowState.opened.window);
         break;
     case kMatrixMovieSlot:
         if (gTheMovie && gMatrixPort) gTheMovie = ContinueMovie(gTheMovie, gMatrixPort);

@@ -117,8 +117,8 @@ void CloseScrollMonitor() {
 
 // The windows whose being open is a setting: the item turns the setting over as it opens or closes them.
 SInt32 BookmarkListItemChosen() {
-    ChangePref(kPrefBookmarkWindowOpen, myBookmarkWindow ? 0 : 1);
-    if (myBookmarkWindow)
+    ChangePref(kPrefBookmarkWindowOpen, gBookmarkListWindowState.opened.window ? 0 : 1);
+    if (gBookmarkListWindowState.opened.window)
         CloseBookmarkWindow(0);
     else
         OpenBookmarkWindow();
@@ -126,8 +126,8 @@ SInt32 BookmarkListItemChosen() {
 }
 
 SInt32 ToolbarItemChosen() {
-    ChangePref(kPrefToolbarOpen, myToolbarWindow ? 0 : 1);
-    if (myToolbarWindow)
+    ChangePref(kPrefToolbarOpen, gToolbarWindowState.opened.window ? 0 : 1);
+    if (gToolbarWindowState.opened.window)
         CloseToolbarWindow(0);
     else
         OpenToolbarWindow();
@@ -143,7 +143,7 @@ bool ToolbarChecked() {
 }
 
 SInt32 NonverbalItemChosen() {
-    if (myNonverbalWindow)
+    if (gNonverbalWindowState.opened.window)
         CloseNonverbalWindow();
     else
         OpenNonverbalWindow();
@@ -160,7 +160,7 @@ void PrompterBack() {
 }
 
 void EditWindowBack() {
-    GiveScriptTheCaret(myEditWindow);
+    GiveScriptTheCaret(gEditWindowState.opened.window);
 }
 
 } // namespace
@@ -192,8 +192,9 @@ SInt16 RegisterProgramWindows() {
 
     WindowEntry edit;
     edit.reference = kEditWindowReference;
-    edit.window = &myEditWindow;
-    edit.device = &myEditDevice;
+    edit.window = &gEditWindowState.opened.window;
+    edit.device = &gEditWindowState.opened.device;
+    edit.state = WindowStateRecord::Of(gEditWindowState);
     edit.place = kPlaceEdit;
     edit.placement = WindowPlacement::kApartWhenShown;
     edit.close = CloseSeparateEditWindow;
@@ -220,8 +221,9 @@ SInt16 RegisterProgramWindows() {
 
     WindowEntry hide;
     hide.reference = kHideWindowReference;
-    hide.window = &myHideWindow;
-    hide.device = &myHideDevice;
+    hide.window = &gHideWindowState.opened.window;
+    hide.device = &gHideWindowState.opened.device;
+    hide.state = WindowStateRecord::Of(gHideWindowState);
     hide.open = OpenHideBackgroundWindow;
     hide.close = CloseHideBackgroundWindow;
     hide.amongDocuments = true;
@@ -233,15 +235,16 @@ SInt16 RegisterProgramWindows() {
 
     WindowEntry bookmarks;
     bookmarks.reference = kBookmarkWindowReference;
-    bookmarks.window = &myBookmarkWindow;
-    bookmarks.device = &myBookmarkDevice;
+    bookmarks.window = &gBookmarkListWindowState.opened.window;
+    bookmarks.device = &gBookmarkListWindowState.opened.device;
+    bookmarks.state = WindowStateRecord::Of(gBookmarkListWindowState);
     bookmarks.place = kPlaceBookmark;
     bookmarks.placement = WindowPlacement::kApartWhenShown;
     bookmarks.open = OpenedByRow<kBookmarkWindowReference>;
     bookmarks.close = CloseBookmarkList;
     bookmarks.opening.resource = kBookmarkWindowID;
     bookmarks.opening.place = RememberedElse(DefaultBookmarkPlace);
-    bookmarks.opening.opacity = OpacityPercent<&gBookmarkOpacity>;
+    bookmarks.opening.opacity = OpacityPercent<&gBookmarkListWindowState.opacity>;
     bookmarks.opening.wheel = GetMouseWheelHandler;
     bookmarks.opening.setUp = SetUpBookmarkWindow;
     bookmarks.opening.tearDown = TearDownBookmarkWindow;
@@ -267,8 +270,9 @@ SInt16 RegisterProgramWindows() {
     // The desktop drags the nonverbal window wherever it is clicked.
     WindowEntry nonverbal;
     nonverbal.reference = kNonverbalWindowReference;
-    nonverbal.window = &myNonverbalWindow;
-    nonverbal.device = &myNonverbalDevice;
+    nonverbal.window = &gNonverbalWindowState.opened.window;
+    nonverbal.device = &gNonverbalWindowState.opened.device;
+    nonverbal.state = WindowStateRecord::Of(gNonverbalWindowState);
     nonverbal.place = kPlaceNonverbal;
     nonverbal.placement = WindowPlacement::kApartWhenOpened;
     nonverbal.open = OpenNonverbalWindow;
@@ -285,8 +289,9 @@ SInt16 RegisterProgramWindows() {
 
     WindowEntry toolbar;
     toolbar.reference = kToolbarWindowReference;
-    toolbar.window = &myToolbarWindow;
-    toolbar.device = &myToolbarDevice;
+    toolbar.window = &gToolbarWindowState.opened.window;
+    toolbar.device = &gToolbarWindowState.opened.device;
+    toolbar.state = WindowStateRecord::Of(gToolbarWindowState);
     toolbar.place = kPlaceToolbar;
     toolbar.placement = WindowPlacement::kApartWhenShown;
     toolbar.open = OpenToolbarWindow;
@@ -313,8 +318,9 @@ SInt16 RegisterProgramWindows() {
 
     WindowEntry monitor;
     monitor.reference = kScrollMonitorWindowReference;
-    monitor.window = &myScrollMonitorWindow;
-    monitor.device = &myScrollMonitorDevice;
+    monitor.window = &gScrollMonitorState.opened.window;
+    monitor.device = &gScrollMonitorState.opened.device;
+    monitor.state = WindowStateRecord::Of(gScrollMonitorState);
     monitor.place = kPlaceScrollMonitor;
     monitor.placement = WindowPlacement::kApartWhenShown;
     monitor.open = OpenScrollMonitorWindow;

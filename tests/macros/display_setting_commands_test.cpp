@@ -21,7 +21,7 @@ class DisplaySettingCommands : public CommandLineTest {
         ClearRecordedErrorMessages();
     }
     void TearDown() override {
-        if (myHideWindow) CloseHideBackgroundWindow();
+        if (gHideWindowState.opened.window) CloseHideBackgroundWindow();
         SetErrorMessageRecording(false);
         CommandLineTest::TearDown();
     }
@@ -49,17 +49,17 @@ TEST_F(DisplaySettingCommands, SwitchesFollowTheToggleRule) {
         EXPECT_EQ(Run(c.line), c.command) << c.line;
         EXPECT_EQ(GetPref(gThePreferences, c.field), c.after) << c.line << " from " << c.before;
     }
-    EXPECT_EQ(myScrollMonitorWindow, nullptr);
+    EXPECT_EQ(gScrollMonitorState.opened.window, nullptr);
 }
 
 TEST_F(DisplaySettingCommands, TheHideBackgroundWindowFollowsItsSwitch) {
     SetPref(gThePreferences, kPrefHideBackground, 0);
     Run("HideBackground on");
     EXPECT_EQ(GetPref(gThePreferences, kPrefHideBackground), 1);
-    EXPECT_NE(myHideWindow, nullptr);
+    EXPECT_NE(gHideWindowState.opened.window, nullptr);
     Run("HideBackground toggle");
     EXPECT_EQ(GetPref(gThePreferences, kPrefHideBackground), 0);
-    EXPECT_EQ(myHideWindow, nullptr);
+    EXPECT_EQ(gHideWindowState.opened.window, nullptr);
 }
 
 TEST_F(DisplaySettingCommands, HighlightKindAndColours) {

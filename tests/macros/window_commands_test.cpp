@@ -135,10 +135,10 @@ namespace {
 class PrompterWindowCommands : public PrompterCommandTest {
   protected:
     void TearDown() override {
-        if (myEditWindow) CloseEditWindow(0);
+        if (gEditWindowState.opened.window) CloseEditWindow(0);
         if (gMacroEditorState.opened.window) CloseMacroEditorWindow(0);
         if (gColorChartWindowState.opened.window) CloseColorChartWindow(0);
-        if (myNonverbalWindow) CloseNonverbalWindow();
+        if (gNonverbalWindowState.opened.window) CloseNonverbalWindow();
         CloseCueLightWindow();
         if (IsApplicationHidden()) ShowApplication();
         PrompterCommandTest::TearDown();
@@ -195,10 +195,10 @@ TEST_F(PrompterWindowCommands, EachWindowNameOpensAndClosesItsOwnWindow) {
 TEST_F(PrompterWindowCommands, TheEditWindowOpensAndClosesWithItsSetting) {
     SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
     Run("OpenWindow edit");
-    ASSERT_NE(myEditWindow, nullptr);
+    ASSERT_NE(gEditWindowState.opened.window, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 1);
     Run("SizeWindow 0 0 edit");
-    EXPECT_EQ(myEditWindow, nullptr);
+    EXPECT_EQ(gEditWindowState.opened.window, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 0);
     EXPECT_NE(myScrollWindow, nullptr);
 }
@@ -242,8 +242,8 @@ TEST_F(PrompterWindowCommands, TheMacroEditorOpensTheCueLightGoesOutAndTheProgra
 
 TEST_F(PrompterWindowCommands, ANonverbalSizeIsKeptWhereTheWindowStands) {
     OpenNonverbalWindow();
-    ASSERT_NE(myNonverbalWindow, nullptr);
-    ASSERT_TRUE(gNonverbalHasntMoved);
+    ASSERT_NE(gNonverbalWindowState.opened.window, nullptr);
+    ASSERT_TRUE(gNonverbalWindowState.hasntMoved);
     MacroSlots p;
     for (SInt16 i : {0, 1, 2})
         p.p[i].given = true;
@@ -252,7 +252,7 @@ TEST_F(PrompterWindowCommands, ANonverbalSizeIsKeptWhereTheWindowStands) {
     p.p[2].number = 120;
     DoWindowMacroCommand(173, p, nullptr);
     Rect r{};
-    GetWindowRect(myNonverbalWindow, &r);
+    GetWindowRect(gNonverbalWindowState.opened.window, &r);
     EXPECT_EQ(RectWidth(r), 300);
     EXPECT_EQ(RectHeight(r), 120);
     EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlaceNonverbal), r);

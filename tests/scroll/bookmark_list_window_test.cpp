@@ -25,7 +25,7 @@ namespace {
 
 std::string RowText(SInt16 row) {
     Str255 text;
-    GetListRow(text, row, BookmarkListHandle);
+    GetListRow(text, row, gBookmarkListWindowState.list);
     return std::string(PStringView(text));
 }
 
@@ -42,14 +42,14 @@ class BookmarkListWindow : public PrompterFixture {
         CleanUpBookmarkList(1);
         if (gBookmarkNames) DisposeHandle(gBookmarkNames), gBookmarkNames = nullptr;
         gBookmarksShowingText = false;
-        gBookmarkOpacity = 100;
+        gBookmarkListWindowState.opacity = 100;
         PrompterFixture::TearDown();
     }
     static void OpenSized(SInt16 width, SInt16 height) {
         SetWindowPlace(gPositionPreferences, kPlaceBookmark,
                        Rect{200, 200, SInt16(200 + height), SInt16(200 + width)});
         OpenBookmarkWindow();
-        ASSERT_NE(myBookmarkWindow, nullptr);
+        ASSERT_NE(gBookmarkListWindowState.opened.window, nullptr);
     }
 };
 
@@ -78,15 +78,17 @@ TEST_F(BookmarkListWindow, TheStripsButtonsStandFromTheRightWithTheirWholeTitles
     const struct {
         const Rect* rect;
         std::vector<SInt16> titles; // in 'STR#' 145
-    } buttons[] = {{&gBookmarkGotoRect, {1}},  {&gBookmarkFillinRect, {3}},     {&gBookmarkRemoveRect, {2}},
-                   {&gBookmarkSortRect, {31}}, {&gBookmarkNamesRect, {32, 33}}, {&gBookmarkRenameRect, {34}}};
+    } buttons[] = {
+        {&gBookmarkListWindowState.gotoRect, {1}},       {&gBookmarkListWindowState.fillinRect, {3}},
+        {&gBookmarkListWindowState.removeRect, {2}},     {&gBookmarkListWindowState.sortRect, {31}},
+        {&gBookmarkListWindowState.namesRect, {32, 33}}, {&gBookmarkListWindowState.renameRect, {34}}};
     for (const SInt16 width : {352, 150}) {
         SCOPED_TRACE(width);
         CloseBookmarkWindow(0);
         OpenSized(width, 153);
-        EXPECT_EQ(gBookmarkListRect, (Rect{0, 0, 137, width}));
-        EXPECT_EQ(gBookmarkExtraRect, (Rect{137, 0, 154, width}));
-        SetPort(GetWindowPort(myBookmarkWindow));
+        EXPECT_EQ(gBookmarkListWindowState.listRect, (Rect{0, 0, 137, width}));
+        EXPECT_EQ(gBookmarkListWindowState.extraRect, (Rect{137, 0, 154, width}));
+        SetPort(GetWindowPort(gBookmarkListWindowState.opened.window));
         TextFont(kInterfaceFont);
         TextSize(kInterfaceTextSize);
         TextFace(0);
@@ -107,12 +109,14 @@ TEST_F(BookmarkListWindow, TheStripsButtonsStandFromTheRightWithTheirWholeTitles
             right = SInt16(r.left - 2);
         }
         if (width == 352) {
-            EXPECT_EQ(gBookmarkOpacityRect, (Rect{139, 1, 152, 14}));
-            EXPECT_GT(gBookmarkRenameRect.left, gBookmarkOpacityRect.right) << "clear of the opacity button";
+            EXPECT_EQ(gBookmarkListWindowState.opacityRect, (Rect{139, 1, 152, 14}));
+            EXPECT_GT(gBookmarkListWindowState.renameRect.left, gBookmarkListWindowState.opacityRect.right)
+                << "clear of the opacity button";
         } else {
             // Narrow: the opacity button moves by its left less the remove button's right.
-            EXPECT_EQ(gBookmarkOpacityRect.left, 2 - gBookmarkRemoveRect.right);
-            EXPECT_EQ(RectWidth(gBookmarkOpacityRect), 13);
+            EXPECT_EQ(gBookmarkListWindowState.opacityRect.left,
+                      2 - gBookmarkListWindowState.removeRect.right);
+            EXPECT_EQ(RectWidth(gBookmarkListWindowState.opacityRect), 13);
         }
     }
 }
@@ -123,17 +127,18 @@ TEST_F(BookmarkListWindow, ASavedPlaceOnNoScreenFallsBackBelowTheMenuBar) {
     SetWindowPlace(gPositionPreferences, kPlaceBookmark, Rect{-9000, -9000, -8800, -8600});
     gPositionPrefsChanged = false;
     OpenBookmarkWindow();
-    ASSERT_NE(myBookmarkWindow, nullptr);
+    ASSERT_NE(gBookmarkListWindowState.opened.window, nullptr);
     const Rect place = GetWindowPlace(gPositionPreferences, kPlaceBookmark);
     const Rect screen = GetDeviceBounds(GetMainDevice());
     Rect content{};
-    GetWindowBounds(myBookmarkWindow, kWindowContentRgn, &content);
+    GetWindowBounds(gBookmarkListWindowState.opened.window, kWindowContentRgn, &content);
     EXPECT_EQ(place, content) << "the place kept is the place the window got";
     EXPECT_EQ(content.left, screen.left + 15);
     EXPECT_EQ(RectWidth(content), 352);
     EXPECT_EQ(RectHeight(content), 153);
     // Below the toolbar's default place, the window's frame included.
-    EXPECT_GE(content.top - GetWindowFrameMargins(myBookmarkWindow).top, GetMenuBarBottom() + 37);
+    EXPECT_GE(content.top - GetWindowFrameMargins(gBookmarkListWindowState.opened.window).top,
+              GetMenuBarBottom() + 37);
     EXPECT_TRUE(gPositionPrefsChanged);
 }
 
@@ -145,7 +150,7 @@ TEST_F(BookmarkListWindow, RowsShowNamesTextOrTheEmptySlotLabel) {
     SetPString(name, "Opening");
     SetBookmarkName(0, name);
     OpenSized(352, 153);
-    ASSERT_EQ(LCountRows(BookmarkListHandle), 3);
+    ASSERT_EQ(LCountRows(gBookmarkListWindowState.list), 3);
     EXPECT_EQ(RowText(0), "Opening");
     EXPECT_EQ(RowText(1), "(empty slot)");
     EXPECT_EQ(RowText(2).rfind("Second line", 0), 0u) << "an unnamed slot shows the text at it";
@@ -159,35 +164,35 @@ TEST_F(BookmarkListWindow, RowsShowNamesTextOrTheEmptySlotLabel) {
 
 TEST_F(BookmarkListWindow, TheListFollowsSlotsComingGoingAndSorted) {
     OpenSized(352, 153);
-    EXPECT_EQ(LCountRows(BookmarkListHandle), 0);
+    EXPECT_EQ(LCountRows(gBookmarkListWindowState.list), 0);
     SetBookmark(-1, 23, 0);
     SetBookmark(-1, 0, 0);
-    ASSERT_EQ(LCountRows(BookmarkListHandle), 2);
+    ASSERT_EQ(LCountRows(gBookmarkListWindowState.list), 2);
     EXPECT_EQ(RowText(1).rfind("First line", 0), 0u);
     SortBookmarkList();
     EXPECT_EQ(RowText(0).rfind("First line", 0), 0u);
     UnsetBookmark(1);
-    EXPECT_EQ(LCountRows(BookmarkListHandle), 1);
+    EXPECT_EQ(LCountRows(gBookmarkListWindowState.list), 1);
     CleanUpBookmarkList(1);
-    EXPECT_EQ(LCountRows(BookmarkListHandle), 0);
+    EXPECT_EQ(LCountRows(gBookmarkListWindowState.list), 0);
 }
 
 TEST_F(BookmarkListWindow, ALongListScrollsByPagesAndKeepsTheSelectionInView) {
     for (SInt32 i = 0; i < 40; ++i)
         AppendStoredBookmark(i % 3 == 1 ? -1 : i);
     OpenSized(352, 153);
-    ASSERT_EQ(LCountRows(BookmarkListHandle), 40);
-    const SInt16 row = gBookmarkSingleSpace;
+    ASSERT_EQ(LCountRows(gBookmarkListWindowState.list), 40);
+    const SInt16 row = gBookmarkListWindowState.singleSpace;
     ASSERT_GT(row, 0);
-    EXPECT_EQ(gBookmarkPageScrollSize, 137 / row - 1);
-    EXPECT_EQ(gBookmarkCurrentPos, 0);
+    EXPECT_EQ(gBookmarkListWindowState.pageScrollSize, 137 / row - 1);
+    EXPECT_EQ(gBookmarkListWindowState.currentPos, 0);
     SelectBookmark(30);
     SInt16 chosen = -1;
-    EXPECT_TRUE(GetListChoice(&chosen, BookmarkListHandle));
+    EXPECT_TRUE(GetListChoice(&chosen, gBookmarkListWindowState.list));
     EXPECT_EQ(chosen, 30);
-    EXPECT_LE(LTopRow(BookmarkListHandle), 30);
-    EXPECT_GT(LTopRow(BookmarkListHandle) + 137 / row, 30);
-    EXPECT_EQ(gBookmarkCurrentPos, -SInt32(LTopRow(BookmarkListHandle)) * row);
+    EXPECT_LE(LTopRow(gBookmarkListWindowState.list), 30);
+    EXPECT_GT(LTopRow(gBookmarkListWindowState.list) + 137 / row, 30);
+    EXPECT_EQ(gBookmarkListWindowState.currentPos, -SInt32(LTopRow(gBookmarkListWindowState.list)) * row);
 }
 
 } // namespace

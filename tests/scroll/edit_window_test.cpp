@@ -62,7 +62,7 @@ TEST_F(EditWindow, BreaksWhereThePrompterWrapsAndMapsEveryOffset) {
     for (SInt32 line = 1; line < WECountLines(ScrollWEHandle); ++line)
         if (script[size_t(WELineToOffset(line, ScrollWEHandle) - 1)] != '\r') ++wrapped;
     ASSERT_GT(wrapped, 100);
-    EXPECT_EQ(SInt32(gEditView.fakes.size()), wrapped);
+    EXPECT_EQ(SInt32(gEditWindowState.view.fakes.size()), wrapped);
     EXPECT_EQ(WECountLines(EditWEHandle), WECountLines(ScrollWEHandle));
 
     // Every script character, near the start and far past 32,767, stands at its mapped place.
@@ -88,10 +88,10 @@ TEST_F(EditWindow, WithoutPrompterBreaksTheTextIsTheScript) {
     SetScript(LongWrappedScript());
     OpenTextEditWindow();
     ASSERT_TRUE(PutEditTextInBox());
-    EXPECT_TRUE(gEditView.fakes.empty());
+    EXPECT_TRUE(gEditWindowState.view.fakes.empty());
     EXPECT_EQ(Text(EditWEHandle), Script());
     CloseEditWindow(0);
-    EXPECT_EQ(myEditWindow, nullptr);
+    EXPECT_EQ(gEditWindowState.opened.window, nullptr);
     EXPECT_EQ(EditWEHandle, nullptr);
 }
 
@@ -108,12 +108,12 @@ TEST_F(EditWindow, ThePositionSaveComesBackToTheSameCharacterOnceOnly) {
     ASSERT_GT(top, 1'000);
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myEditWindow));
+    SetPort(GetWindowPort(gEditWindowState.opened.window));
     RgnHandle before = NewRgn(), during = NewRgn(), after = NewRgn();
     GetClip(before);
 
     SaveEditPositionandReset();
-    EXPECT_EQ(gEditView.currentPos, 0);
+    EXPECT_EQ(gEditWindowState.view.currentPos, 0);
     EXPECT_EQ(GetEditZeroPositionCharacter(), 0);
     GetClip(during);
     EXPECT_TRUE(EmptyRgn(during));
@@ -124,9 +124,9 @@ TEST_F(EditWindow, ThePositionSaveComesBackToTheSameCharacterOnceOnly) {
     GetClip(after);
     EXPECT_TRUE(EqualRgn(before, after));
     EditScrollThisMuch(700);
-    const SInt32 moved = gEditView.currentPos;
+    const SInt32 moved = gEditWindowState.view.currentPos;
     RestoreEditPosition(); // refused: nothing saved
-    EXPECT_EQ(gEditView.currentPos, moved);
+    EXPECT_EQ(gEditWindowState.view.currentPos, moved);
     DisposeRgn(before);
     DisposeRgn(during);
     DisposeRgn(after);
@@ -158,13 +158,13 @@ TEST_F(EditWindow, TheMonitorFollowsThePrompterLineForLine) {
         ScrollScrollThisMuch(pixels, 0);
         SyncScrollMonitorToScroll();
         const SInt32 prompterTop = GetScrollZeroPositionCharacter();
-        const SInt32 monitorTop = TextWindowZeroPositionCharacter(gScrollMonitorView);
+        const SInt32 monitorTop = TextWindowZeroPositionCharacter(gScrollMonitorState.view);
         EXPECT_EQ(WEOffsetToLine(monitorTop, ScrollMonitorWEHandle),
                   WEOffsetToLine(prompterTop, ScrollWEHandle))
             << pixels;
     }
     CloseScrollMonitorWindow(0);
-    EXPECT_EQ(myScrollMonitorWindow, nullptr);
+    EXPECT_EQ(gScrollMonitorState.opened.window, nullptr);
     // Closed, the monitor no longer follows and nothing breaks.
     ScrollScrollThisMuch(-500, 0);
     SyncScrollMonitorToScroll();
@@ -180,14 +180,14 @@ TEST_F(EditWindow, TheMonitorShowsAndNamesTheScriptOnAir) {
     OpenScrollMonitorWindow();
     ASSERT_TRUE(PutScrollMonitorTextInBox());
     Str255 title;
-    GetWTitle(myScrollMonitorWindow, title);
+    GetWTitle(gScrollMonitorState.opened.window, title);
     EXPECT_EQ(std::string(PStringView(title)), "Scroll Monitor - evening.txt");
     SetScript("The next script\rof the queue\r");
     gOutName = "next.txt";
     ASSERT_TRUE(PutScrollMonitorTextInBox());
     EXPECT_EQ(std::string(*WEGetText(ScrollMonitorWEHandle), 8), "The next")
         << "the new script, broken as the prompter breaks it";
-    GetWTitle(myScrollMonitorWindow, title);
+    GetWTitle(gScrollMonitorState.opened.window, title);
     EXPECT_EQ(std::string(PStringView(title)), "Scroll Monitor - next.txt");
 }
 
@@ -204,7 +204,7 @@ TEST_F(EditWindow, TheMonitorOpensBelowThePrompterMenuBarAlsoFromFullScreen) {
     OpenScrollMonitorWindow();
     ASSERT_TRUE(PutScrollMonitorTextInBox());
     Rect monitor{};
-    GetWindowBounds(myScrollMonitorWindow, kWindowContentRgn, &monitor);
+    GetWindowBounds(gScrollMonitorState.opened.window, kWindowContentRgn, &monitor);
     EXPECT_GE(monitor.top, place.top) << "below the prompter's menu bar";
     EXPECT_GE(RectWidth(monitor), 500);
     EXPECT_GE(RectHeight(monitor), 400);
@@ -230,11 +230,11 @@ TEST_F(EditWindow, TheMonitorsArrowPointsAtTheCueLineOrPastTheEdgeTowardsIt) {
     SetWindowPlace(gPositionPreferences, kPlaceScrollMonitor, Rect{60, 700, 180, 1200});
     OpenScrollMonitorWindow();
     ASSERT_TRUE(PutScrollMonitorTextInBox());
-    const Rect text = gScrollMonitorView.textRect;
-    const SInt16 lineHeight = gScrollMonitorView.singleSpace;
+    const Rect text = gScrollMonitorState.view.textRect;
+    const SInt16 lineHeight = gScrollMonitorState.view.singleSpace;
     ASSERT_GT(lineHeight, 0);
     ASSERT_LT(4 * lineHeight, RectHeight(text)) << "the monitor shows a few lines";
-    CGrafPtr port = GetWindowPort(myScrollMonitorWindow);
+    CGrafPtr port = GetWindowPort(gScrollMonitorState.opened.window);
     // The red rows of the column, top to bottom, each as (row, first red pixel, last red pixel).
     const auto arrow = [&] {
         std::vector<std::array<SInt16, 3>> rows;

@@ -114,16 +114,17 @@ class FullScreen : public PrompterFixture {
         if (gIsFullScreen) {
             EXPECT_TRUE(IsWindowFrameless(myScrollWindow)) << what;
             EXPECT_EQ(frame, kScreen) << what << ": full screen covers the screen exactly";
-            EXPECT_FALSE(IsWindowVisible(myToolbarWindow) && !editing)
+            EXPECT_FALSE(IsWindowVisible(gToolbarWindowState.opened.window) && !editing)
                 << what << ": no tool window over the scrolling prompter";
-            EXPECT_TRUE(!editing || (IsWindowVisible(myToolbarWindow) && IsMenuBarVisible()))
+            EXPECT_TRUE(!editing ||
+                        (IsWindowVisible(gToolbarWindowState.opened.window) && IsMenuBarVisible()))
                 << what << ": editing, the menus and the tool windows at hand";
             return;
         }
         EXPECT_FALSE(IsWindowFrameless(myScrollWindow)) << what << ": the frame back";
         EXPECT_EQ(GetMenuBarWindow(), myScrollWindow) << what << ": the menu bar in the window";
         EXPECT_TRUE(IsMenuBarVisible()) << what << ": the menu bar shown";
-        EXPECT_TRUE(IsWindowVisible(myToolbarWindow)) << what << ": the tool window back";
+        EXPECT_TRUE(IsWindowVisible(gToolbarWindowState.opened.window)) << what << ": the tool window back";
         EXPECT_TRUE(gWindowsHiddenForFullScreen.empty()) << what;
         EXPECT_LT(RectWidth(content), RectWidth(kScreen)) << what << ": in its own place, not the screen's";
     }
@@ -139,8 +140,8 @@ TEST_F(FullScreen, EveryOrderOfWaysInAndOutLeavesThePrompterWhole) {
         editing = false;
         OpenAt(place);
         OpenToolbarWindow();
-        ASSERT_NE(myToolbarWindow, nullptr);
-        MoveWindow(myToolbarWindow, 150, 150, false);
+        ASSERT_NE(gToolbarWindowState.opened.window, nullptr);
+        MoveWindow(gToolbarWindowState.opened.window, 150, 150, false);
         std::string done;
         for (const char* step = order; *step; ++step) {
             Do(*step);

@@ -47,7 +47,7 @@ class Nonverbal : public PrompterFixture {
     }
     static Rect Content() {
         Rect r{};
-        GetWindowBounds(myNonverbalWindow, kWindowContentRgn, &r);
+        GetWindowBounds(gNonverbalWindowState.opened.window, kWindowContentRgn, &r);
         return r;
     }
     static void Fill(const std::string& text) {
@@ -76,14 +76,15 @@ TEST_F(Nonverbal, OpensAtItsSavedPlaceOrBelowTheMenuBarInTheMiddle) {
     for (const Case& c : cases) {
         SetWindowPlace(gPositionPreferences, kPlaceNonverbal, c.saved);
         OpenNonverbalWindow();
-        ASSERT_NE(myNonverbalWindow, nullptr) << c.what;
+        ASSERT_NE(gNonverbalWindowState.opened.window, nullptr) << c.what;
         Rect expected = c.expected;
-        if (expected.top == 0) OffsetRect(&expected, 0, DefaultToolWindowTop(myNonverbalWindow));
+        if (expected.top == 0)
+            OffsetRect(&expected, 0, DefaultToolWindowTop(gNonverbalWindowState.opened.window));
         const Rect content = Content();
         EXPECT_TRUE(EqualRect(&content, &expected)) << c.what << ": " << content.top << "," << content.left
                                                     << "," << content.bottom << "," << content.right;
         EXPECT_NE(NonverbalWEHandle, nullptr) << c.what;
-        EXPECT_TRUE(gNonverbalHasntMoved) << c.what;
+        EXPECT_TRUE(gNonverbalWindowState.hasntMoved) << c.what;
         CloseNonverbalWindow();
         EXPECT_EQ(NonverbalWEHandle, nullptr) << c.what;
     }
@@ -117,8 +118,8 @@ TEST_F(Nonverbal, OpenedWhileScrollingFullScreenOverThePrompterItStaysHidden) {
         gFullScreenCovers = c.covers;
         gScrollOn = 1;
         OpenNonverbalWindow();
-        ASSERT_NE(myNonverbalWindow, nullptr) << c.what;
-        EXPECT_EQ(IsWindowVisible(myNonverbalWindow), c.shown) << c.what;
+        ASSERT_NE(gNonverbalWindowState.opened.window, nullptr) << c.what;
+        EXPECT_EQ(IsWindowVisible(gNonverbalWindowState.opened.window), c.shown) << c.what;
         const Rect frame = Content();
         Rect common{};
         if (!EmptyRect(&c.within)) {
@@ -131,8 +132,8 @@ TEST_F(Nonverbal, OpenedWhileScrollingFullScreenOverThePrompterItStaysHidden) {
         gFullScreenCovers = Rect{};
         Fill("Smile.");
         MoveNonverbalToDisplayPosition(true);
-        EXPECT_TRUE(IsWindowVisible(myNonverbalWindow)) << c.what;
-        EXPECT_FALSE(gNonverbalHasntMoved) << c.what;
+        EXPECT_TRUE(IsWindowVisible(gNonverbalWindowState.opened.window)) << c.what;
+        EXPECT_FALSE(gNonverbalWindowState.hasntMoved) << c.what;
         CloseNonverbalWindow();
         EndFakeScreens();
     }
@@ -178,7 +179,7 @@ TEST_F(Nonverbal, AtItsDisplayPlaceItSitsOnThePromptersEdge) {
         EXPECT_EQ(content.left, kPrompter.left) << c.what;
         EXPECT_EQ(RectWidth(content), RectWidth(kPrompter)) << c.what;
         // No text leaves nothing to show: the window keeps out of sight rather than showing a stale one.
-        EXPECT_EQ(IsWindowVisible(myNonverbalWindow), !c.text.empty()) << c.what;
+        EXPECT_EQ(IsWindowVisible(gNonverbalWindowState.opened.window), !c.text.empty()) << c.what;
         if (!c.text.empty()) {
             EXPECT_EQ(RectHeight(content), WEGetHeight(0, 2, NonverbalWEHandle)) << c.what;
         }

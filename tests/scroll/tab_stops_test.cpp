@@ -2,6 +2,7 @@
 // copies that carry stops through a drag.
 #include "scroll/tab_stops.h"
 
+#include "scroll/edit_window_state.h"
 #include "scroll/tab_ruler.h"
 #include "shell/script_documents.h"
 
@@ -27,7 +28,7 @@ class TabStops : public ::testing::Test {
         gTabsAreCustom = false;
         gCurrentTabKind = 0;
         gTabBarRect = kBar;
-        gEditTabBarRect = Rect{};
+        gEditWindowState.tabBarRect = Rect{};
     }
     static Point At(SInt16 offset) { return Point{SInt16(kBar.top + 8), SInt16(kBar.left + offset)}; }
     static std::vector<SInt16> Positions() {

@@ -143,7 +143,8 @@ TEST_F(FormatDialogs, SpacingAppliedThenCancelledReturnsTheOldPercent) {
         EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).lineSpacing, c.stored)
             << "the caller puts the old spacing back";
     }
-    EXPECT_EQ(DoSpacingDialog(myBookmarkWindow), 0) << "only the prompter and the edit window have one";
+    EXPECT_EQ(DoSpacingDialog(gBookmarkListWindowState.opened.window), 0)
+        << "only the prompter and the edit window have one";
 }
 
 TEST_F(FormatDialogs, TheMarkCharacterFollowsTheCodeTypedAndTheCodeTheCharacter) {

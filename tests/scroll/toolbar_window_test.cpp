@@ -100,7 +100,7 @@ class Toolbar : public PrompterFixture {
     }
     static Rect Content() {
         Rect r{};
-        GetWindowBounds(myToolbarWindow, kWindowContentRgn, &r);
+        GetWindowBounds(gToolbarWindowState.opened.window, kWindowContentRgn, &r);
         return r;
     }
     Handle saved = nullptr;
@@ -122,24 +122,25 @@ TEST_F(Toolbar, OpensAtItsSavedPlaceOrUnderTheMenuBar) {
     for (const Case& c : cases) {
         SetWindowPlace(gPositionPreferences, kPlaceToolbar, c.saved);
         OpenToolbarWindow();
-        ASSERT_NE(myToolbarWindow, nullptr) << c.what;
+        ASSERT_NE(gToolbarWindowState.opened.window, nullptr) << c.what;
         Rect expected = c.expected;
-        if (expected.top == 0) OffsetRect(&expected, 0, DefaultToolWindowTop(myToolbarWindow));
+        if (expected.top == 0)
+            OffsetRect(&expected, 0, DefaultToolWindowTop(gToolbarWindowState.opened.window));
         const Rect content = Content();
         EXPECT_TRUE(EqualRect(&content, &expected)) << c.what;
-        EXPECT_EQ(gToolbarButtonCount, 15) << c.what;
-        EXPECT_EQ(gToolbarButtonSize, 24) << c.what;
+        EXPECT_EQ(gToolbarWindowState.buttonCount, 15) << c.what;
+        EXPECT_EQ(gToolbarWindowState.buttonSize, 24) << c.what;
         CloseToolbarWindow(0);
-        EXPECT_EQ(myToolbarWindow, nullptr);
+        EXPECT_EQ(gToolbarWindowState.opened.window, nullptr);
     }
 }
 
 TEST_F(Toolbar, AnEmptyListLaysOutNothing) {
     gToolbarButtonList = NewHandle(0);
     OpenToolbarWindow();
-    ASSERT_NE(myToolbarWindow, nullptr);
+    ASSERT_NE(gToolbarWindowState.opened.window, nullptr);
     EXPECT_FALSE(CreateToolbarList());
-    EXPECT_EQ(gToolbarButtonCount, 0);
+    EXPECT_EQ(gToolbarWindowState.buttonCount, 0);
     MouseInToolbar(Point{12, 12}); // nothing to track, nothing done
 }
 
@@ -173,9 +174,9 @@ TEST_F(Toolbar, ButtonsActByTheirPlaceInTheList) {
 TEST_F(Toolbar, MacroButtonsAreDrawnLikeTheOthersWhileMacrosCanRun) {
     UseButtons(15);
     OpenToolbarWindow();
-    ASSERT_NE(myToolbarWindow, nullptr);
+    ASSERT_NE(gToolbarWindowState.opened.window, nullptr);
     UpdateToolbarWindow();
-    CGrafPtr port = GetWindowPort(myToolbarWindow);
+    CGrafPtr port = GetWindowPort(gToolbarWindowState.opened.window);
     // Every button shows the same picture, and macros can run, so none is washed out.
     auto cellPixels = [&](SInt16 index) {
         const Rect cell = ToolbarCell(LayOutToolbar(373, 24, 15), index, 0);

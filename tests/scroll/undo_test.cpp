@@ -226,9 +226,10 @@ TEST_F(UndoAndSnapshot, TheBookmarkListAndTheToolbarOpenOrCloseAsTheRestoredPref
         void (*open)();
         void (*close)(SInt16);
     } windows[] = {
-        {"bookmark list", kPrefBookmarkWindowOpen, &myBookmarkWindow, OpenBookmarkWindow,
-         CloseBookmarkWindow},
-        {"toolbar", kPrefToolbarOpen, &myToolbarWindow, OpenToolbarWindow, CloseToolbarWindow},
+        {"bookmark list", kPrefBookmarkWindowOpen, &gBookmarkListWindowState.opened.window,
+         OpenBookmarkWindow, CloseBookmarkWindow},
+        {"toolbar", kPrefToolbarOpen, &gToolbarWindowState.opened.window, OpenToolbarWindow,
+         CloseToolbarWindow},
     };
     SetScript("text");
     for (const auto& w : windows) {

@@ -195,8 +195,8 @@ TEST_F(WindowDialogs, WithHidingOnTheWindowBroughtForwardHidesTheOther) {
     const Rect editPlace{100, 720, 500, 1100};
     WindowPtr edit = NewCWindow(nullptr, &editPlace, nullptr, true, 0, kFirstWindowOfClass, true, 2);
     ASSERT_NE(edit, nullptr);
-    WindowPtr savedEdit = myEditWindow;
-    myEditWindow = edit;
+    WindowPtr savedEdit = gEditWindowState.opened.window;
+    gEditWindowState.opened.window = edit;
     struct Case {
         bool hiding;
         WindowPtr forward;
@@ -216,7 +216,7 @@ TEST_F(WindowDialogs, WithHidingOnTheWindowBroughtForwardHidesTheOther) {
         EXPECT_EQ(IsWindowVisible(myScrollWindow), c.prompterShown);
         EXPECT_EQ(IsWindowVisible(edit), c.editShown);
     }
-    myEditWindow = savedEdit;
+    gEditWindowState.opened.window = savedEdit;
     DisposeWindow(edit);
 }
 

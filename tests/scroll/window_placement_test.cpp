@@ -71,25 +71,37 @@ TEST_F(WindowPlacement, EveryWindowOpensWhollyInsideTheUsableArea) {
     const Case cases[] = {
         {"prompter at the top", kPlacePrompter, {10, 100, 700, 1000}, OpenScrollWindow, &myScrollWindow},
         {"prompter as large as the screen", kPlacePrompter, kScreen, OpenScrollWindow, &myScrollWindow},
-        {"toolbar at the top", kPlaceToolbar, {0, 15, 24, 388}, OpenToolbarWindow, &myToolbarWindow},
-        {"toolbar off the right", kPlaceToolbar, {500, 1800, 524, 2173}, OpenToolbarWindow, &myToolbarWindow},
+        {"toolbar at the top",
+         kPlaceToolbar,
+         {0, 15, 24, 388},
+         OpenToolbarWindow,
+         &gToolbarWindowState.opened.window},
+        {"toolbar off the right",
+         kPlaceToolbar,
+         {500, 1800, 524, 2173},
+         OpenToolbarWindow,
+         &gToolbarWindowState.opened.window},
         {"bookmark list under the panel",
          kPlaceBookmark,
          {20, 15, 173, 367},
          OpenBookmarkWindow,
-         &myBookmarkWindow},
-        {"bookmark list never placed", kPlaceBookmark, {}, OpenBookmarkWindow, &myBookmarkWindow},
-        {"cues never placed", kPlaceNonverbal, {}, OpenNonverbalWindow, &myNonverbalWindow},
+         &gBookmarkListWindowState.opened.window},
+        {"bookmark list never placed",
+         kPlaceBookmark,
+         {},
+         OpenBookmarkWindow,
+         &gBookmarkListWindowState.opened.window},
+        {"cues never placed", kPlaceNonverbal, {}, OpenNonverbalWindow, &gNonverbalWindowState.opened.window},
         {"cues past the bottom",
          kPlaceNonverbal,
          {1040, 200, 1140, 700},
          OpenNonverbalWindow,
-         &myNonverbalWindow},
+         &gNonverbalWindowState.opened.window},
         {"scroll monitor at the top",
          kPlaceScrollMonitor,
          {5, 10, 255, 310},
          OpenScrollMonitorWindow,
-         &myScrollMonitorWindow},
+         &gScrollMonitorState.opened.window},
     };
     for (const Case& c : cases) {
         SetWindowPlace(gPositionPreferences, c.slot, c.stored);
@@ -116,16 +128,20 @@ TEST_F(WindowPlacement, ToolWindowsOpenBelowTheMenuBarAndFloatOverThePrompter) {
     Rect prompter{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &prompter);
     EXPECT_EQ(GetMenuBarBottom(), prompter.top) << "the prompter's menu bar ends where its content starts";
-    for (WindowPtr tool : {myToolbarWindow, myBookmarkWindow, myNonverbalWindow, myScrollMonitorWindow}) {
+    for (WindowPtr tool : {gToolbarWindowState.opened.window, gBookmarkListWindowState.opened.window,
+                           gNonverbalWindowState.opened.window, gScrollMonitorState.opened.window}) {
         ASSERT_NE(tool, nullptr);
         EXPECT_EQ(GetWindowKeptAbove(tool), myScrollWindow);
         EXPECT_TRUE(Inside(FrameOf(tool), kUsable));
     }
-    for (WindowPtr tool : {myToolbarWindow, myBookmarkWindow, myNonverbalWindow})
+    for (WindowPtr tool : {gToolbarWindowState.opened.window, gBookmarkListWindowState.opened.window,
+                           gNonverbalWindowState.opened.window})
         EXPECT_GE(FrameOf(tool).top, prompter.top) << "no title bar over the menu bar";
-    const Rect toolbar = FrameOf(myToolbarWindow), bookmarks = FrameOf(myBookmarkWindow);
+    const Rect toolbar = FrameOf(gToolbarWindowState.opened.window),
+               bookmarks = FrameOf(gBookmarkListWindowState.opened.window);
     EXPECT_GE(bookmarks.top, toolbar.bottom) << "the bookmark list stands under the toolbar";
-    EXPECT_LT(RectWidth(FrameOf(myNonverbalWindow)), RectWidth(kUsable) / 2) << "no strip across the screen";
+    EXPECT_LT(RectWidth(FrameOf(gNonverbalWindowState.opened.window)), RectWidth(kUsable) / 2)
+        << "no strip across the screen";
     EXPECT_EQ(GetWindowKeptAbove(myScrollWindow), nullptr);
 }
 
@@ -140,14 +156,14 @@ TEST_F(WindowPlacement, FullScreenAndBackGivesTheSameFrameAndKeepsToolsAbove) {
     SetPref(gThePreferences, kPrefFullScreen, 1);
     SetScrollWindowToFullScreen(true);
     EXPECT_EQ(GetWindowFrameMargins(myScrollWindow), Rect{}) << "full screen has no frame";
-    EXPECT_EQ(GetWindowKeptAbove(myToolbarWindow), myScrollWindow);
+    EXPECT_EQ(GetWindowKeptAbove(gToolbarWindowState.opened.window), myScrollWindow);
     SetPref(gThePreferences, kPrefFullScreen, 0);
     SetScrollWindowToNormal();
     EXPECT_EQ(FrameOf(myScrollWindow), before);
     Rect content{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
     EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlacePrompter), content);
-    EXPECT_EQ(GetWindowKeptAbove(myToolbarWindow), myScrollWindow);
+    EXPECT_EQ(GetWindowKeptAbove(gToolbarWindowState.opened.window), myScrollWindow);
 }
 
 // The talent's display shows the script alone: the tool windows on the screen the prompter fills go out of
@@ -163,20 +179,21 @@ TEST_F(WindowPlacement, FullScreenHidesTheToolWindowsOfItsScreenUntilItEnds) {
     OpenToolbarWindow();
     OpenNonverbalWindow();
     OpenBookmarkWindow();
-    ASSERT_TRUE(IsWindowVisible(myBookmarkWindow));
+    ASSERT_TRUE(IsWindowVisible(gBookmarkListWindowState.opened.window));
 
     SetPref(gThePreferences, kPrefFullScreen, 1);
     SetScrollWindowToFullScreen(true);
-    EXPECT_FALSE(IsWindowVisible(myToolbarWindow));
-    EXPECT_FALSE(IsWindowVisible(myNonverbalWindow));
-    EXPECT_TRUE(IsWindowVisible(myBookmarkWindow)) << "a window on the operator's screen stays";
+    EXPECT_FALSE(IsWindowVisible(gToolbarWindowState.opened.window));
+    EXPECT_FALSE(IsWindowVisible(gNonverbalWindowState.opened.window));
+    EXPECT_TRUE(IsWindowVisible(gBookmarkListWindowState.opened.window))
+        << "a window on the operator's screen stays";
     CloseNonverbalWindow();
 
     SetPref(gThePreferences, kPrefFullScreen, 0);
     SetScrollWindowToNormal();
-    EXPECT_TRUE(IsWindowVisible(myToolbarWindow));
-    EXPECT_EQ(myNonverbalWindow, nullptr);
-    EXPECT_TRUE(IsWindowVisible(myBookmarkWindow));
+    EXPECT_TRUE(IsWindowVisible(gToolbarWindowState.opened.window));
+    EXPECT_EQ(gNonverbalWindowState.opened.window, nullptr);
+    EXPECT_TRUE(IsWindowVisible(gBookmarkListWindowState.opened.window));
     EXPECT_TRUE(gWindowsHiddenForFullScreen.empty());
 }
 

@@ -395,8 +395,8 @@ TEST_F(EditCommands, WithTheBookmarkListInFrontSelectionAndRemovalWorkOnItsRows)
     UseScript("One two three four");
     SetSlots({0, 4, 8, 14});
     OpenBookmarkWindow();
-    ASSERT_NE(BookmarkListHandle, nullptr);
-    SelectWindow(myBookmarkWindow);
+    ASSERT_NE(gBookmarkListWindowState.list, nullptr);
+    SelectWindow(gBookmarkListWindowState.opened.window);
     // While the script is being edited the commands go to its text; while it scrolls, to the list. It
     // scrolls in its window here: full screen hides the list from the talent's display.
     Run(kEditMenuID, kSelectAllItem);
@@ -405,9 +405,9 @@ TEST_F(EditCommands, WithTheBookmarkListInFrontSelectionAndRemovalWorkOnItsRows)
     StartScroll(1);
     auto selectedRows = [] {
         std::vector<SInt16> rows;
-        for (SInt16 row = 0; row < LCountRows(BookmarkListHandle); ++row) {
+        for (SInt16 row = 0; row < LCountRows(gBookmarkListWindowState.list); ++row) {
             Cell cell{row, 0};
-            if (LGetSelect(false, &cell, BookmarkListHandle)) rows.push_back(row);
+            if (LGetSelect(false, &cell, gBookmarkListWindowState.list)) rows.push_back(row);
         }
         return rows;
     };
@@ -415,10 +415,10 @@ TEST_F(EditCommands, WithTheBookmarkListInFrontSelectionAndRemovalWorkOnItsRows)
     EXPECT_EQ(selectedRows(), (std::vector<SInt16>{0, 1, 2, 3}));
     Run(kSelectionMenuID, kSelectNoneItem);
     EXPECT_TRUE(selectedRows().empty());
-    LSetSelect(true, Cell{1, 0}, BookmarkListHandle);
+    LSetSelect(true, Cell{1, 0}, gBookmarkListWindowState.list);
     Run(kSelectionMenuID, kInvertSelectionItem);
     EXPECT_EQ(selectedRows(), (std::vector<SInt16>{0, 2, 3}));
-    LSetSelect(false, Cell{0, 0}, BookmarkListHandle);
+    LSetSelect(false, Cell{0, 0}, gBookmarkListWindowState.list);
     Run(kBookmarkToolsMenuID, kRemoveBookmarkItem);
     EXPECT_EQ(Slots(), (std::vector<SInt32>{0, 4})) << "rows 2 and 3 unset, the empty tail dropped";
     EXPECT_EQ(PrompterText(), "One two three four") << "the script is not the target";
@@ -434,9 +434,10 @@ class EditCommandsWithEditWindow : public EditCommands {
         const Rect bounds{100, 100, 300, 400};
         Str255 title;
         SetPString(title, "Edit");
-        myEditWindow = NewCWindow(nullptr, &bounds, title, true, 0, kFirstWindowOfClass, false, 0);
-        ASSERT_NE(myEditWindow, nullptr);
-        SetPort(GetWindowPort(myEditWindow));
+        gEditWindowState.opened.window =
+            NewCWindow(nullptr, &bounds, title, true, 0, kFirstWindowOfClass, false, 0);
+        ASSERT_NE(gEditWindowState.opened.window, nullptr);
+        SetPort(GetWindowPort(gEditWindowState.opened.window));
         LongRect rect;
         WESetLongRect(&rect, 0, 0, 300, 200);
         ASSERT_EQ(WENew(&rect, &rect, 0, &EditWEHandle), noErr);
@@ -444,8 +445,8 @@ class EditCommandsWithEditWindow : public EditCommands {
     void TearDown() override {
         if (EditWEHandle) WEDispose(EditWEHandle);
         EditWEHandle = nullptr;
-        if (myEditWindow) DisposeWindow(myEditWindow);
-        myEditWindow = nullptr;
+        if (gEditWindowState.opened.window) DisposeWindow(gEditWindowState.opened.window);
+        gEditWindowState.opened.window = nullptr;
         EditCommands::TearDown();
     }
     static void UseScriptInBoth(const std::string& script) {
@@ -481,7 +482,7 @@ TEST_F(EditCommandsWithEditWindow, BothViewsChangeAlikeAndTheClipboardIsTouchedO
         SetClipboardText("XY");
         WESetSelection(4, 7, 0, ScrollWEHandle);
         WESetSelection(4, 7, 0, EditWEHandle);
-        SelectWindow(c.editInFront ? myEditWindow : myScrollWindow);
+        SelectWindow(c.editInFront ? gEditWindowState.opened.window : myScrollWindow);
         ASSERT_EQ(FocusedTextView(), c.editInFront ? EditWEHandle : ScrollWEHandle);
 
         EXPECT_EQ(Run(kEditMenuID, c.item), 0);

@@ -330,16 +330,17 @@ TEST_F(FindReplace, ReplaceAllInTheEditWindowChangesBothViews) {
     const Rect bounds{100, 100, 300, 400};
     Str255 title;
     SetPString(title, "Edit");
-    myEditWindow = NewCWindow(nullptr, &bounds, title, true, 0, kFirstWindowOfClass, false, 0);
-    ASSERT_NE(myEditWindow, nullptr);
-    SetPort(GetWindowPort(myEditWindow));
+    gEditWindowState.opened.window =
+        NewCWindow(nullptr, &bounds, title, true, 0, kFirstWindowOfClass, false, 0);
+    ASSERT_NE(gEditWindowState.opened.window, nullptr);
+    SetPort(GetWindowPort(gEditWindowState.opened.window));
     LongRect rect;
     WESetLongRect(&rect, 0, 0, 300, 200);
     ASSERT_EQ(WENew(&rect, &rect, 0, &EditWEHandle), noErr);
     const std::string script = "red fish, blue fish";
     UseScript(script);
     WEInsert(script.data(), SInt32(script.size()), nullptr, nullptr, EditWEHandle, 0);
-    const FindTarget target = PickFindTarget(myEditWindow, false);
+    const FindTarget target = PickFindTarget(gEditWindowState.opened.window, false);
     EXPECT_EQ(target.source, kSourceEditWindow);
     gFindReplaceWindowState.replaceText = "cat";
     EXPECT_EQ(DoFindAllCommand("fish", target, false, 0, kFindExact), 2);
@@ -348,8 +349,8 @@ TEST_F(FindReplace, ReplaceAllInTheEditWindowChangesBothViews) {
     EXPECT_EQ(PrompterText(), "red cat, blue cat");
     WEDispose(EditWEHandle);
     EditWEHandle = nullptr;
-    DisposeWindow(myEditWindow);
-    myEditWindow = nullptr;
+    DisposeWindow(gEditWindowState.opened.window);
+    gEditWindowState.opened.window = nullptr;
 }
 
 } // namespace

@@ -394,11 +394,11 @@ TEST_F(KeyDown, EscapeClosesSearchToolWindowsButNotTheEditWindow) {
         EXPECT_EQ(RegisteredWindowPtr(reference), nullptr);
     }
     ToggleEditWindowShortcut();
-    ASSERT_NE(myEditWindow, nullptr);
-    SelectWindow(myEditWindow);
+    ASSERT_NE(gEditWindowState.opened.window, nullptr);
+    SelectWindow(gEditWindowState.opened.window);
     ProcessPendingEvents();
     DoKeyDown(Key(kEscapeCharCode, kKeyEscape));
-    EXPECT_NE(myEditWindow, nullptr);
+    EXPECT_NE(gEditWindowState.opened.window, nullptr);
 }
 
 // Escape acts in the window that has the keys: the window they were taken from for the script (the macro
@@ -484,19 +484,19 @@ TEST_F(KeyDown, TypingInTheEditWindowReachesThePrompterText) {
     NewScrollWindowSize(320, 500);
     ToggleEditWindowShortcut();
     ASSERT_NE(EditWEHandle, nullptr);
-    ASSERT_FALSE(gEditView.fakes.empty()) << "the prompter wraps the script's lines";
-    SelectWindow(myEditWindow);
+    ASSERT_FALSE(gEditWindowState.view.fakes.empty()) << "the prompter wraps the script's lines";
+    SelectWindow(gEditWindowState.opened.window);
     ProcessPendingEvents();
-    ASSERT_EQ(FrontNonFloatingWindow(), myEditWindow);
+    ASSERT_EQ(FrontNonFloatingWindow(), gEditWindowState.opened.window);
     SetBookmark(0, 5'000, 1);
 
     const auto editWithoutAddedReturns = [] {
         std::string text(*WEGetText(EditWEHandle), size_t(WEGetTextLength(EditWEHandle)));
-        const SInt32 length =
-            RemoveFakeReturns(gEditView.fakes, reinterpret_cast<UInt8*>(text.data()), SInt32(text.size()));
+        const SInt32 length = RemoveFakeReturns(gEditWindowState.view.fakes,
+                                                reinterpret_cast<UInt8*>(text.data()), SInt32(text.size()));
         return text.substr(0, size_t(length));
     };
-    const SInt32 firstAdded = gEditView.fakes.front();
+    const SInt32 firstAdded = gEditWindowState.view.fakes.front();
     const struct {
         const char* where;
         SInt32 caret; // in the edit window's text
@@ -520,7 +520,7 @@ TEST_F(KeyDown, TypingInTheEditWindowReachesThePrompterText) {
         EXPECT_EQ(PrompterText().size(), before.size() + size_t(c.bookmarkMoves));
         bookmark += c.bookmarkMoves;
         EXPECT_EQ(GetBookmarkOffset(0), bookmark);
-        for (SInt32 added : gEditView.fakes)
+        for (SInt32 added : gEditWindowState.view.fakes)
             EXPECT_EQ(WEGetChar(added, EditWEHandle), '\r');
     }
     EXPECT_TRUE(gTextHasChanged);
@@ -535,8 +535,8 @@ TEST_F(KeyDown, TypingInEitherViewOfTheScriptKeepsBothTextsTheSame) {
     ASSERT_NE(EditWEHandle, nullptr);
     const auto editText = [] {
         std::string text(*WEGetText(EditWEHandle), size_t(WEGetTextLength(EditWEHandle)));
-        const SInt32 length =
-            RemoveFakeReturns(gEditView.fakes, reinterpret_cast<UInt8*>(text.data()), SInt32(text.size()));
+        const SInt32 length = RemoveFakeReturns(gEditWindowState.view.fakes,
+                                                reinterpret_cast<UInt8*>(text.data()), SInt32(text.size()));
         return text.substr(0, size_t(length));
     };
     const struct {
@@ -544,7 +544,7 @@ TEST_F(KeyDown, TypingInEitherViewOfTheScriptKeepsBothTextsTheSame) {
         WindowPtr* front;
         WEReference* typedInto;
     } views[] = {{"the prompter", &myScrollWindow, &ScrollWEHandle},
-                 {"the edit window", &myEditWindow, &EditWEHandle}};
+                 {"the edit window", &gEditWindowState.opened.window, &EditWEHandle}};
     for (const auto& view : views) {
         SCOPED_TRACE(view.where);
         SelectWindow(*view.front);
@@ -572,7 +572,7 @@ TEST_F(KeyDown, TheEditWindowOpenedByThePreferenceEditsTheScriptAndUndoTakesBack
     const PrefsRecord before = gThePreferences;
     SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
     ApplyPreferencesChanges(before);
-    ASSERT_NE(myEditWindow, nullptr);
+    ASSERT_NE(gEditWindowState.opened.window, nullptr);
     ASSERT_NE(EditWEHandle, nullptr);
     const auto editText = [] {
         return std::string(*WEGetText(EditWEHandle), size_t(WEGetTextLength(EditWEHandle)));
@@ -581,9 +581,9 @@ TEST_F(KeyDown, TheEditWindowOpenedByThePreferenceEditsTheScriptAndUndoTakesBack
         return std::string(*myTextResource, size_t(GetHandleSize(myTextResource)));
     };
     EXPECT_EQ(editText(), script) << "the edit window shows the script as it opens";
-    SelectWindow(myEditWindow);
+    SelectWindow(gEditWindowState.opened.window);
     ProcessPendingEvents();
-    ASSERT_EQ(FrontNonFloatingWindow(), myEditWindow);
+    ASSERT_EQ(FrontNonFloatingWindow(), gEditWindowState.opened.window);
 
     const auto undo = [] { ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kUndoItem)), 0); };
     WESetSelection(10, 10, 0, EditWEHandle);
@@ -628,10 +628,10 @@ TEST_F(KeyDown, TheEditWindowOpenedByThePreferenceEditsTheScriptAndUndoTakesBack
 TEST_F(KeyDown, AnEditWindowNeverFilledIsNeverTakenForTheScript) {
     ASSERT_EQ(gScrollOn, 0);
     const std::string script = PrompterText();
-    ASSERT_TRUE(OpenTextWindow(gEditView));
+    ASSERT_TRUE(OpenTextWindow(gEditWindowState.view));
     ASSERT_NE(EditWEHandle, nullptr);
     ASSERT_EQ(WEGetTextLength(EditWEHandle), 0);
-    SelectWindow(myEditWindow);
+    SelectWindow(gEditWindowState.opened.window);
     ProcessPendingEvents();
     // The caret moved between the letters: the second one keeps the script for undo on its own.
     DoKeyDown(Key('Y'));
@@ -724,7 +724,7 @@ TEST_F(KeyDown, TypedKeysTakeOnlyWhatTheyChangeIntoTheScript) {
         if (c.editWindow && !EditWEHandle) {
             ToggleEditWindowShortcut();
             ASSERT_NE(EditWEHandle, nullptr);
-            SelectWindow(myEditWindow);
+            SelectWindow(gEditWindowState.opened.window);
             ProcessPendingEvents();
         }
         const Handle script = myTextResource;
@@ -762,8 +762,8 @@ std::string NonverbalText() {
 TEST_F(KeyDown, TheNonverbalWindowTakesTypedKeysUntilReturnMovesIt) {
     ASSERT_EQ(gScrollOn, 0);
     DoKeyDown(Key(kFunctionKeyCharCode, kKeyF5));
-    ASSERT_NE(myNonverbalWindow, nullptr);
-    ASSERT_TRUE(gNonverbalHasntMoved);
+    ASSERT_NE(gNonverbalWindowState.opened.window, nullptr);
+    ASSERT_TRUE(gNonverbalWindowState.hasntMoved);
     const std::string script = PrompterText();
     const struct {
         UInt8 character;
@@ -789,10 +789,10 @@ TEST_F(KeyDown, TheNonverbalWindowTakesTypedKeysUntilReturnMovesIt) {
     EXPECT_EQ(PrompterText(), script) << "the script takes none of the nonverbal keys";
 
     DoKeyDown(Key(kReturnCharCode, kKeyReturn));
-    EXPECT_FALSE(gNonverbalHasntMoved);
+    EXPECT_FALSE(gNonverbalWindowState.hasntMoved);
     EXPECT_EQ(NonverbalText(), "Smil") << "return moves the text rather than typing";
     Rect window{};
-    GetWindowBounds(myNonverbalWindow, kWindowContentRgn, &window);
+    GetWindowBounds(gNonverbalWindowState.opened.window, kWindowContentRgn, &window);
     Rect prompter{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &prompter);
     EXPECT_EQ(window.top, prompter.top);
@@ -803,7 +803,7 @@ TEST_F(KeyDown, TheNonverbalWindowTakesTypedKeysUntilReturnMovesIt) {
     EXPECT_EQ(NonverbalText(), "Smil");
     EXPECT_EQ(PrompterText(), "z" + script);
     DoKeyDown(Key(kFunctionKeyCharCode, kKeyF6));
-    EXPECT_EQ(myNonverbalWindow, nullptr);
+    EXPECT_EQ(gNonverbalWindowState.opened.window, nullptr);
 }
 
 // Command-W closes the window in front by its own kind; with the prompter in front the front tool
@@ -814,10 +814,10 @@ TEST_F(KeyDown, CommandWClosesTheFrontWindowByItsKind) {
         void (*open)();
         WindowPtr* window;
     } cases[] = {
-        {"edit window", [] { ToggleEditWindowShortcut(); }, &myEditWindow},
-        {"bookmark list", OpenBookmarkWindow, &myBookmarkWindow},
-        {"nonverbal window", OpenNonverbalWindow, &myNonverbalWindow},
-        {"toolbar over the prompter", OpenToolbarWindow, &myToolbarWindow},
+        {"edit window", [] { ToggleEditWindowShortcut(); }, &gEditWindowState.opened.window},
+        {"bookmark list", OpenBookmarkWindow, &gBookmarkListWindowState.opened.window},
+        {"nonverbal window", OpenNonverbalWindow, &gNonverbalWindowState.opened.window},
+        {"toolbar over the prompter", OpenToolbarWindow, &gToolbarWindowState.opened.window},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -910,24 +910,24 @@ TEST_F(KeyDown, PageKeysScrollTheFrontTextView) {
     ASSERT_EQ(gScrollOn, 0);
     ToggleEditWindowShortcut();
     ASSERT_NE(EditWEHandle, nullptr);
-    SelectWindow(myEditWindow);
+    SelectWindow(gEditWindowState.opened.window);
     ProcessPendingEvents();
-    ASSERT_EQ(FrontNonFloatingWindow(), myEditWindow);
+    ASSERT_EQ(FrontNonFloatingWindow(), gEditWindowState.opened.window);
     const double prompter = gScrollCurrentPos;
     DoKeyDown(Key(kPageDownCharCode, kKeyPageDown));
-    const SInt32 page = gEditView.currentPos;
+    const SInt32 page = gEditWindowState.view.currentPos;
     EXPECT_LT(page, 0);
     DoKeyDown(Key(kPageDownCharCode, kKeyPageDown));
-    EXPECT_LT(gEditView.currentPos, page);
+    EXPECT_LT(gEditWindowState.view.currentPos, page);
     DoKeyDown(Key(kPageUpCharCode, kKeyPageUp));
-    EXPECT_EQ(gEditView.currentPos, page);
+    EXPECT_EQ(gEditWindowState.view.currentPos, page);
     DoKeyDown(Key(kEndCharCode, kKeyEnd, optionKey));
-    EXPECT_LT(gEditView.currentPos, 2 * page);
+    EXPECT_LT(gEditWindowState.view.currentPos, 2 * page);
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, EditWEHandle);
     EXPECT_EQ(start, WEGetTextLength(EditWEHandle)) << "option takes the caret to the end";
     DoKeyDown(Key(kHomeCharCode, kKeyHome, cmdKey));
-    EXPECT_EQ(gEditView.currentPos, 0);
+    EXPECT_EQ(gEditWindowState.view.currentPos, 0);
     EXPECT_EQ(gScrollCurrentPos, prompter) << "the prompter behind stays where it was";
 }
 
@@ -998,7 +998,7 @@ TEST_F(KeyDown, HomeEndAndPageKeysMoveTheCaretWhereTheTextIsEdited) {
         if (c.view == View::EditWindow) {
             if (!EditWEHandle) ToggleEditWindowShortcut();
             ASSERT_NE(EditWEHandle, nullptr);
-            SelectWindow(myEditWindow);
+            SelectWindow(gEditWindowState.opened.window);
         } else {
             SelectWindow(myScrollWindow);
         }
@@ -1152,34 +1152,34 @@ TEST_F(KeyDown, CommandShiftLettersToggleTheWindowsTheyName) {
     ASSERT_EQ(gScrollOn, 0);
     // In edit mode the monitor shows the script too, and the same keys close it again.
     commandShift('M', kKeyM);
-    ASSERT_NE(myScrollMonitorWindow, nullptr) << "the monitor in edit mode";
+    ASSERT_NE(gScrollMonitorState.opened.window, nullptr) << "the monitor in edit mode";
     ASSERT_NE(ScrollMonitorWEHandle, nullptr);
     // The script line for line: its text with a return wherever the prompter breaks a line.
     EXPECT_GT(WEGetTextLength(ScrollWEHandle), 0);
     EXPECT_GE(WEGetTextLength(ScrollMonitorWEHandle), WEGetTextLength(ScrollWEHandle));
     commandShift('m', kKeyM);
-    EXPECT_EQ(myScrollMonitorWindow, nullptr);
+    EXPECT_EQ(gScrollMonitorState.opened.window, nullptr);
     commandShift('E', kKeyE);
-    ASSERT_NE(myEditWindow, nullptr);
+    ASSERT_NE(gEditWindowState.opened.window, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 1);
-    SelectWindow(myEditWindow);
+    SelectWindow(gEditWindowState.opened.window);
     ProcessPendingEvents();
     commandShift('L', kKeyL);
     EXPECT_EQ(FrontNonFloatingWindow(), myScrollWindow);
     // Behind the prompter the edit window first comes to the front; in front, the key closes it.
     commandShift('e', kKeyE);
-    ASSERT_NE(myEditWindow, nullptr);
-    EXPECT_EQ(FrontNonFloatingWindow(), myEditWindow);
+    ASSERT_NE(gEditWindowState.opened.window, nullptr);
+    EXPECT_EQ(FrontNonFloatingWindow(), gEditWindowState.opened.window);
     commandShift('e', kKeyE);
-    EXPECT_EQ(myEditWindow, nullptr);
+    EXPECT_EQ(gEditWindowState.opened.window, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 0);
 
     Scroll();
     commandShift('M', kKeyM);
-    ASSERT_NE(myScrollMonitorWindow, nullptr);
+    ASSERT_NE(gScrollMonitorState.opened.window, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefUseScrollMonitor), 1);
     commandShift('m', kKeyM);
-    EXPECT_EQ(myScrollMonitorWindow, nullptr);
+    EXPECT_EQ(gScrollMonitorState.opened.window, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefUseScrollMonitor), 0);
 }
 

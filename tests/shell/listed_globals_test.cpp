@@ -376,6 +376,35 @@ auto Fields(R& r) {
     return std::tie(r.translucency, r.showingEZ, r.eventShown, r.backgroundKind, r.pictureCount, r.movieCount,
                     r.picturesFolder, r.moviesFolder, r.mediaFill, r.shapeCount, r.previewMoviePlaying);
 }
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, ToolbarWindowState>
+auto Fields(R& r) {
+    return std::tie(r.buttonCount, r.horizontalCount, r.verticalCount, r.buttonSize, r.grid);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, BookmarkListWindowState>
+auto Fields(R& r) {
+    return std::tie(r.listRect, r.extraRect, r.gotoRect, r.fillinRect, r.removeRect, r.sortRect, r.namesRect,
+                    r.renameRect, r.opacityRect, r.singleSpace, r.listHeight, r.windowHeight, r.extraHeight,
+                    r.currentPos, r.pageScrollSize, r.opacity);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, NonverbalWindowState>
+auto Fields(R& r) {
+    return std::tie(r.boxRect, r.singleSpace, r.pixelSpace, r.currentPos, r.hasntMoved);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, EditWindowState>
+auto Fields(R& r) {
+    return std::tie(r.tabBarRect);
+}
+// The scroll monitor's and the hide window's records hold only what lives as long as their windows.
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, ScrollMonitorState> ||
+    std::is_same_v<std::remove_const_t<R>, HideWindowState>
+auto Fields(R&) {
+    return std::tuple<>();
+}
 
 template <class R>
 requires std::is_same_v<std::remove_const_t<R>, MacroEditorState>

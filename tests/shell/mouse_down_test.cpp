@@ -158,16 +158,17 @@ TEST_F(MouseDown, TheEditWindowsTabBarAddsAStopTheBothBarsShow) {
     gTabBarShowing = true;
     Relayout();
     OpenTextEditWindow();
-    ASSERT_NE(myEditWindow, nullptr);
+    ASSERT_NE(gEditWindowState.opened.window, nullptr);
     ASSERT_TRUE(PutEditTextInBox());
     NewEditWindowSize(0, 0);
-    ASSERT_GT(RectWidth(gEditTabBarRect), 0);
-    EXPECT_GE(gEditView.textRect.top, gEditTabBarRect.bottom);
+    ASSERT_GT(RectWidth(gEditWindowState.tabBarRect), 0);
+    EXPECT_GE(gEditWindowState.view.textRect.top, gEditWindowState.tabBarRect.bottom);
     const SInt32 before = CurrentTabList().count;
-    const Point empty{SInt16(gEditTabBarRect.top + 8), SInt16(gEditTabBarRect.left + 150)};
+    const Point empty{SInt16(gEditWindowState.tabBarRect.top + 8),
+                      SInt16(gEditWindowState.tabBarRect.left + 150)};
     ASSERT_LT(FindEditTab(empty, nullptr), 0);
     PlatformEvent click = Click(empty);
-    click.window = myEditWindow;
+    click.window = gEditWindowState.opened.window;
     DoMouseDown(click);
     EXPECT_EQ(CurrentTabList().count, before + 1);
     EXPECT_GE(FindEditTab(empty, nullptr), 0);
@@ -175,8 +176,8 @@ TEST_F(MouseDown, TheEditWindowsTabBarAddsAStopTheBothBarsShow) {
     // Hidden, the bar gives its rows back to the text.
     gTabBarShowing = false;
     NewEditWindowSize(0, 0);
-    EXPECT_TRUE(EmptyRect(&gEditTabBarRect));
-    EXPECT_EQ(gEditView.textRect.top, 0);
+    EXPECT_TRUE(EmptyRect(&gEditWindowState.tabBarRect));
+    EXPECT_EQ(gEditWindowState.view.textRect.top, 0);
     CloseEditWindow(0);
 }
 
@@ -185,7 +186,8 @@ TEST_F(MouseDown, TheEditWindowsTabBarAddsAStopTheBothBarsShow) {
 TEST_F(MouseDown, AControlClickInTheEditWindowLeavesTheCaretAndTheTextWhereTheyAre) {
     OpenTextEditWindow();
     ASSERT_TRUE(PutEditTextInBox());
-    const Point point{SInt16(gEditView.textRect.top + 30), SInt16(gEditView.textRect.left + 40)};
+    const Point point{SInt16(gEditWindowState.view.textRect.top + 30),
+                      SInt16(gEditWindowState.view.textRect.left + 40)};
     const struct {
         SInt16 handTool;
         UInt16 modifiers;
@@ -195,15 +197,15 @@ TEST_F(MouseDown, AControlClickInTheEditWindowLeavesTheCaretAndTheTextWhereTheyA
         SCOPED_TRACE(testing::Message() << "hand tool " << c.handTool << " modifiers " << c.modifiers);
         SetPref(gThePreferences, kPrefAllowHandTool, c.handTool);
         WESetSelection(0, 0, 0, EditWEHandle);
-        const SInt32 position = gEditView.currentPos;
+        const SInt32 position = gEditWindowState.view.currentPos;
         PlatformEvent click = Click(point, c.modifiers);
-        click.window = myEditWindow;
+        click.window = gEditWindowState.opened.window;
         AnswerNextPopUpMenu(0); // a control-click without the hand tool opens the text pop-up: dismissed
         DoMouseDown(click);
         SInt32 start = -1, end = -1;
         WEGetSelection(&start, &end, 0, EditWEHandle);
         EXPECT_EQ(start > 0, c.placesCaret);
-        EXPECT_EQ(gEditView.currentPos, position);
+        EXPECT_EQ(gEditWindowState.view.currentPos, position);
     }
     CloseEditWindow(0);
 }
@@ -707,22 +709,22 @@ TEST_F(MouseDown, TheBookmarkListRenamesTheSelectedBookmark) {
     SetBookmark(-1, 0, 0);
     SetBookmark(-1, 22, 0); // "Line 1 of the script."
     OpenBookmarkWindow();
-    ASSERT_NE(BookmarkListHandle, nullptr);
+    ASSERT_NE(gBookmarkListWindowState.list, nullptr);
     // The list floats above the prompter, which stays the front document window: its buttons still act.
     SelectWindow(myScrollWindow);
     auto renameRow = [&](SInt16 row, const char* typed, SInt16 button, std::string* offered) {
-        LSetSelect(false, Cell{0, 0}, BookmarkListHandle);
-        LSetSelect(false, Cell{1, 0}, BookmarkListHandle);
-        LSetSelect(true, Cell{row, 0}, BookmarkListHandle);
+        LSetSelect(false, Cell{0, 0}, gBookmarkListWindowState.list);
+        LSetSelect(false, Cell{1, 0}, gBookmarkListWindowState.list);
+        LSetSelect(true, Cell{row, 0}, gBookmarkListWindowState.list);
         DialogPlayer player({[&](DialogPtr d) {
             *offered = ItemTextOf(d, kNameDialogNameItem);
             TypeInto(d, kNameDialogNameItem, typed);
             PressDialogItem(d, button);
             return true;
         }});
-        PlatformEvent click = Click(Middle(gBookmarkRenameRect));
-        click.window = myBookmarkWindow;
-        PostMouseEvent(myBookmarkWindow, EventKind::MouseUp, click.localPoint, 0);
+        PlatformEvent click = Click(Middle(gBookmarkListWindowState.renameRect));
+        click.window = gBookmarkListWindowState.opened.window;
+        PostMouseEvent(gBookmarkListWindowState.opened.window, EventKind::MouseUp, click.localPoint, 0);
         DoMouseDown(click);
         EXPECT_TRUE(player.Finished());
     };
@@ -747,7 +749,7 @@ TEST_F(MouseDown, RenameAsksTheNameOfTheChosenRowOrElseOfTheFirst) {
     SetBookmark(-1, 0, 0);
     SetBookmark(-1, 22, 0);
     OpenBookmarkWindow();
-    ASSERT_NE(BookmarkListHandle, nullptr);
+    ASSERT_NE(gBookmarkListWindowState.list, nullptr);
     SelectWindow(myScrollWindow);
     auto answer = [](const char* typed) {
         return DialogPlayer({[typed](DialogPtr d) {
@@ -762,32 +764,33 @@ TEST_F(MouseDown, RenameAsksTheNameOfTheChosenRowOrElseOfTheFirst) {
     };
     auto chosenRow = [] {
         Cell cell{0, 0};
-        return LGetSelect(true, &cell, BookmarkListHandle) ? cell.v : SInt16(-1);
+        return LGetSelect(true, &cell, gBookmarkListWindowState.list) ? cell.v : SInt16(-1);
     };
     ASSERT_EQ(chosenRow(), -1);
     {
         DialogPlayer player = answer("Weather");
-        PlatformEvent click = Click(Middle(gBookmarkRenameRect));
-        click.window = myBookmarkWindow;
-        PostMouseEvent(myBookmarkWindow, EventKind::MouseUp, click.localPoint, 0);
+        PlatformEvent click = Click(Middle(gBookmarkListWindowState.renameRect));
+        click.window = gBookmarkListWindowState.opened.window;
+        PostMouseEvent(gBookmarkListWindowState.opened.window, EventKind::MouseUp, click.localPoint, 0);
         DoMouseDown(click);
         EXPECT_TRUE(player.Finished());
     }
     EXPECT_EQ(nameOf(0), "Weather");
     EXPECT_EQ(chosenRow(), 0);
 
-    const Rect view = LGetView(BookmarkListHandle);
-    const Point second{SInt16(view.top + LGetCellSize(BookmarkListHandle).v * 3 / 2), SInt16(view.left + 20)};
+    const Rect view = LGetView(gBookmarkListWindowState.list);
+    const Point second{SInt16(view.top + LGetCellSize(gBookmarkListWindowState.list).v * 3 / 2),
+                       SInt16(view.left + 20)};
     PlatformEvent click = Click(second);
-    click.window = myBookmarkWindow;
+    click.window = gBookmarkListWindowState.opened.window;
     DoMouseDown(click);
     EXPECT_EQ(chosenRow(), 1);
     EXPECT_EQ(nameOf(1), "") << "a single click only chooses the row";
     {
         DialogPlayer player = answer("Opening");
-        PlatformEvent rename = Click(Middle(gBookmarkRenameRect));
-        rename.window = myBookmarkWindow;
-        PostMouseEvent(myBookmarkWindow, EventKind::MouseUp, rename.localPoint, 0);
+        PlatformEvent rename = Click(Middle(gBookmarkListWindowState.renameRect));
+        rename.window = gBookmarkListWindowState.opened.window;
+        PostMouseEvent(gBookmarkListWindowState.opened.window, EventKind::MouseUp, rename.localPoint, 0);
         DoMouseDown(rename);
         EXPECT_TRUE(player.Finished());
     }

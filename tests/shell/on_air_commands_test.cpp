@@ -94,9 +94,9 @@ TEST_F(OnAirCommands, TheEditWindowClosedOnAirLeavesTheShowAsItWas) {
         SetScrollWindowToFullScreen(true);
         ASSERT_TRUE(gIsFullScreen);
         DoCommand(MakeMenuCommand(kWindowsMenuID, kEditWindowItem));
-        ASSERT_NE(myEditWindow, nullptr);
+        ASSERT_NE(gEditWindowState.opened.window, nullptr);
         DoKeyDown(Key('w', cmdKey));
-        EXPECT_EQ(myEditWindow, nullptr) << "command-W closed it";
+        EXPECT_EQ(gEditWindowState.opened.window, nullptr) << "command-W closed it";
         EXPECT_EQ(gScrollOn, mode) << "the show goes on as it was";
         EXPECT_TRUE(gIsFullScreen) << "the prompter stays full screen";
     }

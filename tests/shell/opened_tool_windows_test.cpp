@@ -84,11 +84,11 @@ TEST_F(ProgramTest, WindowsMenuShowsTheShortcutsAndOpensTheCues) {
     }
     EXPECT_EQ(GetMenuItemKeyGlyph(windows, MenuItemIndex(kNonverbalCuesItem)), kMenuF1Glyph + 4);
     DoCommand(MakeMenuCommand(kWindowsMenuID, kNonverbalCuesItem));
-    EXPECT_NE(myNonverbalWindow, nullptr);
+    EXPECT_NE(gNonverbalWindowState.opened.window, nullptr);
     ConsistifyMenus();
     EXPECT_NE(GetItemMark(windows, MenuItemIndex(kNonverbalCuesItem)), kNoMark);
     DoCommand(MakeMenuCommand(kWindowsMenuID, kNonverbalCuesItem));
-    EXPECT_EQ(myNonverbalWindow, nullptr);
+    EXPECT_EQ(gNonverbalWindowState.opened.window, nullptr);
 }
 
 } // namespace

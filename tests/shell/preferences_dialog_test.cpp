@@ -930,16 +930,16 @@ TEST_F(PreferencesDialog, ACaptureTheDialogStartedStopsWhenItCloses) {
 // field's settings, the timed macros' schedule.
 TEST_F(PreferencesDialog, AcceptedSettingsResizeThePrompterCloseTheMonitorAndRescheduleMacros) {
     RunDialog({Tab(0), Press(kSeparateEditItem), Tab(2), Press(kFullScreenItem)}, kPrefsUseItem);
-    EXPECT_NE(myEditWindow, nullptr);
+    EXPECT_NE(gEditWindowState.opened.window, nullptr);
     EXPECT_TRUE(gIsFullScreen) << "full screen beside a separate edit window";
     RunDialog({Tab(2), Press(kFullScreenItem)}, kPrefsUseItem);
     EXPECT_FALSE(gIsFullScreen);
 
     SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
     OpenScrollMonitorWindow();
-    ASSERT_NE(myScrollMonitorWindow, nullptr);
+    ASSERT_NE(gScrollMonitorState.opened.window, nullptr);
     RunDialog({Tab(0), Press(kUseScrollMonitorItem)}, kPrefsUseItem);
-    EXPECT_EQ(myScrollMonitorWindow, nullptr);
+    EXPECT_EQ(gScrollMonitorState.opened.window, nullptr);
 
     // The star field's copies follow the record (here as Defaults left it).
     gSaveStarSpeed = 1;

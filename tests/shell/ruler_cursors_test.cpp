@@ -61,18 +61,19 @@ TEST_F(RulerCursors, OverAStopTheMoveCursorElsewhereOnTheRulerTheKindChosen) {
 
 TEST_F(RulerCursors, TheEditWindowsRulerShowsTheSameCursors) {
     OpenTextEditWindow();
-    ASSERT_NE(myEditWindow, nullptr);
+    ASSERT_NE(gEditWindowState.opened.window, nullptr);
     ASSERT_TRUE(PutEditTextInBox());
     NewEditWindowSize(0, 0);
-    ASSERT_GT(RectWidth(gEditTabBarRect), 0);
-    const auto [stop, gap] = StopAndGap(gEditTabBarRect, FindEditTab);
+    ASSERT_GT(RectWidth(gEditWindowState.tabBarRect), 0);
+    const auto [stop, gap] = StopAndGap(gEditWindowState.tabBarRect, FindEditTab);
     ASSERT_GT(stop.h, 0) << "no stop on the ruler";
     gCurrentTabKind = 3;
-    AdjustCursor(myEditWindow, 0, stop);
+    AdjustCursor(gEditWindowState.opened.window, 0, stop);
     EXPECT_EQ(cursorSet, kTabMoveCursor);
-    AdjustCursor(myEditWindow, 0, gap);
+    AdjustCursor(gEditWindowState.opened.window, 0, gap);
     EXPECT_EQ(cursorSet, kTabKindCursor + 3);
-    AdjustCursor(myEditWindow, 0, Point{SInt16(gEditTabBarRect.bottom + 30), gap.h});
+    AdjustCursor(gEditWindowState.opened.window, 0,
+                 Point{SInt16(gEditWindowState.tabBarRect.bottom + 30), gap.h});
     EXPECT_EQ(cursorSet, -1);
 }
 

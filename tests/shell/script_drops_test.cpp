@@ -86,7 +86,7 @@ TEST_F(ScriptDrops, TextDroppedOnThePrompterIsTheScriptsToSaveAndUndo) {
 TEST_F(ScriptDrops, WithTheEditWindowOpenBothViewsTakeTheDrop) {
     UseScript(kScript);
     OpenTextEditWindow();
-    ASSERT_TRUE(myEditWindow && EditWEHandle);
+    ASSERT_TRUE(gEditWindowState.opened.window && EditWEHandle);
     auto editText = [] {
         Handle text = WEGetText(EditWEHandle);
         return std::string(*text, size_t(WEGetTextLength(EditWEHandle)));
@@ -103,7 +103,7 @@ TEST_F(ScriptDrops, WithTheEditWindowOpenBothViewsTakeTheDrop) {
         ASSERT_EQ(editText(), kScript);
         if (drag) DisposeDrag(drag);
         drag = nullptr;
-        ASSERT_EQ(c.intoEditWindow ? DropAt(myEditWindow, EditWEHandle, kCharlie, "Delta\n")
+        ASSERT_EQ(c.intoEditWindow ? DropAt(gEditWindowState.opened.window, EditWEHandle, kCharlie, "Delta\n")
                                    : DropAt(myScrollWindow, ScrollWEHandle, kCharlie, "Delta\n"),
                   noErr);
         EXPECT_EQ(PrompterText(), want);

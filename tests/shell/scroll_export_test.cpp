@@ -488,8 +488,8 @@ TEST_F(ScrollExport, WindowsKeepTheirTitlesAndTheStripShowsTheProgress) {
     SetPref(gThePreferences, kPrefShowInformation, 1);
     Export(kSaveMovieItem, "rehearsal.mov", 0, false);
     ASSERT_TRUE(gMovieReady);
-    ASSERT_NE(myScrollMonitorWindow, nullptr);
-    EXPECT_EQ(Title(myScrollMonitorWindow), "Scroll Monitor - long.txt");
+    ASSERT_NE(gScrollMonitorState.opened.window, nullptr);
+    EXPECT_EQ(Title(gScrollMonitorState.opened.window), "Scroll Monitor - long.txt");
     EXPECT_EQ(Title(myScrollWindow).find("rehearsal"), std::string::npos) << Title(myScrollWindow);
     PassTicksWriting(30);
     PauseOff(0);
@@ -500,7 +500,7 @@ TEST_F(ScrollExport, WindowsKeepTheirTitlesAndTheStripShowsTheProgress) {
     ASSERT_TRUE(gStripValid);
     EXPECT_EQ(FieldText(gStripDrawn.fields[kInfoEnd]).find("rehearsal"), std::string::npos)
         << "the movie's strip: " << FieldText(gStripDrawn.fields[kInfoEnd]);
-    EXPECT_EQ(Title(myScrollMonitorWindow), "Scroll Monitor - long.txt");
+    EXPECT_EQ(Title(gScrollMonitorState.opened.window), "Scroll Monitor - long.txt");
     StopScrolling();
     GetInfoFieldText(kInfoEnd, field);
     EXPECT_EQ(FieldText(field).find("Saving"), std::string::npos) << FieldText(field);

@@ -19,6 +19,7 @@
 #include "platform/menus.h"
 #include "platform/windows.h"
 #include "scroll/tool_windows.h"
+#include "scroll/toolbar_window_state.h"
 #include "session/commands.h"
 #include "shell/edit_commands.h"
 #include "shell/input_dispatch.h"
@@ -178,10 +179,10 @@ TEST_F(ToolWindowKeys, ChoosingTheSearchOfTheFunctionsWindowGivesItTheKeys) {
 TEST_F(ToolWindowKeys, TheKeysStayOrComeBackWhereTheOperatorWasTyping) {
     const std::string script = PrompterText();
     OpenToolbarWindow();
-    ASSERT_NE(myToolbarWindow, nullptr);
+    ASSERT_NE(gToolbarWindowState.opened.window, nullptr);
     PlatformEvent click{};
     click.kind = EventKind::MouseDown;
-    click.window = myToolbarWindow;
+    click.window = gToolbarWindowState.opened.window;
     NoteToolWindowClick(click, Point{2, 2});
     EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
 
@@ -224,7 +225,7 @@ TEST_F(ToolWindowKeys, AClickOnAWindowsFrameGivesItTheKeys) {
     EXPECT_EQ(FocusedFieldText(), "news");
 
     OpenToolbarWindow();
-    frameClick(myToolbarWindow);
+    frameClick(gToolbarWindowState.opened.window);
     EXPECT_EQ(KeysWindow(), kFindReplaceWindowReference) << "the toolbar takes no typing";
     frameClick(myScrollWindow);
     EXPECT_EQ(gHasfocus, nullptr) << "the find field gave up its caret";

@@ -84,7 +84,7 @@ class WindowFrames : public ::testing::Test {
     }
     void TearDown() override {
         gHelpWindowState.opened.window = nullptr;
-        myBookmarkWindow = nullptr;
+        gBookmarkListWindowState.opened.window = nullptr;
         if (window) DisposeWindow(window);
         gPositionPreferences = savedPlaces;
         gQuitting = false;
@@ -135,7 +135,7 @@ TEST_F(WindowFrames, TheFullScreenPrompterKeepsItsOwnPlace) {
 }
 
 TEST_F(WindowFrames, ClosingWhileQuittingChangesNoSetting) {
-    myBookmarkWindow = window;
+    gBookmarkListWindowState.opened.window = window;
     gHelpWindowState.opened.window = nullptr;
     for (const bool quitting : {true, false}) {
         gQuitting = quitting;
@@ -145,7 +145,7 @@ TEST_F(WindowFrames, ClosingWhileQuittingChangesNoSetting) {
         EXPECT_EQ(GetPref(gThePreferences, kPrefBookmarkWindowOpen), quitting ? 1 : 0);
         EXPECT_EQ(bool(gPrefsChanged), !quitting);
     }
-    EXPECT_EQ(myBookmarkWindow, nullptr) << "closed for good once not quitting";
+    EXPECT_EQ(gBookmarkListWindowState.opened.window, nullptr) << "closed for good once not quitting";
     window = nullptr; // the bookmark window's closer disposed of it
 }
 

@@ -29,23 +29,26 @@ class WindowUpdate : public ::testing::Test {
   protected:
     void SetUp() override {
         savedPrefs = gThePreferences;
-        myHideWindow = NewCWindow(nullptr, &kPlace, nullptr, false, 0, kFirstWindowOfClass, false, 0);
-        ASSERT_NE(myHideWindow, nullptr);
-        InstallWindowHandlers(myHideWindow);
-        ShowWindow(myHideWindow);
+        gHideWindowState.opened.window =
+            NewCWindow(nullptr, &kPlace, nullptr, false, 0, kFirstWindowOfClass, false, 0);
+        ASSERT_NE(gHideWindowState.opened.window, nullptr);
+        InstallWindowHandlers(gHideWindowState.opened.window);
+        ShowWindow(gHideWindowState.opened.window);
         ProcessPendingEvents();
     }
     void TearDown() override {
-        if (myHideWindow) DisposeWindow(myHideWindow);
-        myHideWindow = nullptr;
+        if (gHideWindowState.opened.window) DisposeWindow(gHideWindowState.opened.window);
+        gHideWindowState.opened.window = nullptr;
         gThePreferences = savedPrefs;
     }
     static constexpr Rect kPlace{100, 100, 200, 260};
-    static UInt32 At(SInt16 h, SInt16 v) { return GetPortPixel(GetWindowPort(myHideWindow), h, v); }
+    static UInt32 At(SInt16 h, SInt16 v) {
+        return GetPortPixel(GetWindowPort(gHideWindowState.opened.window), h, v);
+    }
     static void Fill(const RGBColor& color) {
         GrafPtr saved;
         GetPort(&saved);
-        SetPort(GetWindowPort(myHideWindow));
+        SetPort(GetWindowPort(gHideWindowState.opened.window));
         RGBForeColor(&color);
         const Rect all{0, 0, 100, 160};
         PaintRect(&all);
@@ -58,7 +61,7 @@ TEST_F(WindowUpdate, OnlyTheUncoveredPartIsRedrawnInTheColourOfNow) {
     Fill(kRedRGB);
     SetPref(gThePreferences, kPrefHideBackgroundColor, kBlueRGB);
     const Rect uncovered{10, 20, 30, 60};
-    InvalWindowRect(myHideWindow, &uncovered);
+    InvalWindowRect(gHideWindowState.opened.window, &uncovered);
     ProcessPendingEvents();
     EXPECT_EQ(At(20, 10), kBluePixel);
     EXPECT_EQ(At(59, 29), kBluePixel);
@@ -67,7 +70,7 @@ TEST_F(WindowUpdate, OnlyTheUncoveredPartIsRedrawnInTheColourOfNow) {
 
     // The colour changed in the preferences is the one the next update uses.
     SetPref(gThePreferences, kPrefHideBackgroundColor, kGreenRGB);
-    InvalWindowRect(myHideWindow, &uncovered);
+    InvalWindowRect(gHideWindowState.opened.window, &uncovered);
     ProcessPendingEvents();
     EXPECT_EQ(At(30, 20), kGreenPixel);
 }
@@ -78,7 +81,7 @@ TEST_F(WindowUpdate, TheCallersPortIsCurrentAgainAndClosedWindowsAreIgnored) {
     GetPort(&before);
     Fill(kRedRGB);
     SetPref(gThePreferences, kPrefHideBackgroundColor, kBlueRGB);
-    DoUpdate(myHideWindow); // outside an update event the whole window is drawn
+    DoUpdate(gHideWindowState.opened.window); // outside an update event the whole window is drawn
     EXPECT_EQ(At(5, 5), kBluePixel);
     EXPECT_EQ(At(150, 90), kBluePixel);
     GrafPtr after;

@@ -372,7 +372,7 @@ TEST_F(SpellingForm, CheckingTheEditWindowCountsTheScriptsWordsAndSyllablesAgain
     UseScript("thw cat sat");
     OpenTextEditWindow();
     ASSERT_TRUE(PutEditTextInBox());
-    SelectWindow(myEditWindow);
+    SelectWindow(gEditWindowState.opened.window);
     ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, kCheckSpellingItem)), 0);
     ASSERT_EQ(Field(kFindReplaceFindField), "thw");
     SetMyControlEditText(kFindReplaceWindowReference, gFindReplaceWindowState.opened.dialog,
