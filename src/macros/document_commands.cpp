@@ -8,6 +8,7 @@
 #include "foundation/window_registry.h"
 #include "macros/macro_dialog.h"
 #include "macros/macro_dispatch.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_records.h"
 #include "macros/macro_services.h"
 #include "macros/macro_texts.h"

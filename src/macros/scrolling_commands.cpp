@@ -2,6 +2,7 @@
 // its rate, speed and direction, moving the text by pixels, pages, lines or to a character, and finishing
 // in a given time.
 #include "macros/macro_dispatch.h"
+#include "macros/macro_editor_state.h"
 #include "macros/macro_windows.h"
 #include "macros/prompter_menu_commands.h"
 #include "platform/clock.h"
