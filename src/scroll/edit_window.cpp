@@ -127,6 +127,22 @@ Rect ContentFor(WindowPtr window, const Rect& frame) {
                 SInt16(frame.right - m.right)};
 }
 
+// The edit window closed out of a show: the prompter narrowed for it, and standing there still, takes its
+// place back.
+void GiveBackPrompterWidth() {
+    const Rect before = gPlaceBeforeSharing, sharing = gPlaceSharing;
+    gPlaceBeforeSharing = gPlaceSharing = Rect{};
+    if (!myScrollWindow || EmptyRect(&before) || gIsFullScreen) return;
+    Rect content{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    if (RectWidth(content) != RectWidth(sharing)) return;
+    gUpdateWindowBounds = 90;
+    const Rect placed = PlaceWindowInsideScreens(myScrollWindow, before);
+    SetWindowPlace(gPositionPreferences, kPlacePrompter, placed);
+    MarkPlacesChanged();
+    NewScrollWindowSize(RectWidth(placed), RectHeight(placed));
+}
+
 } // namespace
 
 // Out of a show, with the prompter in its window, an edit window opened over the prompter's lines goes beside
@@ -145,9 +161,12 @@ void KeepEditWindowBesidePrompter() {
     const SideBySide shared = ShareAreaWithPrompter(prompter, edit, area, kLeastEditSize);
     if (!EqualRect(&shared.prompter, &prompter)) {
         gUpdateWindowBounds = 90;
-        const Rect placed = PlaceWindowInsideScreens(myScrollWindow, ContentFor(myScrollWindow, shared.prompter));
+        const Rect placed =
+            PlaceWindowInsideScreens(myScrollWindow, ContentFor(myScrollWindow, shared.prompter));
         SetWindowPlace(gPositionPreferences, kPlacePrompter, placed);
         NewScrollWindowSize(RectWidth(placed), RectHeight(placed));
+        gPlaceBeforeSharing = content;
+        gPlaceSharing = placed;
     }
     if (!EqualRect(&shared.view, &edit)) {
         const Rect placed = PlaceWindowInsideScreens(myEditWindow, ContentFor(myEditWindow, shared.view));
@@ -396,6 +415,7 @@ void ToggleEditWindowShortcut() {
         ChangePref(kPrefFullScreen, 0);
         SetScrollWindowToNormal();
     }
+    GiveBackPrompterWidth();
     if (myScrollWindow) {
         ShowWindow(myScrollWindow);
         SelectHideOtherWindow(myScrollWindow);
@@ -418,6 +438,7 @@ void CloseSeparateEditWindow() {
     ChangePref(kPrefSeparateEditWindow, 0);
     CloseEditWindow(0);
     SetScrollWindowToNormal();
+    GiveBackPrompterWidth();
     if (myScrollWindow) SelectHideOtherWindow(myScrollWindow);
     if (editing) StartEdit();
 }
