@@ -145,9 +145,10 @@ void GiveBackPrompterWidth() {
 
 } // namespace
 
-// Out of a show, with the prompter in its window, an edit window opened over the prompter's lines goes beside
-// them: where the screen has room at its size or a little smaller, else the two share the screen side by
-// side, the prompter narrowed to make room. Both keep their new places, so the next start opens them so.
+// Out of a show, on a single screen, with the prompter in its window, an edit window opened over the
+// prompter's lines goes beside them: where the screen has room at its size or a little smaller, else the two
+// share the screen side by side, the prompter narrowed to make room. Both keep their new places, so the next
+// start opens them so.
 void KeepEditWindowBesidePrompter() {
     if (!myEditWindow || !myScrollWindow || gIsFullScreen || gScrollOn != kScrollOff ||
         !IsWindowVisible(myScrollWindow))
@@ -157,7 +158,10 @@ void KeepEditWindowBesidePrompter() {
     if (!SectRect(&prompter, &edit, &common)) return;
     Rect content{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
-    const Rect area = GetAvailableBounds(GetMaxDevice(&content));
+    // With another screen free for the operator, the window stays where the operator puts it there.
+    GDHandle device = GetMaxDevice(&content);
+    if (!device || OperatorScreen(GetDeviceBounds(device))) return;
+    const Rect area = GetAvailableBounds(device);
     const SideBySide shared = ShareAreaWithPrompter(prompter, edit, area, kLeastEditSize);
     if (!EqualRect(&shared.prompter, &prompter)) {
         gUpdateWindowBounds = 90;
