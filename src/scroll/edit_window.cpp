@@ -127,11 +127,28 @@ Rect ContentFor(WindowPtr window, const Rect& frame) {
                 SInt16(frame.right - m.right)};
 }
 
+// The edit window closed out of a show: the prompter narrowed for it, and standing there still, takes its
+// place back.
+void GiveBackPrompterWidth() {
+    const Rect before = gPlaceBeforeSharing, sharing = gPlaceSharing;
+    gPlaceBeforeSharing = gPlaceSharing = Rect{};
+    if (!myScrollWindow || EmptyRect(&before) || gIsFullScreen) return;
+    Rect content{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    if (RectWidth(content) != RectWidth(sharing)) return;
+    gUpdateWindowBounds = 90;
+    const Rect placed = PlaceWindowInsideScreens(myScrollWindow, before);
+    SetWindowPlace(gPositionPreferences, kPlacePrompter, placed);
+    MarkPlacesChanged();
+    NewScrollWindowSize(RectWidth(placed), RectHeight(placed));
+}
+
 } // namespace
 
-// Out of a show, with the prompter in its window, an edit window opened over the prompter's lines goes beside
-// them: where the screen has room at its size or a little smaller, else the two share the screen side by
-// side, the prompter narrowed to make room. Both keep their new places, so the next start opens them so.
+// Out of a show, on a single screen, with the prompter in its window, an edit window opened over the
+// prompter's lines goes beside them: where the screen has room at its size or a little smaller, else the two
+// share the screen side by side, the prompter narrowed to make room. Both keep their new places, so the next
+// start opens them so.
 void KeepEditWindowBesidePrompter() {
     if (!gEditWindowState.opened.window || !myScrollWindow || gIsFullScreen || gScrollOn != kScrollOff ||
         !IsWindowVisible(myScrollWindow))
@@ -141,13 +158,19 @@ void KeepEditWindowBesidePrompter() {
     if (!SectRect(&prompter, &edit, &common)) return;
     Rect content{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
-    const Rect area = GetAvailableBounds(GetMaxDevice(&content));
+    // With another screen free for the operator, the window stays where the operator puts it there.
+    GDHandle device = GetMaxDevice(&content);
+    if (!device || OperatorScreen(GetDeviceBounds(device))) return;
+    const Rect area = GetAvailableBounds(device);
     const SideBySide shared = ShareAreaWithPrompter(prompter, edit, area, kLeastEditSize);
     if (!EqualRect(&shared.prompter, &prompter)) {
         gUpdateWindowBounds = 90;
-        const Rect placed = PlaceWindowInsideScreens(myScrollWindow, ContentFor(myScrollWindow, shared.prompter));
+        const Rect placed =
+            PlaceWindowInsideScreens(myScrollWindow, ContentFor(myScrollWindow, shared.prompter));
         SetWindowPlace(gPositionPreferences, kPlacePrompter, placed);
         NewScrollWindowSize(RectWidth(placed), RectHeight(placed));
+        gPlaceBeforeSharing = content;
+        gPlaceSharing = placed;
     }
     if (!EqualRect(&shared.view, &edit)) {
         const Rect placed = PlaceWindowInsideScreens(gEditWindowState.opened.window, ContentFor(gEditWindowState.opened.window, shared.view));
@@ -400,6 +423,7 @@ void ToggleEditWindowShortcut() {
         ChangePref(kPrefFullScreen, 0);
         SetScrollWindowToNormal();
     }
+    GiveBackPrompterWidth();
     if (myScrollWindow) {
         ShowWindow(myScrollWindow);
         SelectHideOtherWindow(myScrollWindow);
@@ -422,6 +446,7 @@ void CloseSeparateEditWindow() {
     ChangePref(kPrefSeparateEditWindow, 0);
     CloseEditWindow(0);
     SetScrollWindowToNormal();
+    GiveBackPrompterWidth();
     if (myScrollWindow) SelectHideOtherWindow(myScrollWindow);
     if (editing) StartEdit();
 }

@@ -300,9 +300,9 @@ bool ScreenLeftForOperator() {
 SInt16 SetScrollWindowToNormal() {
     if (!myScrollWindow) return 0;
     // Editing in the separate edit window keeps the prompter over the talent's screen while another screen is
-    // left free for the operator, the menus and the tool windows at hand there. On a single screen the prompter
-    // keeps its window, beside the edit window: filling the screen it would stand under the operator's copy of
-    // the script. Closing the edit window, or the full-screen setting, brings it back.
+    // left free for the operator, the menus and the tool windows at hand there. On a single screen the
+    // prompter keeps its window, beside the edit window: filling the screen it would stand under the
+    // operator's copy of the script. Closing the edit window, or the full-screen setting, brings it back.
     if (GetPref(gThePreferences, kPrefFullScreen) && GetPref(gThePreferences, kPrefSeparateEditWindow) &&
         ScreenLeftForOperator()) {
         const SInt16 selected = EnterFullScreen(false, false);

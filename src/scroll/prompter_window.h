@@ -26,6 +26,9 @@ extern Rect gClickInfoSizeRect, gClickInfoStartRect, gClickInfoFinishRect, gClic
 // The prompter's content as it was before it covered the screen: where it comes back to when no place of its
 // own is stored.
 extern Rect gPlaceBeforeFullScreen;
+// The prompter's content before it was narrowed to share its screen with the edit window, and where it then
+// stood: the edit window closing gives it back its width while it still stands there.
+extern Rect gPlaceBeforeSharing, gPlaceSharing;
 // The tool windows hidden because the prompter went full screen over their screen, shown again when it
 // comes back.
 extern std::vector<WindowReference> gWindowsHiddenForFullScreen;

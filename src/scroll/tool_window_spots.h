@@ -57,11 +57,12 @@ std::optional<Rect> LastResortFrame(Point size, std::span<const Rect> others, co
                                     const Rect& text, const Rect& cueLine, int titleBar, Point near);
 
 // The prompter's frame and a second view's frame (the edit window's) when the view opens out of a show on the
-// prompter's screen (area: its usable part): the view keeps `view` when that is clear of the prompter; else it
-// stands beside the prompter at its own size or smaller (no smaller than least, width h by height v); else the
-// two share the area side by side, the prompter narrowed to its left part and the view taking the right part,
-// as wide as it was up to two fifths of the area and no narrower than least. Where the area is too small for
-// both at their least, the view stands as ChooseToolWindowFrame places it and the prompter is left alone.
+// prompter's screen (area: its usable part): the view keeps `view` when that is clear of the prompter; else
+// it stands beside the prompter at its own size or smaller (no smaller than least, width h by height v); else
+// the two share the area side by side, the prompter narrowed to its left part and the view taking the right
+// part, as wide as it was up to two fifths of the area and no narrower than least. Where the area is too
+// small for both at their least, the view stands as ChooseToolWindowFrame places it and the prompter is left
+// alone.
 struct SideBySide {
     Rect prompter;
     Rect view;

@@ -329,7 +329,8 @@ void NoteDocumentActivated(WindowPtr window) {
 
 // The window manager raised the prompter at the press on its menu bar: the edit window the user works in goes
 // back in front of it, with the keys unless the press opened a menu (which has them until it closes). Only a
-// real press does this: the prompter raised by the keyboard while the pointer rests on the bar keeps the front.
+// real press does this: the prompter raised by the keyboard while the pointer rests on the bar keeps the
+// front.
 void MenuBarPressed() {
     if (!EditWindowInFront() || FrontNonFloatingWindow() == gEditWindowState.opened.window) return;
     if (IsMenuBarMenuOpen())

@@ -276,9 +276,9 @@ TEST(LastResortFrame, OffTheCueLineThenOffOtherWindowsFarFromTheCue) {
     EXPECT_FALSE(LastResortFrame(Point{2000, 400}, {}, kArea, text, cueLine, 25, Point{40, 0}));
 }
 
-// The edit window opened out of a show on the prompter's screen: kept where it is clear of the prompter, moved
-// beside it where the area has room, else the two share the area side by side; an area too small for both at
-// their least leaves the prompter alone.
+// The edit window opened out of a show on the prompter's screen: kept where it is clear of the prompter,
+// moved beside it where the area has room, else the two share the area side by side; an area too small for
+// both at their least leaves the prompter alone.
 TEST(ShareAreaWithPrompter, ClearBesideOrSideBySide) {
     const Point least{200, 320};
     const struct {

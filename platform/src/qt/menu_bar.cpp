@@ -204,7 +204,8 @@ class BarFocusWatch : public QObject {
         if (event->type() == QEvent::FocusIn) HandBackKeysSoon();
         // A press of the user's own on the bar at a window's top: told once the bar has handled it (and
         // opened the menu under it, if any).
-        if (event->type() == QEvent::MouseButtonPress && event->spontaneous() && gBarPressed && !gOwnBarWindow)
+        if (event->type() == QEvent::MouseButtonPress && event->spontaneous() && gBarPressed &&
+            !gOwnBarWindow)
             QMetaObject::invokeMethod(QCoreApplication::instance(), gBarPressed, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
