@@ -54,8 +54,9 @@ TEST_F(ScrollWindowRecords, EachRowNamesItsRecordAndTheViewsPointIntoTheirOwn) {
 
 TEST_F(ScrollWindowRecords, TheResetsPutTheRecordsBackAndKeepWhatLivesWithTheOpenWindows) {
     OpenTextEditWindow();
-    for (WindowReference reference : {kScrollMonitorWindowReference, kToolbarWindowReference,
-                                      kBookmarkWindowReference, kNonverbalWindowReference, kHideWindowReference})
+    for (WindowReference reference :
+         {kScrollMonitorWindowReference, kToolbarWindowReference, kBookmarkWindowReference,
+          kNonverbalWindowReference, kHideWindowReference})
         OpenRegisteredWindow(reference);
     WindowPtr edit = gEditWindowState.opened.window;
     WindowPtr monitor = gScrollMonitorState.opened.window;
@@ -105,13 +106,13 @@ TEST_F(ScrollWindowRecords, TheResetsPutTheRecordsBackAndKeepWhatLivesWithTheOpe
     EXPECT_TRUE(EmptyRect(&gEditWindowState.tabBarRect));
 
     CloseEditWindow(0);
-    for (WindowReference reference : {kScrollMonitorWindowReference, kToolbarWindowReference,
-                                      kBookmarkWindowReference, kNonverbalWindowReference, kHideWindowReference})
+    for (WindowReference reference :
+         {kScrollMonitorWindowReference, kToolbarWindowReference, kBookmarkWindowReference,
+          kNonverbalWindowReference, kHideWindowReference})
         CloseRegisteredWindow(reference);
-    for (WindowPtr window :
-         {gEditWindowState.opened.window, gScrollMonitorState.opened.window, gToolbarWindowState.opened.window,
-          gBookmarkListWindowState.opened.window, gNonverbalWindowState.opened.window,
-          gHideWindowState.opened.window})
+    for (WindowPtr window : {gEditWindowState.opened.window, gScrollMonitorState.opened.window,
+                             gToolbarWindowState.opened.window, gBookmarkListWindowState.opened.window,
+                             gNonverbalWindowState.opened.window, gHideWindowState.opened.window})
         EXPECT_EQ(window, nullptr);
 }
 
