@@ -209,7 +209,8 @@ void ToTop(const MacroSlots& p) {
 // PageDown and PageUp: the prompter's or the macro editor's page, P1 times.
 void Pages(const MacroSlots& p, bool down) {
     const MoveTarget target = TargetOf(p, 1);
-    SInt32 page = target == MoveTarget::kMacroEditor ? gMacroEditorState.pageScrollSize : gScrollPageScrollSize;
+    SInt32 page =
+        target == MoveTarget::kMacroEditor ? gMacroEditorState.pageScrollSize : gScrollPageScrollSize;
     if (down) page = -page;
     for (SInt32 i = 0; i < Count(p) && target != MoveTarget::kNone; ++i)
         MoveBy(target, page);

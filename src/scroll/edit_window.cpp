@@ -139,6 +139,8 @@ void GiveBackPrompterWidth() {
     gUpdateWindowBounds = 90;
     const Rect placed = PlaceWindowInsideScreens(myScrollWindow, before);
     SetWindowPlace(gPositionPreferences, kPlacePrompter, placed);
+    // Out of full screen the prompter comes back here, not to the narrowed place it stood at before.
+    gPlaceBeforeFullScreen = placed;
     MarkPlacesChanged();
     NewScrollWindowSize(RectWidth(placed), RectHeight(placed));
 }
@@ -168,12 +170,14 @@ void KeepEditWindowBesidePrompter() {
         const Rect placed =
             PlaceWindowInsideScreens(myScrollWindow, ContentFor(myScrollWindow, shared.prompter));
         SetWindowPlace(gPositionPreferences, kPlacePrompter, placed);
+        gPlaceBeforeFullScreen = placed;
         NewScrollWindowSize(RectWidth(placed), RectHeight(placed));
         gPlaceBeforeSharing = content;
         gPlaceSharing = placed;
     }
     if (!EqualRect(&shared.view, &edit)) {
-        const Rect placed = PlaceWindowInsideScreens(gEditWindowState.opened.window, ContentFor(gEditWindowState.opened.window, shared.view));
+        const Rect placed = PlaceWindowInsideScreens(gEditWindowState.opened.window,
+                                                     ContentFor(gEditWindowState.opened.window, shared.view));
         SetWindowPlace(gPositionPreferences, kPlaceEdit, placed);
         gEditWindowState.opened.device = GetMaxDevice(&placed);
         NewEditWindowSize(RectWidth(placed), RectHeight(placed));

@@ -65,9 +65,6 @@ namespace {
 constexpr UInt8 kKeyRightBracket = 0x1E;
 constexpr UInt8 kKeyLeftBracket = 0x21;
 
-// The end of any text, for moves that go as far as they can.
-constexpr SInt32 kFarAway = 1073741823;
-
 // The standard macro run once merge fields have their values.
 constexpr SInt16 kMergeDoneMacro = 41;
 // The background kind that shows the star field, and how far a key moves the field.
@@ -369,49 +366,6 @@ bool EditableScrollKey(const PlatformEvent& event) {
     return true;
 }
 
-// Home, End, Page Up and Page Down in a text view, which scrolls by pixels (negative towards the end); with
-// option the caret goes to the start, the end or the middle of the view.
-struct TextPageView {
-    WEReference text;
-    SInt32 currentPos;
-    SInt32 pageSize;
-    void (*scroll)(SInt32 pixels);
-    SInt32 (*middleCharacter)();
-};
-
-void PageTextView(const TextPageView& view, UInt8 character, bool option) {
-    SInt32 caret = -1;
-    switch (character) {
-    case kHomeCharCode:
-        view.scroll(-view.currentPos);
-        caret = 0;
-        break;
-    case kEndCharCode:
-        view.scroll(-kFarAway);
-        caret = kFarAway;
-        break;
-    default:
-        view.scroll(character == kPageUpCharCode ? view.pageSize : -view.pageSize);
-        if (option) caret = view.middleCharacter();
-        break;
-    }
-    if (option && view.text && caret >= 0) WESetSelection(caret, caret, 0, view.text);
-}
-
-// The same keys in a list, which scrolls by rows (positive towards the end).
-void PageList(void (*scroll)(SInt32 rows), SInt32 home, SInt16 pageSize, UInt8 character) {
-    switch (character) {
-    case kHomeCharCode:
-        return scroll(home);
-    case kEndCharCode:
-        return scroll(32767);
-    case kPageUpCharCode:
-        return scroll(-pageSize);
-    default:
-        return scroll(pageSize);
-    }
-}
-
 // Home, End, Page Up and Page Down move a view: the macro editor's while it has the keyboard, else the
 // front document window's, else the front tool window's.
 void PageKey(const PlatformEvent& event) {
@@ -687,42 +641,6 @@ const WindowEntry* WindowEscapeClosesOnAir(const PlatformEvent& event) {
 
 bool IsMovementKey(UInt8 character) {
     return IsArrow(character) || IsPageKey(character);
-}
-
-void PrompterPageKey(UInt8 character, bool option) {
-    if (gDisableScrollKeys || !ScrollWEHandle) return;
-    PageTextView({ScrollWEHandle, SInt32(gScrollCurrentPos), gScrollPageScrollSize,
-                  [](SInt32 pixels) { ScrollScrollThisMuch(pixels, 0); },
-                  [] { return GetScrollMiddleofScreenCharacter(GetCueScrollRectPosition()); }},
-                 character, option);
-    GetCurrentScrollPos();
-}
-
-void EditWindowPageKey(UInt8 character, bool option) {
-    PageTextView({EditWEHandle, gEditWindowState.view.currentPos, gEditWindowState.view.pageScrollSize,
-                  EditScrollThisMuch, [] { return GetEditMiddleofScreenCharacter(GetCueScreenPosition()); }},
-                 character, option);
-}
-
-void MacroEditorPageKey(UInt8 character, bool option) {
-    PageTextView({MacroEditWEHandle, gMacroEditorState.currentPos, gMacroEditorState.pageScrollSize,
-                  MacroEditorScrollThisMuch,
-                  [] { return GetMacroEditorMiddleofScreenCharacter(GetCueScreenPosition()); }},
-                 character, option);
-}
-
-void BookmarkListPageKey(UInt8 character, bool) {
-    PageList([](SInt32 rows) { BookmarkScrollThisMuch(SInt16(rows)); }, -32767,
-             gBookmarkListWindowState.pageScrollSize, character);
-}
-
-void FunctionsPageKey(UInt8 character, bool) {
-    PageList(FunctionsScrollThisMuch, -SInt16(gFunctionsWindowState.currentPos / 12),
-             gFunctionsWindowState.pageScrollSize, character);
-}
-
-void HypertextPageKey(UInt8 character, bool) {
-    PageList(HypertextScrollThisMuch, -32767, gHypertextWindowState.pageScrollSize, character);
 }
 
 void MacroEditorKey(const PlatformEvent& event) {

@@ -274,7 +274,8 @@ void ShellSide::ConsistifyMenus() {
 
     const WindowPtr front = FrontNonFloatingWindow();
     const bool textInFront =
-        (editMode && (front == myScrollWindow || (gEditWindowState.opened.window && front == gEditWindowState.opened.window))) ||
+        (editMode && (front == myScrollWindow ||
+                      (gEditWindowState.opened.window && front == gEditWindowState.opened.window))) ||
         (gMacroEditorState.opened.window && KeysWindow() == kMacroEditorWindowReference);
     // During a show the script can be searched: a match comes to the cue (nothing is replaced then).
     SetEnabled(edit, kFindReplaceItem, textInFront || (gScrollOn && front == myScrollWindow));

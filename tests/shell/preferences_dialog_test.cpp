@@ -931,9 +931,13 @@ TEST_F(PreferencesDialog, ACaptureTheDialogStartedStopsWhenItCloses) {
 TEST_F(PreferencesDialog, AcceptedSettingsResizeThePrompterCloseTheMonitorAndRescheduleMacros) {
     RunDialog({Tab(0), Press(kSeparateEditItem), Tab(2), Press(kFullScreenItem)}, kPrefsUseItem);
     EXPECT_NE(gEditWindowState.opened.window, nullptr);
-    EXPECT_TRUE(gIsFullScreen) << "full screen beside a separate edit window";
+    // On the one screen there is, the prompter keeps its window beside the edit window rather than filling
+    // the screen under it; the setting stays on for a show.
+    EXPECT_FALSE(gIsFullScreen) << "the prompter in its window beside a separate edit window";
+    EXPECT_NE(GetPref(gThePreferences, kPrefFullScreen), 0);
     RunDialog({Tab(2), Press(kFullScreenItem)}, kPrefsUseItem);
     EXPECT_FALSE(gIsFullScreen);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefFullScreen), 0);
 
     SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
     OpenScrollMonitorWindow();

@@ -104,10 +104,10 @@ class ToolWindowClicks : public ProgramTest {
             CloseCommandWindow(0);
         ResetToolWindowState();
         SetPendingCallObserver(nullptr);
-        for (WindowPtr* global :
-             {&gFunctionsWindowState.opened.window, &gMacroMonitorState.opened.window,
-              &gMacroEditorState.opened.window, &gHelpWindowState.opened.window, &gHypertextWindowState.drawer.window,
-              &gTextMergeWindowState.opened.window, &gMediaQueueWindowState.opened.window})
+        for (WindowPtr* global : {&gFunctionsWindowState.opened.window, &gMacroMonitorState.opened.window,
+                                  &gMacroEditorState.opened.window, &gHelpWindowState.opened.window,
+                                  &gHypertextWindowState.drawer.window, &gTextMergeWindowState.opened.window,
+                                  &gMediaQueueWindowState.opened.window})
             if (*global == window) *global = nullptr;
         if (list) LDispose(list);
         DisposeWindow(window);
@@ -296,7 +296,8 @@ const ToggleCase kToggleCases[] = {
      [] { return SInt32(gMacroMonitorState.opacity); }},
     {"macro editor opacity", &gMacroEditorState.opened.window, &gMacroEditorState.opacityRect,
      [] { return SInt32(gMacroEditorState.opacity); }},
-    {"help opacity", &gHelpWindowState.opened.window, &gHelpWindowState.opacityRect, [] { return SInt32(gHelpWindowState.opacity); }},
+    {"help opacity", &gHelpWindowState.opened.window, &gHelpWindowState.opacityRect,
+     [] { return SInt32(gHelpWindowState.opacity); }},
     {"text merge opacity", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.opacityRect,
      [] { return SInt32(gTextMergeWindowState.opacity); }},
     {"media queue opacity", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.opacityRect,
@@ -689,10 +690,12 @@ TEST_F(ToolWindowClicks, OnlyTheProgressBarAndInspectKeepTheMouseCountedAsDown) 
         bool staysDown;
     } cases[] = {
         // What the bar does is seen in TheMediaProgressBarMovesThePlayingEntry.
-        {"media progress bar", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.progressRect, nullptr, true},
+        {"media progress bar", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.progressRect,
+         nullptr, true},
         {"macro monitor inspect", &gMacroMonitorState.opened.window, &gMacroMonitorState.inspectRect, nullptr,
          true},
-        {"media loop", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.loopRect, nullptr, false},
+        {"media loop", &gMediaQueueWindowState.opened.window, &gMediaQueueWindowState.loopRect, nullptr,
+         false},
         {"macro monitor kill", &gMacroMonitorState.opened.window, &gMacroMonitorState.killRect, nullptr,
          false},
     };
