@@ -7,7 +7,7 @@ script takes keys again ("Done. " typed at its caret and a quick save write it i
 again, the loop leaves the menus in reach: Scroll > Macros > Stop Running Macros, chosen from the prompter's
 menu bar while the windows come and go, ends it the same way."""
 from macro_editor import new_macro, test_button
-from macro_loops import LOOP, expect_still, fresh_window, wait_coming_and_going
+from macro_loops import LOOP, escape_stops_the_loop, expect_still, wait_coming_and_going
 
 SCRIPT = b"Good evening.\n"
 
@@ -37,11 +37,7 @@ def run(j):
     wait_coming_and_going(j, "the five windows to come and go")
     j.save_shot("looping")
 
-    j.step("Escape the moment a window has come up")
-    j.wait_until(fresh_window(j), "a window of the loop just come up")
-    j.key("Escape")
-    expect_still(j, "the windows to stay as they are after Escape")
-    j.save_shot("stopped-by-escape")
+    escape_stops_the_loop(j)
     expect_keys_in_script(j, script, "Done. ", b"Done. " + SCRIPT)
 
     j.step("run it again: Stop Running Macros from the menu")

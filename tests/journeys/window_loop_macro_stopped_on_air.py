@@ -6,7 +6,7 @@ stay as they are from then on. Run again on air, the loop leaves the menus in re
 Running Macros, chosen from the prompter's menu bar while the windows come and go, ends it the same way."""
 from live_scroll import prompt_paused_in_window
 from macro_editor import compiled_macro, new_macro
-from macro_loops import LOOP, expect_still, fresh_window, wait_coming_and_going
+from macro_loops import LOOP, escape_stops_the_loop, expect_still, wait_coming_and_going
 from show_sweep import SCRIPT_NAME, script
 
 
@@ -50,11 +50,7 @@ def run(j):
     run_loop(j)
     j.save_shot("looping")
 
-    j.step("Escape the moment a window has come up")
-    j.wait_until(fresh_window(j), "a window of the loop just come up")
-    j.key("Escape")
-    expect_still(j, "the windows to stay as they are after Escape")
-    j.save_shot("stopped-by-escape")
+    escape_stops_the_loop(j)
     nothing_running(j)
 
     j.step("run again on air: Stop Running Macros from the menu")

@@ -10,6 +10,7 @@
 #include "scroll/scroll_globals_reset.h"
 #include "scroll/scroll_windows.h"
 #include "session/hide_window_state.h"
+#include "support/window_record_row.h"
 #include "textengine/text_engine.h"
 
 namespace {
@@ -22,16 +23,6 @@ class ScrollWindowRecords : public ProgramTest {
         Start();
     }
 };
-
-// A row names its window's record, and the row's window and screen are fields of it.
-template <class State> void ExpectRowNamesRecord(WindowReference reference, State& record) {
-    SCOPED_TRACE(int(reference));
-    EXPECT_EQ(RegisteredWindowState<State>(reference), &record);
-    const WindowEntry* row = RegisteredWindow(reference);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->window, &record.opened.window);
-    EXPECT_EQ(row->device, &record.opened.device);
-}
 
 TEST_F(ScrollWindowRecords, EachRowNamesItsRecordAndTheViewsPointIntoTheirOwn) {
     ExpectRowNamesRecord(kScrollMonitorWindowReference, gScrollMonitorState);

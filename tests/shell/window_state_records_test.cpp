@@ -24,6 +24,7 @@
 #include "media/music_player_window_state.h"
 #include "media/record_window_state.h"
 #include "platform/windows.h"
+#include "support/window_record_row.h"
 #include "texttools/color_chart_window_state.h"
 #include "texttools/find_replace_window_state.h"
 #include "texttools/find_style_window_state.h"
@@ -111,19 +112,6 @@ TEST_F(WindowStateRecords, TheCommandWindowsTranslucentBoxIsOneRecord) {
     EXPECT_TRUE(gCommandWindowState.translucency.hidden);
     EXPECT_EQ(RegisteredWindow(kCommandWindowReference)->opening.hidden,
               &gCommandWindowState.translucency.hidden);
-}
-
-// A row names its window's record, and the row's window, screen and item records are fields of it.
-template <class State> void ExpectRowNamesRecord(WindowReference reference, State& record) {
-    SCOPED_TRACE(int(reference));
-    EXPECT_EQ(RegisteredWindowState<State>(reference), &record);
-    const WindowEntry* row = RegisteredWindow(reference);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->window, &record.opened.window);
-    EXPECT_EQ(row->device, &record.opened.device);
-    if constexpr (requires { record.opened.dialog; }) {
-        EXPECT_EQ(row->dialog, &record.opened.dialog);
-    }
 }
 
 TEST_F(WindowStateRecords, TheLargestWindowsRowsNameTheirRecords) {

@@ -45,3 +45,12 @@ def expect_still(j, what):
 
     j.wait_until(unchanged_long_enough, what, timeout=20,
                  saw=lambda: f"the windows still come and go: {sorted(t for t, _ in tool_windows(j))}")
+
+
+def escape_stops_the_loop(j):
+    """Presses Escape the moment a window of the loop has come up, and waits for the loop to have stopped."""
+    j.step("Escape the moment a window has come up")
+    j.wait_until(fresh_window(j), "a window of the loop just come up")
+    j.key("Escape")
+    expect_still(j, "the windows to stay as they are after Escape")
+    j.save_shot("stopped-by-escape")
