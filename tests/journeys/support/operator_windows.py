@@ -48,11 +48,11 @@ NOT_YET_MENDED = {}
 NOT_SWEPT = {
     "Preferences": "its item is enabled only out of a show",
     "Check Spelling": "its item is enabled only out of a show",
-    "Edit Window": "on two monitors it takes the prompter out of full screen (the menu sweep lists it); on one "
-                   "monitor it has a journey of its own, brought forward by Ctrl+Shift+E mid-show",
+    "Edit Window": "one monitor, full screen: it has a journey of its own, brought forward by Ctrl+Shift+E "
+                   "mid-show",
     "one monitor, full screen: the menus' windows": "no menu bar shows over the full-screen prompter on one monitor: "
                                                     "only the windows opened by keys are swept there",
-    "Cues": "F5 opens nothing during a full-screen show",
+    "Cues": "one monitor, full screen: F5 opens it hidden, for cues typed unseen",
 }
 
 
