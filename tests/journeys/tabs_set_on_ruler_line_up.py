@@ -101,6 +101,13 @@ def run(j):
     j.step("the Edit Window's ruler and columns at the same stops")
     j.menu("Windows", "Edit Window")
     edit = j.wait_window("Edit Window")
+    # Beside the prompter on one screen it is narrower than the right stop: the operator widens it by the
+    # grip at its frame's bottom left corner.
+    f = edit.frame
+    j.drag(f.x + 4, f.bottom - 3, f.x - 500, f.bottom - 3)
+    j.wait_until(lambda: edit.rect.w > RIGHT_STOP + 60, "the Edit Window widened past the right stop",
+                 saw=lambda: f"it is at {edit.rect}")
+    j.settle()
     e = edit.rect
     edit_left, _ = wait_ruler(j, Rect(e.x, e.y, e.w - 20, 40), "the tab ruler over the Edit Window's text")
     expect_columns(j, Rect(e.x, e.y, e.w - 20, 120), edit_left, "edit window")
