@@ -67,9 +67,6 @@ template <Translucency* Record> float HalfWhenTranslucent() {
 inline float FromPercent(SInt16 percent) {
     return float(std::clamp<SInt16>(percent, 0, 100)) / 100.0f;
 }
-template <SInt16* Percent> float OpacityPercent() {
-    return FromPercent(*Percent);
-}
 
 // A window that draws in its update steps is drawn whole once shown.
 void InvalidatedWhole(WindowPtr window);

@@ -244,7 +244,7 @@ SInt16 RegisterProgramWindows() {
     bookmarks.close = CloseBookmarkList;
     bookmarks.opening.resource = kBookmarkWindowID;
     bookmarks.opening.place = RememberedElse(DefaultBookmarkPlace);
-    bookmarks.opening.opacity = OpacityPercent<&gBookmarkListWindowState.opacity>;
+    bookmarks.opening.opacity = [] { return FromPercent(gBookmarkListWindowState.opacity); };
     bookmarks.opening.wheel = GetMouseWheelHandler;
     bookmarks.opening.setUp = SetUpBookmarkWindow;
     bookmarks.opening.tearDown = TearDownBookmarkWindow;
