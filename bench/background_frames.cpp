@@ -10,6 +10,7 @@
 #include "foundation/app_paths.h"
 #include "platform/drawing.h"
 #include "platform/resources.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "session/prompter_background.h"
 #include "session/prompter_state.h"
@@ -51,7 +52,7 @@ void BM_StarFieldFrame(benchmark::State& state) {
     }
     const std::string resourceFile = ORVALIS_RESOURCE_FILE;
     gOVPaths[kInstructionsSlot] = resourceFile.substr(0, resourceFile.rfind('/') + 1);
-    SetPref(gThePreferences, kPrefStarSpeed, SInt32(65536));
+    SetPref(gLivePreferences, kPrefStarSpeed, SInt32(65536));
     gSaveStarSpeed = 65536;
     SInt16 pictures = 0;
     const auto start = [&pictures] {

@@ -4,6 +4,7 @@
 #include "platform/drawing.h"
 #include "platform/memory.h"
 #include "prefs/background_kinds.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
@@ -39,10 +40,10 @@ class ScrollingBackground {
   public:
     explicit ScrollingBackground(SInt16 rotation, SInt16 mirror) {
         saved_ = gThePreferences;
-        SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindFile);
-        SetPref(gThePreferences, kPrefPictureFillsArea, 1);
-        SetPref(gThePreferences, kPrefRotation, rotation);
-        SetPref(gThePreferences, kPrefMirror, mirror);
+        SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindFile);
+        SetPref(gLivePreferences, kPrefPictureFillsArea, 1);
+        SetPref(gLivePreferences, kPrefRotation, rotation);
+        SetPref(gLivePreferences, kPrefMirror, mirror);
         gMyBitWidth = 32;
         gScrollOn = 1;
         gAvailableRect = Rect{0, 0, kHeight, kWidth};
@@ -54,7 +55,7 @@ class ScrollingBackground {
         if (gAnotherOffscreen) DisposeGWorld(gAnotherOffscreen), gAnotherOffscreen = nullptr;
         DisposeGWorld(composite_);
         gScrollOn = 0;
-        gThePreferences = saved_;
+        gLivePreferences = saved_;
     }
     void Draw() {
         SetGWorld(composite_, nullptr);

@@ -2,6 +2,7 @@
 // pixels under its last place put back, the new place saved and painted, the two rectangles shown), drawn
 // straight on the window and, with mirrored output, into the composed frame that is copied to the window;
 // beside a plain frame copy. A tick allocates nothing: allocs_per_tick must read 0.
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bouncing_ball.h"
 #include "scroll/pause.h"
@@ -41,10 +42,10 @@ const std::string& ProgramHome(benchmark::State& state) {
 // stops; mirrored output composes the frame offscreen.
 void MeasureScrollingBall(benchmark::State& state, bool mirrored) {
     if (ProgramHome(state).empty()) return;
-    SetPref(gThePreferences, kPrefHighlightKind, kHighlightBall);
-    SetPref(gThePreferences, kPrefPositionsFromCue, 1);
-    SetPref(gThePreferences, kPrefCuePositionKind, 0);
-    SetPref(gThePreferences, kPrefMirror, mirrored ? 1 : 0);
+    SetPref(gLivePreferences, kPrefHighlightKind, kHighlightBall);
+    SetPref(gLivePreferences, kPrefPositionsFromCue, 1);
+    SetPref(gLivePreferences, kPrefCuePositionKind, 0);
+    SetPref(gLivePreferences, kPrefMirror, mirrored ? 1 : 0);
     StartScroll(1);
     PauseOff(0);
     if ((gOffscreenExtraWindow != nullptr) != mirrored)

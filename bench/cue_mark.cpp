@@ -4,6 +4,7 @@
 
 #include "platform/drawing.h"
 #include "platform/memory.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
 #include "session/session_globals.h"
@@ -40,7 +41,7 @@ void BM_UpdateCueMark(benchmark::State& state) {
     SetPort(port);
     gMyBitWidth = 32;
     gTheCue = MakeIcon();
-    PrefsRecord& p = gThePreferences;
+    PrefsRecord& p = gLivePreferences;
     SetPref(p, kPrefCueMarkerShown, 1);
     SetPref(p, kPrefPositionsFromCue, 1);
     SetPref(p, kPrefCuePositionKind, 3);

@@ -9,6 +9,7 @@
 #include "support/sample_script.h"
 
 #include "media/scroll_export.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
@@ -104,7 +105,7 @@ void BM_ExportFrameComposed(benchmark::State& state) {
     const std::string home = StartProgramInFreshHome(state, "orvalis-export");
     if (home.empty()) return;
     OpenSampleScript(home);
-    PrefsRecord& p = gThePreferences;
+    PrefsRecord& p = gLivePreferences;
     SetPref(p, kPrefFullScreen, 0);
     SetPref(p, kPrefMirror, 1);
     SetPref(p, kPrefCueMarkerShown, 1);

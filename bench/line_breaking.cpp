@@ -4,6 +4,7 @@
 
 #include "foundation/offscreen_copy.h"
 #include "platform/drawing.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 
@@ -37,7 +38,7 @@ std::string Words() {
 
 // The paragraph laid out to its end, as the idle time finishes a long text after its first screen.
 void LayOutWhole(benchmark::State& state, const std::string& text) {
-    SetPref(gThePreferences, kPrefClassicText, state.range(0));
+    SetPref(gLivePreferences, kPrefClassicText, state.range(0));
     {
         BenchTextView view(1600, 1080, 36);
         _WEInsertText(0, text.data(), SInt32(text.size()), view.we);
@@ -50,7 +51,7 @@ void LayOutWhole(benchmark::State& state, const std::string& text) {
         state.counters["lines"] = RecordOf(view.we).lineCount;
         state.SetBytesProcessed(state.iterations() * SInt64(text.size()));
     }
-    SetPref(gThePreferences, kPrefClassicText, 0);
+    SetPref(gLivePreferences, kPrefClassicText, 0);
 }
 
 void BM_UnbreakableMegabyte(benchmark::State& state) {

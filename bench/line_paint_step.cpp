@@ -11,6 +11,7 @@
 #include "platform/glyph_cache.h"
 #include "platform/unicode_layout.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/pacing.h"
@@ -78,7 +79,7 @@ void BM_LinePaintStep(benchmark::State& state) {
     const SInt16 width = uhd ? 3840 : 1920, height = uhd ? 2160 : 1080;
     const std::string home = StartProgramInFreshHome(state, "orvalis-line-paint");
     if (home.empty()) return;
-    PrefsRecord& p = gThePreferences;
+    PrefsRecord& p = gLivePreferences;
     TextFormatBlock format = GetPref(p, kPrefPrompterFormat);
     format.size = size;
     SetPref(p, kPrefPrompterFormat, format);

@@ -19,6 +19,7 @@
 #include "platform/events.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
@@ -126,7 +127,7 @@ void BM_MovieExport(benchmark::State& state) {
     const std::string home = StartProgramInFreshHome(state, "orvalis-movie-export");
     if (home.empty()) return;
     OpenSampleScript(home);
-    PrefsRecord& p = gThePreferences;
+    PrefsRecord& p = gLivePreferences;
     SetPref(p, kPrefFullScreen, 0);
     SetPref(p, kPrefLoopingText, 1);
     SetPref(p, kPrefMomentum, 0);

@@ -3,6 +3,7 @@
 // pay for). Each figure is the time for one call.
 #include "platform/drawing.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_drawing.h"
@@ -25,7 +26,7 @@ class Prompter {
         myScrollWindow = NewCWindow(nullptr, &bounds, nullptr, false, 0, kFirstWindowOfClass, false, 1);
         myScrollWindowAlias = GetWindowPort(myScrollWindow);
         SetPort(myScrollWindowAlias);
-        SetPref(gThePreferences, kPrefShowInformation, 1);
+        SetPref(gLivePreferences, kPrefShowInformation, 1);
         gScrollTextRect = Rect{0, 0, SInt16(kHeight - kInfoStrip), kWidth};
         gMyBitWidth = 32;
         CreateOffscreenWindows();

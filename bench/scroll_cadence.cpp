@@ -23,6 +23,7 @@
 #include "platform/resources.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/offscreen_worlds.h"
@@ -197,10 +198,10 @@ bool PrepareMovie(const std::string& home) {
     std::memcpy(name + 1, "clip.mp4", 8);
     place[0] = UInt8(std::min<size_t>(folder.size(), 255));
     std::memcpy(place + 1, folder.data(), place[0]);
-    SetPrefString(gThePreferences, kPrefMovieFileName, name);
-    SetPrefString(gThePreferences, kPrefMovieFolder, place);
-    SetPref(gThePreferences, kPrefMovieLoops, 1);
-    SetPref(gThePreferences, kPrefMovieSound, 0);
+    SetPrefString(gLivePreferences, kPrefMovieFileName, name);
+    SetPrefString(gLivePreferences, kPrefMovieFolder, place);
+    SetPref(gLivePreferences, kPrefMovieLoops, 1);
+    SetPref(gLivePreferences, kPrefMovieSound, 0);
     return true;
 }
 
@@ -349,7 +350,7 @@ void BM_ScrollCadence(benchmark::State& state) {
     const std::string home = StartProgramInFreshHome(state, "orvalis-cadence");
     if (home.empty()) return;
     OpenSampleScript(home);
-    PrefsRecord& p = gThePreferences;
+    PrefsRecord& p = gLivePreferences;
     if (output == kOverMovie && !PrepareMovie(home)) {
         state.SkipWithError("FFmpeg did not make the movie");
         QuitProgram();

@@ -6,6 +6,7 @@
 #include "platform/memory.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
@@ -30,10 +31,10 @@ class ScrollingPrompter {
   public:
     explicit ScrollingPrompter(Output output) {
         saved_ = gThePreferences;
-        SetPref(gThePreferences, kPrefMirror, output == kMirrored);
-        SetPref(gThePreferences, kPrefFlip, output == kFlipped);
-        SetPref(gThePreferences, kPrefRotation, output == kTurned ? 1 : 0);
-        SetPref(gThePreferences, kPrefShowInformation, 0);
+        SetPref(gLivePreferences, kPrefMirror, output == kMirrored);
+        SetPref(gLivePreferences, kPrefFlip, output == kFlipped);
+        SetPref(gLivePreferences, kPrefRotation, output == kTurned ? 1 : 0);
+        SetPref(gLivePreferences, kPrefShowInformation, 0);
         const Rect bounds{0, 0, kHeight, SInt16(kWidth + kScrollBarStrip)};
         myScrollWindow = NewCWindow(nullptr, &bounds, nullptr, false, 0, kFirstWindowOfClass, false, 1);
         myScrollWindowAlias = GetWindowPort(myScrollWindow);
@@ -76,7 +77,7 @@ class ScrollingPrompter {
         myScrollWindowAlias = nullptr;
         gScrollOn = 0;
         gScrollCurrentPos = 0;
-        gThePreferences = saved_;
+        gLivePreferences = saved_;
     }
 
   private:

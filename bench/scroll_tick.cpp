@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/resources.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/pacing.h"
@@ -65,10 +66,10 @@ class RunningPrompter {
         SetErrorMessageRecording(true);
         gMainResFileNum = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
         gLastResFile = gMainResFileNum;
-        CopyPreferences(&gDefaultPreferences, &gThePreferences);
+        CopyPreferences(&gDefaultPreferences, &gLivePreferences);
         started_ = StartUp();
         OpenSampleScript(home_);
-        PrefsRecord& p = gThePreferences;
+        PrefsRecord& p = gLivePreferences;
         SetPref(p, kPrefFullScreen, 0);
         SetPref(p, kPrefMirror, output == kMirrored || output == kMirroredOverPicture);
         SetPref(p, kPrefFlip, output == kFlipped);

@@ -9,6 +9,7 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "platform/text_drawing.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "textengine/text_engine.h"
@@ -58,7 +59,7 @@ struct Fixture {
         const auto beside = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Orvalis.rsrc";
         resources = OpenResFile(beside.string(), fsRdPerm);
         LoadCharacterClasses();
-        SetPref(gThePreferences, kPrefSyllablesPerMinute, 160);
+        SetPref(gLivePreferences, kPrefSyllablesPerMinute, 160);
         UseScriptText(we, text);
     }
     ~Fixture() {

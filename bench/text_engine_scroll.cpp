@@ -4,6 +4,7 @@
 
 #include "platform/drawing.h"
 #include "platform/text_drawing.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 
@@ -21,7 +22,7 @@ constexpr SInt16 kViewHeight = 1060;
 
 void ScrollTwoPixels(benchmark::State& state) {
     const bool classic = state.range(0) != 0;
-    SetPref(gThePreferences, kPrefClassicText, classic ? 1 : 0);
+    SetPref(gLivePreferences, kPrefClassicText, classic ? 1 : 0);
     BenchTextView view(kViewWidth, kViewHeight, 48);
     WEReference we = view.we;
     std::string text;
@@ -45,7 +46,7 @@ void ScrollTwoPixels(benchmark::State& state) {
         if (travelled <= -20000 || travelled >= 0) step = -step;
     }
     state.counters["lines"] = RecordOf(we).lineCount;
-    SetPref(gThePreferences, kPrefClassicText, 0);
+    SetPref(gLivePreferences, kPrefClassicText, 0);
 }
 BENCHMARK(ScrollTwoPixels)->ArgName("classic")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 
 #include "platform/drawing.h"
 #include "platform/text_drawing.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 
@@ -28,7 +29,7 @@ constexpr SInt32 kStyledStretch = 250;
 
 // A script of paragraphs of words, its runs alternating faces, in a world to measure in.
 bool UseClassicText(bool classic) {
-    SetPref(gThePreferences, kPrefClassicText, classic ? 1 : 0);
+    SetPref(gLivePreferences, kPrefClassicText, classic ? 1 : 0);
     return classic;
 }
 
@@ -43,7 +44,7 @@ struct Script {
         _WEInsertText(0, text.data(), length, we);
         StyleInStretches(we, length, kStyledStretch, kFontTimes, 36, {italic, bold});
     }
-    ~Script() { SetPref(gThePreferences, kPrefClassicText, 0); }
+    ~Script() { SetPref(gLivePreferences, kPrefClassicText, 0); }
 };
 
 void LayOutTheWholeScript(benchmark::State& state) {

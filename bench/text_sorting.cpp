@@ -5,6 +5,7 @@
 #include "foundation/character_classes.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "textengine/text_engine.h"
@@ -41,7 +42,7 @@ struct Resources {
         const auto beside = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Orvalis.rsrc";
         file = OpenResFile(beside.string(), fsRdPerm);
         LoadCharacterClasses();
-        SetPref(gThePreferences, kPrefClassicText, 1);
+        SetPref(gLivePreferences, kPrefClassicText, 1);
     }
 };
 

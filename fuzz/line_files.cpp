@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gNumBookmarks = 0;
     if (gBookmarkNames) DisposeHandle(gBookmarkNames);
     gBookmarkNames = nullptr;
-    if (gTextMergeWindowState.entries) DisposeHandle(gTextMergeWindowState.entries);
-    gTextMergeWindowState.entries = nullptr;
-    gTextMergeWindowState.entryCount = 0;
+    if (gTextMergeEntries.entries) DisposeHandle(gTextMergeEntries.entries);
+    gTextMergeEntries.entries = nullptr;
+    gTextMergeEntries.entryCount = 0;
     gDontQuitWithoutSaving = false;
     gDoOpenChangedFile = false;
     fuzz::ClearMessages();

@@ -8,6 +8,7 @@
 #include "platform/pstring.h"
 #include "prefs/added_window_places.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/preference_sets.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"
@@ -21,7 +22,7 @@ namespace {
 std::string gFolder;
 
 void ResetGlobals() {
-    CopyPreferences(&gDefaultPreferences, &gThePreferences);
+    CopyPreferences(&gDefaultPreferences, &gLivePreferences);
     std::memset(&gRecentPreferences, 0, sizeof gRecentPreferences);
     std::memset(&gPositionPreferences, 0, sizeof gPositionPreferences);
     SelectPrefsKind(kPrefsKindMain);

@@ -6,6 +6,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/word_line_arrays.h"
 #include "platform/memory.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/bookmarks.h"
@@ -34,11 +35,11 @@ void ForgetDocument() {
     Release(reinterpret_cast<Handle&>(mySyllableArray));
     gNumBookmarks = 0;
     gKeptSideResources.clear();
-    CopyPreferences(&gDefaultPreferences, &gThePreferences);
-    SetPref(gThePreferences, kPrefStyledText, 1);
+    CopyPreferences(&gDefaultPreferences, &gLivePreferences);
+    SetPref(gLivePreferences, kPrefStyledText, 1);
     // A document with merge fields would ask the operator for their values in a dialog that nobody
     // answers here; the merge fields themselves are read with the rest of the document all the same.
-    SetPref(gThePreferences, kPrefAllowTextMerge, 0);
+    SetPref(gLivePreferences, kPrefAllowTextMerge, 0);
     gIsDos = 0;
     gDontQuitWithoutSaving = false;
     gDoOpenChangedFile = false;

@@ -5,6 +5,7 @@
 
 #include "foundation/error_dialog.h"
 #include "platform/resources.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_record.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
@@ -30,7 +31,7 @@ inline std::string StartProgramInFreshHome(benchmark::State& state, const char* 
     SetErrorMessageRecording(true);
     gMainResFileNum = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
     gLastResFile = gMainResFileNum;
-    CopyPreferences(&gDefaultPreferences, &gThePreferences);
+    CopyPreferences(&gDefaultPreferences, &gLivePreferences);
     if (!StartUp()) {
         state.SkipWithError("the program did not start");
         return {};

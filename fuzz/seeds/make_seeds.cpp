@@ -19,6 +19,7 @@
 #include "platform/resources.h"
 #include "prefs/companion_records.h"
 #include "prefs/host_order.h"
+#include "prefs/live_preferences.h"
 #include "prefs/preference_sets.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_fields.h"
@@ -387,7 +388,7 @@ void MacroClassesSeeds() {
 void PrefsFileSeeds() {
     const std::string folder = std::string(std::getenv("HOME")) + "/.config/Orvalis";
     fs::remove_all(folder);
-    CopyPreferences(&gDefaultPreferences, &gThePreferences);
+    CopyPreferences(&gDefaultPreferences, &gLivePreferences);
     PrefsRecord record = gDefaultPreferences;
     DoPutPreferences(&record, kPrefsKindMain, nullptr);
     RecentPrefsRecord recent{};
@@ -730,6 +731,11 @@ void TextSeeds() {
     Seed("handed_paths", "two",
          Framed().Byte(0).Rest(Of(std::string("/home/a/Talk.txt\0/tmp/b c.rtf\0", 31))).bytes);
     Seed("handed_paths", "cut", Framed().Byte(1).Rest(Of(std::string("/x\0/unfinish", 13))).bytes);
+    // Pieces as a connection gives them: a path split across two, and one repeated past the bound.
+    Seed("handover_request", "split",
+         Framed().Byte(1).Piece(Of("/home/a/Ta")).Byte(0).Piece(Of(std::string("lk.txt\0/b\0", 11))).bytes);
+    Seed("handover_request", "past_the_bound",
+         Framed().Byte(0xFF).Piece(Of("/" + std::string(4000, 'x') + std::string(1, '\0'))).bytes);
 }
 
 void QueueSeeds() {

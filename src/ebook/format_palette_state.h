@@ -65,5 +65,3 @@ struct FormatPaletteState {
 
 // The one record, defined from its folder's list (ebook_globals.def).
 extern FormatPaletteState gFormatPaletteState;
-
-// The names the rest of the program reads, each a field of the record.

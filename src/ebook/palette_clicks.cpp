@@ -71,8 +71,7 @@ void ShowItemHelp(MyDialogHandle dialog, Point point) {
     if (!menu) return;
     DeleteMenuItems(menu, 1, CountMenuItems(menu));
     Str255 line;
-    if (GetOrvalisString(kFormatPalHelpLines, item, line) && line[0] > 0 && line[1] != ' ')
-        AppendMenuItemText(menu, line);
+    if (GetItemHelpLine(kFormatPalHelpLines, item, line)) AppendMenuItemText(menu, line);
     Str255 number;
     SetPString(number, "Item " + std::to_string(item));
     AppendMenuItemText(menu, number);

@@ -535,7 +535,7 @@ void BackgroundKindChosen(MyDialogHandle dialog) {
     } else if (gLiveCaptureRunning) {
         StopLiveCapture();
     }
-    FillEmptyPictureRect(gThePreferences);
+    FillEmptyLivePictureRect(PrefChange::kCallerMarks); // the kind's change marked the record
     if (RegisteredWindowPtr(kSpirographWindowReference)) {
         const WindowEntry* mandala = RegisteredWindow(kSpirographWindowReference);
         mandala->close();

@@ -38,18 +38,6 @@ template <class ToID> SInt16 AppendCodes(Handle codes, Handle entries, SInt16 gr
     return count;
 }
 
-// The shapes preference file, never created here; -1 when it is not there.
-ResFileRefNum OpenShapesFile() {
-    const SInt16 savedName = gPrefsFileNameID;
-    const Boolean savedMake = gMakeIfDontExist;
-    gPrefsFileNameID = kShapesFileNameItem;
-    gMakeIfDontExist = false;
-    const ResFileRefNum refNum = DoOpenPreferences(nullptr);
-    gPrefsFileNameID = savedName;
-    gMakeIfDontExist = savedMake;
-    return refNum;
-}
-
 void AppendItem(MenuRef menu, ConstStr255Param name) {
     if (!menu) return;
     AppendMenuItemText(menu, name);

@@ -9,6 +9,7 @@
 #include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
+#include "effects/editor_parts.h"
 #include "effects/editor_translucency.h"
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
@@ -144,7 +145,7 @@ void UseAsBackground() {
     DisposeScrollPicture();
     DestroyTheMatrix();
     ChangePref(kPrefBackgroundKind, kPictureKindMandala);
-    FillEmptyPictureRect(gThePreferences);
+    FillEmptyLivePictureRect(PrefChange::kCallerMarks); // the kind's change above marked the record
     if (RegisteredWindowPtr(kPrompterWindowReference)) {
         Rect content;
         GetWindowBounds(RegisteredWindowPtr(kPrompterWindowReference), kWindowContentRgn, &content);
@@ -370,27 +371,9 @@ SInt16 ItemAt(Point point) {
 // The item's help line in a small pop-up at the point, the item framed in red meanwhile; the item when
 // the line was chosen, else 0.
 SInt16 HelpPopup(SInt16 item, Point point) {
-    Str255 line;
-    if (!GetOrvalisString(kHelpLines, item, line) || line[0] == 0 || line[1] == ' ') return 0;
-    MenuRef menu = GetMenu(kHelpMenu);
-    if (!menu) return 0;
-    DeleteMenuItems(menu, 1, CountMenuItems(menu));
-    AppendMenuItemText(menu, line);
-    MyControlItem* record = Item(item);
-    Rect frame = record->collapseRect;
+    Rect frame = Item(item)->collapseRect;
     InsetRect(&frame, -1, -1);
-    const RGBColor red{0xFFFF, 0, 0}, black{0, 0, 0};
-    RGBForeColor(&red);
-    FrameRect(&frame);
-    Point at = point;
-    LocalToGlobal(&at);
-    const SInt32 choice = PopUpMenuSelect(menu, at.v, at.h, 1);
-    DisposeMenu(menu);
-    SetPort(GetWindowPort(gMandalaEditorState.opened.window));
-    RGBForeColor(&black);
-    EraseRect(&frame);
-    UpdateMyDialogWindow(kRef, gMandalaEditorState.opened.dialog, 0);
-    return (choice & 0xFFFF) == 1 ? item : SInt16(0);
+    return ItemHelpPopup({kRef, kHelpLines, kHelpMenu, gMandalaEditorState.opened}, item, point, &frame);
 }
 
 } // namespace

@@ -45,5 +45,3 @@ struct MandalaEditorState {
 
 // The one record, defined from its folder's list (effects_globals.def).
 extern MandalaEditorState gMandalaEditorState;
-
-// The names the rest of the program reads, each a field of the record.

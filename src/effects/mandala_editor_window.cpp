@@ -10,6 +10,7 @@
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
 #include "effects/editor_lists.h"
+#include "effects/editor_parts.h"
 #include "effects/editor_translucency.h"
 #include "effects/editor_window_place.h"
 #include "effects/effect_windows.h"
@@ -511,11 +512,6 @@ void ExternalSpirographSetValues(SInt16 what) {
 
 namespace {
 
-void KeyInEditor(const EventRecord* event, WindowReference reference, MyDialogHandle dialog, SInt32) {
-    if (!event) return;
-    KeyInMyEditField(reference, dialog, UInt8(event->message & 0xFF), event->modifiers);
-}
-
 void CommitEditor(MyDialogHandle dialog, SInt16 item) {
     ExecuteSpirographEditControl(dialog, item);
 }
@@ -525,7 +521,7 @@ void SliderMoved(SInt16 item, SInt32, double value, SInt16 arrowStep) {
     if (arrowStep != 0) {
         const MyControlItem* r = Item(item);
         if (!r) return;
-        value = std::clamp<double>(r->value + arrowStep, r->minimum, r->maximum);
+        value = SliderValueAfter(*r, value, arrowStep);
     }
     SpiroSliderMoved(item, value);
 }
@@ -546,7 +542,8 @@ Rect SpirographWindowPlace(WindowPtr window) {
 }
 
 bool SetUpSpirographWindow(WindowPtr) {
-    SetMyWindowCallbacks(kRef, MyWindowCallbacks{KeyInEditor, CommitEditor, nullptr, nullptr, SliderMoved});
+    SetMyWindowCallbacks(kRef,
+                         MyWindowCallbacks{KeyInEditorField, CommitEditor, nullptr, nullptr, SliderMoved});
     gMandalaEditorState.listRects.clear();
     for (const MyControlItem& r : gMandalaEditorState.opened.dialog->items)
         gMandalaEditorState.listRects.push_back(r.rect);

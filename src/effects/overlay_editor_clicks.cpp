@@ -8,6 +8,7 @@
 #include "controls/custom_controls.h"
 #include "controls/edit_fields.h"
 #include "controls/list_controls.h"
+#include "effects/editor_parts.h"
 #include "effects/editor_translucency.h"
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
@@ -294,19 +295,7 @@ SInt16 ItemAt(Point point) {
 
 // The item's help line in a small pop-up at the point; the item when the line was chosen, else 0.
 SInt16 HelpPopup(SInt16 item, Point point) {
-    Str255 line;
-    if (!GetOrvalisString(kHelpLines, item, line) || line[0] == 0 || line[1] == ' ') return 0;
-    MenuRef menu = GetMenu(kHelpMenu);
-    if (!menu) return 0;
-    DeleteMenuItems(menu, 1, CountMenuItems(menu));
-    AppendMenuItemText(menu, line);
-    Point at = point;
-    LocalToGlobal(&at);
-    const SInt32 choice = PopUpMenuSelect(menu, at.v, at.h, 1);
-    DisposeMenu(menu);
-    SetPort(GetWindowPort(gOverlayEditorState.opened.window));
-    UpdateMyDialogWindow(kRef, gOverlayEditorState.opened.dialog, 0);
-    return (choice & 0xFFFF) == 1 ? item : SInt16(0);
+    return ItemHelpPopup({kRef, kHelpLines, kHelpMenu, gOverlayEditorState.opened}, item, point, nullptr);
 }
 
 // The field's text as a whole number (a fraction cut off); false when it holds none.

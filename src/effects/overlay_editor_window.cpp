@@ -10,6 +10,7 @@
 #include "controls/list_controls.h"
 #include "controls/window_callbacks.h"
 #include "effects/editor_lists.h"
+#include "effects/editor_parts.h"
 #include "effects/editor_translucency.h"
 #include "effects/editor_window_place.h"
 #include "effects/effect_keywords.h"
@@ -316,11 +317,6 @@ void OverlayWindowBiggerSmaller() {
 
 namespace {
 
-void KeyInEditor(const EventRecord* event, WindowReference reference, MyDialogHandle dialog, SInt32) {
-    if (!event) return;
-    KeyInMyEditField(reference, dialog, UInt8(event->message & 0xFF), event->modifiers);
-}
-
 void CommitEditor(MyDialogHandle dialog, SInt16 item) {
     ExecuteOverlayEditControl(dialog, item);
 }
@@ -328,8 +324,7 @@ void CommitEditor(MyDialogHandle dialog, SInt16 item) {
 void SliderMoved(SInt16 item, SInt32, double value, SInt16 arrowStep) {
     const MyControlItem* r = Item(item);
     if (!r) return;
-    if (arrowStep != 0) value = std::clamp<double>(r->value + arrowStep, r->minimum, r->maximum);
-    OverlaySliderMoved(item, SInt32(value));
+    OverlaySliderMoved(item, SInt32(SliderValueAfter(*r, value, arrowStep)));
 }
 
 } // namespace
@@ -343,7 +338,8 @@ Rect OverlayWindowPlace(WindowPtr window) {
 }
 
 bool SetUpOverlayWindow(WindowPtr) {
-    SetMyWindowCallbacks(kRef, MyWindowCallbacks{KeyInEditor, CommitEditor, nullptr, nullptr, SliderMoved});
+    SetMyWindowCallbacks(kRef,
+                         MyWindowCallbacks{KeyInEditorField, CommitEditor, nullptr, nullptr, SliderMoved});
     gOverlayEditorState.listRects.clear();
     for (const MyControlItem& r : gOverlayEditorState.opened.dialog->items)
         gOverlayEditorState.listRects.push_back(r.rect);

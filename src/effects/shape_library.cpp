@@ -26,18 +26,6 @@ void ClearName(StringPtr name) {
     if (name) name[0] = 0;
 }
 
-// The shapes preference file, never created here; -1 when it is not there.
-ResFileRefNum OpenShapesFile() {
-    const SInt16 savedName = gPrefsFileNameID;
-    const Boolean savedMake = gMakeIfDontExist;
-    gPrefsFileNameID = kShapesFileNameItem;
-    gMakeIfDontExist = false;
-    const ResFileRefNum refNum = DoOpenPreferences(nullptr);
-    gPrefsFileNameID = savedName;
-    gMakeIfDontExist = savedMake;
-    return refNum;
-}
-
 void CloseShapesFile() {
     if (gShapesFileRefNum <= 0) return;
     DoClosePreferences(gShapesFileRefNum);

@@ -39,6 +39,10 @@ StringPtr GetOrvalisString(SInt16 listId, SInt16 index, StringPtr buffer) {
     return buffer[0] ? buffer : nullptr;
 }
 
+bool GetItemHelpLine(SInt16 listId, SInt16 item, StringPtr line) {
+    return GetOrvalisString(listId, item, line) && line[0] > 0 && line[1] != ' ';
+}
+
 StringHandle GetOrvalisString(SInt16 listId, SInt16 index) {
     Str255 text;
     GetIndexedString(text, listId, index);

@@ -71,6 +71,40 @@ void AppendUtf16(std::vector<UInt8>& bytes, char16_t unit, bool littleEndian) {
     bytes.push_back(littleEndian ? high : low);
 }
 
+// The characters of `text` (the Mac Roman text with its line ends as they are written, `macRoman` with CR
+// ends) in Unicode: each its Mac Roman character's own, except those that stood in for another character of
+// the file in a line not edited since, which are that character again.
+std::u32string UnicodeForFile(std::string_view macRoman, std::string_view text,
+                              const StandInLines* standIns) {
+    std::vector<char32_t> kept(macRoman.size(), 0);
+    if (standIns)
+        for (size_t start = 0; start < macRoman.size();) {
+            size_t end = macRoman.find('\r', start);
+            if (end == std::string_view::npos) end = macRoman.size();
+            const std::string_view line = macRoman.substr(start, end - start);
+            if (const auto found = standIns->find(LineFingerprint(line)); found != standIns->end())
+                for (const StandInCharacter& c : found->second)
+                    if (c.at < line.size() && UInt8(line[c.at]) == UnicodeToMacRoman(c.original))
+                        kept[start + c.at] = c.original;
+            start = end + 1;
+        }
+    std::u32string out;
+    out.reserve(text.size());
+    // Only CR ends differ between the two: each becomes a CR, an LF or a CR-LF pair in `text`.
+    for (size_t i = 0, j = 0; j < text.size(); ++i) {
+        if (i < macRoman.size() && macRoman[i] == '\r') {
+            const size_t width = text[j] == '\r' && j + 1 < text.size() && text[j + 1] == '\n' ? 2 : 1;
+            for (size_t k = 0; k < width; ++k)
+                out += char32_t(text[j + k]);
+            j += width;
+            continue;
+        }
+        out += i < macRoman.size() && kept[i] ? kept[i] : char32_t(MacRomanToUnicode(UInt8(text[j])));
+        ++j;
+    }
+    return out;
+}
+
 } // namespace
 
 UInt64 LineFingerprint(std::string_view line) {
@@ -103,7 +137,10 @@ std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFo
         break;
     case TextFileEncoding::Utf8: {
         if (format.byteOrderMark) bytes = {0xEF, 0xBB, 0xBF};
-        const std::string utf8 = MacRomanToUtf8(text);
+        std::string utf8;
+        utf8.reserve(text.size());
+        for (char32_t c : UnicodeForFile(macRoman, text, format.standIns.get()))
+            AppendUtf8(utf8, c);
         bytes.insert(bytes.end(), utf8.begin(), utf8.end());
         break;
     }
@@ -112,8 +149,9 @@ std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFo
         const bool littleEndian = format.encoding == TextFileEncoding::Utf16LE;
         bytes.reserve(2 * text.size() + 2);
         if (format.byteOrderMark) AppendUtf16(bytes, u'\uFEFF', littleEndian);
-        for (char16_t unit : MacRomanToUtf16(text))
-            AppendUtf16(bytes, unit, littleEndian);
+        // Every character Mac Roman holds, and every one that stood in for, lies in the basic plane.
+        for (char32_t c : UnicodeForFile(macRoman, text, format.standIns.get()))
+            AppendUtf16(bytes, char16_t(c), littleEndian);
         break;
     }
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,16 @@ struct UnreadUnits {
     bool oddByte = false;
 };
 
+// Characters of a Unicode file that came in as a Mac Roman character standing for them (Greek capital delta
+// as the increment sign, Greek mu as the micro sign, the ohm sign as Greek capital omega): by the
+// fingerprint of each line that held one, the place of each in the line and the character, so that a save
+// writes the lines not edited since with their own characters again.
+struct StandInCharacter {
+    UInt32 at;
+    char32_t original;
+};
+using StandInLines = std::map<UInt64, std::vector<StandInCharacter>>;
+
 struct TextFileFormat {
     TextFileEncoding encoding = TextFileEncoding::Utf8;
     bool byteOrderMark = false;
@@ -77,6 +88,8 @@ struct TextFileFormat {
     size_t strayBytes = 0;
     // What of a UTF-16 file could not be read.
     UnreadUnits unread{};
+    // The characters that came in as others standing for them; null when there were none.
+    std::shared_ptr<const StandInLines> standIns{};
 };
 
 // What a new script is written as: UTF-8 without a mark, with line feeds.

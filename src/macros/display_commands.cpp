@@ -55,6 +55,38 @@ constexpr ToggleField kToggles[] = {
     {kCmdSaveSettingsWithText, kPrefSaveWithDocument, false},
 };
 
+// The settings switched through their items of the Windows menu, so that the prompter and the item's check
+// follow.
+struct MenuSwitch {
+    SInt16 command;
+    PrefShort field;
+    SInt16 item;
+};
+constexpr MenuSwitch kMenuSwitches[] = {
+    {kCmdMirrorVertically, kPrefMirror, kMirrorItem},
+    {kCmdMirrorHorizontally, kPrefFlip, kFlipItem},
+    {kCmdToolbarAtStart, kPrefToolbarOpen, kToolbarItem},
+};
+
+// The commands that each set a setting to a value of their own.
+struct FixedSetting {
+    SInt16 command;
+    PrefShort field;
+    SInt16 value;
+};
+constexpr FixedSetting kFixedSettings[] = {
+    {kCmdBookmarksInText, kPrefBookmarkStorage, 1},       {kCmdBookmarksAsResources, kPrefBookmarkStorage, 2},
+    {kCmdStartInEditMode, kPrefStartScrolling, 0},        {kCmdStartInScrollMode, kPrefStartScrolling, 1},
+    {kCmdSeparateEditWindow, kPrefSeparateEditWindow, 1}, {kCmdSharedEditWindow, kPrefSeparateEditWindow, 0},
+};
+
+// The row of a table for a command, null for none.
+template <class Row, size_t N> const Row* RowOf(const Row (&rows)[N], SInt16 command) {
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [&](const Row& candidate) { return candidate.command == command; });
+    return row == std::end(rows) ? nullptr : row;
+}
+
 // The toggle rule: 32000 takes the opposite of the field, another value is stored as it is.
 SInt32 Toggled(const MacroSlots& p, SInt32 current) {
     if (p.Number(0) == kMacroToggle) return current ? 0 : 1;
@@ -102,9 +134,8 @@ void SetOpacity(const MacroSlots& p) {
 // A setting of the toggle table, switched by the toggle rule. Whether the settings are saved at quit
 // outlives the program: a stranger asks first.
 void ToggleSetting(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    const auto t = std::find_if(std::begin(kToggles), std::end(kToggles),
-                                [&](const ToggleField& row) { return row.command == command; });
-    if (t == std::end(kToggles)) return;
+    const ToggleField* t = RowOf(kToggles, command);
+    if (!t) return;
     if (t->field.offset == kPrefSavePrefsAtQuit.offset && p.Given(0)) {
         const bool on = GetPref(gThePreferences, t->field) != 0;
         if ((Toggled(p, on) != 0) != on &&
@@ -114,6 +145,16 @@ void ToggleSetting(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
             return;
     }
     if (Toggle(p, t->field) && t->resize) Resize();
+}
+
+void SwitchSettingByMenu(SInt16 command, const MacroSlots& p) {
+    if (const MenuSwitch* row = RowOf(kMenuSwitches, command))
+        SwitchByMenu(p, GetPref(gThePreferences, row->field) != 0, kWindowsMenuID, row->item);
+}
+
+void SetFixedSetting(SInt16 command) {
+    if (const FixedSetting* row = RowOf(kFixedSettings, command))
+        ChangePref(PrefChange::kByMacro, row->field, row->value);
 }
 
 } // namespace
@@ -175,10 +216,9 @@ void WheelControl(const MacroSlots& p) {
 MacroAnswer DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
     switch (command) {
     case kCmdMirrorVertically:
-        SwitchByMenu(p, GetPref(gThePreferences, kPrefMirror) != 0, kWindowsMenuID, kMirrorItem);
-        return true;
     case kCmdMirrorHorizontally:
-        SwitchByMenu(p, GetPref(gThePreferences, kPrefFlip) != 0, kWindowsMenuID, kFlipItem);
+    case kCmdToolbarAtStart:
+        SwitchSettingByMenu(command, p);
         return true;
     case kCmdSaveDocumentResources:
     case kCmdSaveWindowPlaces:
@@ -203,20 +243,13 @@ MacroAnswer DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStru
     case kCmdSaveSettingsWithText:
         ToggleSetting(command, p, macro);
         return true;
-    case kCmdToolbarAtStart:
-        SwitchByMenu(p, GetPref(gThePreferences, kPrefToolbarOpen) != 0, kWindowsMenuID, kToolbarItem);
-        return true;
     case kCmdBookmarksInText:
-        ChangePref(PrefChange::kByMacro, kPrefBookmarkStorage, SInt16(1));
-        return true;
     case kCmdBookmarksAsResources:
-        ChangePref(PrefChange::kByMacro, kPrefBookmarkStorage, SInt16(2));
-        return true;
     case kCmdStartInEditMode:
-        ChangePref(PrefChange::kByMacro, kPrefStartScrolling, SInt16(0));
-        return true;
     case kCmdStartInScrollMode:
-        ChangePref(PrefChange::kByMacro, kPrefStartScrolling, SInt16(1));
+    case kCmdSeparateEditWindow:
+    case kCmdSharedEditWindow:
+        SetFixedSetting(command);
         return true;
     case kCmdInformation:
         Information(p);
@@ -230,12 +263,6 @@ MacroAnswer DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStru
         return true;
     case kCmdStartEmpty:
         StartupAction(p, 4);
-        return true;
-    case kCmdSeparateEditWindow:
-        ChangePref(PrefChange::kByMacro, kPrefSeparateEditWindow, SInt16(1));
-        return true;
-    case kCmdSharedEditWindow:
-        ChangePref(PrefChange::kByMacro, kPrefSeparateEditWindow, SInt16(0));
         return true;
     case kCmdScrollInCapitals:
         ScrollInCapitals(p);

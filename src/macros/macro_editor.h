@@ -46,6 +46,9 @@ bool PutMacroEditorTextInBox();
 // The save name a source asks for: the name line's name with ".macro" turned into ".txt"; empty when the
 // source has no name line.
 std::string MacroTextNameFromSource(std::string_view source);
+// The file name the editor's text is saved under: the one it was opened or saved as, else the one its name
+// line asks for; empty when it has neither (Mac Roman).
+std::string MacroTextSaveName();
 // The macro name for a text file: everything after its last full stop becomes "macro".
 std::string MacroNameFromFileName(std::string_view fileName);
 // Whether a text opens as it is: it starts (after blanks) with the start line. Other plain text is put in

@@ -143,6 +143,14 @@ OSErr DoEditMacro(const std::string& file) {
     return noErr;
 }
 
+std::string MacroTextSaveName() {
+    if (!gMacroTextName.empty()) return gMacroTextName;
+    GetNewMacroEditorText();
+    if (!myMacroEditorText) return {};
+    return MacroTextNameFromSource(
+        std::string_view(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText))));
+}
+
 OSErr DoSaveMacroSource(SInt16 kind) {
     GetNewMacroEditorText();
     const std::string source =
@@ -152,13 +160,7 @@ OSErr DoSaveMacroSource(SInt16 kind) {
             SysBeep(10);
             return fnfErr;
         }
-        const std::string named = MacroTextNameFromSource(source);
-        if (!named.empty()) gMacroTextName = named;
-        if (gMacroTextName.empty()) {
-            Str255 untitled;
-            GetOrvalisString(kProgramTexts, kUntitledNameItem, untitled);
-            gMacroTextName = std::string(PStringView(untitled)) + ".text";
-        }
+        // The dialog offers the text's own name; the text takes a name only once it is saved under it.
         return OSErr(GetOutFile(kSaveMacroSource));
     }
     const std::string name = gOutName;

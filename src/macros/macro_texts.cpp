@@ -7,6 +7,7 @@
 #include "foundation/window_registry.h"
 #include "macros/macro_windows.h"
 #include "platform/memory.h"
+#include "session/macro_state.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/tool_text_views.h"
@@ -62,10 +63,11 @@ bool IsPlainMacroFileName(std::string_view name) {
 bool MacroMayUseFileName(std::string_view name) {
     if (IsPlainMacroFileName(name)) return true;
     if (!name.empty())
-        DoErrorMessageText(
-            "A macro cannot use the file name \"" + std::string(name) +
-            "\": a macro names a file by its name alone, without \"/\", \":\" or \"..\", and it "
-            "is looked for in the script's folder and the program's folders.");
+        DoErrorMessageText(std::string(gLinkCommandRunning ? "A link in the script" : "A macro") +
+                           " cannot use the file name \"" + std::string(name) +
+                           "\": " + (gLinkCommandRunning ? "a link" : "a macro") +
+                           " names a file by its name alone, without \"/\", \":\" or \"..\", and it "
+                           "is looked for in the script's folder and the program's folders.");
     return false;
 }
 

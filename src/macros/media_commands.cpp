@@ -199,7 +199,7 @@ void SetBackgroundKind(const MacroSlots& p) {
     // The old kind's picture and world go; a kind with a picture needs a rectangle to fill.
     DisposeScrollPicture();
     DestroyTheMatrix();
-    FillEmptyPictureRect(gThePreferences);
+    FillEmptyLivePictureRect(PrefChange::kByMacro);
     ShowNewBackground();
 }
 

@@ -265,6 +265,75 @@ bool Toggle(const MacroSlots& p, bool current) {
     return p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
 }
 
+// A selection mode (several selections, block selections) switched by the toggle rule.
+void SwitchSelectionMode(SInt16& mode, const MacroSlots& p) {
+    mode = Toggle(p, mode != 0) ? 1 : 0;
+}
+
+void RemoveBookmark(const MacroSlots& p) {
+    if (p.Given(0) && (p.Number(0) < 0 || p.Number(0) >= gNumBookmarks)) return;
+    SuspendScroll();
+    UnsetBookmark(SInt16(p.Given(0) ? p.Number(0) : -1));
+    ResumeScroll();
+}
+
+void GoToBookmark(const MacroSlots& p) {
+    if (!p.Given(0)) {
+        ScrollJumpToBookmark(GetPref(gThePreferences, kPrefScrollDirection) < 0 ? -1 : 1);
+    } else if (p.Number(0) >= 0 && p.Number(0) < gNumBookmarks) {
+        const SInt32 offset = GetBookmarkOffset(SInt16(p.Number(0)));
+        if (offset >= 0) ScrollScrollToCharacter(offset, 0);
+    }
+}
+
+void SetBookmarkCharacter(const MacroSlots& p) {
+    if (p.Given(0)) gBookmarkCharacter = UInt8(p.Number(0));
+}
+
+void NameBookmark(const MacroSlots& p) {
+    if (!p.Given(0) || !p.Given(1) || p.Number(0) < 0 || p.Number(0) >= gNumBookmarks) return;
+    Str255 name;
+    SetPString(name, std::string_view(p.Text(1)).substr(0, 255));
+    const SInt16 slot = SInt16(p.Number(0));
+    SuspendScroll();
+    SetBookmarkName(slot, name);
+    SetBookmarkMenuItem(GetBookmarkOffset(slot), SInt16(slot + 1), 0);
+    SetBookmarkListText(slot);
+    ResumeScroll();
+}
+
+// An arrow or forward delete, typed as many times as asked (once by default).
+void TypeKeyCommand(SInt16 command, const MacroSlots& p) {
+    const SInt32 count = p.Given(0) ? std::clamp<SInt32>(p.Number(0), 0, 100000) : 1;
+    for (SInt32 i = 0; i < count; ++i)
+        TypeKey(KeyOf(command), Selector(p, 1));
+}
+
+void TypeCharacter(const MacroSlots& p) {
+    if (p.Given(0)) TypeKey(UInt8(p.Number(0)), Selector(p, 1));
+}
+
+void FindInText(const MacroSlots& p, MacroStruct* macro) {
+    if (!p.Given(1) || !p.Given(2)) return;
+    const std::string_view text = p.Text(1);
+    const SInt32 start = p.Given(0) ? p.Number(0) : 0;
+    SInt32 found = -1;
+    if (start >= 0 && start <= SInt32(text.size())) {
+        const size_t at = text.find(p.Text(2), size_t(start));
+        if (at != std::string_view::npos) found = SInt32(at);
+    }
+    SetResult(macro, found);
+}
+
+void OpenAddress(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+    if (!p.Given(0) || p.Text(0)[0] == 0) return;
+    Str255 address;
+    SetPString(address,
+               std::string_view(AddressWithScheme(p.Text(0), command == kCmdOpenMailAddress)).substr(0, 255));
+    // An address that may not be opened is refused at once, without asking the operator.
+    if (!HasOpenableScheme(PStringView(address)) || OperatorLetsMacroOpen(address, macro)) DoWeb(address);
+}
+
 } // namespace
 
 MacroAnswer DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
@@ -276,33 +345,16 @@ MacroAnswer DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*
         SetBookmarkAt(p);
         return true;
     case kCmdRemoveBookmark:
-        if (p.Given(0) && (p.Number(0) < 0 || p.Number(0) >= gNumBookmarks)) return true;
-        SuspendScroll();
-        UnsetBookmark(SInt16(p.Given(0) ? p.Number(0) : -1));
-        ResumeScroll();
+        RemoveBookmark(p);
         return true;
     case kCmdGoToBookmark:
-        if (!p.Given(0)) {
-            ScrollJumpToBookmark(GetPref(gThePreferences, kPrefScrollDirection) < 0 ? -1 : 1);
-        } else if (p.Number(0) >= 0 && p.Number(0) < gNumBookmarks) {
-            const SInt32 offset = GetBookmarkOffset(SInt16(p.Number(0)));
-            if (offset >= 0) ScrollScrollToCharacter(offset, 0);
-        }
+        GoToBookmark(p);
         return true;
     case kCmdBookmarkCharacter:
-        if (p.Given(0)) gBookmarkCharacter = UInt8(p.Number(0));
+        SetBookmarkCharacter(p);
         return true;
     case kCmdNameBookmark:
-        if (p.Given(0) && p.Given(1) && p.Number(0) >= 0 && p.Number(0) < gNumBookmarks) {
-            Str255 name;
-            SetPString(name, std::string_view(p.Text(1)).substr(0, 255));
-            const SInt16 slot = SInt16(p.Number(0));
-            SuspendScroll();
-            SetBookmarkName(slot, name);
-            SetBookmarkMenuItem(GetBookmarkOffset(slot), SInt16(slot + 1), 0);
-            SetBookmarkListText(slot);
-            ResumeScroll();
-        }
+        NameBookmark(p);
         return true;
     case kCmdFind:
         Find(p, macro);
@@ -314,46 +366,27 @@ MacroAnswer DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*
     case kCmdDownArrow:
     case kCmdLeftArrow:
     case kCmdRightArrow:
-    case kCmdForwardDelete: {
-        const SInt32 count = p.Given(0) ? std::clamp<SInt32>(p.Number(0), 0, 100000) : 1;
-        for (SInt32 i = 0; i < count; ++i)
-            TypeKey(KeyOf(command), Selector(p, 1));
+    case kCmdForwardDelete:
+        TypeKeyCommand(command, p);
         return true;
-    }
     case kCmdTypeCharacter:
-        if (p.Given(0)) TypeKey(UInt8(p.Number(0)), Selector(p, 1));
+        TypeCharacter(p);
         return true;
-    case kCmdFindInText: {
-        if (!p.Given(1) || !p.Given(2)) return true;
-        const std::string_view text = p.Text(1);
-        const SInt32 start = p.Given(0) ? p.Number(0) : 0;
-        SInt32 found = -1;
-        if (start >= 0 && start <= SInt32(text.size())) {
-            const size_t at = text.find(p.Text(2), size_t(start));
-            if (at != std::string_view::npos) found = SInt32(at);
-        }
-        SetResult(macro, found);
+    case kCmdFindInText:
+        FindInText(p, macro);
         return true;
-    }
     case kCmdTextLength:
         TextLength(p, macro);
         return true;
     case kCmdMultipleSelections:
-        gSelectMultipleMode = Toggle(p, gSelectMultipleMode != 0) ? 1 : 0;
+        SwitchSelectionMode(gSelectMultipleMode, p);
         return true;
     case kCmdBlockSelections:
-        gSelectBlockMode = Toggle(p, gSelectBlockMode != 0) ? 1 : 0;
+        SwitchSelectionMode(gSelectBlockMode, p);
         return true;
     case kCmdOpenWebAddress:
     case kCmdOpenMailAddress:
-        if (p.Given(0) && p.Text(0)[0] != 0) {
-            Str255 address;
-            SetPString(address, std::string_view(AddressWithScheme(p.Text(0), command == kCmdOpenMailAddress))
-                                    .substr(0, 255));
-            // An address that may not be opened is refused at once, without asking the operator.
-            if (!HasOpenableScheme(PStringView(address)) || OperatorLetsMacroOpen(address, macro))
-                DoWeb(address);
-        }
+        OpenAddress(command, p, macro);
         return true;
     case kCmdFindStyle:
         FindStyle(p, macro);

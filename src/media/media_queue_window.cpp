@@ -9,6 +9,7 @@
 
 #include "controls/custom_controls.h"
 #include "controls/interface_text.h"
+#include "foundation/file_dialogs.h"
 #include "foundation/list_items.h"
 #include "foundation/program_strings.h"
 #include "foundation/screen_rects.h"
@@ -257,7 +258,10 @@ void MediaQueueScrollThisMuch(SInt16 rows) {
 
 void PutMediaQueueInList() {
     if (!gMediaQueueWindowState.list || !gMediaQueueWindowState.opened.window) return;
-    if (gMediaQueueWindowState.hiddenByOpen) SelectWindow(gMediaQueueWindowState.opened.window);
+    // Back in front after its Add dialog, but never while that dialog is still up: the list is also put
+    // again when a sound starts playing, and the dialog keeps the keys until it closes.
+    const bool dialogUp = gOpenFileDialog != nullptr;
+    if (gMediaQueueWindowState.hiddenByOpen && !dialogUp) SelectWindow(gMediaQueueWindowState.opened.window);
     InMediaQueueWindow port;
     const TextStyle style = ListStyle();
     SetListFont(LGetPort(gMediaQueueWindowState.list), &style);
@@ -291,7 +295,7 @@ void PutMediaQueueInList() {
     LUpdate(gMediaQueueWindowState.list);
     RestoreFont();
     DrawLoopCheck();
-    gMediaQueueWindowState.hiddenByOpen = false;
+    if (!dialogUp) gMediaQueueWindowState.hiddenByOpen = false;
 }
 
 void PutMediaInQueueList() {

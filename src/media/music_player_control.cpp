@@ -5,6 +5,7 @@
 #include "session/prompter_state.h"
 
 #include "foundation/program_strings.h"
+#include "foundation/window_references.h"
 #include "media/media_windows.h"
 #include "platform/drawing.h"
 #include "platform/pstring.h"
@@ -148,9 +149,13 @@ const std::string& MusicStatusLine(int line) {
 
 bool initiTunes() {
     if (!gMusicPlayerWindowState.opened.window) {
-        gMusicPlayerWindowState.opened.window =
-            GetNewCWindow(kMusicPlayerWindowID, nullptr, kFirstWindowOfClass);
-        if (!gMusicPlayerWindowState.opened.window) return false;
+        WindowPtr window = GetNewCWindow(kMusicPlayerWindowID, nullptr, kFirstWindowOfClass);
+        if (!window) return false;
+        // Known by its reference, its close box, Ctrl+W and Escape close it as they close the other windows;
+        // the command that showed it places it as a tool window, on the operator's side.
+        SetWRefCon(window, kMusicPlayerWindowReference);
+        gMusicPlayerWindowState.opened.window = window;
+        InstallWindowHandlers(window);
     }
     ShowWindow(gMusicPlayerWindowState.opened.window);
     PeriodicTimerAction();

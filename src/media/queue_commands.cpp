@@ -58,8 +58,15 @@ void RegisterQueueElement(SInt32 index) {
     if (!GetQueueFlag(gQueue, index, QueueFlag::ApplySet)) return;
     const std::string name = Utf8ToMacRoman(GetQueueText(gQueue, index, QueueText::SetName));
     if (name.empty()) return;
-    const SInt16 item = FindSetItem(MenuResToMenuRef(kUserSetsMenuID), name);
-    if (item > 0) DoCommand((SInt32(kUserSetsMenuID) << 16) + item);
+    // The user's own set of that name, else the built-in one.
+    if (const SInt16 item = FindSetItem(MenuResToMenuRef(kUserSetsMenuID), name); item > 0) {
+        DoCommand((SInt32(kUserSetsMenuID) << 16) + item);
+        return;
+    }
+    Str255 text;
+    SetPString(text, name);
+    if (const SInt16 item = FindNameInMenu(GetProgramMenu(kBuiltInSetsMenuSlot), text); item > 0)
+        DoCommand((SInt32(kBuiltInSetsMenuID) << 16) + item);
 }
 
 void DoNewQueue() {

@@ -24,6 +24,7 @@
 #include "platform/windows.h"
 #include "prefs/preference_sets.h"
 #include "resource_names.h"
+#include "session/menu_slots.h"
 #include "session/open_purposes.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
@@ -197,6 +198,13 @@ void DrawSetsPopup(DialogPtr dialog, SInt16 item) {
     Str255 text = {0};
     if (gQueueSetsMenu && gQueueSetsChoice > 0)
         GetMenuItemText(gQueueSetsMenu, MenuItemIndex(gQueueSetsChoice), text);
+    // A name longer than the box shows its beginning and an ellipsis, clear of the mark.
+    const SInt16 room = SInt16(r.right - r.left - 6 - 20);
+    if (StringWidth(text) > room) {
+        while (text[0] > 0 && StringWidth(text) + CharWidth(0xC9) > room)
+            --text[0];
+        text[++text[0]] = UInt8(0xC9);
+    }
     MoveTo(SInt16(r.left + 6), SInt16(r.bottom - 5));
     DrawString(text);
     // The pop-up's mark: a small triangle pointing down at the right.
@@ -287,8 +295,28 @@ void ClickInList(DialogPtr dialog) {
     Select(dialog, row);
 }
 
+bool SetsOffered() {
+    return gQueueSetsMenu && CountMenuItems(gQueueSetsMenu) > 0;
+}
+
+// The set the selected script takes becomes item `item` of the pop-up.
+void TakeSetChoice(SInt16 item) {
+    gQueueSetsChoice = item;
+    Str255 text;
+    GetMenuItemText(gQueueSetsMenu, MenuItemIndex(item), text);
+    SetQueueText(gQueueForDialog, gQueueDialogCurrent, QueueText::SetName, MacRomanToUtf8(PStringView(text)));
+    squeuechanged = true;
+}
+
+// "Use the settings set" can be ticked only with a set to use; a box ticked before (by a queue naming a set
+// no longer there) can still be cleared.
+void EnableApplySetBox(DialogPtr dialog) {
+    const bool ticked = GetDialogItemValue(dialog, kQueueApplySetItem) != 0;
+    HiliteDialogItem(dialog, kQueueApplySetItem, SetsOffered() || ticked ? 0 : 255);
+}
+
 void ChooseSet(DialogPtr dialog) {
-    if (!gQueueSetsMenu || CountMenuItems(gQueueSetsMenu) == 0) {
+    if (!SetsOffered()) {
         SysBeep(1);
         return;
     }
@@ -300,11 +328,7 @@ void ChooseSet(DialogPtr dialog) {
         PopUpMenuSelect(gQueueSetsMenu, at.v, at.h, MenuItemIndex(std::max<SInt16>(gQueueSetsChoice, 1)));
     const SInt16 item = SInt16(choice & 0xFFFF);
     if (item <= 0 || item == gQueueSetsChoice) return;
-    gQueueSetsChoice = item;
-    Str255 text;
-    GetMenuItemText(gQueueSetsMenu, MenuItemIndex(item), text);
-    SetQueueText(gQueueForDialog, gQueueDialogCurrent, QueueText::SetName, MacRomanToUtf8(PStringView(text)));
-    squeuechanged = true;
+    TakeSetChoice(item);
 }
 
 void ToggleFlag(DialogPtr dialog, SInt16 item) {
@@ -312,6 +336,10 @@ void ToggleFlag(DialogPtr dialog, SInt16 item) {
     for (const FlagBox& box : kFlagBoxes) {
         if (box.item != item) continue;
         const bool on = GetDialogItemValue(dialog, item) == 0;
+        if (on && item == kQueueApplySetItem && !SetsOffered()) {
+            SysBeep(1);
+            return;
+        }
         SetDialogItemValue(dialog, item, on ? 1 : 0);
         UInt16 value = on ? 1 : 0;
         if (item == kQueueWaitItem || item == kQueuePauseItem) {
@@ -322,7 +350,12 @@ void ToggleFlag(DialogPtr dialog, SInt16 item) {
             ShowValue(dialog, field, value);
             if (on) SelectDialogItemText(dialog, field, 0, 32767);
         }
-        if (item == kQueueApplySetItem) ShowItem(dialog, kQueueSetPopupItem, on);
+        if (item == kQueueApplySetItem) {
+            // A ticked box stands beside a set: the first offered when none was chosen yet.
+            if (on && gQueueSetsChoice <= 0) TakeSetChoice(1);
+            ShowItem(dialog, kQueueSetPopupItem, on);
+            EnableApplySetBox(dialog);
+        }
         SetQueueFlag(gQueueForDialog, at, box.flag, value);
         squeuechanged = true;
     }
@@ -357,6 +390,8 @@ void StartChoosing(SInt16 flag) {
     StartTextOpenDialog(kChoosePrompt, kOpenQueueElement);
 }
 
+// The sets a script may take: the user's own, then the built-in ones as the Built-in Settings menu lists
+// them (the settings at start-up first).
 void MakeSetsMenu() {
     if (CreateNewMenu(kQueueSetsMenuID, 0, &gQueueSetsMenu) != noErr) gQueueSetsMenu = nullptr;
     if (!gQueueSetsMenu) return;
@@ -366,6 +401,12 @@ void MakeSetsMenu() {
         Str255 text;
         SetPString(text, set.name);
         AppendMenuItemText(gQueueSetsMenu, text);
+    }
+    MenuRef builtIn = GetProgramMenu(kBuiltInSetsMenuSlot);
+    for (MenuItemIndex item = 1; builtIn && item <= CountMenuItems(builtIn); ++item) {
+        Str255 text;
+        GetMenuItemText(builtIn, item, text);
+        if (text[0] > 0) AppendMenuItemText(gQueueSetsMenu, text);
     }
 }
 
@@ -556,6 +597,7 @@ void FillQueueItemFields(SInt32 index, SInt32 count) {
     ShowValue(dialog, kQueuePauseValueItem, GetQueueFlag(gQueueForDialog, index, QueueFlag::PauseAtEnd));
     ShowItem(dialog, kQueueSetPopupItem, GetQueueFlag(gQueueForDialog, index, QueueFlag::ApplySet) != 0);
     UpdateSetsChoice(GetQueueText(gQueueForDialog, index, QueueText::SetName));
+    EnableApplySetBox(dialog);
     SelectRow(index, count);
     // The sample: the script's start, looked for in its folder and then in the queue's.
     const std::string queueFolder = GetQueueFolder(gQueueForDialog);

@@ -156,8 +156,7 @@ void ItemMenu(MyDialogRec* dialog, Point where) {
     MenuRef menu = GetMenu(kRecordContextMenu);
     if (!menu) return;
     Str255 line;
-    if (GetOrvalisString(kRecordItemHelp, item, line) && line[0] > 0 && line[1] != ' ')
-        AppendMenuItemText(menu, line);
+    if (GetItemHelpLine(kRecordItemHelp, item, line)) AppendMenuItemText(menu, line);
     FrameItem(item, RGBColor{0xFFFF, 0, 0});
     Rect at{where.v, where.h, SInt16(where.v + 24), SInt16(where.h + 150)};
     SInt16 choice = 0;

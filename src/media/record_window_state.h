@@ -58,5 +58,3 @@ struct RecordWindowState {
 
 // The one record, defined from the media's list (media_globals.def).
 extern RecordWindowState gRecordWindowState;
-
-// The names the rest of the program reads, each a field of the record.

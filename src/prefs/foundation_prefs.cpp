@@ -2,6 +2,7 @@
 // fields.
 #include "foundation/foundation_prefs.h"
 
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 
@@ -33,7 +34,7 @@ SInt32 GetFoundationPref(FoundationPref field) {
 }
 
 void SetFoundationPref(FoundationPref field, SInt32 value) {
-    PrefsRecord& p = gThePreferences;
+    PrefsRecord& p = gLivePreferences;
     switch (field) {
     case FoundationPref::ScrollDirection:
         SetPref(p, kPrefScrollDirection, SInt16(value));

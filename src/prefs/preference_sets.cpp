@@ -6,7 +6,9 @@
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_byte_order.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "prefs/settings_changes.h"
@@ -26,12 +28,6 @@ void SelectPreferenceFile() {
     gPrefsFileNameID = kPrefsFileNameItem;
     gMakeIfDontExist = true;
     gPrefResourceID = kPrefsResourceID;
-}
-
-// A longer stored length would run the dictionary name past its 32-byte field.
-void ClearOverlongDictionaryName() {
-    if (gThePreferences.bytes[kPrefDictionaryName.offset] >= kPrefDictionaryName.capacity)
-        gThePreferences.bytes[kPrefDictionaryName.offset] = 0;
 }
 
 void ListMainRecords(std::vector<PreferenceSetEntry>& sets) {
@@ -84,11 +80,11 @@ ResID SavePreferenceSet(ConstStr255Param name, SInt16 prompterWidth, SInt16 prom
     const ResID id = Unique1ID(kMainPrefsType);
     CopyPString(name, gPrefsName);
     gPrefResourceID = id;
-    SetPref(gThePreferences, kPrefStoredPrompterWidth, prompterWidth);
-    SetPref(gThePreferences, kPrefStoredPrompterHeight, prompterHeight);
+    SetPref(gLivePreferences, kPrefStoredPrompterWidth, prompterWidth);
+    SetPref(gLivePreferences, kPrefStoredPrompterHeight, prompterHeight);
 
     OSErr err = ResError(); // no free ID left
-    if (!err && SelectPrefsKind(kPrefsKindMain)) err = WriteThePrefs(refNum, &gThePreferences, nullptr);
+    if (!err && SelectPrefsKind(kPrefsKindMain)) err = WriteThePrefs(refNum, &gLivePreferences, nullptr);
     if (!err && SelectPrefsKind(kPrefsKindPosition))
         err = WriteThePrefs(refNum, &gPositionPreferences, nullptr);
     // A deleted set leaves its shape behind; a new set without a shape must not inherit it.
@@ -121,7 +117,7 @@ OSErr LoadPreferenceSet(ResID id, void* shape, StringPtr shapeName) {
         ReleaseResource(present);
         gPrefResourceID = id;
         SelectPrefsKind(kPrefsKindMain);
-        err = ReadThePrefs(refNum, &gThePreferences, nullptr);
+        err = ReadThePrefs(refNum, &gLivePreferences, nullptr);
         SelectPrefsKind(kPrefsKindPosition);
         ReadThePrefs(refNum, &gPositionPreferences, nullptr);
         ClearOverlongDictionaryName();
@@ -140,11 +136,11 @@ OSErr LoadPreferenceSet(ResID id, void* shape, StringPtr shapeName) {
 
 OSErr LoadBuiltInPreferenceSet(ResID id, void* shape, StringPtr shapeName) {
     if (id == kStartupSettingsSet) {
-        CopyPreferences(&gSavePreferences, &gThePreferences);
+        CopyPreferences(&gSavePreferences, &gLivePreferences);
         gPrefsChanged = false;
         return noErr;
     }
-    OSErr err = TakeBuiltInRecord(id, kPrefsKindMain, &gThePreferences, kPrefsRecordSize, nullptr);
+    OSErr err = TakeBuiltInRecord(id, kPrefsKindMain, &gLivePreferences, kPrefsRecordSize, nullptr);
     if (err) return err;
     ClearOverlongDictionaryName();
     if (shape) TakeBuiltInRecord(id, kPrefsKindShape, shape, kShapeRecordMaxSize, shapeName);
@@ -189,11 +185,14 @@ void ListBuiltInPreferenceSets(ResFileRefNum appFile, std::vector<PreferenceSetE
 }
 
 OSErr SavePreferencesNow() {
-    OSErr err = DoPutPreferences(&gThePreferences, kPrefsKindMain, nullptr);
+    // What a link or a stranger's macro set holds for this session only: the record stored is the
+    // operator's, as the one written at quit is, and the stranger's values stay the stranger's.
+    PrefsRecord kept;
+    OperatorsSettings(gLivePreferences, &kept);
+    OSErr err = DoPutPreferences(&kept, kPrefsKindMain, nullptr);
     if (err) return err;
-    CopyPreferences(&gThePreferences, &gSavePreferences);
+    CopyPreferences(&kept, &gSavePreferences);
     gPrefsChanged = false;
-    AdoptAllSettings();
-    TakeSettingsAsUnchanged();
+    TakeSettingsAsUnchanged(kept);
     return noErr;
 }

@@ -33,19 +33,29 @@ enum class PrefChange : UInt8 {
 // Sets a field of gThePreferences as ChangePref does, without marking the settings changed, for the reason
 // `why` names: a setting given for the session or the show, or held for a moment, which the next save
 // keeps only when something else marked the record, or one whose caller marks it where it is kept.
-template <typename Field, typename... Values>
-void ChangePref([[maybe_unused]] PrefChange why, Field field, const Values&... values) {
-    SetPref(gThePreferences, field, values...);
-}
-inline void ChangePref([[maybe_unused]] PrefChange why, PrefString field, ConstStringPtr text) {
-    SetPrefString(gThePreferences, field, text);
-}
-// A text held in a Str255 takes the text calls rather than the templates, which would take the array whole.
-template <size_t N>
-void ChangePref([[maybe_unused]] PrefChange why, PrefString field, const UInt8 (&text)[N]) {
-    SetPrefString(gThePreferences, field, text);
-}
-template <size_t N> void ChangePref(PrefString field, const UInt8 (&text)[N]) {
-    SetPrefString(gThePreferences, field, text);
-    gPrefsChanged = true;
-}
+void ChangePref(PrefChange why, PrefShort field, SInt16 value);
+void ChangePref(PrefChange why, PrefLong field, SInt32 value);
+void ChangePref(PrefChange why, PrefColor field, RGBColor value);
+void ChangePref(PrefChange why, PrefRect field, const Rect& value);
+void ChangePref(PrefChange why, PrefPoint field, Point value);
+void ChangePref(PrefChange why, PrefShorts field, size_t index, SInt16 value);
+void ChangePref(PrefChange why, PrefLongs field, size_t index, SInt32 value);
+void ChangePref(PrefChange why, PrefFormat field, const TextFormatBlock& value);
+void ChangePref(PrefChange why, PrefString field, ConstStringPtr text);
+// The whole record takes `record`'s settings (a set of them put back, or those the working copy holds).
+void ChangePref(PrefChange why, const PrefsRecord& record);
+
+// The marks go once the record (or the places) are stored, or were read as they stand.
+void ClearPrefsChanged();
+void ClearPlacesChanged();
+// Puts the marks back as a kept state had them.
+void PutBackChangedMarks(bool prefsChanged, bool placesChanged);
+
+// Reads the live settings from the preferences file over the built-in ones, and keeps them as the settings
+// last saved.
+void LoadLivePreferences();
+// Stores the live settings as the operator asked in a dialog: the marks go and the settings as they stand
+// become the operator's own, unchanged ones.
+void StoreLivePreferences();
+// A longer stored length would run the dictionary name past its 32-byte field: the name is left empty.
+void ClearOverlongDictionaryName();

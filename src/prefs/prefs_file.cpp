@@ -232,3 +232,14 @@ OSErr DoRemovePreferences(ResID resourceID, SInt16 kind) {
     const OSErr closeErr = DoClosePreferences(refNum);
     return err ? err : closeErr;
 }
+
+ResFileRefNum OpenShapesFile() {
+    const SInt16 savedName = gPrefsFileNameID;
+    const Boolean savedMake = gMakeIfDontExist;
+    gPrefsFileNameID = kShapesFileNameItem;
+    gMakeIfDontExist = false;
+    const ResFileRefNum refNum = DoOpenPreferences(nullptr);
+    gPrefsFileNameID = savedName;
+    gMakeIfDontExist = savedMake;
+    return refNum;
+}

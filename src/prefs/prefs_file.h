@@ -63,6 +63,8 @@ OSErr DoRemovePreferences(ResID resourceID, SInt16 kind);
 // or -1. A missing file is created holding `record` when gMakeIfDontExist is set. A file whose resource
 // map cannot be read is moved aside under a new name and reported, then treated as missing.
 ResFileRefNum DoOpenPreferences(const void* record);
+// The shapes preference file, never created here; -1 when it is not there. Close it with DoClosePreferences.
+ResFileRefNum OpenShapesFile();
 // Closes the file (nothing for -1), writing its changes, and makes current again the file that was
 // current before it was opened. A failed write is reported to the user and answered; the file on disk then
 // stays as it was.

@@ -2,6 +2,7 @@
 #include "foundation/global_lists.h"
 #include "prefs/companion_records.h"
 #include "prefs/damaged_prefs.h"
+#include "prefs/live_preferences.h"
 #include "prefs/preference_sets.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_file.h"

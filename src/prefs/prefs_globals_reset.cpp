@@ -4,6 +4,7 @@
 
 #include "prefs/companion_records.h"
 #include "prefs/damaged_prefs.h"
+#include "prefs/live_preferences.h"
 #include "prefs/preference_sets.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_file.h"

@@ -21,8 +21,9 @@ struct PrefsRecord {
 };
 static_assert(sizeof(PrefsRecord) == 4332);
 
-// The live settings, read by nearly every part of the program.
-extern PrefsRecord gThePreferences;
+// The live settings, read by nearly every part of the program. Outside prefs/ they are read-only: a setting
+// is changed with ChangePref (below, and prefs/prefs_changed.h), so a write anywhere else does not compile.
+extern const PrefsRecord& gThePreferences;
 // The built-in defaults, a constant image.
 extern const PrefsRecord gDefaultPreferences;
 // Set by any user action that changes gThePreferences; quit stores the record when it and the
@@ -285,11 +286,14 @@ constexpr void SetPref(PrefsRecord& r, PrefFormat f, const TextFormatBlock& b) {
 
 // Sets a field of gThePreferences (with SetPref's arguments after the record) and marks the record
 // changed, so that the next save keeps it.
-template <typename Field, typename... Values> void ChangePref(Field field, const Values&... values) {
-    SetPref(gThePreferences, field, values...);
-    gPrefsChanged = true;
-}
-inline void ChangePref(PrefString field, ConstStringPtr text) {
-    SetPrefString(gThePreferences, field, text);
-    gPrefsChanged = true;
-}
+void ChangePref(PrefShort field, SInt16 value);
+void ChangePref(PrefLong field, SInt32 value);
+void ChangePref(PrefColor field, RGBColor value);
+void ChangePref(PrefRect field, const Rect& value);
+void ChangePref(PrefPoint field, Point value);
+void ChangePref(PrefShorts field, size_t index, SInt16 value);
+void ChangePref(PrefLongs field, size_t index, SInt32 value);
+void ChangePref(PrefFormat field, const TextFormatBlock& value);
+void ChangePref(PrefString field, ConstStringPtr text);
+// The whole record takes `record`'s settings.
+void ChangePref(const PrefsRecord& record);

@@ -28,7 +28,11 @@ PrefsRecord WithoutShowState(const PrefsRecord& live) {
 } // namespace
 
 void TakeSettingsAsUnchanged() {
-    CopyPreferences(&gThePreferences, &gSettingsAsTaken);
+    TakeSettingsAsUnchanged(gThePreferences);
+}
+
+void TakeSettingsAsUnchanged(const PrefsRecord& settings) {
+    CopyPreferences(&settings, &gSettingsAsTaken);
 }
 
 bool SettingsChangedByOperator() {

@@ -10,6 +10,8 @@
 #include "prefs/version_upgrade.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,13 +68,22 @@ OSErr TakeShape(const UInt8* stored, Size storedSize, UInt8* record, Boolean* si
     return noErr;
 }
 
-// The added places: a version, then whole places; the handle takes the stored size.
+// The added places: a version, then whole places; the handle takes the stored size. A record of a writer of
+// the other byte order, told by its version, has each 16-bit unit turned round, so the handle holds it in
+// the order this program writes.
 OSErr TakeAddedPlaces(const UInt8* stored, Size storedSize, void* record, Boolean* sizeBad,
                       Boolean* versionBad) {
     *sizeBad = storedSize < kAddedPlacesHeaderSize || (storedSize - kAddedPlacesHeaderSize) % 8 != 0;
-    *versionBad = storedSize >= kAddedPlacesHeaderSize && ReadBE32(stored) != kAddedPlacesVersion;
+    const UInt32 version = storedSize >= kAddedPlacesHeaderSize ? ReadBE32(stored) : kAddedPlacesVersion;
+    const bool swapped = version == SwapBytes32(kAddedPlacesVersion);
+    *versionBad = version != kAddedPlacesVersion && !swapped;
     if (*sizeBad || *versionBad) return badPrefsRecordErr;
-    return TakeSpareBlock(stored, storedSize, record);
+    if (!swapped) return TakeSpareBlock(stored, storedSize, record);
+    std::vector<UInt8> ours(stored, stored + storedSize);
+    WriteBE32(ours.data(), kAddedPlacesVersion);
+    for (size_t at = size_t(kAddedPlacesHeaderSize); at + 2 <= ours.size(); at += 2)
+        std::swap(ours[at], ours[at + 1]);
+    return TakeSpareBlock(ours.data(), storedSize, record);
 }
 
 } // namespace

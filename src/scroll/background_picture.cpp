@@ -184,7 +184,7 @@ void PrompterSide::DrawScrollPicture(SInt16 dh, SInt16 dv) {
     CGrafPtr port;
     GDHandle device;
     GetGWorld(&port, &device);
-    PrefsRecord& p = gThePreferences;
+    const PrefsRecord& p = gThePreferences;
     const SInt16 kind = GetPref(p, kPrefBackgroundKind);
     if (!gThePicture) gThePicture = GetBackgroundPictureForKind(kind);
     SetGWorld(port, device);
@@ -201,7 +201,7 @@ void PrompterSide::DrawScrollPicture(SInt16 dh, SInt16 dv) {
         GetPictureRect(GetPref(p, kPrefPictureFillsArea) != 0, GetPref(p, kPrefPictureKeepsProportions) != 0,
                        GetPref(p, kPrefPicturePosition), kind, &saved, &gAvailableRect, &gPictureRect,
                        gThePicture, gTheMovie, gVideoChannel);
-    SetPref(p, kPrefPicturePosition, position);
+    ChangePref(PrefChange::kForTheShow, kPrefPicturePosition, position);
     SetGWorld(port, device);
     if (!scrolling) {
         DrawUnscrolled(kind, port);

@@ -13,7 +13,6 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
-#include "texttools/hypertext.h"
 
 #include <string>
 #include <vector>
@@ -90,16 +89,20 @@ void GoToReturnBookmark(SInt16 open) {
     const ReturnEntry entry = gReturnStack.back();
     gReturnStack.pop_back();
     gNumInReturnStack = SInt32(gReturnStack.size());
-    bool opened = false;
-    if (open && !entry.name.empty()) {
-        const std::string quoted = "\"" + entry.folder + entry.name + "\"";
-        Handle text = nullptr;
-        if (PtrToHand(quoted.data(), &text, Size(quoted.size())) == noErr) {
-            opened = ExecuteThisHyper(16, text) != 0;
-            DisposeHandle(text);
-        }
-    }
-    if (!opened) ScrollScrollToCharacter(entry.offset, 0);
+    // The way back from a link that opened another script opens the one it left as File > Open would (its
+    // save question first, the show going on), then goes back to the place it left there. The entry was
+    // made by the program from the script's own name and folder, so it is opened as it is named. A script
+    // that is not there, or one not let go, leaves the current one where it is.
+    const bool otherDocument =
+        open && !entry.name.empty() && (entry.name != gOutName || entry.folder != gOutPath);
+    if (!otherDocument || DoOpen(entry.folder + entry.name) == 1) ScrollScrollToCharacter(entry.offset, 0);
+    CreateWindowName(0);
+}
+
+void DropReturnBookmark() {
+    if (gReturnStack.empty()) return;
+    gReturnStack.pop_back();
+    gNumInReturnStack = SInt32(gReturnStack.size());
     CreateWindowName(0);
 }
 

@@ -88,6 +88,8 @@ void ClearAllTemporaryBookmarks();
 extern SInt32 gNumInReturnStack;
 OSErr SetReturnBookmark(SInt16 withDocument, SInt32 offset);
 void GoToReturnBookmark(SInt16 open);
+// Takes the last return bookmark off the stack without going anywhere.
+void DropReturnBookmark();
 void ClearAllReturnBookmarks();
 // The top entry of the return stack (false when empty), for what the title and tests show.
 bool PeekReturnBookmark(SInt32* offset, std::string* name, std::string* folder);

@@ -90,7 +90,7 @@ void GetCueSpotRect(Rect* out) {
         *out = gCueSpot;
         return;
     }
-    PrefsRecord& p = gThePreferences;
+    const PrefsRecord& p = gThePreferences;
     const bool scrolling = gScrollOn != kScrollOff;
     const SInt16 turn = GetPref(p, kPrefRotation);
     const bool flip = GetPref(p, kPrefFlip) != 0;
@@ -108,7 +108,7 @@ void GetCueSpotRect(Rect* out) {
     // the marker by the column alone, and a stored spot outside it (a margin or the tab ruler above the
     // column at rest) must not throw the operator's choice away.
     if (GetPref(p, kPrefCuePositionKind) == kCueKindDragged && !LiesWithin(c, gCueRect))
-        SetPref(p, kPrefCuePositionKind, 0);
+        ChangePref(PrefChange::kForTheShow, kPrefCuePositionKind, 0);
     SInt16 kind = GetPref(p, kPrefCuePositionKind);
     if (kind < 0 || kind > kCueKindDragged) kind = kCueKindFromTop;
     if (kind == kCueKindDragged) {

@@ -9,7 +9,7 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "scroll/doc_resource_header.h"
-#include "session/macro_state.h"
+#include "session/preset_answers.h"
 #include "session/session_globals.h"
 
 namespace {
@@ -46,8 +46,8 @@ bool AskInDialog(bool looks16, bool notAscending, bool outOfRange, bool* widen, 
     ++gInModal;
     SInt16 item = 0;
     while (item != kConvertItem && item != kCancelItem) {
-        if (gAutoDialogAnswer) {
-            item = gAutoDialogAnswer == kConvertItem ? kConvertItem : kCancelItem;
+        if (const SInt16 preset = PresetAnswerFor(kConvertDialogID); preset != 0) {
+            item = preset == kConvertItem ? kConvertItem : kCancelItem;
             break;
         }
         MovableDialog(nullptr, &item);

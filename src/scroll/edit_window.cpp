@@ -127,12 +127,20 @@ Rect ContentFor(WindowPtr window, const Rect& frame) {
                 SInt16(frame.right - m.right)};
 }
 
-// The edit window closed out of a show: the prompter narrowed for it, and standing there still, takes its
-// place back.
+// The edit window closed: the prompter narrowed for it, and standing there still, takes its place back.
+// Full screen for the moment (leaving edit mode around the close starts a show), it comes back out of full
+// screen at that place.
 void GiveBackPrompterWidth() {
     const Rect before = gPlaceBeforeSharing, sharing = gPlaceSharing;
     gPlaceBeforeSharing = gPlaceSharing = Rect{};
-    if (!myScrollWindow || EmptyRect(&before) || gIsFullScreen) return;
+    if (!myScrollWindow || EmptyRect(&before)) return;
+    if (gIsFullScreen) {
+        if (RectWidth(gPlaceBeforeFullScreen) != RectWidth(sharing)) return;
+        gPlaceBeforeFullScreen = before;
+        SetWindowPlace(gPositionPreferences, kPlacePrompter, before);
+        MarkPlacesChanged();
+        return;
+    }
     Rect content{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
     if (RectWidth(content) != RectWidth(sharing)) return;
@@ -207,6 +215,9 @@ void CloseEditWindow(SInt16 flag) {
     if (!gEditWindowState.opened.window) return;
     if (gTextHasChanged) GetNewText(0);
     CloseTextWindow(gEditWindowState.view, flag != 0);
+    // However it closes (its close box, the key, the menu, the Preferences, a macro's save point), the
+    // prompter narrowed to stand beside it takes back the width it gave up.
+    if (!gQuitting) GiveBackPrompterWidth();
 }
 
 bool PutEditTextInBox() {
@@ -423,11 +434,8 @@ void ToggleEditWindowShortcut() {
     if (editing) StopEdit();
     ChangePref(kPrefSeparateEditWindow, 0);
     CloseEditWindow(0);
-    if (GetPref(gThePreferences, kPrefFullScreen)) {
-        ChangePref(kPrefFullScreen, 0);
-        SetScrollWindowToNormal();
-    }
-    GiveBackPrompterWidth();
+    // Out of full screen, the full-screen setting kept: the next show fills the screen again.
+    if (gIsFullScreen) SetScrollWindowToNormal();
     if (myScrollWindow) {
         ShowWindow(myScrollWindow);
         SelectHideOtherWindow(myScrollWindow);
@@ -450,7 +458,6 @@ void CloseSeparateEditWindow() {
     ChangePref(kPrefSeparateEditWindow, 0);
     CloseEditWindow(0);
     SetScrollWindowToNormal();
-    GiveBackPrompterWidth();
     if (myScrollWindow) SelectHideOtherWindow(myScrollWindow);
     if (editing) StartEdit();
 }

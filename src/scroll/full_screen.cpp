@@ -242,6 +242,9 @@ SInt16 EnterFullScreen(bool hideMenuBar, bool hideToolWindows) {
 // Back from full screen: the frame, the menu bar at the window's top, a place inside the screens and the
 // tool windows, whatever happened while it covered the screen.
 void LeaveFullScreen() {
+    // A prompter in its window stays where it stands, at the size the operator gave it: the place kept from
+    // before the last full screen may be long out of date.
+    const bool wasFullScreen = gIsFullScreen || IsWindowFrameless(myScrollWindow);
     gUpdateWindowBounds = 90;
     // Out of full screen, a screen coming back no longer calls the prompter onto it.
     gScreenLostMidShow = Rect{};
@@ -253,8 +256,8 @@ void LeaveFullScreen() {
     // Where it stood just before, wherever the operator had dragged it: a drag the window manager reported
     // while the program still counted out its own moves left the remembered place behind. The remembered
     // place serves a prompter that has stood nowhere else since the start.
-    Rect place = gPlaceBeforeFullScreen;
-    if (EmptyRect(&place)) place = GetWindowPlace(gPositionPreferences, kPlacePrompter);
+    Rect place = wasFullScreen ? gPlaceBeforeFullScreen : Rect{};
+    if (EmptyRect(&place) && wasFullScreen) place = GetWindowPlace(gPositionPreferences, kPlacePrompter);
     if (EmptyRect(&place)) GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
     // The whole window, title bar and menu bar included, lies on a screen.
     PlaceWindowInsideScreens(myScrollWindow, place);

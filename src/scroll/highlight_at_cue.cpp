@@ -225,11 +225,11 @@ void HighlightLineAtCue(SInt16 mode) {
 void HighlightSpeedReading(SInt16 mode, SInt16 smooth) {
     const HighlightBatch batch;
     HighlightedRange& range = gSpeedReaderRange;
-    PrefsRecord& p = gThePreferences;
+    const PrefsRecord& p = gThePreferences;
     SInt32 side = GetPref(p, kPrefSpeedReadingWords);
-    if (side == 0) SetPref(p, kPrefSpeedReadingWords, SInt16(side = 5));
+    if (side == 0) ChangePref(PrefChange::kAsRead, kPrefSpeedReadingWords, SInt16(side = 5));
     SInt32 fade = GetPref(p, kPrefSpeedReadingFade);
-    if (fade == 0) SetPref(p, kPrefSpeedReadingFade, SInt16(fade = 30));
+    if (fade == 0) ChangePref(PrefChange::kAsRead, kPrefSpeedReadingFade, SInt16(fade = 30));
     side = std::max(side, SInt32(0));
     fade = std::max(fade, SInt32(0));
     if (!ScrollWEHandle) return;

@@ -5,6 +5,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/highlight_state.h"
 #include "scroll/prompter_window.h"
+#include "scroll/readable_runs.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 
@@ -136,7 +137,7 @@ RGBColor RunColorAt(SInt32 offset) {
     WERunInfo info;
     if (myStyle) {
         WEGetRunInfoFromScrap(offset, &info, myStyle);
-        return info.style.style.color;
+        return ShownRunColor(info.style.style.color);
     }
     WEGetRunInfo(offset, &info, ScrollWEHandle);
     return info.style.style.color;
@@ -235,7 +236,7 @@ void MakeTextVisible() {
                 WERunInfo info;
                 WEGetRunInfoFromScrap(offset, &info, myStyle);
                 const SInt32 end = std::min(info.end, length);
-                colouring.Colour(offset, end, info.style.style.color);
+                colouring.Colour(offset, end, ShownRunColor(info.style.style.color));
                 if (end <= offset) break;
                 offset = end;
             }

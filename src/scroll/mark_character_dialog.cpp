@@ -8,10 +8,8 @@
 #include "foundation/window_references.h"
 #include "platform/events.h"
 #include "platform/pstring.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
-#include "prefs/prefs_file.h"
-#include "prefs/settings_changes.h"
-#include "prefs/strangers_settings.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/mark_character_state.h"
@@ -117,12 +115,7 @@ bool GetMarkCharacter() {
     if (item != kCancelItem) {
         gBookmarkCharacter = gMarkCharacterFields.value;
         ChangePref(kPrefBookmarkMarkChar, SInt16(gMarkCharacterFields.value));
-        if (item == kSaveMarkItem) {
-            DoPutPreferences(&gThePreferences, 0, nullptr);
-            gPrefsChanged = false;
-            AdoptAllSettings(); // the operator saved the settings as they stand
-            TakeSettingsAsUnchanged();
-        }
+        if (item == kSaveMarkItem) StoreLivePreferences();
     }
     --gInModal;
     DisposeDialog(dialog);

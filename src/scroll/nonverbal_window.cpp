@@ -344,20 +344,28 @@ void MoveNonverbalToDisplayPosition(bool show) {
         const SInt32 lines = WEOffsetToLine(WEGetTextLength(NonverbalWEHandle), NonverbalWEHandle) + 1;
         height = WEGetTextLength(NonverbalWEHandle) > 0 ? WEGetHeight(0, lines, NonverbalWEHandle) : 0;
     }
+    // The prompter's text as it stands now, below its menu bar; the place kept for its window serves only
+    // while it has none.
     Rect prompter = GetWindowPlace(gPositionPreferences, kPlacePrompter);
+    if (myScrollWindow) GetWindowBounds(myScrollWindow, kWindowContentRgn, &prompter);
     // Full screen, the prompter stands over the screen it covers, not at the place kept for its window
     // (which may be on the operator's monitor): the cues go up where the talent reads.
-    if (Rect content{}, common{}; gIsFullScreen && myScrollWindow && !EmptyRect(&gFullScreenCovers)) {
-        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
-        if (SectRect(&content, &gFullScreenCovers, &common)) prompter = common;
+    if (Rect common{}; gIsFullScreen && myScrollWindow && !EmptyRect(&gFullScreenCovers)) {
+        if (SectRect(&prompter, &gFullScreenCovers, &common)) prompter = common;
     }
+    // The whole window, its title bar too, stands over the prompter's text: the prompter's menu bar above it
+    // stays clear for the operator.
+    const Rect frame = GetWindowFrameMargins(gNonverbalWindowState.opened.window);
     const bool flipped = gOffscreenScrollWindow && GetPref(gThePreferences, kPrefFlip);
-    const SInt16 top = flipped ? SInt16(prompter.bottom - height) : prompter.top;
+    const SInt16 top =
+        flipped ? SInt16(prompter.bottom - frame.bottom - height) : SInt16(prompter.top + frame.top);
     const Rect moved = GetWindowPlace(gPositionPreferences, kPlaceNonverbalMoved);
-    const SInt16 width = RectHeight(moved) != 0 ? RectWidth(moved) : RectWidth(prompter);
+    const SInt16 width = RectHeight(moved) != 0
+                             ? RectWidth(moved)
+                             : SInt16(std::max(RectWidth(prompter) - frame.left - frame.right, 1));
     // A window cannot be made zero high: with no text it is one pixel high and stays out of sight.
     SizeWindow(gNonverbalWindowState.opened.window, width, SInt16(std::max<SInt32>(height, 1)), false);
-    MoveWindow(gNonverbalWindowState.opened.window, prompter.left, top, false);
+    MoveWindow(gNonverbalWindowState.opened.window, SInt16(prompter.left + frame.left), top, false);
     Rect global{};
     GetWindowBounds(gNonverbalWindowState.opened.window, kWindowContentRgn, &global);
     gNonverbalWindowState.opened.device = GetMaxDevice(&global);

@@ -143,7 +143,7 @@ PicHandle GetMoviePicture() {
 // The picture file the preferences name; a script that brings its pictures along may hold it in its own
 // folder, which is then remembered as the picture folder.
 PicHandle GetPictureFile() {
-    PrefsRecord& p = gThePreferences;
+    const PrefsRecord& p = gThePreferences;
     Str255 name, folder;
     GetPrefString(p, kPrefPictureFileName, name);
     GetPrefString(p, kPrefPictureFolder, folder);
@@ -156,7 +156,7 @@ PicHandle GetPictureFile() {
     PicHandle picture = GetThePicture(name, folder, second.empty() ? nullptr : alternate, &inAlternate,
                                       GetPref(p, kPrefPictureRotation), GetPref(p, kPrefPictureFlipH),
                                       GetPref(p, kPrefPictureFlipV));
-    if (picture && inAlternate) SetPrefString(p, kPrefPictureFolder, alternate);
+    if (picture && inAlternate) ChangePref(PrefChange::kFromScript, kPrefPictureFolder, alternate);
     return picture;
 }
 

@@ -163,6 +163,12 @@ void PrompterSide::FillEmptyPictureRect(PrefsRecord& prefs) {
     gPictureRectFilledWhole = picture;
 }
 
+void PrompterSide::FillEmptyLivePictureRect(PrefChange why) {
+    PrefsRecord filled = gThePreferences;
+    FillEmptyPictureRect(filled);
+    ChangePref(why, kPrefPictureRect, GetPref(filled, kPrefPictureRect));
+}
+
 bool IsFilledWholeArea(const Rect& saved) {
     if (EmptyRect(&saved)) return false;
     if (EqualRect(&saved, &gPictureRectFilledWhole)) return true;

@@ -22,11 +22,11 @@
 
 namespace {
 
-// What a show keeps across a new layout of its text: the character at the cue (unless the text stands at its
-// start), and in the finish-time pacing the ticks left to the end at the pace it was set to (not the
-// average of the steps taken, which is stale before the text has moved).
+// What a show keeps across a new layout of its text: the character at the reading position (unless the text
+// stands at its start), and in the finish-time pacing the ticks left to the end at the pace it was set to
+// (not the average of the steps taken, which is stale before the text has moved).
 struct ShowPlace {
-    SInt32 cueCharacter = -1;
+    SInt32 readCharacter = -1;
     double ticksLeft = 0;
 };
 
@@ -38,7 +38,10 @@ double TravelLeft() {
 ShowPlace NoteShowPlace() {
     ShowPlace place;
     if (!ScrollWEHandle) return place;
-    if (gScrollCurrentPos < 0) place.cueCharacter = GetScrollCuePositionCharacter(nullptr);
+    // Noted where the layout brings it back to: the cue when positions are measured from it, else the top.
+    // The character under a marker shown for positions measured from the top would come back at the top,
+    // and the text would jump on by the marker's distance at every new layout.
+    if (gScrollCurrentPos < 0) place.readCharacter = GetScrollReadPositionCharacter();
     // Before the text has moved, the pace worked out for the new layout from the whole finish time is right.
     if (gScrollOn != kScrollOff && GetPref(gThePreferences, kPrefPacingMode) == kPaceFinishTime &&
         gTicksTextMoved > 0 && gScrollDistance > 0)
@@ -46,16 +49,16 @@ ShowPlace NoteShowPlace() {
     return place;
 }
 
-// The line that stood at the cue comes back to it, and the finish-time pace is set so that what is left of
-// the text, however long it is now, takes the time that was left.
+// The line that stood at the reading position comes back to it, and the finish-time pace is set so that what
+// is left of the text, however long it is now, takes the time that was left.
 void KeepShowPlace(const ShowPlace& place) {
     if (!ScrollWEHandle) return;
     // The way to the character is measured from the one read now: a place the old layout reached past
     // the end of the new one (narrow lines made the text taller) is brought to that end first, or the
     // measure starts from the last character and the text lands further on than it was.
-    if (place.cueCharacter >= 0 && gScrollCurrentPos < -gScrollExtraHeight)
+    if (place.readCharacter >= 0 && gScrollCurrentPos < -gScrollExtraHeight)
         ScrollScrollThisMuch(-(gScrollCurrentPos + gScrollExtraHeight), 0);
-    if (place.cueCharacter >= 0) ScrollScrollToCharacter(place.cueCharacter, 0);
+    if (place.readCharacter >= 0) ScrollScrollToCharacter(place.readCharacter, 0);
     if (place.ticksLeft <= 0) return;
     gFinishPaceScale = 1.0;
     CalculateScrollDistance();
@@ -74,6 +77,9 @@ void PrompterSide::ShortNewScrollWindowSize(SInt16, SInt16) {
     GrafPtr saved;
     GetPort(&saved);
     SetPort(GetWindowPort(myScrollWindow));
+    Rect laidOut{};
+    GetPortBounds(GetWindowPort(myScrollWindow), &laidOut);
+    gPrompterLaidOutSize = Point{RectHeight(laidOut), RectWidth(laidOut)};
     PlaceScrollVerticalScrollRect();
     if (gScrollOn && RequiresOffscreens()) {
         if (gOffscreenScrollWindow)

@@ -11,6 +11,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_drawing.h"
+#include "scroll/readable_runs.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
@@ -145,7 +146,10 @@ bool PutScrollTextInBox(bool relayoutEdit) {
     SetScrollSpacing();
     if (hasText) {
         if (myStyle) {
-            ApplyStyles(myStyle);
+            // A run that would not read on the prompter's ground is shown in the prompter's text colour.
+            Handle shown = ShownStylesCopy(myStyle);
+            ApplyStyles(shown ? shown : myStyle);
+            if (shown) DisposeHandle(shown);
         } else if (Handle scrap = MakePrompterFormatScrap()) {
             ApplyStyles(scrap);
             DisposeHandle(scrap);

@@ -26,6 +26,9 @@ extern Rect gClickInfoSizeRect, gClickInfoStartRect, gClickInfoFinishRect, gClic
 // The prompter's content as it was before it covered the screen: where it comes back to when no place of its
 // own is stored.
 extern Rect gPlaceBeforeFullScreen;
+// The size of the prompter's content its text was last laid out for: a window whose size the window manager
+// reports only after the program laid the text out (out of full screen, say) is laid out again then.
+extern Point gPrompterLaidOutSize;
 // The prompter's content before it was narrowed to share its screen with the edit window, and where it then
 // stood: the edit window closing gives it back its width while it still stands there.
 extern Rect gPlaceBeforeSharing, gPlaceSharing;

@@ -14,10 +14,7 @@
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
-#include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"
-#include "prefs/settings_changes.h"
-#include "prefs/strangers_settings.h"
 #include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/script_measures.h"
@@ -166,19 +163,21 @@ bool ChosenRateIsValid(DialogPtr dialog, SInt16 mode) {
 // The chosen mode's rates were checked; another mode's field that does not hold a valid rate keeps the
 // stored one.
 void Apply(DialogPtr dialog, SInt16 mode) {
-    PrefsRecord& p = gThePreferences;
-    SetPref(p, kPrefScrollSmoothness, SInt32(gSmoothnessMenuChoice));
-    SetPref(p, kPrefPacingMode, mode);
+    ChangePref(PrefChange::kCallerMarks, kPrefScrollSmoothness, SInt32(gSmoothnessMenuChoice));
+    ChangePref(PrefChange::kCallerMarks, kPrefPacingMode, mode);
     if (auto speed = ValidValue(dialog, kSpeedField)) SetScrollAmount(*speed, 0);
     const bool finishValid = ValidValue(dialog, kMinutesField) && ValidValue(dialog, kSecondsField) &&
                              *ValidValue(dialog, kMinutesField) + *ValidValue(dialog, kSecondsField) > 0;
     if (finishValid) {
-        SetPref(p, kPrefFinishMinutes, SInt16(*ValidValue(dialog, kMinutesField)));
-        SetPref(p, kPrefFinishSeconds, SInt16(*ValidValue(dialog, kSecondsField)));
+        ChangePref(PrefChange::kCallerMarks, kPrefFinishMinutes, SInt16(*ValidValue(dialog, kMinutesField)));
+        ChangePref(PrefChange::kCallerMarks, kPrefFinishSeconds, SInt16(*ValidValue(dialog, kSecondsField)));
     }
-    if (auto v = ValidValue(dialog, kCharactersField)) SetPref(p, kPrefCharactersPerSecond, SInt16(*v));
-    if (auto v = ValidValue(dialog, kLinesField)) SetPref(p, kPrefLinesPerMinute, *v);
-    if (auto v = ValidValue(dialog, kSyllablesField)) SetPref(p, kPrefSyllablesPerMinute, *v);
+    if (auto v = ValidValue(dialog, kCharactersField))
+        ChangePref(PrefChange::kCallerMarks, kPrefCharactersPerSecond, SInt16(*v));
+    if (auto v = ValidValue(dialog, kLinesField))
+        ChangePref(PrefChange::kCallerMarks, kPrefLinesPerMinute, *v);
+    if (auto v = ValidValue(dialog, kSyllablesField))
+        ChangePref(PrefChange::kCallerMarks, kPrefSyllablesPerMinute, *v);
 }
 
 void FindBestSmoothness() {
@@ -302,10 +301,7 @@ void DoScrollControl() {
             if (!ChosenRateIsValid(dialog, mode)) continue;
             Apply(dialog, mode);
             if (item == kScrollUseAndSaveItem) {
-                DoPutPreferences(&gThePreferences, 0, nullptr);
-                gPrefsChanged = false;
-                AdoptAllSettings(); // the operator saved the settings as they stand
-                TakeSettingsAsUnchanged();
+                StoreLivePreferences();
             } else {
                 MarkPrefsChanged();
             }

@@ -13,6 +13,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/cue_marker.h"
+#include "scroll/paused_hint.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
@@ -58,6 +59,9 @@ void TitleScrollMonitor() {
     std::string title(PStringView(base));
     const std::string name = Utf8ToMacRoman(gOutName);
     if (!name.empty()) title += " - " + name;
+    // While the text waits paused the operator's view says so, in place of a note on the talent's page.
+    Str255 note;
+    if (PausedHintWords(note)) title += " - " + std::string(PStringView(note));
     Str255 shown;
     SetPString(shown, title.substr(0, 255));
     SetWTitle(gScrollMonitorState.opened.window, shown);
@@ -161,6 +165,8 @@ void DrawMonitorCue() {
 
 void PrompterSide::OpenScrollMonitorWindow() {
     OpenToolWindow(kScrollMonitorWindowReference);
+    // A paused note already on the talent's page goes to the monitor's title.
+    if (gScrollMonitorState.opened.window) RemovePausedHint();
 }
 
 Rect ScrollMonitorPlace(WindowPtr window) {

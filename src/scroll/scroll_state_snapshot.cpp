@@ -90,10 +90,9 @@ void PrompterSide::RestoreScrollState(SInt32) {
     ScrollStateSnapshot& s = gScrollStateSnapshot;
     if (gScrollOn) StopScroll();
     PutBackFileIdentity(s.identity);
-    gThePreferences = s.preferences;
-    gPrefsChanged = s.prefsChanged;
+    ChangePref(PrefChange::kForAMoment, s.preferences);
     gPositionPreferences = s.places;
-    gPositionPrefsChanged = s.placesChanged;
+    PutBackChangedMarks(s.prefsChanged, s.placesChanged);
     // The live picture goes even when none was kept; drawing fetches the background again when needed.
     DisposeScrollPicture();
     if (s.picture && PutBackHandle(&gThePicture, s.picture)) gPictureRect = s.pictureRect;

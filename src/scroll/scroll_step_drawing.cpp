@@ -298,7 +298,10 @@ void DrawScrollStep(SInt32 pixels) {
         // The text engine drew the move straight into the window, the note moved with the rest; the window
         // is drawn afresh then, note and all. The bar still has to follow the move.
         TakeHighlightBand(nullptr);
-        if (noteShown) UpdateScrollWindow();
+        if (noteShown)
+            UpdateScrollWindow();
+        else
+            DrawPausedHint();
         if (gBallsReady) DrawBall();
         if (playingMovie) ShowPrompterMovieOverText();
         DrawPrompterScrollBar(false);
@@ -320,7 +323,8 @@ void DrawScrollStep(SInt32 pixels) {
     if (!ComposesOnWindow(frame)) CopyOffscreenToScrollWindow();
     // A movie opened into the prompter stays over the text.
     if (playingMovie) ShowPrompterMovieOverText();
-    if (noteShown) DrawPausedHint();
+    // A note with no room before may find some now the text has moved.
+    DrawPausedHint();
     DrawPrompterScrollBar(false);
     QDFlushPortBuffer(windowPort, nullptr);
     SetGWorld(savedPort, savedDevice);

@@ -82,27 +82,69 @@ void AddEdgesOf(const Rect& edge, Extent size, int gap, std::vector<int>& lefts,
 }
 
 // The places whose sides meet the edges of the area, of the text or of a window already open (a small gap
-// apart), clear of them all; the first of them in packing order, or none.
-std::optional<Rect> PackedBeside(const Rect& from, Extent size, std::span<const Rect> others,
-                                 const Rect& area, const Rect& text) {
+// apart).
+std::vector<Rect> PlacesAgainstEdges(const Rect& from, Extent size, std::span<const Rect> others,
+                                     const Rect& area, const Rect& text) {
     std::vector<int> lefts{from.left, area.left, area.right - size.width, text.right + kClearOfTextGap,
                            text.left - kClearOfTextGap - size.width};
     std::vector<int> tops{from.top, area.top, area.bottom - size.height, text.bottom + kClearOfTextGap,
                           text.top - kClearOfTextGap - size.height};
     for (const Rect& other : others)
         AddEdgesOf(other, size, kWindowGap, lefts, tops);
+    std::vector<Rect> places;
+    places.reserve(tops.size() * lefts.size());
+    for (int top : tops)
+        for (int left : lefts)
+            places.push_back(At(top, left, size));
+    return places;
+}
+
+// Of the places packed against those edges, the first in packing order clear of the area's edges, the text
+// and every other window, or none.
+std::optional<Rect> PackedBeside(const Rect& from, Extent size, std::span<const Rect> others,
+                                 const Rect& area, const Rect& text) {
     std::optional<Rect> best;
     std::tuple<int, long, long> bestOrder{};
-    for (int top : tops)
-        for (int left : lefts) {
-            const Rect place = At(top, left, size);
-            if (!Clear(place, others, area, text)) continue;
-            const auto order = PackingOrder(place, text, from);
-            if (!best || order < bestOrder) {
-                best = place;
-                bestOrder = order;
-            }
+    for (const Rect& place : PlacesAgainstEdges(from, size, others, area, text)) {
+        if (!Clear(place, others, area, text)) continue;
+        const auto order = PackingOrder(place, text, from);
+        if (!best || order < bestOrder) {
+            best = place;
+            bestOrder = order;
         }
+    }
+    return best;
+}
+
+// Whether a place lies over the top strip of another window, where its title bar and close box are.
+bool OverTitleBar(const Rect& place, std::span<const Rect> others) {
+    return std::any_of(others.begin(), others.end(), [&](const Rect& other) {
+        Rect strip = other;
+        strip.bottom = SInt16(std::min<int>(other.bottom, other.top + kCascadeStep));
+        return Covered(place, strip) != 0;
+    });
+}
+
+// Where no place beside the text is clear of every window: of the places packed against the same edges that
+// lie whole in the area, over none of the text and over no other window's title bar (each window can still
+// be raised, moved and closed), the one covering the least of the other windows, then the first in packing
+// order; none when every such place hides a title bar.
+std::optional<Rect> PackedOverNoTitleBar(const Rect& from, Extent size, std::span<const Rect> others,
+                                         const Rect& area, const Rect& text) {
+    std::optional<Rect> best;
+    std::tuple<long, int, long, long> bestOrder{};
+    for (const Rect& place : PlacesAgainstEdges(from, size, others, area, text)) {
+        if (!Within(place, area) || Covered(place, text) != 0 || OverTitleBar(place, others)) continue;
+        long hidden = 0;
+        for (const Rect& other : others)
+            hidden += Covered(place, other);
+        const auto [side, along, away] = PackingOrder(place, text, from);
+        const std::tuple<long, int, long, long> order{hidden, side, along, away};
+        if (!best || order < bestOrder) {
+            best = place;
+            bestOrder = order;
+        }
+    }
     return best;
 }
 
@@ -152,6 +194,8 @@ Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, con
     // opened at when clear of all of them, else the first of the places packed against their edges.
     if (Clear(first, others, area, text)) return first;
     if (const std::optional<Rect> packed = PackedBeside(first, size, others, area, text)) return *packed;
+    if (const std::optional<Rect> packed = PackedOverNoTitleBar(first, size, others, area, text))
+        return *packed;
     for (const Rect& place : places)
         if (!Taken(place, others) && Covered(place, text) == 0 && Within(place, area)) return place;
     // No room clear of the text: the lines read already give theirs, so that the line at the cue and every

@@ -26,12 +26,13 @@ constexpr int kWindowGap = 4;
 // from the front window where none stands. With text: the opened place when it is clear of the text and of
 // every other window; else, of the places whose sides meet the edges of the area, the text and the other
 // windows and that are clear of them all, the first right of the text, then left of it (the highest, then
-// the nearest the text), then below or above it; else the first place clear of the text where no other
-// window stands in this order: beside the text (right, then left), below it, above it, the cascade; where
-// the area has no such place, the opened place or the first packed place clear of fromCue (the part of the
-// text from the line at the cue to its end, which must stay in sight; empty when there is none) and of every
-// other window; else the place among those (and the area's corners) where no other window stands that covers
-// the least of the text.
+// the nearest the text), then below or above it; else of those places, clear of the text and over no other
+// window's title bar, the one covering the least of the other windows; else the first place clear of the
+// text where no other window stands in this order: beside the text (right, then left), below it, above it,
+// the cascade; where the area has no such place, the opened place or the first packed place clear of fromCue
+// (the part of the text from the line at the cue to its end, which must stay in sight; empty when there is
+// none) and of every other window; else the place among those (and the area's corners) where no other window
+// stands that covers the least of the text.
 Rect ChooseToolWindowFrame(const Rect& opened, std::span<const Rect> others, const Rect& area,
                            const Rect& text, const Rect& fromCue = {});
 // The same for a window that may be made smaller (a document's second view), no smaller than leastWidth by

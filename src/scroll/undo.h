@@ -3,6 +3,8 @@
 
 #include "platform/types.h"
 
+#include <string>
+
 // The parts StoreUndoInfo keeps, by mask bit; callers combine them (15, 11, 9 before edits of the script,
 // 240 before edits in the macro editor).
 enum : UInt16 {
@@ -22,6 +24,9 @@ extern UInt32 gUndoStores;
 // Edits the program makes itself store nothing while gInhibitUndo (session/undo_inhibit.h) is set.
 // StoreUndoInfo is declared in scroll_engine.h. Puts back what the last store kept, once.
 void RestoreUndoInfo();
+// A save wrote the file at `path`: a document kept for Undo that came from that file is no longer what the
+// file holds, and put back it has changes to save.
+void NoteFileWrittenForUndo(const std::string& path);
 
 // A snapshot is held; it is taken, put back and dropped through session/prompter_calls.h.
 extern bool gScrollStateSaved;

@@ -11,6 +11,8 @@
 #include "session/session_globals.h"
 #include "session/undo_inhibit.h"
 
+#include <filesystem>
+
 namespace {
 
 UndoInfo& Kept() {
@@ -32,7 +34,10 @@ void PrompterSide::StoreUndoInfo(SInt16 kind) {
         kept.links = KeepLinks();
     }
     if (mask & kUndoSelections) kept.places = KeepPlaces();
-    if (mask & kUndoFileIdentity) kept.identity = KeepFileIdentity();
+    if (mask & kUndoFileIdentity) {
+        kept.identity = KeepFileIdentity();
+        kept.documentUnchanged = !gDontQuitWithoutSaving;
+    }
     gUndoAvailable = mask;
     ++gUndoStores;
 }
@@ -72,5 +77,20 @@ void RestoreUndoInfo() {
         kept.bookmarks = {};
         kept.links = {};
     }
+    // A whole document put back (an Open, a New or a Revert undone) is as it was: as its file holds it when
+    // it had nothing to save, else with its changes still to save.
+    if (mask & kUndoFileIdentity) gDontQuitWithoutSaving = !kept.documentUnchanged;
     gUndoAvailable = 0;
+}
+
+void NoteFileWrittenForUndo(const std::string& path) {
+    UndoInfo& kept = Kept();
+    if (!(gUndoAvailable & kUndoFileIdentity) || !kept.documentUnchanged) return;
+    const std::string& folder = kept.identity.outPath;
+    const std::string file = folder.empty() || folder.back() == '/' ? folder + kept.identity.outName
+                                                                    : folder + "/" + kept.identity.outName;
+    const std::filesystem::path written = std::filesystem::path(path).lexically_normal();
+    const std::filesystem::path own = std::filesystem::path(file).lexically_normal();
+    // A document with no file of its own differs from any file; one that came from elsewhere is untouched.
+    if (kept.identity.outName.empty() || written == own) kept.documentUnchanged = false;
 }

@@ -10,5 +10,8 @@ struct UndoInfo {
     KeptLinks links;
     KeptFileIdentity identity;
     KeptPlaces places;
+    // With the file's identity: the document then held nothing its file did not, so that an Undo putting
+    // it back leaves nothing to save.
+    bool documentUnchanged = false;
 };
 extern UndoInfo gUndoKept;

@@ -1,9 +1,10 @@
-// A confirmation asked in its own dialog, or answered by the running macro.
+// A confirmation asked in its own dialog, or answered by the running macro where the question is not about
+// the operator's own work.
 #include "session/edit_warning.h"
 
 #include "foundation/dialog_filters.h"
 #include "foundation/modal_run.h"
-#include "session/macro_state.h"
+#include "session/preset_answers.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ enum : SInt16 { kOkItem = 1, kCancelItem = 2 };
 } // namespace
 
 bool DoEditCustomWarning(SInt16 dialogID, bool keepByDefault) {
-    if (gAutoDialogAnswer != 0) return gAutoDialogAnswer == kOkItem;
+    if (const SInt16 preset = PresetAnswerFor(dialogID); preset != 0) return preset == kOkItem;
     ModalRun run(dialogID, keepByDefault ? SpecialFilter : nullptr);
     DialogPtr dialog = run.Dialog();
     if (!dialog) return false;

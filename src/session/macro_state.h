@@ -6,7 +6,8 @@
 
 // Non-zero while any macro runs.
 extern SInt16 gMacroRunning;
-// The item the next modal dialog takes by itself (0 none), set from a running macro.
+// The item the next modal dialog takes by itself (0 none), set from a running macro; never taken by a
+// question about the operator's own work (session/preset_answers.h).
 extern SInt16 gAutoDialogAnswer;
 // Non-zero while a macro or the command window forces a menu command through.
 extern SInt32 gForceCommandFromMacro;

@@ -26,6 +26,7 @@ constexpr int kCopySpecialMenuSlot = 17;
 constexpr int kPasteSpecialMenuSlot = 18;
 constexpr int kSelectionMenuSlot = 19;
 constexpr int kWindowListMenuSlot = 23;
+constexpr int kBuiltInSetsMenuSlot = 24;
 constexpr int kTextTransformsMenuSlot = 25;
 using MenuSlots = std::array<MenuRef, kMenuSlotCount>;
 extern MenuSlots myMenus;

@@ -9,6 +9,7 @@
 #include "platform/geometry.h"
 #include "platform/types.h"
 #include "platform/windows.h"
+#include "prefs/prefs_changed.h"
 #include "prefs/prefs_record.h"
 
 #define PROMPTER_CALL(result, name, parameters, arguments) result name parameters;

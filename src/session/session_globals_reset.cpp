@@ -31,8 +31,8 @@
 #include <vector>
 
 void ResetSessionGlobals() {
-    for (Handle* block :
-         {&myTextResource, &myStyle, &gQueue, &specialshapeinfo, &myMacroEditorText, &gHypertextList})
+    for (Handle* block : {&myTextResource, &myStyle, &gQueue, &specialshapeinfo, &myMacroEditorText,
+                          &gHypertextList, &gTextMergeEntries.entries})
         if (*block) DisposeHandle(*block);
     // The background movie and music are closed before their pointers go back to null.
     if (gTheMusic != gTheMovie) DisposeMediaMovie(gTheMusic);

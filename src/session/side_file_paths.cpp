@@ -5,6 +5,7 @@
 #include "platform/types.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 
@@ -17,24 +18,41 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
     return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
+// The most symbolic links followed one after another, as the system follows them.
+constexpr int kMostLinksFollowed = 40;
+
 } // namespace
 
+std::string DocumentBehindName(const std::string& documentPath) {
+    std::filesystem::path at(documentPath);
+    for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+        std::error_code error;
+        if (at.empty() || !std::filesystem::is_symlink(at, error)) return at.string();
+        const std::filesystem::path to = std::filesystem::read_symlink(at, error);
+        if (error) return at.string();
+        // A relative link counts from the folder it lies in.
+        at = (to.is_absolute() ? to : at.parent_path() / to).lexically_normal();
+    }
+    return documentPath;
+}
+
 std::string SideFilePath(const std::string& documentPath) {
-    return documentPath + ".rsrc";
+    return DocumentBehindName(documentPath) + ".rsrc";
 }
 
 std::string EarlierSideFilePath(const std::string& documentPath) {
-    const auto [folder, name] = SplitPath(documentPath);
+    const std::string document = DocumentBehindName(documentPath);
+    const auto [folder, name] = SplitPath(document);
     const size_t dot = name.rfind('.');
     // A leading dot marks a hidden file, not an ending; such names and names without an ending were
     // already named as they are now.
     if (dot == std::string::npos || dot == 0) return std::string();
     const std::string earlier = folder + name.substr(0, dot + 1) + "rsrc";
-    return earlier == documentPath ? std::string() : earlier;
+    return earlier == document ? std::string() : earlier;
 }
 
 std::string AppleDoublePath(const std::string& documentPath) {
-    const auto [folder, name] = SplitPath(documentPath);
+    const auto [folder, name] = SplitPath(DocumentBehindName(documentPath));
     return folder + "._" + name;
 }
 

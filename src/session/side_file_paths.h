@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <string>
 
+// A document's side files lie beside the file its name leads to: opened through a symbolic link (or a chain
+// of them), beside the file at the end of the links, so that every name of the document finds the same side
+// data. The path the name leads to, the path itself when it is no link (or links round in a circle).
+std::string DocumentBehindName(const std::string& documentPath);
 // The side file of a document: its whole path with ".rsrc" appended ("/a/Talk.txt" -> "/a/Talk.txt.rsrc"),
 // so that it can never be the document itself, whatever the document's name ends in.
 std::string SideFilePath(const std::string& documentPath);

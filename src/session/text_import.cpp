@@ -13,6 +13,7 @@
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "platform/stand_in_characters.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
 #include "session/script_file_checks.h"
@@ -210,6 +211,7 @@ TextEncodingGuess GuessUnmarkedUtf16(std::string_view text) {
 //   FE FF ..., well-formed UTF-16 after it           UTF-16, big-endian; the mark is dropped
 //   FF FE or FE FF, then UTF-16 with a few units     UTF-16 in that order, each unit that cannot be
 //   that cannot be read (IsMostlyUtf16)              read as '?', the place of the first one told
+//   FF FE or FE FF and one byte more                 UTF-16 in that order ending in a stray byte ('?')
 //   EF BB BF ..., well-formed UTF-8 after it         UTF-8; the mark is dropped
 //   a zero byte anywhere before the last byte        UTF-16 without a mark when the length is even, the
 //                                                    zeros stand on one side of most units (little-
@@ -236,6 +238,10 @@ TextEncodingGuess GuessEncoding(std::string_view text, size_t* markLength) {
         return *markLength = 2, TextEncodingGuess::Utf16LE;
     if (startsWith("\xFE\xFF") && IsMostlyUtf16(text.substr(2), false))
         return *markLength = 2, TextEncodingGuess::Utf16BE;
+    // A mark and one byte more: UTF-16 of the mark's order that ends in a stray byte, said as damage, rather
+    // than single-byte text of which the mark would be two characters.
+    if (text.size() == 3 && startsWith("\xFF\xFE")) return *markLength = 2, TextEncodingGuess::Utf16LE;
+    if (text.size() == 3 && startsWith("\xFE\xFF")) return *markLength = 2, TextEncodingGuess::Utf16BE;
     if (startsWith("\xEF\xBB\xBF") && (IsWellFormedUtf8(text.substr(3)) || IsMostlyUtf8(text.substr(3))))
         return *markLength = 3, TextEncodingGuess::Utf8;
     if (text.size() > 1 && std::memchr(text.data(), 0, text.size() - 1)) {
@@ -294,16 +300,34 @@ bool ReadableAs(std::string_view text, TextFileEncoding encoding, size_t* markLe
 
 // An odd last byte, which is no unit, comes in as '?' too, counted with the characters not held but not
 // named: it is a damaged byte, not a character.
-std::string Utf16BytesToMacRoman(std::string_view bytes, bool littleEndian, UnheldTally* unheld) {
+std::string Utf16BytesToMacRoman(std::string_view bytes, bool littleEndian, UnheldTally* unheld,
+                                 const StandInCharacterCall& standIn) {
     std::u16string units(bytes.size() / 2, u'\0');
     for (size_t i = 0; i < units.size(); ++i)
         units[i] = Utf16UnitAt(bytes, i, littleEndian);
-    std::string text = Utf16ToMacRoman(units, [unheld](char32_t c) { unheld->Note(c); });
+    std::string text = Utf16ToMacRoman(
+        units, [unheld](char32_t c) { unheld->Note(c); }, standIn);
     if (bytes.size() % 2 != 0) {
         unheld->Note(0);
         text += '?';
     }
     return text;
+}
+
+// The characters that stood in for others in the decoded text (before its line ends are folded), by the
+// lines that hold them; null when there were none.
+std::shared_ptr<const StandInLines> RecordStandIns(std::string_view text,
+                                                   const std::vector<std::pair<size_t, char32_t>>& found) {
+    if (found.empty()) return nullptr;
+    auto lines = std::make_shared<StandInLines>();
+    for (const auto& [at, original] : found) {
+        const size_t before = text.find_last_of("\r\n", at);
+        const size_t start = before == std::string_view::npos ? 0 : before + 1;
+        size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) end = text.size();
+        (*lines)[LineFingerprint(text.substr(start, end - start))].push_back({UInt32(at - start), original});
+    }
+    return lines;
 }
 
 // The line ends of the decoded text (before they are folded): the most common one, and when they are not
@@ -446,17 +470,23 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
         writeBack = *kept;
         markLength = keptMark;
     }
+    std::vector<std::pair<size_t, char32_t>> standIns;
+    const StandInCharacterCall noteStandIn = [&standIns](size_t at, char32_t c) {
+        standIns.emplace_back(at, c);
+    };
     if (encoding != TextEncodingGuess::MacRoman) {
         const std::string_view body = bytes.substr(markLength);
         std::string converted;
         if (encoding == TextEncodingGuess::Utf8) {
             // A byte of no character decodes to the replacement character: it is counted, not named.
-            converted = Utf8ToMacRoman(body, [&unheld](char32_t c) { unheld.Note(c == 0xFFFD ? 0 : c); });
+            converted = Utf8ToMacRoman(
+                body, [&unheld](char32_t c) { unheld.Note(c == 0xFFFD ? 0 : c); }, noteStandIn);
             strays = CountUtf8(body).strays;
         } else if (encoding == TextEncodingGuess::WindowsLatin) {
             converted = WindowsLatinToMacRoman(body, [&unheld](char32_t c) { unheld.Note(c); });
         } else {
-            converted = Utf16BytesToMacRoman(body, encoding == TextEncodingGuess::Utf16LE, &unheld);
+            converted =
+                Utf16BytesToMacRoman(body, encoding == TextEncodingGuess::Utf16LE, &unheld, noteStandIn);
             if (format) {
                 const Utf16Damage damage = FindUtf16Damage(body, encoding == TextEncodingGuess::Utf16LE);
                 unread = {damage.loneSurrogates,
@@ -476,6 +506,7 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
         format->unread = unread;
         format->lineEnds =
             RecordLineEnds(std::string_view(buffer, size_t(*length)), writeBack, &format->mixedLineEnds);
+        format->standIns = RecordStandIns(std::string_view(buffer, size_t(*length)), standIns);
     }
     // Line ends are folded after decoding, so that the bytes of a UTF-16 character are never taken
     // for a CR or an LF.

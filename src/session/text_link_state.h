@@ -2,6 +2,7 @@
 // text merge, which the text tools write; the prompter's undo keeps and puts back the links.
 #pragma once
 
+#include "platform/memory.h"
 #include "platform/types.h"
 
 // The script's hypertext links (null when there are none) and their number.
@@ -10,6 +11,22 @@ extern SInt32 gNumHypertext;
 // The link last fired on entering the view and on reaching the reading position; -1 tests them afresh.
 extern SInt32 gLastScrollToHyper;
 extern SInt32 gLastReadPositionHyper;
+// Where GetTextMergeText last stopped: the entry and its byte offset, while the list is as it was then.
+struct TextMergeWalk {
+    Handle list = nullptr;
+    Size listSize = -1;
+    SInt32 entry = -1;
+    Size offset = 0;
+};
+
+// The script's merge entries, saved and loaded with its document and shown in the text merge window.
+struct TextMergeEntries {
+    // Three length-prefixed strings per entry (keyword, replace-with text, prompt); null when empty.
+    Handle entries = nullptr;
+    SInt32 entryCount = 0;
+    TextMergeWalk walk{};
+};
+extern TextMergeEntries gTextMergeEntries;
 // Merged texts are underlined.
 extern bool gTextMergeUnderline;
 // The document's text merge data holds word-swap pairs (tag 'Swap') rather than merge entries.

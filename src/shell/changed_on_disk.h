@@ -11,6 +11,8 @@
 struct KnownScriptFile {
     std::string path;
     FileStamp stamp;
+    // The file the name led to then: the name itself, or the file its symbolic links end at.
+    std::string leadsTo;
     bool operator==(const KnownScriptFile&) const = default;
 };
 extern KnownScriptFile gKnownScriptFile;
@@ -31,7 +33,11 @@ void ForgetScriptFile();
 // asked of again, AskAboutChange): the file as this program last read or wrote it, as it stood when the
 // question came, or whatever stands under a name this program does not know (a new name, a copy).
 enum class ChangedFileAnswer { kWrite, kCancel, kReload };
+// The question's text (item 6 of its items), which says what became of the file.
+constexpr SInt16 kChangedOnDiskTextItem = 6;
 ChangedFileAnswer AskBeforeWritingOverChange(const std::string& path, FileStamp* accepted);
 // The question itself, for a file another program changed, replaced or removed: a removed one is said to be
-// removed, and offers to write it again or not. *accepted as above.
+// removed, and offers to write it again or not. A name another program made a symbolic link to another file
+// is said to lead there, and Replace puts the script where the name is, in place of the link, never into
+// the other file. *accepted as above.
 ChangedFileAnswer AskAboutChange(const std::string& path, FileStamp* accepted);

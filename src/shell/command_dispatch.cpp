@@ -38,6 +38,7 @@
 #include "session/macro_state.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
+#include "session/preset_answers.h"
 #include "session/prompter_state.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
@@ -51,6 +52,7 @@
 #include "shell/opened_tool_windows.h"
 #include "shell/periodic_timer.h"
 #include "shell/preferences_dialog.h"
+#include "shell/queue_save_question.h"
 #include "shell/script_documents.h"
 #include "shell/script_steps.h"
 #include "shell/scroll_tick.h"
@@ -156,11 +158,12 @@ SInt32 StepScript(SInt16 step) {
 }
 
 // Revert to Saved throws away the changes made since the last save: with changes not saved it asks first,
-// Cancel the default. A running macro that reverts has asked for it, and its answer to dialogs counts.
+// Cancel the default. The changes are the operator's, so the operator answers, whether the menu or a
+// running macro reverts and whatever answer the macro has set.
 bool RevertConfirmed() {
     if (!gDontQuitWithoutSaving) return true;
-    if (gAutoDialogAnswer != 0) return gAutoDialogAnswer == kRevertQuestionRevertItem;
-    if (gMacroRunning) return true;
+    if (const SInt16 preset = PresetAnswerFor(kRevertQuestion); preset != 0)
+        return preset == kRevertQuestionRevertItem;
     ModalRun run(kRevertQuestion);
     DialogPtr dialog = run.Dialog();
     if (!dialog) return false;
@@ -182,11 +185,17 @@ SInt32 Revert() {
 SInt32 FileMenuCommand(SInt16 item) {
     switch (item) {
     case kNewItem:
+        // A link's new document asks about unsaved changes there and then, as its open does, and a cancel
+        // leaves the script as it is.
+        if (gLinkCommandRunning) return ReadyToReplaceText() && ReadyToReplaceQueue() ? DoNewDocument() : 0;
         if (DeferForSaveQuestions(kFileMenuID, item, true, true)) return kNotDone;
         return DoNewDocument();
     case kOpenItem: {
-        if (!gDontCheckSaveStatus && DeferForSaveQuestions(kFileMenuID, item, true, true)) return kNotDone;
         const std::string file = gGlobalSpecPtr ? *gGlobalSpecPtr : std::string();
+        // A named file that cannot become the script is refused before the save questions: nothing would
+        // be replaced.
+        if (!file.empty() && RefuseFileThatCannotBeScript(file)) return kNotDone;
+        if (!gDontCheckSaveStatus && DeferForSaveQuestions(kFileMenuID, item, true, true)) return kNotDone;
         // The open dialog leaves the show running: it stops once a script is chosen in it.
         if (!gDontCheckSaveStatus && !file.empty()) {
             StopScrollingIfOn();

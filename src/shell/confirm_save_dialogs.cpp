@@ -1,26 +1,14 @@
 // The question whether to save changes before a document closes or the program quits: Save, Don't
-// Save or Cancel, answered by a running macro when it names the button.
+// Save or Cancel. The document is the operator's, so the operator answers, whatever answer a running macro
+// has set.
 #include "foundation/file_dialogs.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
-#include "session/macro_state.h"
 
 #include <memory>
 
 namespace {
-
-// The buttons as a macro numbers them, which are the items of the program's own question.
-SInt16 ActionOfAutoAnswer(SInt16 item) {
-    switch (item) {
-    case kSaveQuestionSaveItem:
-        return kFileDialogSaveChanges;
-    case kSaveQuestionDontSaveItem:
-        return kFileDialogDontSaveChanges;
-    default:
-        return kFileDialogCancel;
-    }
-}
 
 void ConfirmDialogTerminated(FileDialogRef dialog) {
     if (dialog == gOpenFileDialog) gOpenFileDialog = nullptr;
@@ -33,15 +21,6 @@ OSStatus UniversalConfirmSaveDialog(WindowPtr parent, ConstStr255Param documentN
                                     SInt16 saveKind, FileDialogRef* dialogOut, SInt16* userActionOut) {
     if (dialogOut) *dialogOut = nullptr;
     if (userActionOut) *userActionOut = kFileDialogNoAction;
-    if (gAutoDialogAnswer) {
-        const SInt16 action = ActionOfAutoAnswer(gAutoDialogAnswer);
-        if (saveKind)
-            HandleNavUserAction(nullptr, action, saveKind);
-        else if (action == kFileDialogCancel)
-            gIGotCancelled = true;
-        if (userActionOut) *userActionOut = action;
-        return noErr;
-    }
     FileDialogOptions options;
     options.kind = FileDialogKind::ConfirmSave;
     options.title = kDialogClientName;

@@ -580,8 +580,10 @@ SInt32 BookmarkTool(SInt16 item) {
         if (gBookmarkNames) DisposeHandle(gBookmarkNames);
         gBookmarkNames = nullptr;
         if (!myTextResource) return 0;
-        const UInt8* text = reinterpret_cast<const UInt8*>(*myTextResource);
+        // A copy: marking a line may lay the text out again and replace the handle read here.
         const SInt32 length = SInt32(GetHandleSize(myTextResource));
+        const std::string copy(*myTextResource, size_t(length));
+        const UInt8* text = reinterpret_cast<const UInt8*>(copy.data());
         SInt16 slot = 0;
         for (SInt32 start = 0; start < length && slot < 0x7FFF;) {
             SInt32 end = start;

@@ -11,6 +11,7 @@
 #include "foundation/cursors.h"
 #include "foundation/window_registry.h"
 #include "macros/macro_services.h"
+#include "platform/drag.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
@@ -26,6 +27,7 @@
 #include "session/commands.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
+#include "shell/handed_files.h"
 #include "shell/input_dispatch.h"
 #include "shell/menus.h"
 #include "shell/opened_tool_windows.h"
@@ -115,6 +117,19 @@ void FocusAcquired(WindowPtr window) {
     }
     const WindowReference keys = KeysWindow();
     if (keys == kPrompterWindowReference || keys == kEditWindowReference) GiveScriptTheCaret(window);
+}
+
+// Files dragged from another program (a file manager's drag) are opened as the desktop's open request
+// opens them, on whichever window they are dropped; the text of their addresses is never typed in.
+OSStatus FileDragEvent(const PlatformEvent& event) {
+    if (!event.drag) return eventNotHandledErr;
+    std::vector<std::string> files = GetDragFiles(event.drag);
+    if (files.empty()) return eventNotHandledErr;
+    if (event.kind == EventKind::DragDropped) {
+        gNothingHappened = 0;
+        TakeDroppedFiles(files);
+    }
+    return noErr;
 }
 
 // Drags over an editable text: the text shows where a drop would go and takes the drop.
@@ -279,6 +294,7 @@ OSStatus MyWindowEventHandler(const PlatformEvent& event, void*) {
     case EventKind::DragMoved:
     case EventKind::DragLeft:
     case EventKind::DragDropped:
+        if (FileDragEvent(event) == noErr) return noErr;
         return TextDragEvent(event);
     case EventKind::InputMethod:
         return TextInputMethodEvent(event);

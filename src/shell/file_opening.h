@@ -46,6 +46,10 @@ std::vector<TextMergeLines> GetTextMergeEntriesFromText(std::string_view text);
 // returns; kNotAPurposeFile when the purpose in gIdflag is not one of those.
 constexpr SInt16 kNotAPurposeFile = 0x7FFF;
 SInt16 UseFileForPurpose(const std::string& path);
+// A file named to be opened as the script that cannot be one (a folder, a Word document, no text...): the
+// refusal is reported and true is returned, so that no save question is asked for an open that cannot
+// happen. False for a file that opens, is used for what it is (a movie, a picture) or is not found.
+bool RefuseFileThatCannotBeScript(const std::string& file);
 // Shows the script the scripts menu names (gCurrentScriptName, else its first item) and scrolls the
 // prompter to the top.
 void ShowScriptOfScriptsMenu();

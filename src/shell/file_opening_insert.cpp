@@ -176,6 +176,9 @@ OSErr ShellSide::DoInsertText(const std::string& file) {
         return noErr;
     }
 
+    // On air the file goes into the script's own text, not into the copy the show draws its links on.
+    const bool onAir = gScrollOn != kScrollOff;
+    if (onAir) SuspendScroll();
     CleanUpBookmarkList(0);
     SInt32 insertAt = 0;
     const SInt32 length = SInt32(GetHandleSize(text));
@@ -188,6 +191,15 @@ OSErr ShellSide::DoInsertText(const std::string& file) {
             OpenDocumentResources(path, gIsTextFile == kResourceScriptFile, false);
         if (resources != -1) AddInsertedBookmarks(insertAt, length);
         CloseDocumentResources(resources, saved);
+    }
+    if (onAir) {
+        ResumeScroll();
+        // A paused show composes no frame of its own: the text with the file in it is drawn now.
+        if (myScrollWindow) {
+            Rect content;
+            GetPortBounds(GetWindowPort(myScrollWindow), &content);
+            InvalWindowRect(myScrollWindow, &content);
+        }
     }
     if (wasCut) DoAbout(kTextCutDialog);
     DisposeHandle(text);

@@ -99,11 +99,11 @@ void NameBookmarksFromFile(const std::string& path) {
 
 void ReadTextMergeFile(const std::string& path) {
     const std::string text = ReadTextOfFile(path);
-    if (gTextMergeWindowState.entries) DisposeHandle(gTextMergeWindowState.entries);
-    gTextMergeWindowState.entries = nullptr;
-    gTextMergeWindowState.entryCount = 0;
+    if (gTextMergeEntries.entries) DisposeHandle(gTextMergeEntries.entries);
+    gTextMergeEntries.entries = nullptr;
+    gTextMergeEntries.entryCount = 0;
     for (const TextMergeLines& entry : GetTextMergeEntriesFromText(text)) {
-        const SInt32 n = gTextMergeWindowState.entryCount;
+        const SInt32 n = gTextMergeEntries.entryCount;
         if (!AddTextMergeText()) break;
         const std::string* fields[3] = {&entry.keyword, &entry.replaceWith, &entry.prompt};
         for (SInt16 field = 0; field < 3; ++field) {

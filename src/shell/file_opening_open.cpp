@@ -16,7 +16,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
-#include "session/macro_state.h"
+#include "session/preset_answers.h"
 #include "session/script_file_checks.h"
 #include "session/script_file_types.h"
 #include "session/session_globals.h"
@@ -66,8 +66,8 @@ bool MayOpenAsScript(const std::string& path) {
     if (const size_t last = question.rfind(". "); last != std::string::npos)
         question.insert(last + 1, DescribeUnreadUnits(format));
     bool open = false;
-    if (gAutoDialogAnswer != 0) {
-        open = gAutoDialogAnswer == kUnheldOpenItem;
+    if (const SInt16 preset = PresetAnswerFor(kUnheldOpenQuestion); preset != 0) {
+        open = preset == kUnheldOpenItem;
     } else {
         ModalRun run(kUnheldOpenQuestion);
         DialogPtr dialog = run.Dialog();
@@ -88,6 +88,12 @@ bool MayOpenAsScript(const std::string& path) {
 // By the file's type: 1 when it became the document (or a queue of documents), 0 when it went elsewhere,
 // userCanceledErr when the text had unsaved changes that were not let go, the refusal (reported) of a
 // file that cannot be a script.
+// Why a file of that type cannot become the script (reported then by ReportScriptFileProblem), noErr when it
+// can.
+OSErr CheckFileAsScript(const std::string& path, OSType type) {
+    return CheckScriptFile(path, type == kTextFileType || type == kDosTextFileType);
+}
+
 SInt16 OpenFileByType(const std::string& path) {
     std::string folder, name;
     SplitFilePath(path, folder, name);
@@ -102,7 +108,7 @@ SInt16 OpenFileByType(const std::string& path) {
     }
     // A file that cannot become the script is refused before anything of the current one is let go.
     const bool asText = type == kTextFileType || type == kDosTextFileType;
-    if (const OSErr err = CheckScriptFile(path, asText); err != noErr) {
+    if (const OSErr err = CheckFileAsScript(path, type); err != noErr) {
         ReportScriptFileProblem(path, err);
         return err;
     }
@@ -136,6 +142,21 @@ SInt16 OpenFileByType(const std::string& path) {
 }
 
 } // namespace
+
+bool RefuseFileThatCannotBeScript(const std::string& file) {
+    if (gIdflag != 0) return false;
+    std::string path;
+    if (LocateFile(file, kOpenSearchSlots, path) != noErr) {
+        // A folder, a named pipe or a device by that name is no file to be found, and no script either.
+        const OSErr err = CheckScriptFile(file, false);
+        return (err == kNotAFileErr || err == kNamedPipeErr || err == kSpecialFileErr) &&
+               ReportScriptFileProblem(file, err);
+    }
+    const OSType type = GetFileTypeOfPath(path);
+    if (type == kMovieFileType || type == kPictureFileType) return false;
+    const OSErr err = CheckFileAsScript(path, type);
+    return err != noErr && ReportScriptFileProblem(path, err);
+}
 
 OSStatus ShellSide::StartTextOpenDialog(SInt16 promptItem, SInt16 purpose) {
     Str255 prompt;

@@ -12,6 +12,7 @@
 #include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
+#include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
@@ -25,6 +26,7 @@
 #include "shell/format_commands_state.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
+#include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_style.h"
@@ -48,6 +50,8 @@ constexpr SInt16 kSmallestSize = 2, kLargestSize = 32766;
 // include flags.
 constexpr SInt32 kFindSpecTarget = 5, kIncludeSpecTarget = 6;
 constexpr size_t kIncludeFont = 0, kIncludeSize = 1, kIncludeColor = 9;
+// Ticks before the edit window's text is laid out again after a format change.
+constexpr SInt32 kReformatEditDelay = 60;
 // The justification each item of the Justification menu gives, first to last.
 constexpr SInt16 kJustificationOfItem[] = {kJustifyDefault, kJustifyLeft, kJustifyCentre, kJustifyRight,
                                            kJustifyFull};
@@ -57,9 +61,17 @@ bool StyledText() {
     return GetPref(gThePreferences, kPrefStyledText) != 0;
 }
 
-// The prompter's text is the target when the prompter is in front or a macro names it, and while the
-// script scrolls whatever window of the program is in front (the edit window the operator corrects in, the
-// window that hides the desktop behind a full-screen prompter): the format is then the talent's.
+// The edit window in front in edit mode is the operator's own view of the script: the format goes to the
+// script where the edit window's selection stands.
+bool EditWindowIsTarget() {
+    return gForceCommandFromMacro == 0 && gScrollOn == kScrollOff && EditWEHandle &&
+           gEditWindowState.opened.window && FrontNonFloatingWindow() == gEditWindowState.opened.window;
+}
+
+// The prompter's text is the target when the prompter or the edit window is in front or a macro names it,
+// and while the script scrolls whatever window of the program is in front (the edit window the operator
+// corrects in, the window that hides the desktop behind a full-screen prompter): the format is then the
+// talent's.
 bool PrompterIsTarget() {
     if (!ScrollWEHandle || !myScrollWindow) return false;
     // The prompter's own reference is below the target markers (3, 5 and 6) and names it all the same.
@@ -67,8 +79,34 @@ bool PrompterIsTarget() {
     if (gForceCommandFromMacro > 6)
         return GetWindowByReference(SInt16(gForceCommandFromMacro), true) == myScrollWindow;
     return gForceCommandFromMacro == 0 &&
-           (gScrollOn != kScrollOff || FrontNonFloatingWindow() == myScrollWindow);
+           (gScrollOn != kScrollOff || FrontNonFloatingWindow() == myScrollWindow || EditWindowIsTarget());
 }
+
+// For the length of a format command from the edit window, the prompter's selection is the edit window's
+// (in the script's offsets), so that the format goes where the operator selected; the prompter's own
+// selection comes back afterwards.
+class EditWindowSelectionLent {
+  public:
+    EditWindowSelectionLent() : lent_(EditWindowIsTarget() && ScrollWEHandle) {
+        if (!lent_) return;
+        WEGetSelection(&start_, &end_, 0, ScrollWEHandle);
+        SInt32 start = 0, end = 0;
+        WEGetSelection(&start, &end, 0, EditWEHandle);
+        WESetSelection(GetRealEditPosition(start), GetRealEditPosition(end), 0, ScrollWEHandle);
+    }
+    ~EditWindowSelectionLent() {
+        if (!lent_) return;
+        WESetSelection(start_, end_, 0, ScrollWEHandle);
+        // The edit window breaks its lines like the prompter's when asked to: they are laid out again.
+        gReformatEditTextCount = kReformatEditDelay;
+    }
+    EditWindowSelectionLent(const EditWindowSelectionLent&) = delete;
+    EditWindowSelectionLent& operator=(const EditWindowSelectionLent&) = delete;
+
+  private:
+    bool lent_;
+    SInt32 start_ = 0, end_ = 0;
+};
 
 // A macro may aim the font, size, style and colour at the help window's text while it shows one.
 bool HelpIsTarget() {
@@ -158,6 +196,9 @@ void ApplyToScript(UInt16 mode, const WETextStyle& style, bool stopsScrolling,
     if (wholeText) WESetSelection(0, WEGetTextLength(ScrollWEHandle), 0, ScrollWEHandle);
     WESetStyle(mode, &style, ScrollWEHandle);
     if (wholeText) WESetSelection(start, end, 0, ScrollWEHandle);
+    // Measured anew before its place comes back: a text the format made shorter is held to its new end
+    // rather than left scrolled past it, with nothing in the window.
+    ScrollRecalText();
     RestoreScrollPosition();
     if (cueCharacter >= 0) ScrollLineToCue(cueCharacter, 0);
     // Only styled text keeps its styles in the document; a plain script's format lives in the
@@ -415,6 +456,7 @@ SInt32 JustificationCommand(SInt16 item) {
 } // namespace
 
 SInt32 DoFormatCommand(SInt16 menu, SInt16 item) {
+    const EditWindowSelectionLent fromEditWindow;
     switch (menu) {
     case kFontMenuID:
         return FontCommand(item);

@@ -1,10 +1,13 @@
-// Files handed over by another start: during a show they must not take the script on the air off it, and
-// while a question, a dialog, a save or a quit is under way they must not cut across it, so they wait,
-// named in the titles and the information strip, until the show stops or the question is answered.
+// Files handed over by another start or dropped from another program: during a show they must not take the
+// script on the air off it, and while a question, a dialog, a save or a quit is under way they must not cut
+// across it, so they wait, named in the titles and the information strip, until the show stops or the
+// question is answered.
 #include "shell/handed_files.h"
 
+#include "foundation/error_dialog.h"
 #include "foundation/event_state.h"
 #include "foundation/file_dialogs.h"
+#include "platform/events.h"
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/info_strip.h"
@@ -56,10 +59,32 @@ void OpenHandedFiles(const std::vector<std::string>& files) {
         missing += std::filesystem::path(file).filename().string();
     }
     if (missingCount > kMissingNamed) missing += "\u201d, \u201c\u2026";
-    if (!present.empty()) OpenDocumentsEvent(present);
+    // Each opens in turn: one that the question about the script's changes kept out (a question that names
+    // the script, not the file) is named, so that it is not left behind without a word.
+    const SInt16 purpose = gIdflag;
+    std::string keptOut;
+    for (const std::string& file : present) {
+        gIdflag = purpose;
+        if (OpenDocumentsEvent({file}) != userCanceledErr) continue;
+        if (!keptOut.empty()) keptOut += "\u201d, \u201c";
+        keptOut += std::filesystem::path(file).filename().string();
+    }
+    if (!keptOut.empty())
+        DoErrorMessageText(
+            Utf8ToMacRoman("\u201c" + keptOut +
+                           "\u201d was not opened: the question before it was "
+                           "cancelled, and what was open stays as it was. Open it again when you are "
+                           "ready."));
     if (missing.empty()) return;
     const std::string params[3] = {Utf8ToMacRoman(missing), {}, {}};
     ReportRefusal(kRefusedMissingText, params, "\"" + params[0] + "\" could not be found.");
+}
+
+void AddWaitingFiles(const std::vector<std::string>& files) {
+    for (const std::string& file : files)
+        if (std::find(gFilesHandedDuringShow.begin(), gFilesHandedDuringShow.end(), file) ==
+            gFilesHandedDuringShow.end())
+            gFilesHandedDuringShow.push_back(file);
 }
 
 } // namespace
@@ -74,11 +99,14 @@ void TakeHandedFiles(const std::vector<std::string>& files) {
         ShellSide::MakeMeTheFrontProcess();
         return;
     }
-    for (const std::string& file : files)
-        if (std::find(gFilesHandedDuringShow.begin(), gFilesHandedDuringShow.end(), file) ==
-            gFilesHandedDuringShow.end())
-            gFilesHandedDuringShow.push_back(file);
+    AddWaitingFiles(files);
     ShowWhatWaits();
+}
+
+void TakeDroppedFiles(const std::vector<std::string>& files) {
+    if (files.empty()) return;
+    AddWaitingFiles(files);
+    if (gScrollOn != kScrollOff) ShowWhatWaits();
 }
 
 void OpenFilesHandedDuringShow() {

@@ -1,6 +1,6 @@
-// Files another start of the program hands over: opened at once in edit mode, kept for the end of a show
-// while the text scrolls and for the answer while a question or dialog is up; a start with no file brings
-// the program's window forward.
+// Files another start of the program hands over or another program drops on a window: opened at once in
+// edit mode, kept for the end of a show while the text scrolls and for the answer while a question or dialog
+// is up; a start with no file brings the program's window forward.
 #pragma once
 
 #include <string>
@@ -8,6 +8,10 @@
 
 // The files (absolute UTF-8 paths) another start handed over, none when it was started with none.
 void TakeHandedFiles(const std::vector<std::string>& files);
+// The files (absolute UTF-8 paths) dropped on one of the program's windows: they open as handed files do,
+// from the timer once the drop is over (a question they ask must not run inside the drop), or wait for the
+// end of the show, named as handed files are.
+void TakeDroppedFiles(const std::vector<std::string>& files);
 // Once the show has stopped and nothing modal is up, opens the files that waited for it, in the order
 // they came, as the desktop's open request would.
 void OpenFilesHandedDuringShow();

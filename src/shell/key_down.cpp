@@ -139,8 +139,7 @@ void MergeAgain() {
     if (myScrollWindow) HideWindow(myScrollWindow);
     ClearTextMergeReplaceWith();
     if (gTextMergeWindowState.opened.window) CloseTextMergeWindow(0);
-    const SInt16 merged =
-        PerformMergeFunction(gTextMergeWindowState.entries, gTextMergeWindowState.entryCount);
+    const SInt16 merged = PerformMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount);
     if (myScrollWindow) ShowWindow(myScrollWindow);
     if (merged != 0) RunMacroByID(kMergeDoneMacro);
 }
@@ -193,8 +192,7 @@ void CommandKey(const PlatformEvent& event) {
         DoCmdShiftFunction(char(key));
         return;
     }
-    if (key == 'G' && shift && gTextMergeWindowState.entries && gTextMergeWindowState.entryCount > 0)
-        MergeAgain();
+    if (key == 'G' && shift && gTextMergeEntries.entries && gTextMergeEntries.entryCount > 0) MergeAgain();
     if ((key == ']' || key == '}') && shift) GoToReturnBookmark(1);
     // The macro editor's unsaved text is asked about before every window goes; Cancel keeps them all.
     if (key == 'W' && shift && ReadyToCloseMacroEditor()) CloseAllWindows();

@@ -122,6 +122,7 @@ void SetUpMenus() {
     }
     InstallMenuHandlers(MenuOpening, MenuChosen);
     SetMenuBarPressProc(MenuBarPressed);
+    SetMenuBarClosedProc(MenuBarMenuClosed);
     DrawMenuBar();
     DisableWhenNoFile();
     SetRunMenu();

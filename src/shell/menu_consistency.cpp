@@ -27,6 +27,7 @@
 #include "scroll/edit_window.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
+#include "scroll/scroll_monitor_state.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/undo.h"
@@ -277,8 +278,11 @@ void ShellSide::ConsistifyMenus() {
         (editMode && (front == myScrollWindow ||
                       (gEditWindowState.opened.window && front == gEditWindowState.opened.window))) ||
         (gMacroEditorState.opened.window && KeysWindow() == kMacroEditorWindowReference);
-    // During a show the script can be searched: a match comes to the cue (nothing is replaced then).
-    SetEnabled(edit, kFindReplaceItem, textInFront || (gScrollOn && front == myScrollWindow));
+    // During a show the script can be searched: a match comes to the cue (nothing is replaced then). The
+    // scroll monitor in front is the operator's view of the same script.
+    const bool showInFront = front == myScrollWindow || (gScrollMonitorState.opened.window &&
+                                                         front == gScrollMonitorState.opened.window);
+    SetEnabled(edit, kFindReplaceItem, textInFront || (gScrollOn && showInFront));
     SetEnabled(edit, kSpellingItem, textInFront);
 
     SetEnabled(file, kNewQueueItem, gIsTextFile == kTextDocument);
@@ -297,9 +301,12 @@ void ShellSide::ConsistifyMenus() {
     Check(scroll, kLoopingItem, PrefSet(kPrefLoopingText));
     Check(scroll, kLinkMusicPlayerItem, gSynciTunes);
 
-    // While the script scrolls the Format menus change it whatever window is in front.
+    // While the script scrolls the Format menus change it whatever window is in front; in edit mode they
+    // change it from either of its views, the prompter or the edit window.
+    const bool editWindowInFront = EditWEHandle && gEditWindowState.opened.window &&
+                                   FrontNonFloatingWindow() == gEditWindowState.opened.window;
     const bool formatTarget =
-        PrompterInFront() || !editMode ||
+        PrompterInFront() || !editMode || editWindowInFront ||
         (gMacroEditorState.opened.window && KeysWindow() == kMacroEditorWindowReference);
     SetEnabled(Slot(kStyledTextMenuSlot), 0, formatTarget);
     if (formatTarget) SetEnabled(Slot(kFontMenuSlot), 0, true);

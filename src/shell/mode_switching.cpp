@@ -47,14 +47,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// A show on air that changes kind goes on where it is, at its pace; the title says which kind it is now.
+void ChangeShowKind(SInt16 mode) {
+    gScrollOn = mode;
+    TellEditors();
+    CreateWindowName(1);
+}
+
+} // namespace
+
 void ShellSide::StartScroll(SInt16 mode) {
     ReentryGuard guard(gStartingScroll);
     if (!guard.Entered()) return;
     if (gScrollOn) {
-        if (mode != gScrollOn) {
-            gScrollOn = mode;
-            TellEditors();
-        }
+        if (mode != gScrollOn) ChangeShowKind(mode);
         return;
     }
     RemoveLoopTimer();
@@ -104,6 +112,9 @@ void ShellSide::StartScroll(SInt16 mode) {
     gScrollThis = 0;
     AwaitEndOfText();
     MeasureAndValidateScriptText();
+    // The scroll monitor opens before the show pauses: with it open the paused note goes to its title and is
+    // never drawn, even for a moment, on the talent's page.
+    OpenScrollMonitorIfUsed();
     // The delay first: the paused note says whether the text goes on by itself.
     if (GetPref(gThePreferences, kPrefDelayedStart) && gDelayScroll == 0) gDelayScroll = 60;
     PauseOn();
@@ -117,7 +128,6 @@ void ShellSide::StartScroll(SInt16 mode) {
     if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) InitializeBalls();
     StartScrollHighlight();
     if (myScrollWindow) SelectWindow(myScrollWindow);
-    OpenScrollMonitorIfUsed();
     CreateWindowName(1);
     SetScrollOpacity(ScrollingOpacity());
     InstallModeTimer(kScrollTimerInterval);

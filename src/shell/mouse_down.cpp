@@ -418,7 +418,9 @@ void RecordPrompterClickForMacros(Point point) {
     const SInt32 link = ClickInWhichHyper(gHypertextList, gNumHypertext, offset);
     SInt16 type = 0;
     Handle parameter = nullptr;
-    if (link >= 0 && GetHypertextLinkAction(link, &type, &parameter)) ExecuteThisHyper(type, parameter);
+    if (link < 0 || !GetHypertextLinkAction(link, &type, &parameter)) return;
+    PutCaretBelowLink(HypertextLinkAt(link)->end);
+    ExecuteThisHyper(type, parameter);
 }
 
 // A control or secondary click: with the hand tool the text is dragged, else (or when it did not move)

@@ -15,16 +15,21 @@
 #include "scroll/cue_marker.h"
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
+#include "scroll/script_measures.h"
 #include "scroll/scroll_engine.h"
+#include "scroll/scroll_monitor_state.h"
 #include "session/macro_state.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
+#include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
+#include "shell/mode_steps.h"
 #include "shell/mode_switching.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
+#include "shell/scroll_tick.h"
 #include "shell/shell_services.h"
 #include "shell/shell_side.h"
 #include "texttools/hypertext.h"
@@ -63,7 +68,12 @@ void ClearKaraokeMode() {
 }
 
 SInt32 ShellSide::DoNewDocument() {
-    if (gScrollOn) StopScroll();
+    // A link's new document takes the place of the script on air and the show goes on with it, as with a
+    // link's open; chosen by the operator, it ends the show.
+    const bool onAir = gScrollOn != kScrollOff && gLinkCommandRunning;
+    if (gScrollOn && !onAir) StopScroll();
+    if (onAir) SuspendScroll();
+    const bool suspended = onAir && gScrollSuspended > 0;
     StoreUndoInfo(15);
     gTheMusic = CloseTheMusic(gTheMusic);
     gSyllableArrayCustom = false;
@@ -72,9 +82,9 @@ SInt32 ShellSide::DoNewDocument() {
     gHypertextTrust = kHyperTrusted;
     gHypertextStoredPrint.clear();
     gHypertextStoreUnread = false;
-    if (gTextMergeWindowState.entries) DisposeHandle(gTextMergeWindowState.entries);
-    gTextMergeWindowState.entries = nullptr;
-    gTextMergeWindowState.entryCount = 0;
+    if (gTextMergeEntries.entries) DisposeHandle(gTextMergeEntries.entries);
+    gTextMergeEntries.entries = nullptr;
+    gTextMergeEntries.entryCount = 0;
     for (SInt32 slot = gNumBookmarks - 1; slot >= 0; --slot)
         UnsetBookmark(SInt16(slot));
     CleanUpBookmarkList(1);
@@ -107,5 +117,14 @@ SInt32 ShellSide::DoNewDocument() {
     gDontQuitWithoutSaving = false;
     ForgetLetGoText();
     gForceCommandFromMacro = 0;
+    if (onAir) {
+        MeasureScriptTextIfLaidOut();
+        if (gScrollMonitorState.opened.window) PutScrollMonitorTextInBox();
+        AwaitEndOfText();
+        if (suspended)
+            ResumeScroll();
+        else if (BackUpBeforeTransforming())
+            ShowMergesAndLinks();
+    }
     return 0;
 }

@@ -328,14 +328,28 @@ void NoteDocumentActivated(WindowPtr window) {
 }
 
 // The window manager raised the prompter at the press on its menu bar: the edit window the user works in goes
-// back in front of it, with the keys unless the press opened a menu (which has them until it closes). Only a
-// real press does this: the prompter raised by the keyboard while the pointer rests on the bar keeps the
-// front.
+// back in front of it, with the keys unless the press opened a menu (which has them until it closes, and
+// hands them back to the edit window then). Only a real press does this: the prompter raised by the keyboard
+// while the pointer rests on the bar keeps the front.
 void MenuBarPressed() {
-    if (!EditWindowInFront() || FrontNonFloatingWindow() == gEditWindowState.opened.window) return;
-    if (IsMenuBarMenuOpen())
-        BringToFront(gEditWindowState.opened.window);
-    else
+    if (!EditWindowInFront()) return;
+    if (IsMenuBarMenuOpen()) {
+        gEditWindowBackAfterMenu = true;
+        if (FrontNonFloatingWindow() != gEditWindowState.opened.window)
+            BringToFront(gEditWindowState.opened.window);
+    } else if (FrontNonFloatingWindow() != gEditWindowState.opened.window) {
+        SelectWindow(gEditWindowState.opened.window);
+    }
+}
+
+// The menu a press on the bar opened over the edit window has closed, and the command chosen from it (if
+// any) has run. The window manager gave the prompter the keys at the press and raises it as the menu lets
+// go of them: the edit window takes both back, unless the command brought another window forward (the
+// prompter for a show, a tool window, the prompter by Windows > Prompter) or closed the edit window.
+void MenuBarMenuClosed() {
+    const bool back = gEditWindowBackAfterMenu;
+    gEditWindowBackAfterMenu = false;
+    if (back && EditWindowInFront() && FrontWindow() == gEditWindowState.opened.window)
         SelectWindow(gEditWindowState.opened.window);
 }
 

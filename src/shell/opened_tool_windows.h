@@ -22,8 +22,13 @@ extern WindowPtr gDocumentInFront;
 // A document window (the prompter or the edit window) was activated. A click on the prompter's menu bar
 // activates the prompter as well, but leaves the edit window the document the user works in.
 void NoteDocumentActivated(WindowPtr window);
+// Whether a press on the prompter's menu bar opened a menu over the edit window the user works in, which
+// takes the front and the keys back once the menu closes.
+extern bool gEditWindowBackAfterMenu;
 // A press of the user's on the prompter's menu bar (the bar's handler, after the press).
 void MenuBarPressed();
+// The bar's menu has closed, after the command chosen from it ran (the bar's handler).
+void MenuBarMenuClosed();
 // A command brought a document window forward on purpose (Windows > Prompter): it is the one the user
 // works in, whatever the pointer is on.
 void NoteDocumentBroughtForward(WindowPtr window);

@@ -90,7 +90,9 @@ void ShellSide::ResetForNewPrefs() {
         gTextHasChanged = false;
     }
     if (gHideWindowState.opened.window) CloseHideBackgroundWindow();
-    if (gBookmarkListWindowState.opened.window) CloseBookmarkWindow(0);
+    // The bookmark list the operator had open comes back with the new windows.
+    const bool bookmarkListOpen = gBookmarkListWindowState.opened.window != nullptr;
+    if (bookmarkListOpen) CloseBookmarkWindow(0);
     if (gScrollMonitorState.opened.window) CloseScrollMonitorWindow(0);
     if (gEditWindowState.opened.window) CloseEditWindow(0);
     CloseScrollWindow();
@@ -108,7 +110,7 @@ void ShellSide::ResetForNewPrefs() {
     } else {
         StartScroll(kScrollOn);
     }
-    if (GetPref(gThePreferences, kPrefBookmarkWindowOpen)) OpenBookmarkWindow();
+    if (bookmarkListOpen || GetPref(gThePreferences, kPrefBookmarkWindowOpen)) OpenBookmarkWindow();
     // The prompter was opened anew under its bare title: it names the script again.
     CreateWindowName(1);
     if (typed) gTextHasChanged = true;

@@ -14,8 +14,6 @@
 #include "prefs/companion_records.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
-#include "prefs/settings_changes.h"
-#include "prefs/strangers_settings.h"
 #include "session/live_capture_state.h"
 #include "session/session_globals.h"
 #include "shell/prefs_dialog_items.h"
@@ -77,13 +75,10 @@ void StoreWorkingSettings(bool save) {
     const SInt16 kind = GetPref(gPrefsWorking, kPrefHighlightKind);
     if (kind != 0 && kind != GetPref(gThePreferences, kPrefHighlightKind))
         SetPref(gPrefsWorking, kPrefLastHighlightKind, kind);
-    CopyPreferences(&gPrefsWorking, &gThePreferences);
+    ChangePref(PrefChange::kCallerMarks, gPrefsWorking);
     DoPutPreferences(&gRecentPreferences, kPrefsKindRecent, nullptr);
     if (save) {
-        DoPutPreferences(&gThePreferences, kPrefsKindMain, nullptr);
-        gPrefsChanged = false;
-        AdoptAllSettings(); // the operator saved the settings as they stand
-        TakeSettingsAsUnchanged();
+        StoreLivePreferences();
     } else {
         MarkPrefsChanged();
     }

@@ -85,11 +85,12 @@ void ApplyHideBackground() {
     SetHideBackgroundWindowColor();
 }
 
-// The scroll monitor shows only while scrolling: switched off it closes, switched on during a scroll it
-// opens at once.
+// The scroll monitor shows only while scrolling: switched on during a scroll it opens at once. Switched off
+// on air it stays until the scroll ends: a setting changed during the show changes the show, never the
+// operator's view of it.
 void ApplyScrollMonitor() {
     const bool used = GetPref(gThePreferences, kPrefUseScrollMonitor) != 0;
-    if (!used && gScrollMonitorState.opened.window)
+    if (!used && gScrollMonitorState.opened.window && !gScrollOn)
         CloseScrollMonitorWindow(0);
     else if (used && gScrollOn && !gScrollMonitorState.opened.window)
         OpenScrollMonitorIfUsed();

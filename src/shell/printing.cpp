@@ -1,5 +1,6 @@
 // Printing the script, its selection or the macro editor's text: the page format and settings kept from
-// one print to the next, the two dialogs, and the print loop with the script's styles and justification.
+// one print to the next, the two dialogs, and the print loop with the script's fonts, faces, colours and
+// justification at a size for reading on paper.
 #include "shell/printing.h"
 
 #include "foundation/error_dialog.h"
@@ -17,6 +18,9 @@
 #include "shell/dialog_start_folder.h"
 #include "textengine/text_engine.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,9 +42,9 @@ std::vector<PrintTextRun> RunsOfScrap(Handle scrap, SInt32 length) {
     return runs;
 }
 
-std::vector<PrintTextRun> RunsOfFormat(const PrefFormat& field) {
+std::vector<PrintTextRun> RunsOfFormat(const PrefFormat& field, SInt32 length) {
     const TextFormatBlock f = GetPref(gThePreferences, field);
-    return {PrintTextRun{0, f.font, f.face, f.size, f.textColor}};
+    return PaperSizedRuns({PrintTextRun{0, f.font, f.face, f.size, f.textColor}}, length);
 }
 
 void ReportPrintingError(OSStatus err, const std::string& what) {
@@ -58,6 +62,28 @@ OSStatus KeepOrMake(PrintSessionRef session, Ref* inOut, Create create, Dispose 
 }
 
 } // namespace
+
+std::vector<PrintTextRun> PaperSizedRuns(std::vector<PrintTextRun> runs, SInt32 length) {
+    // The size most of the text is in is the body's; sizes are weighed by the characters they cover.
+    std::map<SInt16, SInt64> covered;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const SInt32 end = i + 1 < runs.size() ? runs[i + 1].start : length;
+        covered[runs[i].size] += std::max<SInt64>(SInt64(end) - runs[i].start, 0);
+    }
+    SInt16 body = 0;
+    SInt64 most = -1;
+    for (const auto& [size, count] : covered)
+        if (count > most) {
+            body = size;
+            most = count;
+        }
+    if (body <= 0) return runs;
+    for (PrintTextRun& run : runs) {
+        const SInt32 scaled = SInt32(std::lround(double(run.size) * kPaperBodySize / body));
+        run.size = SInt16(std::clamp<SInt32>(scaled, kPaperSmallestSize, kPaperLargestSize));
+    }
+    return runs;
+}
 
 bool Initialize_Printing() {
     if (!printSession) printSession = CreatePrintSession();
@@ -139,7 +165,8 @@ SInt16 Do_Print_Choice(SInt32 window) {
     if (macroEditor) {
         GetNewMacroEditorText();
         DoPrintLoop(printSession, pageFormat, printSettings, myMacroEditorText,
-                    RunsOfFormat(kPrefMacroEditorFormat));
+                    RunsOfFormat(kPrefMacroEditorFormat,
+                                 myMacroEditorText ? SInt32(GetHandleSize(myMacroEditorText)) : 0));
         return 1;
     }
     if (gTextHasChanged) GetNewText(0);
@@ -152,7 +179,8 @@ SInt16 Do_Print_Choice(SInt32 window) {
         if (selection && styles &&
             WECopyRange(start, end, selection, styles, nullptr, ScrollWEHandle) == noErr)
             DoPrintLoop(printSession, pageFormat, printSettings, selection,
-                        RunsOfScrap(styles, SInt32(GetHandleSize(selection))));
+                        PaperSizedRuns(RunsOfScrap(styles, SInt32(GetHandleSize(selection))),
+                                       SInt32(GetHandleSize(selection))));
         else
             ReportPrintingError(memFullErr, "The selection could not be copied for printing");
         if (selection) DisposeHandle(selection);
@@ -161,7 +189,8 @@ SInt16 Do_Print_Choice(SInt32 window) {
     }
     if (myTextResource)
         DoPrintLoop(printSession, pageFormat, printSettings, myTextResource,
-                    RunsOfScrap(myStyle, SInt32(GetHandleSize(myTextResource))));
+                    PaperSizedRuns(RunsOfScrap(myStyle, SInt32(GetHandleSize(myTextResource))),
+                                   SInt32(GetHandleSize(myTextResource))));
     return 1;
 }
 

@@ -15,6 +15,15 @@ extern PrintSessionRef printSession;
 extern PageFormatRef pageFormat;
 extern PrintSettingsRef printSettings;
 
+// Paper is read from arm's length, not across a studio: the body of the text prints at 12 points whatever
+// the prompter's size, and other sizes keep their proportion to it within 6 to 48 points.
+constexpr SInt16 kPaperBodySize = 12;
+constexpr SInt16 kPaperSmallestSize = 6;
+constexpr SInt16 kPaperLargestSize = 48;
+// The runs (over a text of the given length) at their sizes on paper: the size covering the most characters
+// becomes kPaperBodySize and the others are scaled alike.
+std::vector<PrintTextRun> PaperSizedRuns(std::vector<PrintTextRun> runs, SInt32 length);
+
 // True when the session could be made.
 bool Initialize_Printing();
 // Releases the session with the kept page format and settings.

@@ -77,11 +77,11 @@ void WriteChangedPreferences() {
     OperatorsSettings(gThePreferences, &kept);
     if (gPrefsChanged && GetPref(kept, kPrefSavePrefsAtQuit) &&
         DoPutPreferences(&kept, kPrefsKindMain, nullptr) == noErr)
-        gPrefsChanged = false;
+        ClearPrefsChanged();
     if (gPositionPrefsChanged && GetPref(kept, kPrefSavePositionsAtQuit) &&
         DoPutPreferences(&gPositionPreferences, kPrefsKindPosition, nullptr) == noErr &&
         PutAddedWindowPlaces() == noErr)
-        gPositionPrefsChanged = false;
+        ClearPlacesChanged();
     if (gClassPrefsChanged && gMacroClasses && GetHandleSize(gMacroClasses) == kMacroClassesSize &&
         DoPutPreferences(*gMacroClasses, kPrefsKindMacroClasses, nullptr) == noErr)
         gClassPrefsChanged = false;

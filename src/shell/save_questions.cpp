@@ -1,25 +1,23 @@
 // The questions asked before unsaved text, an unsaved queue or the macro editor's unsaved text is closed,
-// replaced or quit, and before a settings set replaces changed settings: Save, Cancel or Don't Save, taken
-// from a running macro without being shown when it has set the answer.
+// replaced or quit, and before a settings set replaces changed settings: Save, Cancel or Don't Save, always
+// the operator's answer, whatever answer a running macro has set.
 #include "foundation/app_paths.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
-#include "foundation/program_strings.h"
 #include "foundation/window_references.h"
 #include "macros/macro_editor.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
-#include "media/queue_records.h"
 #include "media/script_queue.h"
 #include "platform/dialogs.h"
 #include "platform/pstring.h"
-#include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "prefs/preference_sets.h"
 #include "prefs/settings_changes.h"
 #include "resource_names.h"
 #include "session/macro_state.h"
+#include "session/preset_answers.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/command_parts.h"
@@ -44,18 +42,9 @@ std::string FolderOfSlot(AppPathSlot slot) {
     return folder;
 }
 
-// The file name the macro editor's text is saved under: the one it was opened or saved as, else the one
-// its name line gives; empty when it has neither (Mac Roman).
-std::string MacroTextName() {
-    if (!gMacroTextName.empty()) return gMacroTextName;
-    GetNewMacroEditorText();
-    if (!myMacroEditorText) return {};
-    return MacroTextNameFromSource(
-        std::string_view(*myMacroEditorText, size_t(GetHandleSize(myMacroEditorText))));
-}
-
-// The answer: the macro's when it set one, else the user's in the dialog. 0 when the dialog cannot be made.
-// `named` names what the settings question is about (UTF-8).
+// The operator's answer, in the dialog: these questions are about the operator's own work, which a running
+// macro's preset answer never answers (session/preset_answers.h). 0 when the dialog cannot be made. `named`
+// names what the settings question is about (UTF-8).
 SInt16 TakeAnswer(SInt16 dialogID, const std::string& named = {}) {
     const WindowReference saved = GetPortReference();
     DialogPtr dialog = GetNewDialog(dialogID, nullptr, kFirstWindowOfClass);
@@ -68,17 +57,15 @@ SInt16 TakeAnswer(SInt16 dialogID, const std::string& named = {}) {
     if (dialogID == kSettingsSaveQuestion) SetDialogItemTextUtf8(dialog, kSaveQuestionNameItem, named);
     if (dialogID == kMacroSaveQuestion) {
         Str255 name;
-        SetPString(name, MacroTextName());
+        SetPString(name, MacroTextSaveName());
         SetDialogItemText(dialog, kSaveQuestionNameItem, name);
     }
     gIGotCancelled = false;
     SetDialogDefaultItem(dialog, kSaveQuestionSaveItem);
     SetDialogCancelItem(dialog, kSaveQuestionCancelItem);
     ++gInModal;
-    SInt16 item = 0;
-    if (gAutoDialogAnswer) {
-        item = gAutoDialogAnswer;
-    } else {
+    SInt16 item = PresetAnswerFor(dialogID);
+    if (item == 0) {
         ShowWindow(GetDialogWindow(dialog));
         SelectWindow(GetDialogWindow(dialog));
         while (item != kSaveQuestionSaveItem && item != kSaveQuestionCancelItem &&
@@ -91,22 +78,11 @@ SInt16 TakeAnswer(SInt16 dialogID, const std::string& named = {}) {
     return item;
 }
 
-// Saves the script: in its own file when it has one, else under a name the user chooses, or, when a macro
-// answered, under the untitled name in the folder of scripts saved without a dialog. True when the caller
-// may go on: the text is saved, or its save dialog is up (gSaveInProgress holds the caller back until it
-// ends); false when it was not saved.
-bool SaveText(bool automatic) {
-    const bool hasFile = !gOutName.empty() && !gOutPath.empty();
-    if (hasFile || automatic) {
-        if (!hasFile) {
-            if (gOutName.empty()) {
-                Str255 untitled;
-                GetOrvalisString(kProgramTexts, kUntitledNameItem, untitled);
-                gOutName = MacRomanToUtf8(PStringView(untitled)) + ".text";
-            }
-            gOutPath = FolderOfSlot(kUserScriptsSlot);
-            gIdflag = kSaveScript;
-        }
+// Saves the script: in its own file when it has one, else under a name the user chooses. True when the
+// caller may go on: the text is saved, or its save dialog is up (gSaveInProgress holds the caller back until
+// it ends); false when it was not saved.
+bool SaveText() {
+    if (!gOutName.empty() && !gOutPath.empty()) {
         // A save that failed has said why; what it would have saved is still unsaved, so nothing may close.
         return DoSave(-kSaveScript) == noErr;
     }
@@ -117,51 +93,21 @@ bool SaveText(bool automatic) {
     return gSaveInProgress || !gDontQuitWithoutSaving;
 }
 
-// Saves the queue: under a name the user chooses, or, when a macro answered, to the queue's own file (or
-// the folder of scripts saved without a dialog when it has none yet). gOutName and gOutPath name the open
-// script then, so they are lent to the queue's save only and given back: the script is never overwritten.
-bool SaveQueue(bool automatic) {
-    OSErr err = noErr;
-    if (automatic) {
-        const std::string scriptName = gOutName, scriptFolder = gOutPath;
-        gOutName = GetQueueFileName(gQueue);
-        gOutPath = GetQueueFolder(gQueue);
-        if (gOutPath.empty()) gOutPath = FolderOfSlot(kUserScriptsSlot);
-        err = DoSaveQueue(-1);
-        gOutName = scriptName;
-        gOutPath = scriptFolder;
-    } else {
-        err = DoSaveQueue(1);
-    }
-    if (err == noErr) return true;
+// Saves the queue under a name the user chooses.
+bool SaveQueue() {
+    if (DoSaveQueue(1) == noErr) return true;
     DoErrorMessageText("The queue could not be saved, so it stays open.");
     return false;
 }
 
-// Saves the macro editor's text: through the save dialog, finished before this returns, or, when a macro
-// answered, as a file of its name in the macros folder. gOutName and gOutPath name the script, so they are
-// lent to this save only. True once the text is saved; a save that failed has said why.
-bool SaveMacroText(bool automatic) {
-    if (!automatic) {
-        const bool modal = gNeedOpenModalDialog;
-        gNeedOpenModalDialog = true;
-        DoSaveMacroSource(kSaveMacroSource);
-        gNeedOpenModalDialog = modal;
-        return !MacroEditorTextChanged();
-    }
-    std::string name = MacroTextName();
-    if (name.empty()) {
-        Str255 untitled;
-        GetOrvalisString(kProgramTexts, kUntitledNameItem, untitled);
-        name = std::string(PStringView(untitled)) + ".text";
-    }
-    const std::string scriptName = gOutName, scriptFolder = gOutPath;
-    gOutName = MacRomanToUtf8(name);
-    gOutPath = FolderOfSlot(kMacroFolderSlot);
-    const OSErr err = DoSaveMacroSource(-kSaveMacroSource);
-    gOutName = scriptName;
-    gOutPath = scriptFolder;
-    return err == noErr;
+// Saves the macro editor's text through the save dialog, finished before this returns. True once the text
+// is saved; a save that failed has said why.
+bool SaveMacroText() {
+    const bool modal = gNeedOpenModalDialog;
+    gNeedOpenModalDialog = true;
+    DoSaveMacroSource(kSaveMacroSource);
+    gNeedOpenModalDialog = modal;
+    return !MacroEditorTextChanged();
 }
 
 // Asks a Save / Don't Save / Cancel question about a document other than the script: true to go on (saved
@@ -191,8 +137,7 @@ bool AskSaveDontSaveCancel(SInt16 dialogID, const std::string& named, const std:
 bool ReadyToCloseMacroEditor() {
     if (!MacroEditorTextChanged()) return true;
     if (gSaveQuestionUp) return false;
-    const bool automatic = gAutoDialogAnswer != 0;
-    return AskSaveDontSaveCancel(kMacroSaveQuestion, {}, [automatic] { return SaveMacroText(automatic); });
+    return AskSaveDontSaveCancel(kMacroSaveQuestion, {}, SaveMacroText);
 }
 
 bool ReadyToReplaceSettings(const std::string& setName) {
@@ -204,10 +149,9 @@ bool ReadyToReplaceSettings(const std::string& setName) {
 }
 
 bool DoSaveCancelDialog(SInt16 dialogID) {
-    const bool automatic = gAutoDialogAnswer != 0;
     switch (TakeAnswer(dialogID)) {
     case kSaveQuestionSaveItem:
-        return dialogID == kTextSaveQuestion ? SaveText(automatic) : SaveQueue(automatic);
+        return dialogID == kTextSaveQuestion ? SaveText() : SaveQueue();
     case kSaveQuestionDontSaveItem:
         if (dialogID == kTextSaveQuestion) {
             gUnsavedTextLetGo = gUnsavedTextLetGo || gDontQuitWithoutSaving;

@@ -30,6 +30,8 @@
 #include "session/text_import.h"
 #include "shell/changed_on_disk.h"
 #include "shell/file_opening.h"
+#include "shell/mode_steps.h"
+#include "shell/mode_switching.h"
 #include "shell/script_document_load_state.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
@@ -276,7 +278,9 @@ void ResetPacingWithoutSyllables() {
     constexpr std::pair<UInt16, UInt16> kSpeedOfMode[] = {{4, 2}, {644, 2}, {646, 4}, {4132, 4}, {4136, 4}};
     if (mode >= 0 && mode < SInt16(std::size(kSpeedOfMode))) {
         const auto [at, width] = kSpeedOfMode[mode];
-        std::memcpy(gThePreferences.bytes + at, gDefaultPreferences.bytes + at, width);
+        PrefsRecord reset = gThePreferences;
+        std::memcpy(reset.bytes + at, gDefaultPreferences.bytes + at, width);
+        ChangePref(PrefChange::kFromScript, reset);
     }
 }
 
@@ -447,9 +451,8 @@ void LoadSideResources(const std::string& folder, bool resourceScript, ResFileRe
 // on the prompter's lines once it is in the prompter, after its first screen is drawn; only merge fields,
 // whose values include the totals, have it measured at once.
 void FinishLoadedText(bool cut) {
-    const bool merges =
-        GetPref(gThePreferences, kPrefAllowTextMerge) != 0 && !gFlagDoWordSwap &&
-        CheckForTextMergeFunction(gTextMergeWindowState.entries, gTextMergeWindowState.entryCount);
+    const bool merges = GetPref(gThePreferences, kPrefAllowTextMerge) != 0 && !gFlagDoWordSwap &&
+                        CheckForTextMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount);
     if (myWordLineArray) {
         gTotalLines = -1;
         gTotalWords = GetHandleSize(myWordLineArray) / Size(sizeof(WordLineRec)) - 1;
@@ -460,7 +463,7 @@ void FinishLoadedText(bool cut) {
     }
     if (mySyllableArray) gTotalSyllables = GetHandleSize(mySyllableArray) / Size(sizeof(SyllableRec)) - 1;
     if (cut) DoAbout(kTextWasCutDialog);
-    if (merges && PerformMergeFunction(gTextMergeWindowState.entries, gTextMergeWindowState.entryCount) != 0)
+    if (merges && PerformMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount) != 0)
         RunMacroByID(kMergeMacroID);
     // Only a document whose bookmarks are kept as marks loses its marker characters: the same character
     // is ordinary text (µ) in every other script.
@@ -516,7 +519,10 @@ bool GetText(SInt16 n) {
     return true;
 }
 
-bool ShellSide::ShowText(SInt16 n) {
+namespace {
+
+// The script n read and put in the prompter, the edit window and the monitor, its on-open links fired.
+bool ShowLoadedText(SInt16 n) {
     if (!GetText(n)) return false;
     PutScrollTextInBox(false);
     MeasureScriptTextIfLaidOut();
@@ -531,4 +537,22 @@ bool ShellSide::ShowText(SInt16 n) {
     }
     if (GetPref(gThePreferences, kPrefSeparateEditWindow) != 0) PutEditTextInBox();
     return true;
+}
+
+} // namespace
+
+bool ShellSide::ShowText(SInt16 n) {
+    // On air the prompter shows a copy of the script with its links and merges drawn in, and the script's own
+    // text waits beside it to come back when the show ends. A script that takes the place of the one on air
+    // (a link, Open Recent, the queue's next one) puts that copy away first and has its own drawn once it is
+    // in: the script the show ends on is the one shown, in the title, the edit window and what a save writes.
+    const bool onAir = gScrollOn != kScrollOff;
+    if (onAir) SuspendScroll();
+    const bool suspended = onAir && gScrollSuspended > 0;
+    const bool shown = ShowLoadedText(n);
+    if (suspended)
+        ResumeScroll();
+    else if (onAir && shown && BackUpBeforeTransforming())
+        ShowMergesAndLinks();
+    return shown;
 }

@@ -143,13 +143,13 @@ void ShellSide::RemoveSaveLeftovers(const std::string& documentPath) {
     if (name.empty()) return;
     RemoveLeftoversIn(path.has_parent_path() ? path.parent_path() : ".",
                       [&name](std::string_view entry) { return IsSaveLeftoverOf(entry, name); });
-    // Opened through a symbolic link, the text's new copies are written beside the file the link leads to
-    // (its side file and backup stay beside the link).
+    // Opened through a symbolic link, the text's new copies and its side file are written beside the file
+    // the link leads to (its backup stays beside the link).
     std::error_code error;
     if (!std::filesystem::is_symlink(path, error)) return;
     const std::filesystem::path target = std::filesystem::canonical(path, error);
     const std::string targetName = target.filename().string();
     if (error || targetName.empty()) return;
     RemoveLeftoversIn(target.parent_path(),
-                      [&targetName](std::string_view entry) { return IsTempCopyOf(entry, targetName); });
+                      [&targetName](std::string_view entry) { return IsSaveLeftoverOf(entry, targetName); });
 }

@@ -72,14 +72,19 @@ void KeepBackgroundInReach(const PrefsRecord& user, PrefString nameField, PrefSt
     for (const std::string& path : {folder.empty() ? std::string() : folder + file, gOutPath + file})
         refused = refused || (!path.empty() && FileExists(path) && !IsInsideReach(path, gOutPath));
     if (!refused) return;
+    PrefsRecord kept = gThePreferences;
     for (const PrefString field : {nameField, folderField})
-        std::memcpy(gThePreferences.bytes + field.offset, user.bytes + field.offset, field.capacity);
+        std::memcpy(kept.bytes + field.offset, user.bytes + field.offset, field.capacity);
+    ChangePref(PrefChange::kFromScript, kept);
     DoErrorMessageText(OutOfReachMessage(what, std::string(PStringView(name))));
 }
 
 void CopyDocumentFields(const PrefsRecord& document) {
     const PrefsRecord user = gThePreferences;
-    UInt8* live = gThePreferences.bytes;
+    // The document's fields are laid into a copy that then becomes the live settings whole; the background's
+    // names are checked against the folders in reach once they are live.
+    PrefsRecord next = gThePreferences;
+    UInt8* live = next.bytes;
     for (const auto& [first, last] : kDocumentPrefRanges)
         std::memcpy(live + first, document.bytes + first, size_t(last - first + 1));
     for (const PrefString field : kDocumentPrefStrings) {
@@ -87,16 +92,17 @@ void CopyDocumentFields(const PrefsRecord& document) {
         // A length the field cannot hold leaves the field empty.
         if (live[field.offset] >= field.capacity) live[field.offset] = 0;
     }
-    KeepBackgroundInReach(user, kPrefPictureFileName, kPrefPictureFolder, "The script's background picture");
-    KeepBackgroundInReach(user, kPrefMovieFileName, kPrefMovieFolder, "The script's background movie");
     std::memcpy(live + 666, document.bytes + 650, 2);
-    ChangePref(PrefChange::kFromScript, kPrefSavePrefsAtQuit, 0);
+    SetPref(next, kPrefSavePrefsAtQuit, 0);
     if (OptionKeyHeld()) {
-        ChangePref(PrefChange::kFromScript, kPrefStoredPrompterWidth, 0);
-        ChangePref(PrefChange::kFromScript, kPrefStoredPrompterHeight, 0);
+        SetPref(next, kPrefStoredPrompterWidth, 0);
+        SetPref(next, kPrefStoredPrompterHeight, 0);
     } else {
         std::memcpy(live + 2158, document.bytes + 2158, 4);
     }
+    ChangePref(PrefChange::kFromScript, next);
+    KeepBackgroundInReach(user, kPrefPictureFileName, kPrefPictureFolder, "The script's background picture");
+    KeepBackgroundInReach(user, kPrefMovieFileName, kPrefMovieFolder, "The script's background movie");
     gSaveStarBackColor = GetPref(gThePreferences, kPrefStarBackColor);
     gRememberRectBackStyle = GetPref(gThePreferences, kPrefTextRectBackStyle);
     gSaveStarSpeed = GetPref(gThePreferences, kPrefStarSpeed);

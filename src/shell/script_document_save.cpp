@@ -18,6 +18,7 @@
 #include "scroll/bookmarks.h"
 #include "scroll/doc_resource_header.h"
 #include "scroll/scroll_engine.h"
+#include "scroll/undo.h"
 #include "scroll/window_dialogs.h"
 #include "session/session_globals.h"
 #include "session/side_file_paths.h"
@@ -179,7 +180,7 @@ bool AddLiveMusic() {
 bool AddLiveTextMerge() {
     const ResType tag = gSaveAsWordSwapFlag ? kWordSwapTag : kTextMergeTag;
     gSaveAsWordSwapFlag = false;
-    if (!gTextMergeWindowState.entries || gTextMergeWindowState.entryCount <= 0) {
+    if (!gTextMergeEntries.entries || gTextMergeEntries.entryCount <= 0) {
         const KeptSideResource* kept = FindKeptSideResource(FourCC("TxMg"), kSideDataID);
         if (!kept) return true;
         Handle copy = nullptr;
@@ -189,7 +190,7 @@ bool AddLiveTextMerge() {
         DisposeHandle(copy);
         return read;
     }
-    if (Handle merge = MakeHeadedResource(tag, gTextMergeWindowState.entries))
+    if (Handle merge = MakeHeadedResource(tag, gTextMergeEntries.entries))
         AddNamedResource(merge, FourCC("TxMg"), kSideDataID, "Text Merge");
     return true;
 }
@@ -334,8 +335,17 @@ OSErr WriteSideFileBeside(const std::string& sidePath, std::span<const UInt8> te
 void ReportSaveFailure(OSErr err) {
     SysBeep(1);
     std::string reason = DescribeFileError(err);
-    DoErrorMessageText("\"" + Utf8ToMacRoman(gOutName) + "\" could not be saved (" + reason +
-                       "); the file on disk was left as it was.");
+    // Said of what is there: a file left as it was, or no file at all (never made, or its folder gone).
+    std::error_code error;
+    const std::filesystem::path folder(gOutPath.empty() ? std::string(".") : gOutPath);
+    std::string outcome = "the file on disk was left as it was.";
+    if (!FileExists(gOutPath + gOutName))
+        outcome =
+            std::filesystem::is_directory(folder, error)
+                ? "no file was written; the script stays open as it is."
+                : "its folder is no longer there, so no file was written; the script stays open as it is.";
+    DoErrorMessageText("\"" + Utf8ToMacRoman(gOutName) + "\" could not be saved (" + reason + "); " +
+                       outcome);
 }
 
 // The current text as it goes to disk: with the bookmark marker characters when bookmarks are kept that
@@ -459,6 +469,7 @@ OSErr FinishSave(const std::string& path, const TextFileFormat& format, const st
     // The file as written here is what the next save compares it with (stamped before it took the name, so
     // that a change made at once after counts); a copy written over the script's own file counts too.
     if (!copy || path == gKnownScriptFile.path) NoteScriptFileRead(path, written);
+    NoteFileWrittenForUndo(path);
     if (copy) return noErr;
     if (!gFileWithUnheldCharacters.empty() && SameFile(path, gFileWithUnheldCharacters))
         gFileWithUnheldCharacters.clear();

@@ -19,6 +19,7 @@
 #include "scroll/scroll_position.h"
 #include "scroll/style_code_dialog.h"
 #include "session/commands.h"
+#include "session/menu_slots.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
@@ -93,11 +94,10 @@ void UseLoadedSettings(const PrefsRecord& before) {
         TakeLoadedSpeedWhileScrolling(GetPref(before, kPrefScrollSpeed));
         ChangePref(PrefChange::kForTheShow, kPrefFullScreen, GetPref(before, kPrefFullScreen));
     }
-    if (gThePreferences.bytes[kPrefDictionaryName.offset] > 31)
-        gThePreferences.bytes[kPrefDictionaryName.offset] = 0;
+    ClearOverlongDictionaryName();
     CopyPrefsToServiceGlobals();
     RemakeShape();
-    gPrefsChanged = false;
+    ClearPrefsChanged();
     if (!gScrollOn) {
         ResetForNewPrefs();
         // As the set leaves them once the windows took them.
@@ -227,8 +227,8 @@ SInt32 DoSetsMenuCommand(SInt16 menu, SInt16 item) {
     const ResID id = ids[size_t(item - 1)];
     // On air a set is a step of the show (a queue's next script, the operator's choice mid-show): it is taken
     // without a question, which would hold the show.
-    if (gScrollOn == kScrollOff &&
-        !ReadyToReplaceSettings(GetMenuItemTextUtf8(MenuResToMenuRef(menu), MenuItemIndex(item))))
+    MenuRef listed = menu == kUserSetsMenuID ? MenuResToMenuRef(menu) : GetProgramMenu(kBuiltInSetsMenuSlot);
+    if (gScrollOn == kScrollOff && !ReadyToReplaceSettings(GetMenuItemTextUtf8(listed, MenuItemIndex(item))))
         return kNotDone;
     const PrefsRecord before = gThePreferences;
     const OSErr err = menu == kUserSetsMenuID ? LoadPreferenceSet(id, gRecentShape, gShapeName)

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "platform/types.h"
+#include "session/preset_answers.h"
 
 #include <string>
 
-// The question's dialog ('DLOG' 414 of resources/shell/save_questions.rdef), its items numbered as those of
-// the script's question.
-constexpr SInt16 kSettingsSaveQuestion = 414;
+// The question's dialog is kSettingsSaveQuestion (session/preset_answers.h).
 
 // Before the settings set named `setName` (UTF-8) replaces the live settings: asks whether to store the
 // operator's changes first when there are any. True when the settings may go: stored, or not to be stored;

@@ -78,8 +78,13 @@ std::string DefaultSaveName(SInt16 kind) {
         if (name.find('.') == std::string::npos) name += ".mov";
         return name;
     }
-    case kSaveMacroSource:
-        return gMacroTextName;
+    case kSaveMacroSource: {
+        const std::string name = MacroTextSaveName();
+        if (!name.empty()) return name;
+        Str255 untitled;
+        GetOrvalisString(kProgramTexts, kUntitledNameItem, untitled);
+        return std::string(PStringView(untitled)) + ".text";
+    }
     // Each kind offers its own name with its own ending, never the script's.
     case kSaveQueue:
     case kSaveQueueFromQueueDialog: {
@@ -189,7 +194,7 @@ void ShellSide::CreateWindowName(SInt16 alsoEdit) {
     // Files handed over during the show are named where the operator looks.
     const std::string waiting = gScrollOn ? HandedFilesNote() + HeldMessageNote() : std::string();
     title += waiting;
-    if (PeekReturnBookmark(nullptr, nullptr, nullptr)) title += " - Press cmd-shift-] to return";
+    if (PeekReturnBookmark(nullptr, nullptr, nullptr)) title += " - Press Ctrl+Shift+] to return";
     if (myScrollWindow) SetWindowTitleUtf8(myScrollWindow, title);
     if (alsoEdit && gEditWindowState.opened.window) {
         // While the text only scrolls the edit window takes no typing: its title says so.

@@ -30,7 +30,6 @@ namespace {
 constexpr ResType kToolbarListType = FourCC("DfTl");
 constexpr ResID kToolbarListID = 128;
 constexpr SInt32 kDefaultRampRate = 6;
-constexpr UInt8 kLongestDictionaryName = 31;
 constexpr Fixed kDefaultShadowH = 0x00030000;
 constexpr Fixed kDefaultShadowV = Fixed(0xFFFD0000);
 
@@ -88,8 +87,7 @@ void CopyPrefsToServiceGlobals() {
     gSortSpec.order = choice(kPrefSortOrder, kSortDescending);
     gSortSpec.removeDuplicates = GetPref(p, kPrefSortRemoveDuplicates) != 0 ? 1 : 0;
     // A dictionary name longer than its field can hold is damage, not a name.
-    if (gThePreferences.bytes[kPrefDictionaryName.offset] > kLongestDictionaryName)
-        gThePreferences.bytes[kPrefDictionaryName.offset] = 0;
+    ClearOverlongDictionaryName();
 }
 
 namespace {
@@ -109,10 +107,10 @@ void LoadRecentShape() {
 } // namespace
 
 void SetTextEffectsFromPrefs() {
-    PrefsRecord& p = gThePreferences;
+    const PrefsRecord& p = gThePreferences;
     if (GetPref(p, kPrefDropShadowH) == 0 && GetPref(p, kPrefDropShadowV) == 0) {
-        SetPref(p, kPrefDropShadowH, kDefaultShadowH);
-        SetPref(p, kPrefDropShadowV, kDefaultShadowV);
+        ChangePref(PrefChange::kAsRead, kPrefDropShadowH, kDefaultShadowH);
+        ChangePref(PrefChange::kAsRead, kPrefDropShadowV, kDefaultShadowV);
     }
     gUnderlineCount = SInt16(GetPref(p, kPrefUnderlinesLessOne) + 1);
     gUnderlineColor = GetPref(p, kPrefUnderlineColor);
@@ -125,9 +123,7 @@ void SetTextEffectsFromPrefs() {
 }
 
 void LoadPreferenceRecords() {
-    CopyPreferences(&gDefaultPreferences, &gThePreferences);
-    DoGetPreferences(&gThePreferences, kPrefsKindMain, nullptr);
-    CopyPreferences(&gThePreferences, &gSavePreferences);
+    LoadLivePreferences();
     gRememberRectBackStyle = GetPref(gThePreferences, kPrefTextRectBackStyle);
     DoGetPreferences(&gRecentPreferences, kPrefsKindRecent, nullptr);
     DoGetPreferences(&gPositionPreferences, kPrefsKindPosition, nullptr);
@@ -136,8 +132,8 @@ void LoadPreferenceRecords() {
     if (gToolbarButtonList) DisposeHandle(gToolbarButtonList);
     gToolbarButtonList = LoadToolbarButtonList();
 
-    gPrefsChanged = false;
-    gPositionPrefsChanged = false;
+    ClearPrefsChanged();
+    ClearPlacesChanged();
     gSaveScrollAmount = gWantScrollAmount = GetPref(gThePreferences, kPrefScrollSpeed);
     gSaveScrollDir = gWantScrollDir = GetPref(gThePreferences, kPrefScrollDirection);
     if (GetPref(gThePreferences, kPrefMomentumAmount) < 0)

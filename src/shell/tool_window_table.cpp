@@ -1,8 +1,9 @@
 // The rows of the tool windows in the registry of windows (foundation/window_registry.h): what the shell
 // does with each, from opening and closing it to its place in the menus and how its view scrolls. Each row
 // starts from what tool windows share (ToolWindow, or DialogToolWindow for one built from item lists,
-// shell/window_steps.h) and states what differs; each is made by a function of its own, and the table of
-// those functions at the end gives the order in which they are registered.
+// shell/window_steps.h) and the state record it names, which gives it the window, screen, controls, focus
+// and opacity; it states the rest, its functions first. Each is made by a function of its own, and the
+// table of those functions at the end gives the order in which they are registered.
 #include "macros/command_window_state.h"
 #include "macros/functions_window_state.h"
 #include "macros/key_equiv_window_state.h"
@@ -151,15 +152,12 @@ void TextMergeBack() {
 // ---- Rows ----
 
 WindowEntry MacroEditorRow() {
-    WindowEntry macroEditor = ToolWindow<kMacroEditorWindowReference>(
-        kPlaceMacroEditor, kMacroEditorWindowID,
-        {.window = &gMacroEditorState.opened.window, .device = &gMacroEditorState.opened.device});
-    macroEditor.state = WindowStateRecord::Of(gMacroEditorState);
+    WindowEntry macroEditor =
+        ToolWindow<kMacroEditorWindowReference, gMacroEditorState>(kPlaceMacroEditor, kMacroEditorWindowID);
     macroEditor.keptBySavePoint = false;
     macroEditor.open = OpenMacroEditor;
     macroEditor.close = CloseMacroEditorAsking;
     macroEditor.opening.place = RememberedElse(DefaultMacroEditorPlace);
-    macroEditor.opening.opacity = [] { return FromPercent(gMacroEditorState.opacity); };
     macroEditor.opening.wheel = GetMouseWheelHandler;
     macroEditor.opening.setUp = SetUpMacroEditorWindow;
     macroEditor.opening.shown = MacroEditorWindowShown;
@@ -186,15 +184,12 @@ WindowEntry MacroEditorRow() {
 }
 
 WindowEntry FunctionsRow() {
-    WindowEntry functions = ToolWindow<kFunctionsWindowReference>(
-        kPlaceFunctions, kFunctionsWindowID,
-        {.window = &gFunctionsWindowState.opened.window, .device = &gFunctionsWindowState.opened.device});
-    functions.state = WindowStateRecord::Of(gFunctionsWindowState);
+    WindowEntry functions =
+        ToolWindow<kFunctionsWindowReference, gFunctionsWindowState>(kPlaceFunctions, kFunctionsWindowID);
     functions.keptBySavePoint = false;
     functions.open = OpenFunctions;
     functions.close = Closed<CloseFunctionsWindow>;
     functions.opening.place = RememberedElse(DefaultFunctionsPlace);
-    functions.opening.opacity = [] { return FromPercent(gFunctionsWindowState.opacity); };
     functions.opening.wheel = GetMouseWheelHandler;
     functions.opening.showAgain = true;
     functions.opening.setUp = SetUpFunctionsWindow;
@@ -218,13 +213,10 @@ WindowEntry FunctionsRow() {
 }
 
 WindowEntry MacroMonitorRow() {
-    WindowEntry macroMonitor = ToolWindow<kMacroMonitorWindowReference>(
-        kPlaceMacroMonitor, kMacroMonitorWindowID,
-        {.window = &gMacroMonitorState.opened.window, .device = &gMacroMonitorState.opened.device});
-    macroMonitor.state = WindowStateRecord::Of(gMacroMonitorState);
+    WindowEntry macroMonitor = ToolWindow<kMacroMonitorWindowReference, gMacroMonitorState>(
+        kPlaceMacroMonitor, kMacroMonitorWindowID);
     macroMonitor.macroNumber = 26;
     macroMonitor.opening.place = RememberedElse(DefaultMacroMonitorPlace);
-    macroMonitor.opening.opacity = [] { return FromPercent(gMacroMonitorState.opacity); };
     macroMonitor.opening.setUp = SetUpMacroMonitorWindow;
     macroMonitor.opening.shown = MacroMonitorWindowShown;
     macroMonitor.opening.tearDown = TearDownMacroMonitorWindow;
@@ -236,20 +228,15 @@ WindowEntry MacroMonitorRow() {
 }
 
 WindowEntry FindReplaceRow() {
-    WindowEntry find = DialogToolWindow<kFindReplaceWindowReference, KeyInFindReplaceWindow>(
-        kPlaceFindReplace, kFindReplaceWindowID, kFindReplaceDialogID,
-        {.window = &gFindReplaceWindowState.opened.window,
-         .device = &gFindReplaceWindowState.opened.device,
-         .dialog = &gFindReplaceWindowState.opened.dialog,
-         .lastFocus = &gFindReplaceWindowState.lastFocus});
-    find.state = WindowStateRecord::Of(gFindReplaceWindowState);
+    WindowEntry find =
+        DialogToolWindow<kFindReplaceWindowReference, gFindReplaceWindowState, KeyInFindReplaceWindow>(
+            kPlaceFindReplace, kFindReplaceWindowID, kFindReplaceDialogID);
     find.open = OpenFindReplaceWindow;
     find.click = FindReplaceWindowClick;
     find.update = Erased<UpdateFindReplaceWindow>;
     find.macroNumber = 21;
     find.macroOpen = MacroOpensFindReplace;
     find.opening.place = OwnPlace(FindReplaceWindowPlace);
-    find.opening.opacity = [] { return HalfWhen(gFindReplaceWindowState.translucency); };
     find.opening.setUp = SetUpFindReplaceWindow;
     find.opening.shown = FindReplaceWindowShown;
     find.opening.tearDown = TearDownFindReplaceWindow;
@@ -262,17 +249,12 @@ WindowEntry FindReplaceRow() {
 
 // It takes no keys.
 WindowEntry SyllableSyncRow() {
-    WindowEntry syllables = DialogToolWindow<kSyllableSyncWindowReference>(
-        kPlaceSyllableSync, kSyllableSyncWindowID, kSyllableSyncDialogID,
-        {.window = &gSyllableSyncWindowState.opened.window,
-         .device = &gSyllableSyncWindowState.opened.device,
-         .dialog = &gSyllableSyncWindowState.opened.dialog});
-    syllables.state = WindowStateRecord::Of(gSyllableSyncWindowState);
+    WindowEntry syllables = DialogToolWindow<kSyllableSyncWindowReference, gSyllableSyncWindowState>(
+        kPlaceSyllableSync, kSyllableSyncWindowID, kSyllableSyncDialogID);
     syllables.keptBySavePoint = false;
     syllables.open = OpenSyllableSyncWindow;
     syllables.close = Closed<CloseSyllableSyncWindow>;
     syllables.opening.place = CornerElse(nullptr, true);
-    syllables.opening.opacity = [] { return HalfWhen(gSyllableSyncWindowState.translucency); };
     syllables.opening.ready = SyllableSyncReady;
     syllables.opening.setUp = SetUpSyllableSyncWindow;
     syllables.opening.shown = Drawn<UpdateSyllableSyncWindow>;
@@ -285,19 +267,14 @@ WindowEntry SyllableSyncRow() {
 
 // Its controls are made by its own set-up rather than from an item list, and no field has the keys back.
 WindowEntry HelpRow() {
-    WindowEntry help =
-        DialogToolWindow<kHelpWindowReference, KeyInHelpWindow>(kPlaceHelp, kHelpWindowID, 0,
-                                                                {.window = &gHelpWindowState.opened.window,
-                                                                 .device = &gHelpWindowState.opened.device,
-                                                                 .dialog = &gHelpWindowState.opened.dialog});
-    help.state = WindowStateRecord::Of(gHelpWindowState);
+    WindowEntry help = DialogToolWindow<kHelpWindowReference, gHelpWindowState, KeyInHelpWindow>(
+        kPlaceHelp, kHelpWindowID, 0);
     help.controlsFoundByWindow = true;
     help.keptBySavePoint = false;
     help.open = OpenHelp;
     help.close = Closed<CloseHelpWindow>;
     help.keysBack = nullptr;
     help.opening.place = CornerElse(DefaultHelpPlace, false);
-    help.opening.opacity = [] { return FromPercent(gHelpWindowState.opacity); };
     help.opening.wheel = GetMouseWheelHandler;
     help.opening.setUp = SetUpHelpWindow;
     help.opening.shown = HelpWindowShown;
@@ -316,20 +293,16 @@ WindowEntry HelpRow() {
 }
 
 WindowEntry FormatPaletteRow() {
-    WindowEntry palette = DialogToolWindow<kFormatPalWindowReference, KeyInFormatPalWindow>(
-        kPlaceFormatPalette, kFormatPalWindowID, kFormatPalFirstItemList,
-        {.window = &gFormatPaletteState.opened.window,
-         .device = &gFormatPaletteState.opened.device,
-         .dialog = &gFormatPaletteState.opened.dialog,
-         .lastFocus = &gLastFormatPalFocusID});
+    WindowEntry palette =
+        DialogToolWindow<kFormatPalWindowReference, gFormatPaletteState, KeyInFormatPalWindow>(
+            kPlaceFormatPalette, kFormatPalWindowID, kFormatPalFirstItemList);
+    palette.lastFocus = &gLastFormatPalFocusID;
     palette.controlsFoundByWindow = true;
-    palette.state = WindowStateRecord::Of(gFormatPaletteState);
     palette.keptBySavePoint = false;
     palette.open = OpenFormatPalette;
     palette.close = Closed<CloseFormatPalWindow>;
     palette.opening.lastItemList = kFormatPalLastItemList;
     palette.opening.place = OwnPlace(FormatPalWindowPlace);
-    palette.opening.opacity = [] { return HalfWhen(gFormatPaletteState.translucency); };
     palette.opening.showAgain = true;
     palette.opening.setUp = SetUpFormatPalWindow;
     palette.opening.shown = FormatPalWindowShown;
@@ -349,19 +322,15 @@ WindowEntry FormatPaletteRow() {
 }
 
 WindowEntry FindStyleRow() {
-    WindowEntry findStyle = DialogToolWindow<kFindStyleWindowReference, KeyInFindStyleWindow>(
-        kPlaceFindStyle, kFindStyleWindowID, kFindStyleDialogID,
-        {.window = &gFindStyleWindowState.opened.window,
-         .device = &gFindStyleWindowState.opened.device,
-         .dialog = &gFindStyleWindowState.opened.dialog});
-    findStyle.state = WindowStateRecord::Of(gFindStyleWindowState);
+    WindowEntry findStyle =
+        DialogToolWindow<kFindStyleWindowReference, gFindStyleWindowState, KeyInFindStyleWindow>(
+            kPlaceFindStyle, kFindStyleWindowID, kFindStyleDialogID);
     findStyle.open = OpenFindStyle;
     findStyle.close = Closed<CloseFindStyleWindow>;
     findStyle.click = FindStyleWindowClick;
     findStyle.update = Erased<UpdateFindStyleWindow>;
     findStyle.macroNumber = 22;
     findStyle.opening.place = CornerElse(nullptr, true);
-    findStyle.opening.opacity = [] { return HalfWhen(gFindStyleWindowState.translucency); };
     findStyle.opening.setUp = SetUpFindStyleWindow;
     findStyle.opening.shown = FindStyleWindowShown;
     findStyle.menuItem = {kFindToolsMenuID, kFindByStyleItem};
@@ -370,10 +339,8 @@ WindowEntry FindStyleRow() {
 }
 
 WindowEntry TextMergeRow() {
-    WindowEntry merge = ToolWindow<kTextMergeWindowReference>(
-        kPlaceTextMerge, kTextMergeWindowID,
-        {.window = &gTextMergeWindowState.opened.window, .device = &gTextMergeWindowState.opened.device});
-    merge.state = WindowStateRecord::Of(gTextMergeWindowState);
+    WindowEntry merge =
+        ToolWindow<kTextMergeWindowReference, gTextMergeWindowState>(kPlaceTextMerge, kTextMergeWindowID);
     merge.amongDocuments = true;
     merge.clickNeedsFront = true;
     merge.takesKeys = true;
@@ -384,7 +351,6 @@ WindowEntry TextMergeRow() {
     merge.keysBack = TextMergeBack;
     merge.macroNumber = 33;
     merge.opening.place = OwnPlace(TextMergeWindowPlace);
-    merge.opening.opacity = [] { return FromPercent(gTextMergeWindowState.opacity); };
     merge.opening.wheel = GetMouseWheelHandler;
     merge.opening.setUp = SetUpTextMergeWindow;
     merge.opening.tearDown = TearDownTextMergeWindow;
@@ -399,13 +365,10 @@ WindowEntry TextMergeRow() {
 }
 
 WindowEntry MediaQueueRow() {
-    WindowEntry media = ToolWindow<kMediaQueueWindowReference>(
-        kPlaceMediaQueue, kMediaQueueWindowID,
-        {.window = &gMediaQueueWindowState.opened.window, .device = &gMediaQueueWindowState.opened.device});
-    media.state = WindowStateRecord::Of(gMediaQueueWindowState);
+    WindowEntry media =
+        ToolWindow<kMediaQueueWindowReference, gMediaQueueWindowState>(kPlaceMediaQueue, kMediaQueueWindowID);
     media.macroNumber = 28;
     media.opening.place = RememberedElse(DefaultMediaQueuePlace);
-    media.opening.opacity = [] { return FromPercent(gMediaQueueWindowState.opacity); };
     media.opening.wheel = GetMouseWheelHandler;
     media.opening.showAgain = true;
     media.opening.setUp = SetUpMediaQueueWindow;
@@ -424,23 +387,14 @@ WindowEntry MediaQueueRow() {
 }
 
 WindowEntry RecordRow() {
-    WindowEntry record = DialogToolWindow<kRecordWindowReference, KeyInRecordWindow>(
-        kPlaceRecord, kRecordWindowID, kRecordWindowID,
-        {.window = &gRecordWindowState.opened.window,
-         .device = &gRecordWindowState.opened.device,
-         .dialog = &gRecordWindowState.opened.dialog,
-         .lastFocus = &gRecordWindowState.lastFocus});
+    WindowEntry record = DialogToolWindow<kRecordWindowReference, gRecordWindowState, KeyInRecordWindow>(
+        kPlaceRecord, kRecordWindowID, kRecordWindowID);
     record.controlsFoundByWindow = true;
-    record.state = WindowStateRecord::Of(gRecordWindowState);
     record.macroNumber = 30;
     record.opening.place = CornerElse(DefaultRecordPlace, false);
-    record.opening.opacity = [] { return gRecordWindowState.translucency.on ? 0.5f : 1.0f; };
     record.opening.showAgain = true;
-    record.opening.hidden = &gRecordWindowState.translucency.hidden;
     record.opening.setUp = SetUpRecordWindow;
-    record.opening.shown = [](WindowPtr) {
-        UpdateMyDialogWindow(kRecordWindowReference, gRecordWindowState.opened.dialog, 0);
-    };
+    record.opening.shown = DialogDrawn<kRecordWindowReference>;
     record.opening.tearDown = TearDownRecordWindow;
     record.click = RecordWindowClick;
     record.update = Drawn<UpdateRecordWindow>;
@@ -453,13 +407,10 @@ WindowEntry RecordRow() {
 }
 
 WindowEntry KeyEquivalentsRow() {
-    WindowEntry keyEquivalents = ToolWindow<kKeyEquivWindowReference>(
-        kPlaceKeyEquivalents, kKeyEquivWindowID,
-        {.window = &gKeyEquivWindowState.opened.window, .device = &gKeyEquivWindowState.opened.device});
-    keyEquivalents.state = WindowStateRecord::Of(gKeyEquivWindowState);
+    WindowEntry keyEquivalents =
+        ToolWindow<kKeyEquivWindowReference, gKeyEquivWindowState>(kPlaceKeyEquivalents, kKeyEquivWindowID);
     keyEquivalents.macroNumber = 16;
     keyEquivalents.opening.place = RememberedElse(DefaultKeyEquivPlace);
-    keyEquivalents.opening.opacity = [] { return FromPercent(gKeyEquivWindowState.opacity); };
     keyEquivalents.opening.showAgain = true;
     keyEquivalents.opening.wheel = GetKeyEquivMouseWheelHandler;
     keyEquivalents.opening.setUp = SetUpKeyEquivWindow;
@@ -478,19 +429,12 @@ WindowEntry KeyEquivalentsRow() {
 // A macro's OpenWindow leaves it; its macro number serves the other window commands.
 WindowEntry CommandRow() {
     WindowEntry command =
-        DialogToolWindow<kCommandWindowReference, KeyInCommandWindow, ConsistifyCommandPopup>(
-            kPlaceCommand, kCommandWindowID, kCommandDialogID,
-            {.window = &gCommandWindowState.opened.window,
-             .device = &gCommandWindowState.opened.device,
-             .dialog = &gCommandWindowState.opened.dialog,
-             .lastFocus = &gCommandWindowState.lastFocus});
-    command.state = WindowStateRecord::Of(gCommandWindowState);
+        DialogToolWindow<kCommandWindowReference, gCommandWindowState, KeyInCommandWindow,
+                         ConsistifyCommandPopup>(kPlaceCommand, kCommandWindowID, kCommandDialogID);
     command.macroNumber = 19;
     command.macroOpens = false;
     command.opening.place = CornerElse(DefaultCommandPlace, true);
-    command.opening.opacity = [] { return HalfWhen(gCommandWindowState.translucency); };
     command.opening.showAgain = true;
-    command.opening.hidden = &gCommandWindowState.translucency.hidden;
     command.opening.setUp = SetUpCommandWindow;
     command.opening.shown = CommandWindowShown;
     command.opening.tearDown = TearDownCommandWindow;
@@ -505,13 +449,10 @@ WindowEntry CommandRow() {
 }
 
 WindowEntry ColorChartRow() {
-    WindowEntry colours = ToolWindow<kColorChartWindowReference>(
-        kPlaceColorChart, kColorChartWindowID,
-        {.window = &gColorChartWindowState.opened.window, .device = &gColorChartWindowState.opened.device});
-    colours.state = WindowStateRecord::Of(gColorChartWindowState);
+    WindowEntry colours =
+        ToolWindow<kColorChartWindowReference, gColorChartWindowState>(kPlaceColorChart, kColorChartWindowID);
     colours.macroNumber = 18;
     colours.opening.place = RememberedElse(DefaultColorChartPlace);
-    colours.opening.opacity = [] { return FromPercent(gColorChartWindowState.opacity); };
     colours.opening.showAgain = true;
     colours.opening.ready = ColorChartReady;
     colours.opening.setUp = SetUpColorChartWindow;
@@ -527,18 +468,12 @@ WindowEntry ColorChartRow() {
 }
 
 WindowEntry HypertextRow() {
-    WindowEntry hypertext =
-        DialogToolWindow<kHypertextWindowReference, KeyInHypertextWindow, ConsistifyHypertextParameterPopup>(
-            kPlaceHypertext, kHypertextWindowID, kHypertextDialogID,
-            {.window = &gHypertextWindowState.opened.window,
-             .device = &gHypertextWindowState.opened.device,
-             .dialog = &gHypertextWindowState.opened.dialog,
-             .lastFocus = &gHypertextWindowState.lastFocus});
-    hypertext.state = WindowStateRecord::Of(gHypertextWindowState);
+    WindowEntry hypertext = DialogToolWindow<kHypertextWindowReference, gHypertextWindowState,
+                                             KeyInHypertextWindow, ConsistifyHypertextParameterPopup>(
+        kPlaceHypertext, kHypertextWindowID, kHypertextDialogID);
     hypertext.open = OpenHypertextWindow;
     hypertext.close = Closed<CloseHypertextWindow>;
     hypertext.opening.place = CornerElse(DefaultHypertextPlace, true);
-    hypertext.opening.opacity = [] { return HalfWhen(gHypertextWindowState.translucency); };
     hypertext.opening.ready = HypertextWindowReady;
     hypertext.opening.setUp = SetUpHypertextWindow;
     hypertext.opening.shown = HypertextWindowShown;
@@ -558,29 +493,22 @@ WindowEntry HypertextRow() {
 }
 
 WindowEntry MandalaEditorRow() {
-    WindowEntry mandala = DialogToolWindow<kSpirographWindowReference, KeyInSpirographWindow>(
-        kPlaceMandala, kMandalaEditorWindowID, kMandalaEditorFirstItemList,
-        {.window = &gMandalaEditorState.opened.window,
-         .device = &gMandalaEditorState.opened.device,
-         .dialog = &gMandalaEditorState.opened.dialog,
-         .lastFocus = &gLastSpirographFocusID});
+    WindowEntry mandala =
+        DialogToolWindow<kSpirographWindowReference, gMandalaEditorState, KeyInSpirographWindow>(
+            kPlaceMandala, kMandalaEditorWindowID, kMandalaEditorFirstItemList);
+    mandala.lastFocus = &gLastSpirographFocusID;
     mandala.controlsFoundByWindow = true;
-    mandala.state = WindowStateRecord::Of(gMandalaEditorState);
     mandala.slidersStepByRange = true;
     mandala.keptBySavePoint = false;
     mandala.opening.lastItemList = kMandalaEditorLastItemList;
     mandala.opening.place = OwnPlace(SpirographWindowPlace);
-    mandala.opening.opacity = [] { return HalfWhen(gMandalaEditorState.translucency); };
     mandala.opening.showAgain = true;
-    mandala.opening.hidden = &gMandalaEditorState.translucency.hidden;
     mandala.opening.ready = SpirographReady;
     mandala.opening.setUp = SetUpSpirographWindow;
     mandala.opening.shown = SpirographWindowShown;
     mandala.opening.tearDown = TearDownSpirographWindow;
     mandala.click = SpirographWindowClick;
-    mandala.update = [](WindowPtr window) {
-        ErasedDialogOf(kSpirographWindowReference, gMandalaEditorState.opened.dialog, window);
-    };
+    mandala.update = ErasedDialog<kSpirographWindowReference>;
     mandala.idle = ExecuteSpirographFreeWheeling;
     mandala.macroNumber = 27;
     mandala.menuItem = {kWindowsMenuID, kMandalaEditorWindowItem};
@@ -592,23 +520,17 @@ WindowEntry MandalaEditorRow() {
 }
 
 WindowEntry SearchDictionaryRow() {
-    WindowEntry dictionary = DialogToolWindow<kSearchDictWindowReference, KeyInSearchDictWindow>(
-        kPlaceSearchDictionary, kSearchDictWindowID, kSearchDictDialogID,
-        {.window = &gSearchDictWindowState.opened.window,
-         .device = &gSearchDictWindowState.opened.device,
-         .dialog = &gSearchDictWindowState.opened.dialog,
-         .lastFocus = &gLastSearchDictFocusID});
-    dictionary.state = WindowStateRecord::Of(gSearchDictWindowState);
+    WindowEntry dictionary =
+        DialogToolWindow<kSearchDictWindowReference, gSearchDictWindowState, KeyInSearchDictWindow>(
+            kPlaceSearchDictionary, kSearchDictWindowID, kSearchDictDialogID);
+    dictionary.lastFocus = &gLastSearchDictFocusID;
     dictionary.macroNumber = 31;
     dictionary.opening.place = CornerElse(nullptr, true);
-    dictionary.opening.opacity = [] { return HalfWhen(gSearchDictWindowState.translucency); };
     dictionary.opening.setUp = SetUpSearchDictWindow;
     dictionary.opening.shown = SearchDictWindowShown;
     dictionary.opening.tearDown = TearDownSearchDictWindow;
     dictionary.click = SearchDictWindowClick;
-    dictionary.update = [](WindowPtr window) {
-        ErasedDialogOf(kSearchDictWindowReference, gSearchDictWindowState.opened.dialog, window);
-    };
+    dictionary.update = ErasedDialog<kSearchDictWindowReference>;
     dictionary.idle = [] {
         if (gSearchDictWindowState.opened.dialog)
             ExecuteSearchDictFreeWheeling(gSearchDictWindowState.opened.dialog);
@@ -619,26 +541,18 @@ WindowEntry SearchDictionaryRow() {
 }
 
 WindowEntry OverlayEditorRow() {
-    WindowEntry overlay = DialogToolWindow<kOverlayWindowReference, KeyInOverlayWindow>(
-        kPlaceOverlay, kOverlayEditorWindowID, kOverlayEditorItemList,
-        {.window = &gOverlayEditorState.opened.window,
-         .device = &gOverlayEditorState.opened.device,
-         .dialog = &gOverlayEditorState.opened.dialog,
-         .lastFocus = &gLastOverlayFocusID});
+    WindowEntry overlay = DialogToolWindow<kOverlayWindowReference, gOverlayEditorState, KeyInOverlayWindow>(
+        kPlaceOverlay, kOverlayEditorWindowID, kOverlayEditorItemList);
+    overlay.lastFocus = &gLastOverlayFocusID;
     overlay.controlsFoundByWindow = true;
-    overlay.state = WindowStateRecord::Of(gOverlayEditorState);
     overlay.slidersStepByRange = true;
     overlay.opening.place = OwnPlace(OverlayWindowPlace);
-    overlay.opening.opacity = [] { return HalfWhen(gOverlayEditorState.translucency); };
     overlay.opening.showAgain = true;
-    overlay.opening.hidden = &gOverlayEditorState.translucency.hidden;
     overlay.opening.setUp = SetUpOverlayWindow;
     overlay.opening.shown = OverlayWindowShown;
     overlay.opening.tearDown = TearDownOverlayWindow;
     overlay.click = OverlayWindowClick;
-    overlay.update = [](WindowPtr window) {
-        ErasedDialogOf(kOverlayWindowReference, gOverlayEditorState.opened.dialog, window);
-    };
+    overlay.update = ErasedDialog<kOverlayWindowReference>;
     overlay.idle = ExecuteOverlayFreeWheeling;
     overlay.macroNumber = 29;
     overlay.menuItem = {kWindowsMenuID, kOverlayEditorWindowItem};
@@ -671,7 +585,6 @@ WindowEntry HypertextDrawerRow() {
     return drawer;
 }
 
-// The rows, in the order they are registered.
 // The music player link's window closes as the others do, by its close box, command-W and Escape, and the
 // link ends with it; macros name it "musicplayer".
 WindowEntry MusicPlayerRow() {
@@ -680,12 +593,14 @@ WindowEntry MusicPlayerRow() {
     musicPlayer.window = &gMusicPlayerWindowState.opened.window;
     musicPlayer.state = WindowStateRecord::Of(gMusicPlayerWindowState);
     musicPlayer.close = UnlinkMusicPlayer;
+    musicPlayer.placement = WindowPlacement::kApartWhenShown;
     musicPlayer.amongDocuments = true;
     musicPlayer.closedByEscape = true;
     musicPlayer.macroName = "musicplayer";
     return musicPlayer;
 }
 
+// The rows, in the order they are registered.
 constexpr WindowEntry (*const kToolWindowRows[])() = {
     MacroEditorRow,   FunctionsRow,        MacroMonitorRow,  FindReplaceRow,     SyllableSyncRow,
     HelpRow,          FormatPaletteRow,    FindStyleRow,     TextMergeRow,       MediaQueueRow,

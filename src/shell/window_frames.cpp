@@ -78,7 +78,14 @@ void ShellSide::DoBoundsChanged(WindowPtr window) {
     const SInt16 width = RectWidth(bounds);
     const SInt16 height = RectHeight(bounds);
     bool sizeChanged = true;
-    if (entry->reference == kPrompterWindowReference || entry->reference == kEditWindowReference) {
+    if (entry->reference == kPrompterWindowReference) {
+        // Measured against what the text was laid out for, not the place remembered: a size set by a link
+        // or a macro during the show and the window's own size back from full screen may both equal the
+        // remembered place while the text still stands laid out for the other.
+        Rect port{};
+        GetPortBounds(GetWindowPort(window), &port);
+        sizeChanged = gPrompterLaidOutSize.h != RectWidth(port) || gPrompterLaidOutSize.v != RectHeight(port);
+    } else if (entry->reference == kEditWindowReference) {
         const Rect old = GetWindowPlace(gPositionPreferences, WindowPlace(entry->place));
         sizeChanged = RectWidth(old) != width || RectHeight(old) != height;
     }

@@ -10,6 +10,17 @@ void EraseContent(WindowPtr window) {
     EraseRect(&bounds);
 }
 
+void ErasedDialogOf(WindowReference reference, WindowPtr window) {
+    MyDialogRec* dialog = RowDialog(reference);
+    if (!dialog) return;
+    EraseContent(window);
+    UpdateMyDialogWindow(reference, dialog, 0);
+}
+
+void DialogDrawnOf(WindowReference reference) {
+    UpdateMyDialogWindow(reference, RowDialog(reference), 0);
+}
+
 void InvalidatedWhole(WindowPtr window) {
     Rect content;
     GetPortBounds(GetWindowPort(window), &content);

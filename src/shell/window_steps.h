@@ -13,6 +13,7 @@
 #include "session/tool_window_opening.h"
 
 #include <algorithm>
+#include <type_traits>
 
 // ---- Drawing ----
 
@@ -27,16 +28,11 @@ template <void (*Draw)()> void Drawn(WindowPtr) {
     Draw();
 }
 
-// The windows built from item lists are drawn whole: every item, over an erased content.
-// (The records kept in a window's state record are named by the function's arguments: the compilers do not
-// all take a field's address as a template argument.)
-inline void ErasedDialogOf(WindowReference reference, MyDialogRec* dialog, WindowPtr window) {
-    if (!dialog) return;
-    EraseContent(window);
-    UpdateMyDialogWindow(reference, dialog, 0);
-}
-template <WindowReference Reference, MyDialogRec** Dialog> void ErasedDialog(WindowPtr window) {
-    ErasedDialogOf(Reference, *Dialog, window);
+// The windows built from item lists are drawn whole: every item, over an erased content. The records of
+// their controls are found through their rows.
+void ErasedDialogOf(WindowReference reference, WindowPtr window);
+template <WindowReference Reference> void ErasedDialog(WindowPtr window) {
+    ErasedDialogOf(Reference, window);
 }
 
 // ---- Opening and closing from the rows ----
@@ -59,9 +55,6 @@ template <WindowReference Reference> void ClosedByRow() {
 inline float HalfWhen(const Translucency& record) {
     return record.on ? 0.5f : 1.0f;
 }
-template <Translucency* Record> float HalfWhenTranslucent() {
-    return HalfWhen(*Record);
-}
 
 // The window's opacity setting, in per cent.
 inline float FromPercent(SInt16 percent) {
@@ -72,8 +65,9 @@ inline float FromPercent(SInt16 percent) {
 void InvalidatedWhole(WindowPtr window);
 
 // A window built from item lists draws every item once shown.
-template <WindowReference Reference, MyDialogRec** Dialog> void DialogDrawn(WindowPtr) {
-    UpdateMyDialogWindow(Reference, *Dialog, 0);
+void DialogDrawnOf(WindowReference reference);
+template <WindowReference Reference> void DialogDrawn(WindowPtr) {
+    DialogDrawnOf(Reference);
 }
 
 // The kinds of place a tool window opens at. Its remembered rectangle when it still lies on a screen,
@@ -125,28 +119,15 @@ template <WindowReference Reference> void RowKeysBack() {
 
 // ---- Rows from the defaults they share ----
 
-// Where a tool window's owner keeps it, when it keeps it (a window added since keeps none: the registry
-// holds its window, screen, controls and focus).
-struct ToolWindowVariables {
-    WindowPtr* window = nullptr;
-    GDHandle* device = nullptr;
-    MyDialogRec** dialog = nullptr;
-    SInt16* lastFocus = nullptr;
-};
-
 // The row of a tool window as most are: made from its 'WIND' resource, remembered at its place, shown
 // apart from the others, opened and closed from its row, opened by a macro's OpenWindow (when it has a
 // macro number), kept open or closed by a macro's save point, closed by Escape when the text is not
 // scrolling (the keys then go back to the window used before, the prompter at last), and closed with the
-// document. A row states what differs from this.
-template <WindowReference Reference>
-WindowEntry ToolWindow(UInt16 place, SInt16 resource, const ToolWindowVariables& variables = {}) {
+// document. A row states what differs from this. Its window, screen, controls and focus are the registry's
+// own unless it names its record (below).
+template <WindowReference Reference> WindowEntry ToolWindow(UInt16 place, SInt16 resource) {
     WindowEntry row;
     row.reference = Reference;
-    row.window = variables.window;
-    row.device = variables.device;
-    row.dialog = variables.dialog;
-    row.lastFocus = variables.lastFocus;
     row.place = place;
     row.placement = WindowPlacement::kApartWhenShown;
     row.keptBySavePoint = true;
@@ -161,9 +142,8 @@ WindowEntry ToolWindow(UInt16 place, SInt16 resource, const ToolWindowVariables&
 
 // A tool window whose controls are made from an item list: as ToolWindow. It takes no keys.
 template <WindowReference Reference>
-WindowEntry DialogToolWindow(UInt16 place, SInt16 resource, SInt16 itemList,
-                             const ToolWindowVariables& variables = {}) {
-    WindowEntry row = ToolWindow<Reference>(place, resource, variables);
+WindowEntry DialogToolWindow(UInt16 place, SInt16 resource, SInt16 itemList) {
+    WindowEntry row = ToolWindow<Reference>(place, resource);
     row.opening.firstItemList = row.opening.lastItemList = itemList;
     return row;
 }
@@ -172,12 +152,68 @@ WindowEntry DialogToolWindow(UInt16 place, SInt16 resource, SInt16 itemList,
 // which move among the fields (Afterwards follows it), and when the window comes forward again the field
 // it had last has them back.
 template <WindowReference Reference, DialogKeyHandler Key, void (*Afterwards)(SInt16) = NoAfterwards>
-WindowEntry DialogToolWindow(UInt16 place, SInt16 resource, SInt16 itemList,
-                             const ToolWindowVariables& variables = {}) {
-    WindowEntry row = DialogToolWindow<Reference>(place, resource, itemList, variables);
+WindowEntry DialogToolWindow(UInt16 place, SInt16 resource, SInt16 itemList) {
+    WindowEntry row = DialogToolWindow<Reference>(place, resource, itemList);
     row.takesKeys = true;
     row.wantsKey = RowWantsKey<Reference>;
     row.key = RowKey<Reference, Key, Afterwards>;
     row.keysBack = RowKeysBack<Reference>;
     return row;
+}
+
+// ---- Rows taken from the window's state record ----
+
+// A window whose feature keeps its state in one record (a global, named as the template's argument) has a
+// row that names the record and takes from it what it holds: the window, its screen and its controls'
+// records while it is open (`opened`), the item that had the keyboard last (`lastFocus`), how opaque it
+// opens, by its opacity in per cent (`opacity`) or its Translucent box (`translucency`), and the flag
+// that box hides it by.
+template <auto& Record>
+concept StateRecord = std::is_class_v<std::remove_reference_t<decltype(Record)>>;
+
+template <auto& Record> float OpacityOfRecord() {
+    if constexpr (requires { Record.opacity; })
+        return FromPercent(Record.opacity);
+    else
+        return HalfWhen(Record.translucency);
+}
+
+template <auto& Record>
+requires StateRecord<Record> WindowEntry TakenFromRecord(WindowEntry row) {
+    row.state = WindowStateRecord::Of(Record);
+    if constexpr (requires { Record.opened.window; }) {
+        row.window = &Record.opened.window;
+        row.device = &Record.opened.device;
+    }
+    if constexpr (requires { Record.opened.dialog; }) row.dialog = &Record.opened.dialog;
+    if constexpr (requires { Record.lastFocus; }) row.lastFocus = &Record.lastFocus;
+    if constexpr (
+        requires { Record.opacity; } || requires { Record.translucency; })
+        row.opening.opacity = OpacityOfRecord<Record>;
+    if constexpr (requires { Record.translucency.hidden; }) row.opening.hidden = &Record.translucency.hidden;
+    return row;
+}
+
+// A window of the program's own, not opened from its row: its reference and what its record holds.
+template <WindowReference Reference, auto& Record>
+requires StateRecord<Record> WindowEntry WindowOfRecord() {
+    WindowEntry row;
+    row.reference = Reference;
+    return TakenFromRecord<Record>(row);
+}
+
+template <WindowReference Reference, auto& Record>
+requires StateRecord<Record> WindowEntry ToolWindow(UInt16 place, SInt16 resource) {
+    return TakenFromRecord<Record>(ToolWindow<Reference>(place, resource));
+}
+
+template <WindowReference Reference, auto& Record>
+requires StateRecord<Record> WindowEntry DialogToolWindow(UInt16 place, SInt16 resource, SInt16 itemList) {
+    return TakenFromRecord<Record>(DialogToolWindow<Reference>(place, resource, itemList));
+}
+
+template <WindowReference Reference, auto& Record, DialogKeyHandler Key,
+          void (*Afterwards)(SInt16) = NoAfterwards>
+requires StateRecord<Record> WindowEntry DialogToolWindow(UInt16 place, SInt16 resource, SInt16 itemList) {
+    return TakenFromRecord<Record>(DialogToolWindow<Reference, Key, Afterwards>(place, resource, itemList));
 }

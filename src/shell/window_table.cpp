@@ -163,10 +163,9 @@ void EditWindowBack() {
     GiveScriptTheCaret(gEditWindowState.opened.window);
 }
 
-} // namespace
+// ---- Rows ----
 
-SInt16 RegisterProgramWindows() {
-    BeginWindowTable();
+WindowEntry PrompterRow() {
     WindowEntry prompter;
     prompter.reference = kPrompterWindowReference;
     prompter.window = &myScrollWindow;
@@ -188,13 +187,11 @@ SInt16 RegisterProgramWindows() {
     prompter.wheelScrolls = true;
     prompter.scrollStep = PrompterScrollStep;
     prompter.textScrollSteps = true;
-    RegisterWindow(prompter);
+    return prompter;
+}
 
-    WindowEntry edit;
-    edit.reference = kEditWindowReference;
-    edit.window = &gEditWindowState.opened.window;
-    edit.device = &gEditWindowState.opened.device;
-    edit.state = WindowStateRecord::Of(gEditWindowState);
+WindowEntry EditWindowRow() {
+    WindowEntry edit = WindowOfRecord<kEditWindowReference, gEditWindowState>();
     edit.place = kPlaceEdit;
     edit.placement = WindowPlacement::kApartWhenShown;
     edit.close = CloseSeparateEditWindow;
@@ -217,13 +214,11 @@ SInt16 RegisterProgramWindows() {
     edit.wheelScrolls = true;
     edit.scrollStep = EditWindowScrollStep;
     edit.textScrollSteps = true;
-    RegisterWindow(edit);
+    return edit;
+}
 
-    WindowEntry hide;
-    hide.reference = kHideWindowReference;
-    hide.window = &gHideWindowState.opened.window;
-    hide.device = &gHideWindowState.opened.device;
-    hide.state = WindowStateRecord::Of(gHideWindowState);
+WindowEntry HideWindowRow() {
+    WindowEntry hide = WindowOfRecord<kHideWindowReference, gHideWindowState>();
     hide.open = OpenHideBackgroundWindow;
     hide.close = CloseHideBackgroundWindow;
     hide.amongDocuments = true;
@@ -231,20 +226,15 @@ SInt16 RegisterProgramWindows() {
     hide.macroNumber = 24;
     hide.macroOpens = true;
     hide.closedWithDocument = true;
-    RegisterWindow(hide);
+    return hide;
+}
 
-    WindowEntry bookmarks;
-    bookmarks.reference = kBookmarkWindowReference;
-    bookmarks.window = &gBookmarkListWindowState.opened.window;
-    bookmarks.device = &gBookmarkListWindowState.opened.device;
-    bookmarks.state = WindowStateRecord::Of(gBookmarkListWindowState);
-    bookmarks.place = kPlaceBookmark;
-    bookmarks.placement = WindowPlacement::kApartWhenShown;
-    bookmarks.open = OpenedByRow<kBookmarkWindowReference>;
+WindowEntry BookmarkListRow() {
+    WindowEntry bookmarks =
+        ToolWindow<kBookmarkWindowReference, gBookmarkListWindowState>(kPlaceBookmark, kBookmarkWindowID);
+    bookmarks.keptBySavePoint = false;
     bookmarks.close = CloseBookmarkList;
-    bookmarks.opening.resource = kBookmarkWindowID;
     bookmarks.opening.place = RememberedElse(DefaultBookmarkPlace);
-    bookmarks.opening.opacity = [] { return FromPercent(gBookmarkListWindowState.opacity); };
     bookmarks.opening.wheel = GetMouseWheelHandler;
     bookmarks.opening.setUp = SetUpBookmarkWindow;
     bookmarks.opening.tearDown = TearDownBookmarkWindow;
@@ -260,19 +250,15 @@ SInt16 RegisterProgramWindows() {
     bookmarks.menuStep = BookmarkListItemChosen;
     bookmarks.menuChecked = BookmarkListChecked;
     bookmarks.windowListName = kBookmarkListWindowName;
-    bookmarks.closedWithDocument = true;
     bookmarks.closeQuietly = Closed<CloseBookmarkWindow>;
     bookmarks.resized = NewBookmarkWindowSize;
     bookmarks.wheelScrolls = true;
-    bookmarks.closedByEscape = true;
-    RegisterWindow(bookmarks);
+    return bookmarks;
+}
 
-    // The desktop drags the nonverbal window wherever it is clicked.
-    WindowEntry nonverbal;
-    nonverbal.reference = kNonverbalWindowReference;
-    nonverbal.window = &gNonverbalWindowState.opened.window;
-    nonverbal.device = &gNonverbalWindowState.opened.device;
-    nonverbal.state = WindowStateRecord::Of(gNonverbalWindowState);
+// The desktop drags the nonverbal window wherever it is clicked.
+WindowEntry NonverbalRow() {
+    WindowEntry nonverbal = WindowOfRecord<kNonverbalWindowReference, gNonverbalWindowState>();
     nonverbal.place = kPlaceNonverbal;
     nonverbal.placement = WindowPlacement::kApartWhenOpened;
     nonverbal.open = OpenNonverbalWindow;
@@ -285,18 +271,15 @@ SInt16 RegisterProgramWindows() {
     nonverbal.menuStep = NonverbalItemChosen;
     nonverbal.closedWithDocument = true;
     nonverbal.closedByEscape = true;
-    RegisterWindow(nonverbal);
+    return nonverbal;
+}
 
-    WindowEntry toolbar;
-    toolbar.reference = kToolbarWindowReference;
-    toolbar.window = &gToolbarWindowState.opened.window;
-    toolbar.device = &gToolbarWindowState.opened.device;
-    toolbar.state = WindowStateRecord::Of(gToolbarWindowState);
-    toolbar.place = kPlaceToolbar;
-    toolbar.placement = WindowPlacement::kApartWhenShown;
+WindowEntry ToolbarRow() {
+    WindowEntry toolbar =
+        ToolWindow<kToolbarWindowReference, gToolbarWindowState>(kPlaceToolbar, kToolbarWindowID);
+    toolbar.keptBySavePoint = false;
     toolbar.open = OpenToolbarWindow;
     toolbar.close = CloseToolbar;
-    toolbar.opening.resource = kToolbarWindowID;
     toolbar.opening.place = OwnPlace(ToolbarPlace);
     toolbar.opening.setUp = SetUpToolbarWindow;
     toolbar.opening.shown = Drawn<UpdateToolbarWindow>;
@@ -304,28 +287,22 @@ SInt16 RegisterProgramWindows() {
     toolbar.click = [](const PlatformEvent&, Point point) { MouseInToolbar(point); };
     toolbar.update = Erased<UpdateToolbarWindow>;
     toolbar.macroNumber = 34;
-    toolbar.macroOpens = true;
     toolbar.macroClose = MacroClosesToolbar;
     toolbar.menuItem = {kWindowsMenuID, kToolbarItem};
     toolbar.menuStep = ToolbarItemChosen;
     toolbar.menuChecked = ToolbarChecked;
     toolbar.windowListName = kToolbarWindowName;
-    toolbar.closedWithDocument = true;
     toolbar.closeQuietly = Closed<CloseToolbarWindow>;
     toolbar.resized = NewToolbarWindowSize;
-    toolbar.closedByEscape = true;
-    RegisterWindow(toolbar);
+    return toolbar;
+}
 
-    WindowEntry monitor;
-    monitor.reference = kScrollMonitorWindowReference;
-    monitor.window = &gScrollMonitorState.opened.window;
-    monitor.device = &gScrollMonitorState.opened.device;
-    monitor.state = WindowStateRecord::Of(gScrollMonitorState);
-    monitor.place = kPlaceScrollMonitor;
-    monitor.placement = WindowPlacement::kApartWhenShown;
+WindowEntry ScrollMonitorRow() {
+    WindowEntry monitor = ToolWindow<kScrollMonitorWindowReference, gScrollMonitorState>(
+        kPlaceScrollMonitor, kScrollMonitorWindowID);
+    monitor.keptBySavePoint = false;
     monitor.open = OpenScrollMonitorWindow;
     monitor.close = CloseScrollMonitor;
-    monitor.opening.resource = kScrollMonitorWindowID;
     monitor.opening.place = OwnPlace(ScrollMonitorPlace);
     monitor.opening.setUp = SetUpScrollMonitorWindow;
     monitor.opening.tearDown = TearDownScrollMonitorWindow;
@@ -338,25 +315,34 @@ SInt16 RegisterProgramWindows() {
     monitor.menuItem = {kWindowsMenuID, kScrollMonitorItem};
     monitor.menuStep = [] { return DoCmdShiftFunction('m'); };
     monitor.windowListName = kScrollMonitorWindowName;
-    monitor.closedWithDocument = true;
     monitor.closeQuietly = Closed<CloseScrollMonitorWindow>;
     monitor.resized = NewScrollMonitorWindowSize;
     monitor.scrollStep = ScrollMonitorScrollStep;
-    monitor.closedByEscape = true;
-    RegisterWindow(monitor);
+    return monitor;
+}
 
-    WindowEntry cueLight;
-    cueLight.reference = kCueLightWindowReference;
-    cueLight.window = &gCueLightWindowState.opened.window;
-    cueLight.device = &gCueLightWindowState.opened.device;
-    cueLight.state = WindowStateRecord::Of(gCueLightWindowState);
+WindowEntry CueLightRow() {
+    WindowEntry cueLight = WindowOfRecord<kCueLightWindowReference, gCueLightWindowState>();
     cueLight.open = OpenCueLightWindow;
     cueLight.close = CloseCueLightWindow;
     cueLight.update = PaintCueLight;
     cueLight.macroNumber = 20;
     cueLight.macroClose = TurnCueLightOff;
-    RegisterWindow(cueLight);
+    return cueLight;
+}
 
+// The rows, in the order they are registered.
+constexpr WindowEntry (*const kProgramWindowRows[])() = {
+    PrompterRow,  EditWindowRow, HideWindowRow,    BookmarkListRow,
+    NonverbalRow, ToolbarRow,    ScrollMonitorRow, CueLightRow,
+};
+
+} // namespace
+
+SInt16 RegisterProgramWindows() {
+    BeginWindowTable();
+    for (WindowEntry (*row)() : kProgramWindowRows)
+        RegisterWindow(row());
     RegisterToolWindows();
     const SInt16 repeated = EndWindowTable();
 

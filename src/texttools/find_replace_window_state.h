@@ -55,5 +55,3 @@ struct FindReplaceWindowState {
 
 // The one record, defined from its folder's list (texttools_globals.def).
 extern FindReplaceWindowState gFindReplaceWindowState;
-
-// The names the rest of the program reads, each a field of the record.

@@ -199,6 +199,11 @@ SInt32 GetNextOnOpenHyper(Handle list, SInt32 count, SInt32 after);
 SInt16 ExecuteThisHyper(SInt16 type, Handle parameter);
 // The type and parameter data of link index.
 bool GetHypertextLinkAction(SInt32 index, SInt16* type, Handle* parameter);
+// Before a link whose text ends at `end` (inclusive) is clicked or tested, the prompter's caret goes to the
+// start of the line below the link's, or to the text's end: a file the link inserts comes in as lines of
+// their own there, never over the link's words or at a caret the scrolling text does not show, and a text
+// it finds is looked for from there on.
+void PutCaretBelowLink(SInt32 end);
 // The link that entered the visible range, or the reading position reached, since `last`; -1 none.
 SInt32 ScrollToWhichHyper(Handle list, SInt32 count, SInt32 start, SInt32 end, SInt32 last, SInt16 direction);
 SInt32 ReadPositionWhichHyper(Handle list, SInt32 count, SInt32 offset, SInt32 last, SInt16 direction);

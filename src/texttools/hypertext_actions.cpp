@@ -14,7 +14,9 @@
 #include "platform/text_encoding.h"
 #include "scroll/bookmarks.h"
 #include "session/macro_state.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
+#include "textengine/text_engine.h"
 #include "texttools/help_window.h"
 
 #include <algorithm>
@@ -67,9 +69,20 @@ constexpr CommandWord kCommandWords[] = {
 };
 static_assert(std::size(kCommandWords) == kHyperLastType + 1);
 
+constexpr UInt16 kHyperMusic = 7;
 constexpr UInt16 kHyperPlaySound = 8;
-constexpr UInt16 kHyperTextColor = 23;
 constexpr UInt16 kHyperOpenWithReturn = 13;
+constexpr UInt16 kHyperOpenDocument = 14;
+constexpr UInt16 kHyperOpenAsDocument = 16;
+constexpr UInt16 kHyperInsertFile = 17;
+constexpr UInt16 kHyperTextColor = 23;
+constexpr UInt8 kLineBreak = 13; // the script's line break, a carriage return
+
+// The command links whose parameter names a file that must be there.
+bool TakesAFile(UInt16 kind) {
+    return kind == kHyperMusic || kind == kHyperPlaySound || kind == kHyperOpenWithReturn ||
+           kind == kHyperOpenDocument || kind == kHyperOpenAsDocument || kind == kHyperInsertFile;
+}
 
 std::string TextOf(Handle text) {
     if (!text || GetHandleSize(text) <= 0) return {};
@@ -148,8 +161,14 @@ SInt32 LinkHolding(Handle list, SInt32 count, SInt32 offset) {
     return -1;
 }
 
+// `what` names the kind of file: "file", "sound file".
+void ReportMissingLinkFile(const std::string& name, const char* what = "file") {
+    DoErrorMessageText(std::string("A link in the script did nothing: the ") + what + " \"" + name +
+                       "\" is not there. Check the link in the Hypertext window.");
+}
+
 // The file a link of types 4 to 6 shows (UTF-8), found in the script's folder or the program's own
-// folders; empty, with a beep or a message, when there is none or the name leads elsewhere.
+// folders; empty, with a message, when there is none or the name leads elsewhere.
 std::string LinkedFile(const std::string& name) {
     std::string path;
     switch (FindFileInReach(MacRomanToUtf8(name), gOutPath, &path)) {
@@ -161,34 +180,53 @@ std::string LinkedFile(const std::string& name) {
     case Reach::kNotFound:
         break;
     }
-    SysBeep(10);
+    ReportMissingLinkFile(name);
     return {};
 }
 
-// Whether the sound a sound link names is there to play: one of the program's sounds, or a file of that
-// name beside the script or in the program's folders. A file that is not there is named in a message.
-bool LinkedSoundThere(std::string name) {
+// The name a file link gives, without its double quotes, and without a place after it ("Talk.txt#120",
+// "Talk.txt&Act two") when the name as given is not a file.
+std::string LinkFileName(std::string name, bool marked) {
     name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
+    if (!marked) return name;
+    std::string path;
+    if (FindFileInReach(MacRomanToUtf8(name), gOutPath, &path) != Reach::kNotFound) return name;
+    const size_t mark = name.find_first_of("#&");
+    return mark == std::string::npos || mark == 0 ? name : name.substr(0, mark);
+}
+
+// Whether the file a link of `kind` names is there for its command: a sound among the program's own, or a
+// file of that name beside the script, in the program's folders or where the command looks for its kind.
+// A file that is not there, or one that leads out of the script's folder, is named in a message.
+bool LinkedFileThere(UInt16 kind, const std::string& parameter) {
+    const bool opens =
+        kind == kHyperOpenWithReturn || kind == kHyperOpenDocument || kind == kHyperOpenAsDocument;
+    const std::string name = LinkFileName(parameter, opens);
     if (name.empty() || name.size() > 255) return true;
-    Str255 resourceName;
-    SetPString(resourceName, name);
-    for (const ResType type : {FourCC("snd "), FourCC("Chip")})
-        if (Handle sound = MyGetNamedResource(type, resourceName, 0)) {
-            ReleaseResource(sound);
-            return true;
-        }
+    Str255 asked;
+    SetPString(asked, name);
+    if (kind == kHyperPlaySound)
+        for (const ResType type : {FourCC("snd "), FourCC("Chip")})
+            if (Handle sound = MyGetNamedResource(type, asked, 0)) {
+                ReleaseResource(sound);
+                return true;
+            }
     std::string path;
     switch (FindFileInReach(MacRomanToUtf8(name), gOutPath, &path)) {
     case Reach::kFound:
         return true;
     case Reach::kRefused:
-        DoErrorMessageText(OutOfReachMessage("The link's sound file", name));
+        DoErrorMessageText(
+            OutOfReachMessage(kind == kHyperPlaySound ? "The link's sound file" : "The link's file", name));
         return false;
     case Reach::kNotFound:
         break;
     }
-    DoErrorMessageText("A link in the script did nothing: the sound file \"" + name +
-                       "\" is not there. Check the link in the Hypertext window.");
+    std::string folder;
+    if (kind == kHyperMusic ? FindMusicFile(asked, folder) == noErr
+                            : kind != kHyperPlaySound && FindTextFile(asked, folder) == noErr)
+        return true;
+    ReportMissingLinkFile(name, kind == kHyperPlaySound ? "sound file" : "file");
     return false;
 }
 
@@ -252,13 +290,16 @@ SInt16 ExecuteThisHyper(SInt16 type, Handle parameter) {
     default:
         break;
     }
-    if (kind == kHyperPlaySound && !LinkedSoundThere(TextOf(parameter))) return 0;
+    if (TakesAFile(kind) && !LinkedFileThere(kind, TextOf(parameter))) return 0;
+    const std::string document = gOutPath + gOutName;
     if (kind == kHyperOpenWithReturn) SetReturnBookmark(1, -1);
     gDontCheckSaveStatus = true;
     gLinkCommandRunning = true;
     const SInt32 command = ParseCommand(line.data(), SInt32(line.size()), CommandLineSource::kLink);
     gLinkCommandRunning = false;
     gDontCheckSaveStatus = false;
+    // An open that did not happen (the save question cancelled, the file refused) leaves no way back.
+    if (kind == kHyperOpenWithReturn && gOutPath + gOutName == document) DropReturnBookmark();
     return command >= 0 ? 1 : 0;
 }
 
@@ -270,6 +311,16 @@ bool GetHypertextLinkAction(SInt32 index, SInt16* type, Handle* parameter) {
     if (type) *type = SInt16(link->type);
     if (parameter) *parameter = HypertextParameter(*link);
     return true;
+}
+
+void PutCaretBelowLink(SInt32 end) {
+    if (!ScrollWEHandle || end < 0) return;
+    const SInt32 length = WEGetTextLength(ScrollWEHandle);
+    SInt32 below = std::min(end, length);
+    while (below < length && WEGetChar(below, ScrollWEHandle) != kLineBreak)
+        ++below;
+    below = std::min(below + 1, length);
+    WESetSelection(below, below, 0, ScrollWEHandle);
 }
 
 SInt32 ClickInWhichHyper(Handle list, SInt32 count, SInt32 offset) {

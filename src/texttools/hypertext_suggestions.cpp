@@ -37,54 +37,54 @@ struct SuggestedType {
 };
 
 // The parameter types whose values each link type suggests (a text's file kind: 2 text files, 0 pictures,
-// 4 movies, 7 sounds, 1 none).
+// 4 movies, 7 sounds, 1 none): those the command the link runs takes, by the macro language's type numbers.
 std::vector<SuggestedType> SuggestedTypes(UInt16 linkType) {
+    constexpr SInt16 kColour = 5, kNumber = 6, kText = 11, kFontName = 12, kMacroName = 16;
+    constexpr SInt16 kSwitch = 1, kScrollMode = 18, kDirection = 20, kSoundName = 25, kRate = 34;
+    constexpr SInt16 kAnyText = 38, kVoice = 44, kPitch = 47, kSelectMode = 50, kStyleItem = 56;
     switch (linkType) {
     case 3:
-        return {{38, 1}};
+    case 19:
+        return {{kAnyText, 1}};
     case 4:
-    case 10:
     case 13:
     case 14:
-        return {{11, 2}};
-    case 5:
-        return {{11, 0}};
-    case 6:
-        return {{11, 4}};
-    case 7:
-        return {{11, 7}};
-    case 8:
-        return {{25, 1}};
-    case 9:
-        return {{38, 1}, {44, 1}, {34, 1}, {47, 1}};
-    case 15:
-        return {{11, 1}, {39, 1}};
     case 16:
     case 17:
-        return {{11, 2}, {39, 1}};
+        return {{kText, 2}};
+    case 5:
+        return {{kText, 0}};
+    case 6:
+        return {{kText, 4}};
+    case 7:
+        return {{kText, 7}};
+    case 8:
+        return {{kSoundName, 1}};
+    case 9:
+    case 10:
+        return {{kAnyText, 1}, {kVoice, 1}, {kRate, 1}, {kPitch, 1}};
+    case 15:
+        return {{kText, 1}};
     case 18:
-        return {{31, 1}, {21, 1}, {39, 1}, {13, 1}};
-    case 19:
-        return {{38, 1}, {39, 1}, {54, 1}};
+        return {{kSelectMode, 1}};
     case 20:
-        return {{21, 1}, {12, 1}, {39, 1}};
+        return {{kFontName, 1}};
     case 21:
-        return {{21, 1}, {13, 1}, {39, 1}};
-    case 22:
-        return {{37, 1}, {35, 1}, {39, 1}};
-    case 23:
-        return {{6, 1}, {13, 1}, {4, 1}, {39, 1}};
-    case 24:
-    case 25:
-        return {{35, 1}};
-    case 26:
     case 27:
-        return {{21, 1}, {13, 1}};
-    case 28:
     case 29:
-        return {{45, 1}};
+        return {{kNumber, 1}};
+    case 22:
+        return {{kStyleItem, 1}};
+    case 23:
+        return {{kColour, 1}};
+    case 24:
+        return {{kScrollMode, 1}, {kSwitch, 1}};
+    case 25:
+        return {{kSwitch, 1}};
+    case 26:
+        return {{kDirection, 1}};
     case 31:
-        return {{16, 1}};
+        return {{kMacroName, 1}};
     default:
         return {};
     }

@@ -175,6 +175,7 @@ void TakeSelectionAsRange() {
 
 void TestLink() {
     ReadParameter();
+    PutCaretBelowLink(gHypertextWindowState.endPos);
     if (ExecuteThisHyper(SInt16(gHypertextWindowState.linkType), gHypertextWindowState.data) != 0) return;
     SetMyControlEditFocus(kReference, gHypertextWindowState.opened.dialog, kHypertextParameterField, true);
     const Size size = gHypertextWindowState.data ? GetHandleSize(gHypertextWindowState.data) : 0;

@@ -65,5 +65,3 @@ struct HypertextWindowState {
 
 // The one record, defined from its folder's list (texttools_globals.def).
 extern HypertextWindowState gHypertextWindowState;
-
-// The names the rest of the program reads, each a field of the record.

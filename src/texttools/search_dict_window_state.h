@@ -58,5 +58,3 @@ struct SearchDictWindowState {
 
 // The one record, defined from its folder's list (texttools_globals.def).
 extern SearchDictWindowState gSearchDictWindowState;
-
-// The names the rest of the program reads, each a field of the record.

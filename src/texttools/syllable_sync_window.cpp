@@ -496,8 +496,13 @@ void TellSylSyncNewSyl() {
     UpdateMyDialogWindow(kReference, gSyllableSyncWindowState.opened.dialog, 0);
 }
 
+// The music is named once its chooser has closed, outside any event of this window: no update of the
+// window shows the name drawn, so it is shown now.
 void SylSyncShowMusic() {
-    if (gSyllableSyncWindowState.opened.dialog) ShowMusicName();
+    if (!gSyllableSyncWindowState.opened.dialog) return;
+    ShowMusicName();
+    if (gSyllableSyncWindowState.opened.window)
+        QDFlushPortBuffer(GetWindowPort(gSyllableSyncWindowState.opened.window), nullptr);
 }
 
 void EraseSyllableSyncWindow(SInt16 windowReference, MyDialogHandle dialog, SInt16 itemIndex) {

@@ -194,7 +194,7 @@ void ClearMergeTextRecord() {}
 bool DoAllTextMerges(bool underline) {
     bool merged = false;
     Str255 keyword, replaceWith;
-    for (SInt32 n = 0; n < gTextMergeWindowState.entryCount && n < 32768; ++n) {
+    for (SInt32 n = 0; n < gTextMergeEntries.entryCount && n < 32768; ++n) {
         if (!GetTextMergeText(SInt16(n), keyword, replaceWith, nullptr)) break;
         // An empty keyword merges nothing, so it never counts as a merge.
         if (keyword[0] != 0 && DoAMerge(keyword, replaceWith, true, underline)) merged = true;
@@ -203,9 +203,9 @@ bool DoAllTextMerges(bool underline) {
 }
 
 SInt16 PerformMergeFunction(Handle list, SInt32 count) {
-    if (!list || list != gTextMergeWindowState.entries || count <= 0) return 0;
+    if (!list || list != gTextMergeEntries.entries || count <= 0) return 0;
     Str255 prompt, answer;
-    for (SInt32 n = 0; n < count && n < gTextMergeWindowState.entryCount && n < 32768; ++n) {
+    for (SInt32 n = 0; n < count && n < gTextMergeEntries.entryCount && n < 32768; ++n) {
         if (!GetTextMergeText(SInt16(n), nullptr, answer, prompt)) return 0;
         if (DoMacroDialog(3, prompt, answer, 0, nullptr) != 1) return 0;
         SetTextMergeText(n, 1, answer);

@@ -13,7 +13,7 @@ namespace {
 constexpr SInt16 kFieldsPerEntry = 3;
 
 void ForgetWalk() {
-    gTextMergeWindowState.walk = TextMergeWalk{};
+    gTextMergeEntries.walk = TextMergeWalk{};
 }
 
 void ListChanged() {
@@ -22,12 +22,12 @@ void ListChanged() {
 }
 
 const UInt8* Bytes() {
-    return reinterpret_cast<const UInt8*>(*gTextMergeWindowState.entries);
+    return reinterpret_cast<const UInt8*>(*gTextMergeEntries.entries);
 }
 
 // The offset just past `strings` whole strings from `from`, or -1 when one would run past the end.
 Size SkipStrings(Size from, SInt32 strings) {
-    const Size size = GetHandleSize(gTextMergeWindowState.entries);
+    const Size size = GetHandleSize(gTextMergeEntries.entries);
     for (SInt32 i = 0; i < strings; ++i) {
         if (from >= size || from + 1 + Bytes()[from] > size) return -1;
         from += 1 + Bytes()[from];
@@ -37,7 +37,7 @@ Size SkipStrings(Size from, SInt32 strings) {
 
 // The offset of entry n walked from the start, every string on the way checked; -1 when damaged or absent.
 Size EntryOffset(SInt32 n) {
-    if (!gTextMergeWindowState.entries || n < 0 || n >= gTextMergeWindowState.entryCount) return -1;
+    if (!gTextMergeEntries.entries || n < 0 || n >= gTextMergeEntries.entryCount) return -1;
     return SkipStrings(0, n * kFieldsPerEntry);
 }
 
@@ -68,38 +68,36 @@ OSErr SpliceTextMergeText(Handle h, const void* data, SInt32 dataLength, SInt32 
 
 bool AddTextMergeText() {
     static const UInt8 kEmptyEntry[kFieldsPerEntry] = {0, 0, 0};
-    if (!gTextMergeWindowState.entries) {
+    if (!gTextMergeEntries.entries) {
         Handle list = NewHandleClear(kFieldsPerEntry);
         if (!list) return false;
-        gTextMergeWindowState.entries = list;
-        gTextMergeWindowState.entryCount = 0;
-    } else if (SpliceTextMergeText(gTextMergeWindowState.entries, kEmptyEntry, kFieldsPerEntry, -1, 0) !=
-               noErr) {
+        gTextMergeEntries.entries = list;
+        gTextMergeEntries.entryCount = 0;
+    } else if (SpliceTextMergeText(gTextMergeEntries.entries, kEmptyEntry, kFieldsPerEntry, -1, 0) != noErr) {
         return false;
     }
-    ++gTextMergeWindowState.entryCount;
+    ++gTextMergeEntries.entryCount;
     ListChanged();
     return true;
 }
 
 bool GetTextMergeText(SInt16 n, StringPtr keyword, StringPtr replaceWith, StringPtr prompt) {
-    if (!gTextMergeWindowState.entries || n < 0 || n >= gTextMergeWindowState.entryCount) return false;
+    if (!gTextMergeEntries.entries || n < 0 || n >= gTextMergeEntries.entryCount) return false;
     Size at = 0;
     SInt32 entry = 0;
-    const bool walkHolds =
-        gTextMergeWindowState.walk.list == gTextMergeWindowState.entries &&
-        gTextMergeWindowState.walk.listSize == GetHandleSize(gTextMergeWindowState.entries);
-    if (walkHolds && gTextMergeWindowState.walk.entry >= 0 && n >= gTextMergeWindowState.walk.entry) {
-        at = gTextMergeWindowState.walk.offset;
-        entry = gTextMergeWindowState.walk.entry;
+    const bool walkHolds = gTextMergeEntries.walk.list == gTextMergeEntries.entries &&
+                           gTextMergeEntries.walk.listSize == GetHandleSize(gTextMergeEntries.entries);
+    if (walkHolds && gTextMergeEntries.walk.entry >= 0 && n >= gTextMergeEntries.walk.entry) {
+        at = gTextMergeEntries.walk.offset;
+        entry = gTextMergeEntries.walk.entry;
     }
     at = SkipStrings(at, (n - entry) * kFieldsPerEntry);
     if (at < 0) return false;
     const Size replaceAt = SkipStrings(at, 1);
     const Size promptAt = replaceAt < 0 ? -1 : SkipStrings(replaceAt, 1);
     if (promptAt < 0 || SkipStrings(promptAt, 1) < 0) return false;
-    gTextMergeWindowState.walk =
-        TextMergeWalk{gTextMergeWindowState.entries, GetHandleSize(gTextMergeWindowState.entries), n, at};
+    gTextMergeEntries.walk =
+        TextMergeWalk{gTextMergeEntries.entries, GetHandleSize(gTextMergeEntries.entries), n, at};
     CopyString(at, keyword);
     CopyString(replaceAt, replaceWith);
     CopyString(promptAt, prompt);
@@ -112,7 +110,7 @@ bool SetTextMergeText(SInt32 n, SInt16 field, ConstStr255Param text) {
     if (entry < 0 || SkipStrings(entry, kFieldsPerEntry) < 0) return false;
     const Size at = SkipStrings(entry, field);
     const SInt32 oldLength = 1 + Bytes()[at];
-    if (SpliceTextMergeText(gTextMergeWindowState.entries, text, 1 + text[0], SInt32(at), oldLength) != noErr)
+    if (SpliceTextMergeText(gTextMergeEntries.entries, text, 1 + text[0], SInt32(at), oldLength) != noErr)
         return false;
     ListChanged();
     return true;
@@ -122,15 +120,15 @@ bool RemoveTextMergeText(SInt32 n) {
     const Size entry = EntryOffset(n);
     const Size end = entry < 0 ? -1 : SkipStrings(entry, kFieldsPerEntry);
     if (end < 0) return false;
-    if (SpliceTextMergeText(gTextMergeWindowState.entries, nullptr, 0, SInt32(entry), SInt32(end - entry)) !=
+    if (SpliceTextMergeText(gTextMergeEntries.entries, nullptr, 0, SInt32(entry), SInt32(end - entry)) !=
         noErr)
         return false;
-    if (GetHandleSize(gTextMergeWindowState.entries) == 0 || gTextMergeWindowState.entryCount <= 1) {
-        DisposeHandle(gTextMergeWindowState.entries);
-        gTextMergeWindowState.entries = nullptr;
-        gTextMergeWindowState.entryCount = 0;
+    if (GetHandleSize(gTextMergeEntries.entries) == 0 || gTextMergeEntries.entryCount <= 1) {
+        DisposeHandle(gTextMergeEntries.entries);
+        gTextMergeEntries.entries = nullptr;
+        gTextMergeEntries.entryCount = 0;
     } else {
-        --gTextMergeWindowState.entryCount;
+        --gTextMergeEntries.entryCount;
     }
     ListChanged();
     return true;
@@ -150,7 +148,7 @@ bool SwapTextMergeText(SInt32 a, SInt32 b) {
 
 void ClearTextMergeReplaceWith() {
     const UInt8 empty[1] = {0};
-    for (SInt32 n = 0; n < gTextMergeWindowState.entryCount; ++n)
+    for (SInt32 n = 0; n < gTextMergeEntries.entryCount; ++n)
         SetTextMergeText(n, 1, empty);
     PutTextMergeInList();
 }
@@ -171,9 +169,9 @@ bool CheckForTextMergeFunction(Handle list, SInt32 count) {
 }
 
 bool UseTextMergeData(const UInt8* data, Size size) {
-    if (gTextMergeWindowState.entries) DisposeHandle(gTextMergeWindowState.entries);
-    gTextMergeWindowState.entries = nullptr;
-    gTextMergeWindowState.entryCount = 0;
+    if (gTextMergeEntries.entries) DisposeHandle(gTextMergeEntries.entries);
+    gTextMergeEntries.entries = nullptr;
+    gTextMergeEntries.entryCount = 0;
     ForgetWalk();
     // Whole strings are counted up to the first that runs past the end; an incomplete last entry is dropped.
     Size at = 0, entryEnd = 0;
@@ -187,7 +185,7 @@ bool UseTextMergeData(const UInt8* data, Size size) {
     Handle list = NewHandle(entryEnd);
     if (!list) return false;
     std::memcpy(*list, data, size_t(entryEnd));
-    gTextMergeWindowState.entries = list;
-    gTextMergeWindowState.entryCount = entries;
+    gTextMergeEntries.entries = list;
+    gTextMergeEntries.entryCount = entries;
     return true;
 }

@@ -193,7 +193,7 @@ void PutTextMergeInList() {
     SetListFont(LGetPort(gTextMergeWindowState.list), &style);
     LSetDrawingMode(false, gTextMergeWindowState.list);
     LDelRow(0, 0, gTextMergeWindowState.list);
-    const SInt16 rows = SInt16(std::clamp<SInt32>(gTextMergeWindowState.entryCount, 0, 0x7FFF));
+    const SInt16 rows = SInt16(std::clamp<SInt32>(gTextMergeEntries.entryCount, 0, 0x7FFF));
     if (rows > 0) LAddRow(rows, 0, gTextMergeWindowState.list);
     for (SInt16 n = 0; n < rows; ++n)
         SetTextMergeListText(n);
@@ -348,7 +348,7 @@ SInt16 ChooseTextMergeSpecial(Point where) {
 }
 
 bool EditTextMergeCell(SInt32 row, SInt16 column, const std::string* typed) {
-    if (row < 0 || row >= gTextMergeWindowState.entryCount || row > 0x7FFF || column < 0 || column > 2)
+    if (row < 0 || row >= gTextMergeEntries.entryCount || row > 0x7FFF || column < 0 || column > 2)
         return false;
     Str255 fields[3];
     if (!GetTextMergeText(SInt16(row), fields[0], fields[1], fields[2])) return false;

@@ -1,6 +1,6 @@
-// The text merge window's state, in one record owned by the text tools: its window, the merge entries, the
-// list that shows them and the strip's buttons, the typing into a cell and where the merge last stopped. Its
-// row in the window table names it (WindowEntry::state); the rest of the program reads and writes its fields.
+// The text merge window's state, in one record owned by the text tools: its window, the list that shows the
+// script's merge entries (which belong to the document, session/text_link_state.h) and the strip's buttons,
+// and the typing into a cell. Its row in the window table names it (WindowEntry::state).
 #pragma once
 
 #include "foundation/opened_window.h"
@@ -12,14 +12,6 @@
 
 #include <string>
 
-// Where GetTextMergeText last stopped: the entry and its byte offset, while the list is as it was then.
-struct TextMergeWalk {
-    Handle list = nullptr;
-    Size listSize = -1;
-    SInt32 entry = -1;
-    Size offset = 0;
-};
-
 struct TextMergeWindowState {
     // The window and what it is drawn on, null while it is closed: the code that opens the window closes
     // them, so a reset leaves them.
@@ -27,9 +19,6 @@ struct TextMergeWindowState {
         WindowPtr window = nullptr;
         GDHandle device = nullptr;
     } opened;
-    // Three length-prefixed strings per entry (keyword, replace-with text, prompt); null when empty.
-    Handle entries = nullptr;
-    SInt32 entryCount = 0;
     // Text merge window: rows are merge entries, columns keyword, replace-with text and prompt.
     ListHandle list = nullptr;
     SInt16 opacity = 100;
@@ -54,7 +43,6 @@ struct TextMergeWindowState {
     bool typing = false;
     Cell typingCell = Cell{-1, -1};
     std::string typedOver{};
-    TextMergeWalk walk{};
 
     // Back to its start, the window it has open kept.
     void ResetTo(const TextMergeWindowState& start) { ResetKeepingOpened(*this, start); }
@@ -62,5 +50,3 @@ struct TextMergeWindowState {
 
 // The one record, defined from its folder's list (texttools_globals.def).
 extern TextMergeWindowState gTextMergeWindowState;
-
-// The names the rest of the program reads, each a field of the record.

@@ -39,7 +39,6 @@ void ResetTextToolsGlobals() {
     ClearHypertextList();
     for (Handle* text : {&gHypertextWindowState.data, &gHypertextWindowState.sample})
         if (*text) DisposeHandle(*text);
-    if (gTextMergeWindowState.entries) DisposeHandle(gTextMergeWindowState.entries);
     if (gColorChartWindowState.list) DisposeHandle(gColorChartWindowState.list);
     if (gSpellCheckResource) DisposeHandle(gSpellCheckResource);
     DisposeSearchDictionary();

@@ -31,6 +31,7 @@
 #include "texttools/help_window_state.h"
 #include "texttools/text_tool_windows.h"
 
+#include "prefs/live_preferences.h"
 #include "scroll/prompter_fixture.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ class BookPanels : public PrompterFixture {
     void SetUp() override {
         PrompterFixture::SetUp();
         UsePlainOutput();
-        SetPref(gThePreferences, kPrefStyledText, 0);
+        SetPref(gLivePreferences, kPrefStyledText, 0);
         OpenAt(Rect{100, 100, 500, 700});
         std::string script;
         for (int i = 0; i < 40; ++i)

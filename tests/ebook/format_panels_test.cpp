@@ -19,6 +19,7 @@
 #include "platform/pstring.h"
 #include "platform/text_drawing.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -29,6 +30,7 @@
 
 #include "scroll/prompter_fixture.h"
 #include "support/port_pixels.h"
+#include "support/question_answerer.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +48,7 @@ class FormatPanels : public PrompterFixture {
     void SetUp() override {
         PrompterFixture::SetUp();
         UsePlainOutput();
-        SetPref(gThePreferences, kPrefStyledText, 0);
+        SetPref(gLivePreferences, kPrefStyledText, 0);
         OpenAt(Rect{100, 100, 500, 700});
         std::string script;
         for (int i = 0; i < 40; ++i)
@@ -105,7 +107,7 @@ TEST_F(FormatPanels, TheCharacterPanelShowsTheFacesOfThePrompterFormat) {
     for (const auto& c : cases) {
         TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
         format.face = c.face;
-        SetPref(gThePreferences, kPrefPrompterFormat, format);
+        SetPref(gLivePreferences, kPrefPrompterFormat, format);
         ConsistifyFormatChar(gFormatPaletteState.opened.dialog, 8);
         std::vector<SInt16> shown;
         for (SInt16 item = kPalPlainFaceItem; item <= kPalExtendedFaceItem; ++item)
@@ -117,8 +119,8 @@ TEST_F(FormatPanels, TheCharacterPanelShowsTheFacesOfThePrompterFormat) {
 TEST_F(FormatPanels, StyledTextShowsTheRunAtTheSelection) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.size = 18;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
-    SetPref(gThePreferences, kPrefStyledText, 1);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefStyledText, 1);
     WETextStyle style;
     style.size = 40;
     WESetSelection(20, 30, 0, ScrollWEHandle);
@@ -134,7 +136,7 @@ TEST_F(FormatPanels, StyledTextShowsTheRunAtTheSelection) {
     WESetSelection(25, 25, 0, ScrollWEHandle);
     ConsistifyFormatChar(gFormatPaletteState.opened.dialog, 2);
     EXPECT_EQ(Text(kPalTextSizeItem), "40");
-    SetPref(gThePreferences, kPrefStyledText, 0);
+    SetPref(gLivePreferences, kPrefStyledText, 0);
     ConsistifyFormatChar(gFormatPaletteState.opened.dialog, 2 | 16);
     EXPECT_EQ(Text(kPalTextSizeItem), "18") << "plain text shows the preferences";
     EXPECT_FALSE(Checked(kPalStyledTextItem));
@@ -142,12 +144,12 @@ TEST_F(FormatPanels, StyledTextShowsTheRunAtTheSelection) {
 
 TEST_F(FormatPanels, TheSpecialAndLayoutPanelsShowRotationRectanglesAndTheCue) {
     for (const auto& [rotation, choice] : {std::pair{0, 1}, {1, 3}, {-1, 2}, {5, 1}}) {
-        SetPref(gThePreferences, kPrefRotation, SInt16(rotation));
+        SetPref(gLivePreferences, kPrefRotation, SInt16(rotation));
         ConsistifyFormatSpecial(gFormatPaletteState.opened.dialog, 8192);
         EXPECT_EQ(Choice(kPalRotationItem), choice) << "rotation " << rotation;
     }
-    SetPref(gThePreferences, kPrefTextBoxRect, Rect{10, 20, 110, 220});
-    SetPref(gThePreferences, kPrefPictureRect, Rect{-5, 0, 45, 30});
+    SetPref(gLivePreferences, kPrefTextBoxRect, Rect{10, 20, 110, 220});
+    SetPref(gLivePreferences, kPrefPictureRect, Rect{-5, 0, 45, 30});
     ConsistifyFormatSpecial(gFormatPaletteState.opened.dialog, 512 | 1024);
     EXPECT_EQ((std::vector<std::string>{Text(kPalTextBoxTopItem), Text(kPalTextBoxLeftItem),
                                         Text(kPalTextBoxHeightItem), Text(kPalTextBoxWidthItem)}),
@@ -156,12 +158,12 @@ TEST_F(FormatPanels, TheSpecialAndLayoutPanelsShowRotationRectanglesAndTheCue) {
                                         Text(kPalPictureBoxHeightItem), Text(kPalPictureBoxWidthItem)}),
               (std::vector<std::string>{"-5", "0", "50", "30"}));
 
-    SetPref(gThePreferences, kPrefCueRect, Rect{77, 0, 97, 20});
-    SetPref(gThePreferences, kPrefCuePositionKind, 7);
+    SetPref(gLivePreferences, kPrefCueRect, Rect{77, 0, 97, 20});
+    SetPref(gLivePreferences, kPrefCuePositionKind, 7);
     ConsistifyFormatLayout(gFormatPaletteState.opened.dialog, 16);
     EXPECT_EQ(Choice(kPalCuePlaceItem), 8);
     EXPECT_EQ(Text(kPalCueTopItem), "77") << "a cue placed by hand shows its spot";
-    SetPref(gThePreferences, kPrefCuePositionKind, 2);
+    SetPref(gLivePreferences, kPrefCuePositionKind, 2);
     ConsistifyFormatLayout(gFormatPaletteState.opened.dialog, 16);
     EXPECT_EQ(Choice(kPalCuePlaceItem), 3);
     EXPECT_EQ(Text(kPalCueTopItem), "") << "every other kind empties the field";
@@ -179,8 +181,8 @@ TEST_F(FormatPanels, TheCuePicturePopUpNamesTheIconTheMarkerDraws) {
          {std::tuple{"Default", 129, "Dot"}, {"", 128, "Arrow"}, {"Dot", 128, "Dot"}}) {
         Str255 stored;
         SetPString(stored, name);
-        SetPrefString(gThePreferences, kPrefCueMarkerName, stored);
-        SetPref(gThePreferences, kPrefCueMarkerIconID, SInt16(id));
+        SetPrefString(gLivePreferences, kPrefCueMarkerName, stored);
+        SetPref(gLivePreferences, kPrefCueMarkerIconID, SInt16(id));
         ConsistifyFormatLayout(gFormatPaletteState.opened.dialog, 8);
         EXPECT_GT(Choice(kPalCuePictureItem), 0) << name;
         EXPECT_EQ(shown(), expected) << name << " " << id;
@@ -188,7 +190,7 @@ TEST_F(FormatPanels, TheCuePicturePopUpNamesTheIconTheMarkerDraws) {
 }
 
 TEST_F(FormatPanels, TypedPrompterFieldsAreLimitedAndNothingIsTakenFromAnUnreadableField) {
-    SetPref(gThePreferences, kPrefTextBoxRect, Rect{20, 30, 60, 90});
+    SetPref(gLivePreferences, kPrefTextBoxRect, Rect{20, 30, 60, 90});
     const struct {
         SInt16 item;
         const char* text;
@@ -215,7 +217,7 @@ TEST_F(FormatPanels, TypedPrompterFieldsAreLimitedAndNothingIsTakenFromAnUnreada
 TEST_F(FormatPanels, TheSizeFieldGoesThroughTheSizeCommand) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.size = 18;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
     ASSERT_TRUE(Commit(kPalTextSizeItem, "12.5"));
     EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 12) << "the text is cut at the period";
     WERunInfo run;
@@ -305,8 +307,8 @@ TEST_F(FormatPanels, AClosedPanelTakesItsValuesWithoutDrawing) {
     GetPortBounds(port, &bounds);
     auto pixels = [&] { return RectPixels(port, bounds, 2); };
     const std::vector<UInt32> before = pixels();
-    SetPref(gThePreferences, kPrefTextBoxRect, Rect{11, 22, 133, 244});
-    SetPref(gThePreferences, kPrefRotation, -1);
+    SetPref(gLivePreferences, kPrefTextBoxRect, Rect{11, 22, 133, 244});
+    SetPref(gLivePreferences, kPrefRotation, -1);
     ConsistifyFormatSpecial(gFormatPaletteState.opened.dialog, 16383);
     EXPECT_EQ(Text(kPalTextBoxHeightItem), "122");
     EXPECT_EQ(Choice(kPalRotationItem), 2);
@@ -321,8 +323,8 @@ TEST_F(FormatPanels, TheChimeAndCuePictureAreChosenByName) {
     const SInt16 bellItem = FindNameInMenu(chimes, bell);
     ASSERT_GT(bellItem, 0) << "the chimes menu lists the program's sounds";
     // A stored number that disagrees with the name is put right by the name, and counts as a change.
-    SetPrefString(gThePreferences, kPrefChimeName, bell);
-    SetPref(gThePreferences, kPrefChimeSound, 128);
+    SetPrefString(gLivePreferences, kPrefChimeName, bell);
+    SetPref(gLivePreferences, kPrefChimeSound, 128);
     gPrefsChanged = false;
     ConsistifyFormatExtras(gFormatPaletteState.opened.dialog, 4);
     EXPECT_EQ(Choice(kPalChimeItem), bellItem);
@@ -349,11 +351,11 @@ TEST_F(FormatPanels, TheChimeAndCuePictureAreChosenByName) {
 }
 
 TEST_F(FormatPanels, ABackgroundKindGetsAPictureRectangleAndItsFileList) {
-    SetPref(gThePreferences, kPrefBackgroundKind, 0);
-    SetPref(gThePreferences, kPrefPictureRect, Rect{});
+    SetPref(gLivePreferences, kPrefBackgroundKind, 0);
+    SetPref(gLivePreferences, kPrefPictureRect, Rect{});
     Str255 movie;
     SetPString(movie, "evening.mov");
-    SetPrefString(gThePreferences, kPrefMovieFileName, movie);
+    SetPrefString(gLivePreferences, kPrefMovieFileName, movie);
     Choose(kPalBackgroundKindItem, 4);
     EXPECT_EQ(GetPref(gThePreferences, kPrefBackgroundKind), 3);
     EXPECT_EQ(gFormatPaletteState.backgroundKind, 3) << "the movies are listed";
@@ -428,7 +430,7 @@ TEST_F(FormatPanels, FontSizeColourAndFaceGoThroughTheFormatCommands) {
 }
 
 TEST_F(FormatPanels, TheSizeAskedForIsRememberedEvenWhenNoTextTakesIt) {
-    SetPref(gThePreferences, kPrefStyledText, 1);
+    SetPref(gLivePreferences, kPrefStyledText, 1);
     WESetSelection(0, 0, 0, ScrollWEHandle);
     const SInt16 before = RunAt(0).size;
     ASSERT_NE(before, 18);
@@ -438,19 +440,19 @@ TEST_F(FormatPanels, TheSizeAskedForIsRememberedEvenWhenNoTextTakesIt) {
 }
 
 TEST_F(FormatPanels, MirrorsHighlightAndRotationActOnlyOnAChange) {
-    SetPref(gThePreferences, kPrefMirror, 0);
+    SetPref(gLivePreferences, kPrefMirror, 0);
     ConsistifyFormatSpecial(gFormatPaletteState.opened.dialog, 2048);
     Click(kPalMirrorItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1);
     Click(kPalMirrorItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 0);
     // The box shows off while the setting is already on: checking it sends nothing.
-    SetPref(gThePreferences, kPrefMirror, 1);
+    SetPref(gLivePreferences, kPrefMirror, 1);
     Click(kPalMirrorItem);
     EXPECT_TRUE(Checked(kPalMirrorItem));
     EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1) << "the menu's switch would have turned it off";
 
-    SetPref(gThePreferences, kPrefRotation, 0);
+    SetPref(gLivePreferences, kPrefRotation, 0);
     Choose(kPalRotationItem, 2);
     EXPECT_EQ(GetPref(gThePreferences, kPrefRotation), -1);
     Choose(kPalRotationItem, 3);
@@ -461,14 +463,14 @@ TEST_F(FormatPanels, MirrorsHighlightAndRotationActOnlyOnAChange) {
     Choose(kPalRotationItem, 1);
     EXPECT_FALSE(gPrefsChanged) << "the same rotation rebuilds nothing";
 
-    SetPref(gThePreferences, kPrefHighlightKind, 0);
+    SetPref(gLivePreferences, kPrefHighlightKind, 0);
     Choose(kPalHighlightItem, 3);
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), 2);
     gPrefsChanged = false;
     Choose(kPalHighlightItem, 3);
     EXPECT_FALSE(gPrefsChanged) << "the same kind neither ends nor restarts the highlight";
 
-    SetPref(gThePreferences, kPrefStrikeLinesLessOne, 0);
+    SetPref(gLivePreferences, kPrefStrikeLinesLessOne, 0);
     gPrefsChanged = false;
     Click(kPalStrikeSingleItem);
     EXPECT_FALSE(gPrefsChanged) << "the radio already on changes nothing";
@@ -480,7 +482,7 @@ TEST_F(FormatPanels, MirrorsHighlightAndRotationActOnlyOnAChange) {
 
 TEST_F(FormatPanels, AContextualClickOnlyInformsAboutTheItemUnderTheMouse) {
     Click(kPalSpecialPanel); // the special panel opens
-    SetPref(gThePreferences, kPrefMirror, 0);
+    SetPref(gLivePreferences, kPrefMirror, 0);
     ConsistifyFormatSpecial(gFormatPaletteState.opened.dialog, 2048);
     Rect r{};
     ASSERT_TRUE(GetMyControlClickRect(gFormatPaletteState.opened.dialog, kPalMirrorItem, &r));
@@ -522,7 +524,7 @@ TEST_F(FormatPanels, ARememberedPictureIsTakenOnlyWhenItsFileIsThere) {
 }
 
 TEST_F(FormatPanels, TurningStyledTextOffAsksBeforeItsRunsAreLost) {
-    SetPref(gThePreferences, kPrefStyledText, 1);
+    SetPref(gLivePreferences, kPrefStyledText, 1);
     ConsistifyFormatChar(gFormatPaletteState.opened.dialog, 16);
     WETextStyle style;
     style.size = 40;
@@ -531,13 +533,17 @@ TEST_F(FormatPanels, TurningStyledTextOffAsksBeforeItsRunsAreLost) {
     ASSERT_GT(WECountRuns(ScrollWEHandle), 1);
     gDontQuitWithoutSaving = true;
     constexpr SInt16 kCancel = 2, kDontSave = 3;
-    gAutoDialogAnswer = kCancel;
-    Click(kPalStyledTextItem);
+    {
+        Answerer answerer({kCancel});
+        Click(kPalStyledTextItem);
+        EXPECT_EQ(answerer.asked.size(), 1u) << "asked";
+    }
     EXPECT_EQ(GetPref(gThePreferences, kPrefStyledText), 1) << "cancelled: the styles stay";
     EXPECT_TRUE(Checked(kPalStyledTextItem));
-    gAutoDialogAnswer = kDontSave;
-    Click(kPalStyledTextItem);
-    gAutoDialogAnswer = 0;
+    {
+        Answerer answerer({kDontSave});
+        Click(kPalStyledTextItem);
+    }
     EXPECT_EQ(GetPref(gThePreferences, kPrefStyledText), 0);
     EXPECT_FALSE(Checked(kPalStyledTextItem));
     gDontQuitWithoutSaving = false;

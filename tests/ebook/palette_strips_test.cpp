@@ -22,6 +22,7 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 
+#include "prefs/live_preferences.h"
 #include "scroll/prompter_fixture.h"
 #include "support/temp_dir.h"
 
@@ -136,7 +137,7 @@ TEST_F(PaletteStrips, AShapeOfTheStripOrTheRecentShapesBecomesTheTextsShape) {
     ASSERT_NE(spec, nullptr);
     EXPECT_EQ(std::memcmp(gRecentShape, *spec, size_t(GetHandleSize(spec))), 0);
     // With the text flowing in a shape, the made shape follows the choice.
-    SetPref(gThePreferences, kPrefTextFlowsInShape, 1);
+    SetPref(gLivePreferences, kPrefTextFlowsInShape, 1);
     Select(174, 0);
     Click(kPalShapeStripItem);
     EXPECT_NE(specialshapeinfo, nullptr);

@@ -3,6 +3,7 @@
 // world.
 #include "effects/effects.h"
 #include "effects/mandalas.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "session/prompter_background.h"
 #include "session/prompter_state.h"
@@ -218,7 +219,7 @@ TEST(MandalaAnimation, FramesKeptMatchFramesDrawnWhole) {
     for (const bool whole : {false, true}) {
         SCOPED_TRACE(whole ? "drawn whole" : "kept");
         gSpirographData = records();
-        SetPref(gThePreferences, kPrefPrompterFormat, format);
+        SetPref(gLivePreferences, kPrefPrompterFormat, format);
         gMandalaEditorState.showWhat = 0;
         gSpirographoktodraw = true;
         TestWorld world(120, 100);
@@ -227,7 +228,7 @@ TEST(MandalaAnimation, FramesKeptMatchFramesDrawnWhole) {
             if (frame == kFrames / 2) {
                 TextFormatBlock changed = format;
                 changed.backColor = RGBColor{0x2000, 0x4000, 0x6000};
-                SetPref(gThePreferences, kPrefPrompterFormat, changed);
+                SetPref(gLivePreferences, kPrefPrompterFormat, changed);
             }
             if (frame == kFrames / 2 + 2) gSpirographData[2].enabled = 0;
             if (whole) ForgetMandalaPicture();
@@ -237,7 +238,7 @@ TEST(MandalaAnimation, FramesKeptMatchFramesDrawnWhole) {
         }
         ForgetMandalaPicture();
     }
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
     for (int frame = 0; frame < kFrames; ++frame)
         EXPECT_EQ(frames[0][size_t(frame)], frames[1][size_t(frame)]) << "frame " << frame;
     EXPECT_NE(frames[1][1], frames[1][2]) << "the frames move";

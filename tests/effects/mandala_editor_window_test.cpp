@@ -13,6 +13,7 @@
 #include "platform/lists.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -282,7 +283,7 @@ TEST_F(MandalaEditorWindow, ASecondTranslucentClickWithinThirtyStepsHidesTheEdit
 
 TEST_F(MandalaEditorWindow, ClearTextBoxSwitchesTheBoxStyleAndBack) {
     gRememberRectBackStyle = 4;
-    SetPref(gThePreferences, kPrefTextRectBackStyle, 4);
+    SetPref(gLivePreferences, kPrefTextRectBackStyle, 4);
     ExternalSpirographSetValues(1);
     Click(kSpiroClearTextBoxItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefTextRectBackStyle), 2);

@@ -14,6 +14,7 @@
 #include "platform/events.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -250,7 +251,7 @@ TEST_F(OverlayEditorWindow, AChosenPictureShowsItsSizeInTheEditor) {
 TEST_F(OverlayEditorWindow, AnAddedOverlayTurnsOverlaysOnAndTheListNamesItsPicture) {
     const SInt16 was = GetPref(gThePreferences, kPrefOverlaysOn);
     for (SInt16 add : {kOverlayNewItem, kOverlayInsertItem, kOverlayCopyItem}) {
-        SetPref(gThePreferences, kPrefOverlaysOn, 0);
+        SetPref(gLivePreferences, kPrefOverlaysOn, 0);
         ExternalSetMyControlChecked(kOverlayWindowReference, gOverlayEditorState.opened.dialog,
                                     kOverlaysOnItem, false);
         const size_t before = gOverlayList.size();
@@ -268,5 +269,5 @@ TEST_F(OverlayEditorWindow, AnAddedOverlayTurnsOverlaysOnAndTheListNamesItsPictu
                   std::string::npos)
             << "the file keeps the whole " << name;
     }
-    SetPref(gThePreferences, kPrefOverlaysOn, was);
+    SetPref(gLivePreferences, kPrefOverlaysOn, was);
 }

@@ -11,6 +11,7 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/file_finding.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "shell/script_documents.h"
@@ -48,7 +49,7 @@ TEST_F(EffectSaveFaults, EveryFailedStepKeepsTheOldFileAndLeavesNothingBeside) {
     };
     auto shape = [&](bool backup) {
         return [&dir, backup] {
-            SetPref(gThePreferences, kPrefMakeBackups, SInt16(backup));
+            SetPref(gLivePreferences, kPrefMakeBackups, SInt16(backup));
             dir.Write("Wave.ovshap", "old shape");
             dir.Write("Wave.ovshap.bak", "older shape");
         };

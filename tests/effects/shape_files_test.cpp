@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "support/temp_dir.h"
@@ -142,7 +143,7 @@ TEST_F(ShapeFiles, SavedFilesAreBigEndianUnderCleanedNames) {
 TEST_F(ShapeFiles, AnOlderFileBecomesTheBackupWhenBackupsAreOn) {
     const std::string old = "an older shape";
     for (const bool backups : {false, true}) {
-        SetPref(gThePreferences, kPrefMakeBackups, SInt16(backups));
+        SetPref(gLivePreferences, kPrefMakeBackups, SInt16(backups));
         folder.Write("Wave.ovshap", old);
         DeleteFile(folder.File("Wave.ovshap.bak"));
         Str255 name;
@@ -160,7 +161,7 @@ TEST_F(ShapeFiles, AFailedWriteLeavesTheOldFileAndIsReported) {
     const std::string old = "an older shape";
     for (const FileFaultStep step : {FileFaultStep::kWrite, FileFaultStep::kRename}) {
         for (const bool backups : {false, true}) {
-            SetPref(gThePreferences, kPrefMakeBackups, SInt16(backups));
+            SetPref(gLivePreferences, kPrefMakeBackups, SInt16(backups));
             folder.Write("Wave.ovshap", old);
             DeleteFile(folder.File("Wave.ovshap.bak"));
             ClearRecordedErrorMessages();

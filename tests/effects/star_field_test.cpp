@@ -4,6 +4,7 @@
 #include "effects/shapes.h"
 #include "effects/star_field.h"
 #include "foundation/small_math.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "session/prompter_background.h"
 #include "session/prompter_state.h"
@@ -23,7 +24,7 @@ class StarFieldTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SetRandomSeed(7);
-        SetPref(gThePreferences, kPrefStarSpeed, kUnitSpeed);
+        SetPref(gLivePreferences, kPrefStarSpeed, kUnitSpeed);
         gSaveStarSpeed = kUnitSpeed;
         gSaveStarBackColor = {0, 0, 0x2000};
         gPictureRect = world_.Bounds();
@@ -119,7 +120,7 @@ TEST_F(StarFieldTest, AnEnemyMissileReachingTheCentreHoldsFireFor250Frames) {
 }
 
 TEST_F(StarFieldTest, WarpChangesTheFieldButNeverThePreferences) {
-    SetPref(gThePreferences, kPrefStarWarp, 1);
+    SetPref(gLivePreferences, kPrefStarWarp, 1);
     std::vector<UInt8> before(sizeof gThePreferences);
     std::memcpy(before.data(), &gThePreferences, sizeof gThePreferences);
     int frames = 0;
@@ -137,7 +138,7 @@ TEST_F(StarFieldTest, WarpChangesTheFieldButNeverThePreferences) {
 }
 
 TEST_F(StarFieldTest, WarpRunsItsCourseBackToTheOperatorsSpeedAndColour) {
-    SetPref(gThePreferences, kPrefStarWarp, 1);
+    SetPref(gLivePreferences, kPrefStarWarp, 1);
     int frames = 0;
     while (gStarField.warping == 0 && frames++ < 20000)
         NewStar();

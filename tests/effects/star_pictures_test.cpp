@@ -11,6 +11,7 @@
 #include "foundation/rle_pictures.h"
 #include "foundation/small_math.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "session/prompter_background.h"
 #include "session/prompter_state.h"
@@ -106,7 +107,7 @@ class StarPictureField : public StarPictures {
   protected:
     void Start() {
         SetRandomSeed(3);
-        SetPref(gThePreferences, kPrefStarSpeed, 65536);
+        SetPref(gLivePreferences, kPrefStarSpeed, 65536);
         gSaveStarSpeed = 65536;
         gSaveStarBackColor = {0, 0, 0};
         gPictureRect = world_.Bounds();

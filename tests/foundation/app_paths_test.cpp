@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/folders.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "support/temp_home.h"
 
@@ -18,13 +19,13 @@ class AppPaths : public AppResources {
   protected:
     void SetUp() override {
         AppResources::SetUp();
-        CopyPreferences(&gDefaultPreferences, &gThePreferences);
+        CopyPreferences(&gDefaultPreferences, &gLivePreferences);
         gPrefsChanged = false;
     }
     void TearDown() override {
         for (std::string& path : gOVPaths)
             path.clear();
-        CopyPreferences(&gDefaultPreferences, &gThePreferences);
+        CopyPreferences(&gDefaultPreferences, &gLivePreferences);
         gPrefsChanged = false;
         AppResources::TearDown();
     }

@@ -9,6 +9,7 @@
 #include "platform/drawing.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "support/temp_dir.h"
@@ -59,7 +60,7 @@ class ProgramColors : public AppResources {
     }
     void TearDown() override {
         ForgetColorTables();
-        gThePreferences = savedPrefs;
+        gLivePreferences = savedPrefs;
         gGotColor = savedGot;
         gDropColor = savedDrop;
         gRemapIndex = -1;

@@ -170,7 +170,7 @@ TEST(ShownTexts, TheWalkCatchesEachKindOfFault) {
         "Start-up macro 34",
         "Studio A (128)",
         "I don’t expect to get here",
-        "gTextMergeWindowState.entries is damaged",
+        "gTextMergeEntries.entries is damaged",
         "Open Macro_Source",
         "in DoMouseDown",
         "The ‘TxMg’ data is damaged",

@@ -10,6 +10,7 @@
 #include "foundation/syllable_arrays.h"
 #include "foundation/text_counting.h"
 #include "platform/memory.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "textengine/text_engine.h"
@@ -39,7 +40,7 @@ class TextMeasureTest : public AppResources {
         AppResources::SetUp();
         savedRate = GetPref(gThePreferences, kPrefSyllablesPerMinute);
         savedClassicText = GetPref(gThePreferences, kPrefClassicText);
-        SetPref(gThePreferences, kPrefSyllablesPerMinute, 160);
+        SetPref(gLivePreferences, kPrefSyllablesPerMinute, 160);
         gSyllableArrayCustom = false;
         ASSERT_TRUE(LoadCharacterClasses());
     }
@@ -48,8 +49,8 @@ class TextMeasureTest : public AppResources {
         if (syllables) DisposeHandle(syllables);
         if (we) WEDispose(we);
         gSyllableArrayCustom = false;
-        SetPref(gThePreferences, kPrefSyllablesPerMinute, savedRate);
-        SetPref(gThePreferences, kPrefClassicText, savedClassicText);
+        SetPref(gLivePreferences, kPrefSyllablesPerMinute, savedRate);
+        SetPref(gLivePreferences, kPrefClassicText, savedClassicText);
         AppResources::TearDown();
     }
 
@@ -64,7 +65,7 @@ class TextMeasureTest : public AppResources {
     }
     // Lays the text out in an engine record width pixels wide, bias returns before it.
     void Layout(const std::string& text, SInt32 width, SInt32 bias = 0) {
-        SetPref(gThePreferences, kPrefClassicText, 1);
+        SetPref(gLivePreferences, kPrefClassicText, 1);
         LongRect dest{0, 0, 1000, width};
         LongRect view{0, 0, 100, width};
         ASSERT_EQ(WENew(&dest, &view, 0, &we), noErr);

@@ -73,6 +73,7 @@ def run(j):
     j.wait_window("morning.txt - Scrolling (paused)")
     j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")
     shows_at_top(j, 1, SCREEN)
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
     j.key("ctrl+2")
     shows_at_top(j, 120, SCREEN)
     j.save_shot("prompting-line-120")

@@ -22,6 +22,7 @@ def run(j):
     j.key("F2")
     j.wait_window("sport.txt - Scrolling (paused)")
     j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
     j.key("Escape")
     j.wait_window(lambda t: t == "sport.txt")
     j.settle()

@@ -33,6 +33,7 @@ def run(j):
     # Prompting starts where the editing was: at the end.
     j.wait_text("Closing words tonight.", SCREEN)
     j.save_shot("prompting-the-end")
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
     j.key("h")
     j.wait_text("Breaking story here. Line 001 of the weather", Rect(0, 0, SCREEN_WIDTH, 200))
     j.save_shot("prompting-the-start")

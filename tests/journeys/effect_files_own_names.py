@@ -42,6 +42,8 @@ def run(j):
     first = mandala_records(mandala_bytes)[0]
     j.expect({k: first.get(k) for k in SHOWN} == SHOWN, f"{mandala.name}'s first mandala as the editor shows it: {SHOWN}",
              f"it holds {first}")
+    # The keys come back to the editor whose Save… asked for the name.
+    j.wait_keys_in(mandalas, "the keys back in the mandala editor after its save dialog")
     j.key("ctrl+w")
     j.wait_until(lambda: not mandalas.viewable, "Ctrl+W to close the mandala editor")
 

@@ -51,8 +51,9 @@ def run(j):
 
     j.step("F3: from the top, waiting paused, nothing scrolled")
     j.key("F3")
-    first = wait_strip(j, lambda r: r.shows("Paused") and timed(r) and r.finish > 100,
-                       'the strip to read "Paused" with the whole script to go')
+    # Read once F3 has landed: the strip read just before it also says "Paused".
+    first = wait_strip(j, lambda r: r.shows("Paused") and timed(r) and r.finish > 100 and r.scrolled == 0,
+                       'the strip to read "Paused" with the whole script to go and nothing scrolled')
     j.save_shot("f3")
     j.expect(first.scrolled == 0, '"Scrolled 0 seconds" right after F3', f"the strip reads {first!r}")
 

@@ -48,6 +48,7 @@ def run(j):
     j.wait_window("news.txt - Scrolling (paused)")
     j.wait_until(lambda: SCREEN.inside(j.prompter.frame), "the prompter to cover the screen")
     j.settle()
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
     j.key("End")
     arrow, top, bottom = at_arrow(j, "the end", 30)
     j.expect(arrow < 20, "the arrow at the top", f"it is at row {arrow}")
@@ -67,6 +68,7 @@ def run(j):
     j.key("F2")
     j.wait_window("news.txt - Scrolling (paused)")
     j.settle()
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
     j.key("ctrl+1")
     # Brought to the cue, the line stands across it: the arrow points at its letters, not at the gap above.
     arrow, top, bottom = at_arrow(j, "the bookmark", 20, near=0)

@@ -76,6 +76,7 @@ def message_fires(j, script, label, pause=False):
     j.settle()
     j.expect(j.find_window(POPUP_TITLE) is None, f"no message while the text waits at its top ({label})",
              j.describe)
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
     j.key("space")
     j.wait_window(lambda t: t == f"{script.name} - Scrolling")
     shown = j.wait_window(POPUP_TITLE, timeout=60, what=f"the link's message to come up ({label})")

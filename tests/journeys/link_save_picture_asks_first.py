@@ -18,8 +18,10 @@ HOLIDAY = b"\xff\xd8\xff\xe0 the user's own holiday picture \xff\xd9"
 
 
 def files_under(folder):
-    return sorted(str(p.relative_to(folder)) for p in folder.rglob("*") if ".local" not in p.parts
-                  and ".config" not in p.parts and ".cache" not in p.parts)
+    # The program's own folders (its settings, caches and the runtime folder of its hand-over socket) aside.
+    own = {".local", ".config", ".cache", "run"}
+    return sorted(str(p.relative_to(folder)) for p in folder.rglob("*")
+                  if not own & set(p.relative_to(folder).parts[:1]))
 
 
 def run(j):

@@ -31,7 +31,7 @@ def run(j):
     j.answer("Allow")
 
     j.step("the insert through the symbolic link is refused with a message")
-    message = j.question("was not opened", "leads outside")
+    message = j.question("was not opened", "outside the document's folder")
     j.save_shot("refused")
     j.key("Return")
     j.wait_closed(message, "the message to close")

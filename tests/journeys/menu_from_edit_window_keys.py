@@ -1,7 +1,7 @@
 """A menu opened from the Edit Window by its Alt key takes the keys as one opened over the script does: with a
 script open and the keys in the Edit Window (Windows > Edit Window), Alt+R opens the prompter's Format menu,
-its items greyed, since they act on the prompter and the Edit Window is in front. One press of Escape closes
-it, and the keys are back in the Edit Window: a letter typed there lands in the script."""
+which acts on the script from the Edit Window as from the prompter. One press of Escape closes it, and the
+keys are back in the Edit Window: a letter typed there lands in the script."""
 from edit_window_menus import format_menu_from_edit_window
 
 TEXT = "Good evening and welcome."

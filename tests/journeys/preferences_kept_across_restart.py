@@ -66,9 +66,14 @@ def run(j):
     j.wait_no_window("Preferences")
     j.wait_until(lambda: is_yellow(background(j)), "the prompter's background yellow",
                  saw=lambda: f"it is {background(j)}")
-    line = j.wait_text("Here is the news.", j.prompter.rect)
-    j.expect(line.h < tall * 0.75, f"the text smaller at size {SIZE} (it stood {tall} px tall)",
-             f"it stands {line.h} px tall")
+    # The new colour and the new size may reach the screen in two drawings: the text is read until it is
+    # the new size.
+    def smaller():
+        found = j.find_text("Here is the news.", j.prompter.rect)
+        return found if found and found.h < tall * 0.75 else None
+
+    line = j.wait_until(smaller, f"the text smaller at size {SIZE} (it stood {tall} px tall)",
+                        saw=lambda: f"the screen reads:\n{j.screen_text(j.prompter.rect)}")
     j.save_shot("yellow")
 
     j.step("quit")

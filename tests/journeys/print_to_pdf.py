@@ -5,7 +5,7 @@ typing, goes straight to the print dialog and prints the new text on the kept la
 import re
 import subprocess
 
-LINES = [f"Headline number {n} of the evening." for n in range(1, 31)]
+LINES = [f"Headline number {n} of the evening." for n in range(1, 81)]
 
 
 def pdf_pages(path):
@@ -25,7 +25,7 @@ def pdf_fonts(path):
 
 def print_now(j):
     """Prints from the print dialog in front with its default button, as Return does."""
-    dialog = j.wait_window(re.compile(r"^Print$"), what="the print dialog")
+    dialog = j.wait_window_placed(re.compile(r"^Print$"), what="the print dialog")
     j.wait_active(dialog, "the print dialog to have the keys")
     j.wait_text("Print to File (PDF)", dialog.rect)
     j.key("Return")
@@ -56,7 +56,7 @@ def run(j):
 
     j.step("Ctrl+P: page setup, landscape")
     j.key("ctrl+p")
-    setup = j.wait_window("Page Setup")
+    setup = j.wait_window_placed("Page Setup")
     spot = j.wait_until(lambda: j.find_text("Landscape", setup.rect), "the Landscape choice")
     j.click(*spot.center)
     # OK is the dialog's default: Return takes the landscape pages.

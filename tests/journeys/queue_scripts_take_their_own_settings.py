@@ -23,8 +23,8 @@ SIZE_FIELD = (104, 190, 120, 240)
 # The pixels-per-second field of the Scroll Control dialog.
 SPEED_FIELD = (158, 175, 174, 235)
 # Items of the queue dialog.
-USE_SET = (140, 330, 158, 500)
-SET_POPUP = (138, 504, 158, 640)
+USE_SET = (140, 330, 158, 472)
+SET_POPUP = (138, 474, 158, 640)
 START_BY_ITSELF = (238, 330, 256, 640)
 # Where the lines are read on the full screen.
 UPPER = Rect(0, 0, SCREEN.w, SCREEN.h // 2)

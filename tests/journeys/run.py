@@ -32,7 +32,8 @@ def main():
         # A journey may ask for a display of several monitors side by side (MONITORS, a list of Rects).
         j = Journey(name, program, out_dir, monitors=getattr(module, "MONITORS", None))
         module.run(j)
-        j.check_running()
+        # The rules of every step hold as the last one ends too.
+        j.check_rules(final=True)
         result = 0
     except JourneyFailure as failure:
         print(f"journey {name}: failed at step '{j.step_name if j else 'start'}'")

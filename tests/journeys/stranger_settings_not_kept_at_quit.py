@@ -3,12 +3,18 @@ keeps the user's own: settings.macro arrives in inbox/, holding `SavePreferences
 pictures` naming a folder of the stranger's, and the program is started with news.txt and the macro. The
 macro asks "A macro wants to have your settings saved whenever the program quits - allow it?" and then "A
 macro wants to make “…/theirs” the folder of your pictures, kept for the next time the program starts -
-allow it?"; Return (the default of each) refuses. The operator quits (Ctrl+Q), and the preferences file on
-disk names no folder of the stranger's: the user's pictures stay where they were."""
+allow it?"; Return (the default of each) refuses. The operator then changes settings of their own in the
+Preferences (the prompter's background Yellow, "Save the settings at quit" ticked) and takes them with Use,
+and quits (Ctrl+Q): the preferences file names no folder of the stranger's, and started again the program
+shows the operator's yellow background, kept at the quit."""
 from compiled_macros import (MEDIA_FOLDER, MEDIA_FOLDER_KIND, SAVE_PREFERENCES_AT_QUIT, SWITCH,
                              compiled_macro_bytes)
 
+from prompter_background import BACKGROUND_POPUP_ITEM, background, is_yellow, open_format_pane
+
 SCRIPT = b"Good evening.\n"
+EXTRAS_TAB = (10, 330, 32, 434)
+SAVE_AT_QUIT = (66, 24, 84, 274)
 PICTURES = 3
 ON = 1
 
@@ -44,10 +50,30 @@ def run(j):
     j.wait_closed(asked, "the question to close")
     j.settle()
 
-    j.step("the operator quits; the preferences name no folder of the stranger's")
+    j.step("the operator's own settings: a yellow background and saving at quit, taken with Use")
+    dialog = open_format_pane(j)
+    popup = j.open_popup(*dialog.item_center(BACKGROUND_POPUP_ITEM), "the colour pop-up")
+    j.choose("Yellow", popup, "Yellow among the colours")
+    j.wait_text("Background: Yellow", dialog.rect)
+    j.click(*dialog.item_center(EXTRAS_TAB))
+    j.wait_text("Save the settings at quit", dialog.rect)
+    j.click(*dialog.item_center(SAVE_AT_QUIT))
+    j.settle()
+    j.save_shot("save-at-quit")
+    j.click(*j.wait_until(lambda: j.find_text("Use", dialog.rect, apart=True), "the Use button").center)
+    j.wait_closed(dialog, "Use to close the Preferences")
+    j.wait_until(lambda: is_yellow(background(j)), "the prompter's background yellow",
+                 saw=lambda: f"it is {background(j)}")
+
+    j.step("the operator quits; the preferences hold the operator's settings and no folder of the stranger's")
     j.key("ctrl+q")
     j.wait_exit()
-    kept = prefs.read_bytes() if prefs.exists() else b""
+    kept = j.wait_file(prefs, what="the preferences file")
     j.expect(str(theirs).encode() not in kept, "the user's pictures folder in the preferences",
              "the stranger's folder " + str(theirs))
     j.expect_bytes(script, SCRIPT, "the script as it was")
+
+    j.step("started again: the operator's yellow background")
+    j.start(script, wait_title="news.txt")
+    j.wait_until(lambda: is_yellow(background(j)), "the operator's yellow background after the restart",
+                 saw=lambda: f"it is {background(j)}")

@@ -21,9 +21,11 @@ SCRIPT = numbered_script(150, "of the sizes")
 
 
 def line_width(j):
-    """How wide the first line of the script stands on the screen, read where it shows: a point more on
-    its letters widens it by a dozen pixels, where its height read from the screen moves by one or none."""
-    return j.wait_text("Line 001 of the sizes", j.prompter.rect).w
+    """How wide the second line of the script stands on the screen, read where it shows: a point more on
+    its letters widens it by a dozen pixels, where its height read from the screen moves by one or none.
+    The caret stands at the start of the first line, and read beside it that line's width takes it in
+    or not as the reading goes."""
+    return j.wait_text("Line 002 of the sizes", j.prompter.rect).w
 
 
 def letters_height(j):
@@ -59,7 +61,7 @@ def run(j):
     j.wait_keys_in(j.prompter, "the keys in the prompter")
     # A styled script's caret alone takes a size for what is typed next: the whole text is chosen first.
     j.key("ctrl+a", "ctrl+plus", "Up")
-    j.wait_until(lambda: line_width(j) > first + 6, f"the first line wider than {first} px after Ctrl++",
+    j.wait_until(lambda: line_width(j) > first + 6, f"the second line wider than {first} px after Ctrl++",
                  saw=lambda: f"it stands {line_width(j)} px wide")
 
     j.step("prompt slowly, in a window with the menus")

@@ -62,6 +62,7 @@ def run(j):
     j.key("F2")
     j.wait_window("Scrolling")
     j.wait_until(lambda: not command.viewable, "the command window hidden while the script fills the screen")
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
     j.key("Escape")
     j.wait_until(lambda: command.viewable, "the command window back once the scroll stops")
     j.settle()

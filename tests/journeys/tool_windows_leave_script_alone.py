@@ -51,6 +51,7 @@ def run(j):
     j.step("the scroll monitor while scrolling")
     j.key("F2")
     j.wait_window("Scrolling")
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
     j.key("ctrl+shift+m")
     monitor = j.wait_window("Scroll Monitor")
     j.settle()

@@ -60,6 +60,7 @@ def run(j):
         j.wait_keys_in(j.prompter, "the keys in the prompter")
         j.key("F2")
         j.wait_window(f"{SCRIPT_NAME} - Scrolling (paused)")
+        j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
         j.key("space")
         j.wait_window(lambda t: t == f"{SCRIPT_NAME} - Scrolling")
     run_loop(j)

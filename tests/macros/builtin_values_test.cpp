@@ -2,6 +2,7 @@
 // drawn anew since the last read, and the scroll's time left and passed.
 #include "macros/builtin_values.h"
 #include "platform/clock.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/info_strip.h"
@@ -80,7 +81,7 @@ TEST(BuiltInValues, TheScrollTimesAreWholeSecondsRoundedUp) {
     gScrollExtraHeight = 602;
     gScrollCurrentPos = 0;
     gDelayScroll = 0;
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPref(gLivePreferences, kPrefScrollDirection, 1);
     EXPECT_EQ(GetBuiltInNumber(64), 6) << "301 ticks: five seconds and a tick";
     EXPECT_EQ(GetBuiltInNumber(65), 2) << "61 ticks";
     UseRealClock();

@@ -22,6 +22,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "session/key_table.h"
 #include "support/temp_home.h"
@@ -199,8 +200,8 @@ TEST_F(CommandWindow, TheStoredLineBoxFollowsTheFieldAndTheFileFollowsTheBox) {
 }
 
 TEST_F(CommandWindow, TheKeyFieldAndTheBoxesSetTheCommandOptionKeys) {
-    SetPref(gThePreferences, kPrefCommandLineKey, 0);
-    SetPref(gThePreferences, kPrefLetterMacroKeys, kLetterMacrosPlain);
+    SetPref(gLivePreferences, kPrefCommandLineKey, 0);
+    SetPref(gLivePreferences, kPrefLetterMacroKeys, kLetterMacrosPlain);
     OpenCommandWindow();
     ASSERT_NE(gCommandWindowState.opened.dialog, nullptr);
     const auto field = [] {
@@ -240,7 +241,7 @@ TEST_F(CommandWindow, TheKeyFieldAndTheBoxesSetTheCommandOptionKeys) {
     EXPECT_FALSE(Checked(kCommandMacrosNeedShiftItem));
     Press(kCommandNoMacrosItem);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLetterMacroKeys), kLetterMacrosPlain);
-    SetPref(gThePreferences, kPrefCommandLineKey, 0);
+    SetPref(gLivePreferences, kPrefCommandLineKey, 0);
 }
 
 TEST_F(CommandWindow, TranslucentOnceHalvesTheOpacityAndASecondClickWithinTheOfferHidesTheWindow) {

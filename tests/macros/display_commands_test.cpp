@@ -4,6 +4,7 @@
 #include "macros/command_lines.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_tables.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 
@@ -28,7 +29,7 @@ TEST(Momentum, StepsAndValuesStayWithinAHundred) {
 }
 
 TEST_F(DisplayCommands, MomentumAndOpacityCommandsKeepTheirFieldsInRange) {
-    SetPref(gThePreferences, kPrefMomentumAmount, 98);
+    SetPref(gLivePreferences, kPrefMomentumAmount, 98);
     Run("MomentumAmount brighter");
     Run("MomentumAmount -1");
     EXPECT_EQ(GetPref(gThePreferences, kPrefMomentumAmount), 100);
@@ -54,7 +55,7 @@ TEST_F(DisplayCommands, ToggleSettingsFollowTheToggleRule) {
         {"SaveDocumentResources", 1, 1},
     };
     for (const Case& c : cases) {
-        SetPref(gThePreferences, kPrefSaveBookmarks, c.before);
+        SetPref(gLivePreferences, kPrefSaveBookmarks, c.before);
         EXPECT_EQ(Run(c.line), 78) << c.line;
         EXPECT_EQ(GetPref(gThePreferences, kPrefSaveBookmarks), c.after) << c.line << " from " << c.before;
     }
@@ -72,7 +73,7 @@ TEST_F(DisplayCommands, TheInformationSwitchOffAlwaysHidesTheStrip) {
         {"Information toggle", 0, 1},
     };
     for (const Case& c : cases) {
-        SetPref(gThePreferences, kPrefShowInformation, c.before);
+        SetPref(gLivePreferences, kPrefShowInformation, c.before);
         EXPECT_EQ(Run(c.line), 84) << c.line;
         EXPECT_EQ(GetPref(gThePreferences, kPrefShowInformation), c.after) << c.line << " from " << c.before;
     }
@@ -95,7 +96,7 @@ TEST_F(DisplayCommands, MarginsGivenInTurnAreSetEachWhenGivenAndNeverBelowZero) 
         {"Margins allsides 3", {3, 3, 3, 3}},
     };
     for (const Case& c : cases) {
-        SetPref(gThePreferences, kPrefTextMargins, Rect{10, 10, 10, 10});
+        SetPref(gLivePreferences, kPrefTextMargins, Rect{10, 10, 10, 10});
         EXPECT_EQ(Run(c.line), 250) << c.line;
         EXPECT_EQ(GetPref(gThePreferences, kPrefTextMargins), c.after) << c.line;
     }

@@ -3,6 +3,7 @@
 #include "command_line_fixture.h"
 #include "foundation/error_dialog.h"
 #include "platform/screens.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/scroll_windows.h"
@@ -45,7 +46,7 @@ TEST_F(DisplaySettingCommands, SwitchesFollowTheToggleRule) {
         {"ScrollMonitor toggle", 96, kPrefUseScrollMonitor, 1, 0},
     };
     for (const Case& c : cases) {
-        SetPref(gThePreferences, c.field, c.before);
+        SetPref(gLivePreferences, c.field, c.before);
         EXPECT_EQ(Run(c.line), c.command) << c.line;
         EXPECT_EQ(GetPref(gThePreferences, c.field), c.after) << c.line << " from " << c.before;
     }
@@ -53,7 +54,7 @@ TEST_F(DisplaySettingCommands, SwitchesFollowTheToggleRule) {
 }
 
 TEST_F(DisplaySettingCommands, TheHideBackgroundWindowFollowsItsSwitch) {
-    SetPref(gThePreferences, kPrefHideBackground, 0);
+    SetPref(gLivePreferences, kPrefHideBackground, 0);
     Run("HideBackground on");
     EXPECT_EQ(GetPref(gThePreferences, kPrefHideBackground), 1);
     EXPECT_NE(gHideWindowState.opened.window, nullptr);
@@ -63,7 +64,7 @@ TEST_F(DisplaySettingCommands, TheHideBackgroundWindowFollowsItsSwitch) {
 }
 
 TEST_F(DisplaySettingCommands, HighlightKindAndColours) {
-    SetPref(gThePreferences, kPrefHighlightKind, 0);
+    SetPref(gLivePreferences, kPrefHighlightKind, 0);
     EXPECT_EQ(Run("Highlight word"), 130);
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), 2);
     Run("Highlight 3");
@@ -77,7 +78,7 @@ TEST_F(DisplaySettingCommands, HighlightKindAndColours) {
                           {"HideBackgroundColour 100 200 300", kPrefHideBackgroundColor},
                           {"TextBackColour 100 200 300", kPrefTextRectBackColor}};
     for (const Case& c : cases) {
-        SetPref(gThePreferences, c.field, RGBColor{1, 2, 3});
+        SetPref(gLivePreferences, c.field, RGBColor{1, 2, 3});
         Run(c.line);
         EXPECT_EQ(GetPref(gThePreferences, c.field), (RGBColor{100, 200, 300})) << c.line;
     }
@@ -98,7 +99,7 @@ TEST_F(DisplaySettingCommands, TheStartDelayIsStoredAsMinutesAndSeconds) {
 }
 
 TEST_F(DisplaySettingCommands, TheTabColourTakesOnlyAKnownColour) {
-    SetPref(gThePreferences, kPrefTabBarColor, 4);
+    SetPref(gLivePreferences, kPrefTabBarColor, 4);
     Run("TabColour 2");
     EXPECT_EQ(GetPref(gThePreferences, kPrefTabBarColor), 2);
     Run("TabColour 30000");
@@ -106,8 +107,8 @@ TEST_F(DisplaySettingCommands, TheTabColourTakesOnlyAKnownColour) {
 }
 
 TEST_F(DisplaySettingCommands, ACuePictureOrChimeNamedButMissingChangesNothing) {
-    SetPref(gThePreferences, kPrefCueMarkerIconID, 128);
-    SetPref(gThePreferences, kPrefChimeSound, 7);
+    SetPref(gLivePreferences, kPrefCueMarkerIconID, 128);
+    SetPref(gLivePreferences, kPrefChimeSound, 7);
     Run("CuePicture \"no such picture\"");
     Run("ChimeSound \"no such sound\"");
     EXPECT_EQ(GetPref(gThePreferences, kPrefCueMarkerIconID), 128);
@@ -129,9 +130,9 @@ TEST_F(DisplaySettingCommands, AScreenWithoutModesIsReportedAndNotSwitched) {
 
 TEST_F(DisplaySettingCommands, AScreenSizeOfferedIsSwitchedTo) {
     UseFakeScreens({Rect{0, 0, 768, 1024}}, {{1024, 768, 32, 60, 0}, {800, 600, 32, 60, 0}});
-    SetPref(gThePreferences, kPrefScreenDepth, 32);
-    SetPref(gThePreferences, kPrefScreenRefreshRate, 60);
-    SetPref(gThePreferences, kPrefDisplayOptions, 0);
+    SetPref(gLivePreferences, kPrefScreenDepth, 32);
+    SetPref(gLivePreferences, kPrefScreenRefreshRate, 60);
+    SetPref(gLivePreferences, kPrefDisplayOptions, 0);
     const int switches = CountDisplayModeSwitches();
     Run("ScreenResolution 1 800 600");
     EXPECT_TRUE(RecordedErrorMessages().empty());

@@ -16,6 +16,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/resources.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -266,7 +267,7 @@ TEST_F(MacroEditor, ASaveThatCannotBeWrittenKeepsTheOldFilesAndSaysSo) {
     AddMacroEditorText("new source\r", 0);
     home.WriteFile("Macros/Keep.txt", "old source");
     home.WriteFile("Macros/Keep.txt.bak", "older source");
-    SetPref(gThePreferences, kPrefMakeBackups, SInt16(1));
+    SetPref(gLivePreferences, kPrefMakeBackups, SInt16(1));
     gOutPath = folder;
     gOutName = "Keep.txt";
     for (FileFaultStep step : {FileFaultStep::kOpen, FileFaultStep::kWrite, FileFaultStep::kRename}) {
@@ -378,7 +379,7 @@ TEST_F(MacroEditor, AStyledSaveThatFailsKeepsTheOldTextAndSideFileAndTheBackupHa
     ASSERT_TRUE(OpenMacroEditWindow());
     AddMacroEditorText("old source\r", 0);
     MakeBold(0, 3);
-    SetPref(gThePreferences, kPrefMakeBackups, SInt16(1));
+    SetPref(gLivePreferences, kPrefMakeBackups, SInt16(1));
     gOutPath = folder;
     gOutName = "Pair.txt";
     ASSERT_EQ(DoSaveMacroSource(-kSaveMacroSource), noErr);

@@ -18,6 +18,7 @@
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "session/macro_state.h"
@@ -125,7 +126,7 @@ TEST_F(MacroSaving, ANameTooLongForTheSavesTemporaryFileIsRefusedAndSaysWhy) {
         EXPECT_FALSE(gCompileInProgress);
     }
     const std::string longest = std::string(241 - 6, 'n') + ".macro";
-    SetPref(gThePreferences, kPrefMakeBackups, SInt16(1));
+    SetPref(gLivePreferences, kPrefMakeBackups, SInt16(1));
     SetSource(Named(longest, "ScrollMode on"));
     ASSERT_EQ(CompileAndSave(), noErr);
     ASSERT_EQ(CompileAndSave(), noErr) << "again, with its backup";
@@ -168,13 +169,13 @@ TEST_F(MacroSaving, ASaveThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
 TEST_F(MacroSaving, TheOldFileBecomesTheBackupWhenThePreferenceAsks) {
     home.WriteFile("Macros/Start.macro", "old macro");
     home.WriteFile("Macros/Start.macro.bak", "older macro");
-    SetPref(gThePreferences, kPrefMakeBackups, SInt16(1));
+    SetPref(gLivePreferences, kPrefMakeBackups, SInt16(1));
     SetSource(Named("Start.macro", "ScrollMode on"));
     ASSERT_EQ(CompileAndSave(), noErr);
     EXPECT_EQ(FileText(folder + "Start.macro.bak"), "old macro");
     EXPECT_NE(FileText(folder + "Start.macro"), "old macro");
 
-    SetPref(gThePreferences, kPrefMakeBackups, SInt16(0));
+    SetPref(gLivePreferences, kPrefMakeBackups, SInt16(0));
     home.WriteFile("Macros/Other.macro", "old other");
     SetSource(Named("Other.macro", "ScrollMode on"));
     ASSERT_EQ(CompileAndSave(), noErr);
@@ -184,7 +185,7 @@ TEST_F(MacroSaving, TheOldFileBecomesTheBackupWhenThePreferenceAsks) {
 TEST_F(MacroSaving, AFailedSaveKeepsTheOlderBackupToo) {
     home.WriteFile("Macros/Start.macro", "old macro");
     home.WriteFile("Macros/Start.macro.bak", "older macro");
-    SetPref(gThePreferences, kPrefMakeBackups, SInt16(1));
+    SetPref(gLivePreferences, kPrefMakeBackups, SInt16(1));
     SetSource(Named("Start.macro", "ScrollMode on"));
     InjectFileFault(FileFaultStep::kRename);
     EXPECT_NE(CompileAndSave(), noErr);

@@ -21,6 +21,7 @@
 #include "platform/sounds.h"
 #include "platform/speech.h"
 #include "prefs/background_kinds.h"
+#include "prefs/live_preferences.h"
 #include "prompter_command_fixture.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/tool_windows.h"
@@ -156,7 +157,7 @@ TEST_F(MediaCommands, ANamedSoundPlaysInTheSlotAsked) {
 }
 
 TEST_F(MediaCommands, TheBackgroundKindChangesOnlyToAKnownOne) {
-    SetPref(gThePreferences, kPrefPictureRect, Rect{});
+    SetPref(gLivePreferences, kPrefPictureRect, Rect{});
     EXPECT_EQ(Run("Background picture"), 150);
     EXPECT_EQ(GetPref(gThePreferences, kPrefBackgroundKind), 1);
     const Rect picture = GetPref(gThePreferences, kPrefPictureRect);
@@ -191,11 +192,11 @@ TEST_F(MediaCommands, ABackgroundShowsAsFromThePreferences) {
     const std::string resources = ORVALIS_RESOURCE_FILE;
     const std::string savedProgramFolder = gOVPaths[kInstructionsSlot];
     gOVPaths[kInstructionsSlot] = resources.substr(0, resources.rfind('/') + 1);
-    SetPref(gThePreferences, kPrefPictureFillsArea, 1);
-    SetPref(gThePreferences, kPrefPictureKeepsProportions, 0);
-    SetPref(gThePreferences, kPrefTextBoxRect, Rect{40, 40, 200, 300});
+    SetPref(gLivePreferences, kPrefPictureFillsArea, 1);
+    SetPref(gLivePreferences, kPrefPictureKeepsProportions, 0);
+    SetPref(gLivePreferences, kPrefTextBoxRect, Rect{40, 40, 200, 300});
     // The text box lets what lies behind it show through its back colour.
-    SetPref(gThePreferences, kPrefTextRectBackStyle, 2);
+    SetPref(gLivePreferences, kPrefTextRectBackStyle, 2);
     const auto pixels = [] {
         CGrafPtr port = GetWindowPort(myScrollWindow);
         const UInt32* base = GetPixBaseAddr(port);
@@ -217,16 +218,16 @@ TEST_F(MediaCommands, ABackgroundShowsAsFromThePreferences) {
          {Case{"Background picture", kPictureKindFile}, Case{"Background stars", kPictureKindStars}}) {
         SCOPED_TRACE(c.macro);
         const PrefsRecord plain = gThePreferences;
-        SetPref(gThePreferences, kPrefBackgroundKind, c.kind);
+        SetPref(gLivePreferences, kPrefBackgroundKind, c.kind);
         Str255 name, where;
         SetPString(name, "corners.png");
         SetPString(where, gOutPath);
-        SetPrefString(gThePreferences, kPrefPictureFileName, name);
-        SetPrefString(gThePreferences, kPrefPictureFolder, where);
+        SetPrefString(gLivePreferences, kPrefPictureFileName, name);
+        SetPrefString(gLivePreferences, kPrefPictureFolder, where);
         ApplyPreferencesChanges(plain);
         const std::vector<UInt32> fromPreferences = pixels();
 
-        gThePreferences = plain;
+        gLivePreferences = plain;
         DisposeScrollPicture();
         RedrawPrompterForNewPrefs();
         ASSERT_NE(pixels(), fromPreferences) << "the background shows from the preferences";
@@ -241,7 +242,7 @@ TEST_F(MediaCommands, ABackgroundShowsAsFromThePreferences) {
             EXPECT_GT(share(pixels(), 0xFF0000FF), 0.2) << "while scrolling";
             StopScroll();
         }
-        gThePreferences = plain;
+        gLivePreferences = plain;
         DisposeScrollPicture();
         RedrawPrompterForNewPrefs();
     }
@@ -255,13 +256,13 @@ TEST_F(MediaCommands, ABackgroundMovieOpensPlaysItsSoundAndCloses) {
     TempDir folder;
     AddFakeMediaFile(folder.Write("waves.mov", "frames"), MediaFileInfo{true, true, 320, 240, 3000});
     gOutPath = folder.path() + "/";
-    SetPref(gThePreferences, kPrefBackgroundKind, 3);
+    SetPref(gLivePreferences, kPrefBackgroundKind, 3);
     EXPECT_EQ(Run("BackgroundMovie " + Quoted("waves.mov")), 153);
     EXPECT_NE(gTheMovie, nullptr);
     EXPECT_EQ(PrefText(kPrefMovieFileName), "waves.mov");
     EXPECT_EQ(Run("MovieSound off"), 159);
     EXPECT_EQ(GetPref(gThePreferences, kPrefMovieSound), 0);
-    SetPref(gThePreferences, kPrefMovieLoops, 0);
+    SetPref(gLivePreferences, kPrefMovieLoops, 0);
     EXPECT_EQ(Run("MovieLoops toggle"), 229);
     EXPECT_NE(GetPref(gThePreferences, kPrefMovieLoops), 0);
     EXPECT_EQ(Run("NoBackgroundMovie"), 154);

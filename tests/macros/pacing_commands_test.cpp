@@ -4,6 +4,7 @@
 #include "macros/command_lines.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_tables.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/pacing.h"
@@ -62,8 +63,8 @@ TEST_F(PacingCommands, FinishingWithinATimeSetsTheFinishTimeForTheWholeText) {
     for (const Case& c : cases) {
         gScrollExtraHeight = 1000;
         gScrollCurrentPos = c.position;
-        SetPref(gThePreferences, kPrefScrollDirection, c.direction);
-        SetPref(gThePreferences, kPrefPacingMode, kPaceSpeed);
+        SetPref(gLivePreferences, kPrefScrollDirection, c.direction);
+        SetPref(gLivePreferences, kPrefPacingMode, kPaceSpeed);
         EXPECT_EQ(Run(c.line), 200) << c.line;
         EXPECT_EQ(Pref(kPrefPacingMode), kPaceFinishTime) << c.line;
         EXPECT_EQ(Pref(kPrefFinishMinutes), c.minutes) << c.line << " at " << c.position;
@@ -72,8 +73,8 @@ TEST_F(PacingCommands, FinishingWithinATimeSetsTheFinishTimeForTheWholeText) {
 }
 
 TEST_F(PacingCommands, FinishingWithinNoTimeChangesNothing) {
-    SetPref(gThePreferences, kPrefPacingMode, kPaceSpeed);
-    SetPref(gThePreferences, kPrefFinishMinutes, 7);
+    SetPref(gLivePreferences, kPrefPacingMode, kPaceSpeed);
+    SetPref(gLivePreferences, kPrefFinishMinutes, 7);
     EXPECT_EQ(Run("FinishWithin 0"), 200);
     EXPECT_EQ(Pref(kPrefPacingMode), kPaceSpeed);
     EXPECT_EQ(Pref(kPrefFinishMinutes), 7);
@@ -122,15 +123,15 @@ TEST_F(PacingCommands, DirectionSetsForwardOrBackwardAndReverseTurnsIt) {
         {"Direction reverse", -1, 1},  {"Direction", 0, -1},         {"Direction forward", 1, 1},
     };
     for (const Case& c : cases) {
-        SetPref(gThePreferences, kPrefScrollDirection, c.before);
+        SetPref(gLivePreferences, kPrefScrollDirection, c.before);
         EXPECT_EQ(Run(c.line), 77) << c.line;
         EXPECT_EQ(Pref(kPrefScrollDirection), c.after) << c.line << " from " << c.before;
     }
 }
 
 TEST_F(PacingCommands, ASpeedChangeCountedZeroTimesChangesNothing) {
-    SetPref(gThePreferences, kPrefPacingMode, kPaceCharactersPerSecond);
-    SetPref(gThePreferences, kPrefCharactersPerSecond, 20);
+    SetPref(gLivePreferences, kPrefPacingMode, kPaceCharactersPerSecond);
+    SetPref(gLivePreferences, kPrefCharactersPerSecond, 20);
     Run("Faster 0");
     EXPECT_EQ(Pref(kPrefCharactersPerSecond), 20);
     Run("Faster 1");
@@ -138,12 +139,12 @@ TEST_F(PacingCommands, ASpeedChangeCountedZeroTimesChangesNothing) {
 }
 
 TEST_F(PacingCommands, LoopingIsSwitchedThroughItsMenuItemOnlyWhenItChanges) {
-    SetPref(gThePreferences, kPrefLoopingText, 0);
-    SetPref(gThePreferences, kPrefMusicLoops, 0);
+    SetPref(gLivePreferences, kPrefLoopingText, 0);
+    SetPref(gLivePreferences, kPrefMusicLoops, 0);
     Run("LoopText on");
     EXPECT_EQ(Pref(kPrefLoopingText), 1);
     EXPECT_EQ(Pref(kPrefMusicLoops), 1) << "the menu item switches the music's looping with it";
-    SetPref(gThePreferences, kPrefMusicLoops, 0);
+    SetPref(gLivePreferences, kPrefMusicLoops, 0);
     Run("LoopText on");
     EXPECT_EQ(Pref(kPrefMusicLoops), 0) << "already on: the menu item is not performed";
     Run("LoopText toggle");

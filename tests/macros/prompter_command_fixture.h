@@ -6,6 +6,7 @@
 #include "macros/macro_services.h"
 #include "macros/macro_tables.h"
 
+#include "prefs/live_preferences.h"
 #include "scroll/prompter_fixture.h"
 
 #include <string>
@@ -17,7 +18,7 @@ class PrompterCommandTest : public PrompterFixture {
         InitializeMacros();
         GetFunctions();
         GetParameters();
-        SetPref(gThePreferences, kPrefStyledText, 0);
+        SetPref(gLivePreferences, kPrefStyledText, 0);
         UsePlainOutput();
         OpenAt(Rect{100, 100, 500, 700});
         SetScript("Read this aloud.");

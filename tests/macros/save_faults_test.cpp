@@ -14,6 +14,7 @@
 #include "macros/macro_tables.h"
 #include "macros/macro_windows.h"
 #include "platform/memory.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "session/side_file_paths.h"
@@ -71,7 +72,7 @@ TEST_F(MacroSaveFaults, EveryFailedStepKeepsTheOldFilesAndLeavesNothingBeside) {
     for (char& c : sourceText)
         if (c == '\r') c = '\n';
 
-    auto backups = [](bool on) { SetPref(gThePreferences, kPrefMakeBackups, SInt16(on)); };
+    auto backups = [](bool on) { SetPref(gLivePreferences, kPrefMakeBackups, SInt16(on)); };
     auto compiled = [&](bool backup) {
         return [&, backup] {
             backups(backup);

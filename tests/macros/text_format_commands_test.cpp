@@ -4,6 +4,7 @@
 #include "macros/command_lines.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_tables.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 
@@ -19,7 +20,7 @@ class TextFormatCommands : public CommandLineTest {
     static void SetSize(PrefFormat field, SInt16 size) {
         TextFormatBlock format = Format(field);
         format.size = size;
-        SetPref(gThePreferences, field, format);
+        SetPref(gLivePreferences, field, format);
     }
 };
 
@@ -76,7 +77,7 @@ TEST(MacroFaces, EachFaceArgumentChangesItsBits) {
 TEST_F(TextFormatCommands, TogglingAFaceTwiceLeavesItAsItWas) {
     TextFormatBlock format = Format(kPrefPrompterFormat);
     format.face = kFaceItalic;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
     EXPECT_EQ(Run("PrompterFace bold"), 105);
     EXPECT_EQ(Format(kPrefPrompterFormat).face, kFaceItalic | kFaceBold) << "no action sets the bit";
     Run("PrompterFace bold 32000");

@@ -4,6 +4,7 @@
 #include "foundation/error_dialog.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "session/session_globals.h"
@@ -113,7 +114,7 @@ TEST_F(ValueCommands, JoinedTextsStopAt255Characters) {
 }
 
 TEST_F(ValueCommands, UserFlagsReadAndToggleTheirPreference) {
-    SetPref(gThePreferences, kPrefTimedMacrosOff, 6);
+    SetPref(gLivePreferences, kPrefTimedMacrosOff, 6);
     Run("UserFlag 1 flag5 32000");
     EXPECT_EQ(Result(), 6);
     EXPECT_EQ(GetPref(gThePreferences, kPrefTimedMacrosOff), 7);

@@ -15,6 +15,7 @@
 #include "platform/drawing.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "prompter_command_fixture.h"
@@ -122,7 +123,7 @@ TEST_F(WindowCommands, TextPlacesPutTheRectangleInTheAvailableArea) {
     };
     for (const Case& c : cases) {
         gAvailableRect = Rect{0, 0, 300, 400};
-        SetPref(gThePreferences, kPrefTextBoxRect, Rect{10, 20, 60, 120});
+        SetPref(gLivePreferences, kPrefTextBoxRect, Rect{10, 20, 60, 120});
         EXPECT_EQ(Run(c.line), 155) << c.line;
         EXPECT_EQ(GetPref(gThePreferences, kPrefTextBoxRect), c.after) << c.line;
     }
@@ -193,7 +194,7 @@ TEST_F(PrompterWindowCommands, EachWindowNameOpensAndClosesItsOwnWindow) {
 }
 
 TEST_F(PrompterWindowCommands, TheEditWindowOpensAndClosesWithItsSetting) {
-    SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
+    SetPref(gLivePreferences, kPrefSeparateEditWindow, 0);
     Run("OpenWindow edit");
     ASSERT_NE(gEditWindowState.opened.window, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 1);
@@ -210,14 +211,14 @@ TEST_F(PrompterWindowCommands, TextIsMeasuredInThePrompterFont) {
     };
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.size = 20;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
     const SInt32 once = measured("MeasureWidth \"Hello\"");
     EXPECT_GT(once, 0);
     EXPECT_GT(measured("MeasureWidth \"Hello Hello\""), once);
     const SInt32 line20 = measured("MeasureHeight \"x\"");
     EXPECT_GE(line20, 20);
     format.size = 40;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
     EXPECT_GT(measured("MeasureHeight \"x\""), line20);
 }
 
@@ -225,7 +226,7 @@ TEST_F(PrompterWindowCommands, TheMacroEditorOpensTheCueLightGoesOutAndTheProgra
     Run("OpenWindow macroeditor");
     ASSERT_NE(gMacroEditorState.opened.window, nullptr);
 
-    SetPref(gThePreferences, kPrefRecordShowCueLight, 1);
+    SetPref(gLivePreferences, kPrefRecordShowCueLight, 1);
     gRecordWindowState.showCueLight = 1;
     OpenCueLightWindow();
     ASSERT_NE(gCueLightWindowState.opened.window, nullptr);

@@ -9,6 +9,7 @@
 #include "platform/idle_tasks.h"
 #include "platform/media_players.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/pause.h"
 #include "session/session_globals.h"
@@ -36,11 +37,11 @@ class BackgroundMovie : public ::testing::Test {
         SetErrorMessageRecording(true);
         ClearRecordedErrorMessages();
         saved = gThePreferences;
-        SetPref(gThePreferences, kPrefMomentum, 0);
-        SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMovie);
+        SetPref(gLivePreferences, kPrefMomentum, 0);
+        SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindMovie);
     }
     void TearDown() override {
-        gThePreferences = saved;
+        gLivePreferences = saved;
         SetErrorMessageRecording(false);
     }
     static Movie Open(const char* name, bool background) {
@@ -104,17 +105,17 @@ TEST_F(BackgroundMovie, PlaysOnlyWhileTheScrollRunsUnpaused) {
     EXPECT_FALSE(IsMovieRunning(gTheMovie));
     PauseOff(0);
     EXPECT_TRUE(IsMovieRunning(gTheMovie));
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindFile);
+    SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindFile);
     PauseOn();
     EXPECT_TRUE(IsMovieRunning(gTheMovie)) << "a movie that is not the background is left alone";
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMovie);
+    SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindMovie);
     PauseOn();
     EXPECT_FALSE(IsMovieRunning(gTheMovie));
 }
 
 TEST_F(BackgroundMovie, AtItsEndStartsAgainOnlyWhenItLoops) {
     for (const bool loops : {true, false}) {
-        SetPref(gThePreferences, kPrefMovieLoops, loops ? 1 : 0);
+        SetPref(gLivePreferences, kPrefMovieLoops, loops ? 1 : 0);
         gTheMovie = Open("waves.mov", true);
         gScrollOn = 1;
         gPaused = false;
@@ -168,7 +169,7 @@ TEST_F(BackgroundMovie, ItsWorldFollowsThePictureSizeAndTurn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetPref(gThePreferences, kPrefRotation, c.rotation);
+        SetPref(gLivePreferences, kPrefRotation, c.rotation);
         gMatrixPort = NewWorld(c.world);
         ASSERT_NE(gMatrixPort, nullptr);
         const GWorldPtr made = gMatrixPort;

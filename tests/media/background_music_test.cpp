@@ -7,6 +7,7 @@
 #include "foundation/media_movies.h"
 #include "platform/clock.h"
 #include "platform/media_players.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/pause.h"
 #include "session/playing_media_opening.h"
@@ -28,13 +29,13 @@ class BackgroundMusic : public ::testing::Test {
         SetErrorMessageRecording(true);
         ClearRecordedErrorMessages();
         saved = gThePreferences;
-        SetPref(gThePreferences, kPrefMomentum, 0);
+        SetPref(gLivePreferences, kPrefMomentum, 0);
         gTheMusic = GetTheMusic("song.wav", "/music", "", nullptr, nullptr);
         ASSERT_NE(gTheMusic, nullptr);
     }
     void TearDown() override {
         gTheMusic = CloseTheMusic(gTheMusic);
-        gThePreferences = saved;
+        gLivePreferences = saved;
         SetErrorMessageRecording(false);
     }
     static void Milliseconds(UInt64 ms) { AdvanceFakeClockMicroseconds(ms * 1000); }
@@ -107,8 +108,8 @@ TEST_F(BackgroundMusic, AtItsEndLoopsOnlyWhenAskedAndNotWhenItPacesTheScroll) {
         {"loop on but pacing by the recorded syllable times", 1, kPacingKaraoke, false},
     };
     for (const LoopCase& c : cases) {
-        SetPref(gThePreferences, kPrefMusicLoops, c.loopPref);
-        SetPref(gThePreferences, kPrefPacingMode, c.pacing);
+        SetPref(gLivePreferences, kPrefMusicLoops, c.loopPref);
+        SetPref(gLivePreferences, kPrefPacingMode, c.pacing);
         gScrollOn = 1;
         gPaused = false;
         StartTheMusic(gTheMusic, nullptr);

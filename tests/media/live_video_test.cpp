@@ -4,6 +4,7 @@
 #include "media/live_capture.h"
 #include "platform/clock.h"
 #include "platform/live_video.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
 #include "session/live_capture_state.h"
@@ -27,7 +28,7 @@ class LiveVideoBackground : public ::testing::Test {
     void TearDown() override {
         StopLiveCapture();
         DisposeLiveVideoWorld();
-        gThePreferences = saved;
+        gLivePreferences = saved;
         SetErrorMessageRecording(false);
     }
     // A 4 x 2 camera frame of one colour (0xXXRRGGBB), as 32-bit words in host (little-endian) order.
@@ -82,7 +83,7 @@ TEST_F(LiveVideoBackground, WorldIsRefittedToThePictureTurnedWithTheOutput) {
     Deliver(0xFF0000);
     gPictureRect = Rect{20, 10, 320, 410};
     gScrollOn = kScrollOn;
-    SetPref(gThePreferences, kPrefRotation, 1);
+    SetPref(gLivePreferences, kPrefRotation, 1);
     FixLiveVideoBounds();
     EXPECT_EQ(gLiveVideoBounds, (Rect{0, 0, 400, 300})) << "a turned output swaps width and height";
     Rect world{};

@@ -3,6 +3,7 @@
 #include "media/scroll_export.h"
 #include "platform/file_dialogs.h"
 #include "platform/movie_writer.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/pacing.h"
@@ -52,7 +53,7 @@ class ScrollExportEnd : public ProgramTest {
 // Paced to end in two seconds and left scrolling for four, at smoothness 1 and 3: the text comes to its end
 // on time and the movie lasts the time it moved, not the time it then stood.
 TEST_F(ScrollExportEnd, TheMovieEndsWhereTheTextCameToItsEnd) {
-    PrefsRecord& p = gThePreferences;
+    PrefsRecord& p = gLivePreferences;
     SetPref(p, kPrefMomentum, 0);
     SetPref(p, kPrefLoopingText, 0);
     SetPref(p, kPrefPacingMode, kPaceFinishTime);

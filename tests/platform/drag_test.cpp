@@ -1,6 +1,7 @@
 // Drags and input methods at the platform's edge: another program's mime data read as one item of text
-// and RTF, our own items surviving the trip through mime data, and the toolkit's input-method events
-// reaching the window as the program's event with Mac Roman text and marked ranges.
+// and RTF with the files its address list names, our own items surviving the trip through mime data, and the
+// toolkit's input-method events reaching the window as the program's event with Mac Roman text and marked
+// ranges.
 #include "platform/drag.h"
 
 #include "platform/clipboard.h"
@@ -44,6 +45,30 @@ TEST(Drags, AnotherProgramsMimeDataIsOneItemOfItsTextAndRtf) {
         DragRef drag = NewDragFromMimeData(c.formats);
         EXPECT_EQ(CountDragItems(drag), c.item.empty() ? 0 : 1) << c.name;
         EXPECT_EQ(ItemOf(drag, 1), c.item) << c.name;
+        DisposeDrag(drag);
+    }
+}
+
+// A file manager's drag names its files in an address list: the local ones are the drag's files, decoded,
+// in order; addresses of other places and text alone name none.
+TEST(Drags, TheLocalFilesOfAnAddressListAreTheDragsFiles) {
+    const struct {
+        const char* name;
+        std::vector<MimeFormat> formats;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"two files",
+         {{"text/uri-list", "file:///home/ann/Closing%20words.txt\r\nfile:///home/ann/caf%C3%A9.png\r\n"},
+          {"text/plain", "file:///home/ann/Closing%20words.txt"}},
+         {"/home/ann/Closing words.txt", "/home/ann/caf\xC3\xA9.png"}},
+        {"a comment and a web address",
+         {{"text/uri-list", "# dragged\r\nhttps://example.org/a.txt\r\nfile:///a.txt\r\n"}},
+         {"/a.txt"}},
+        {"text alone", {{"text/plain", "file:///home/ann/Closing.txt"}}, {}},
+    };
+    for (const auto& c : cases) {
+        DragRef drag = NewDragFromMimeData(c.formats);
+        EXPECT_EQ(GetDragFiles(drag), c.files) << c.name;
         DisposeDrag(drag);
     }
 }

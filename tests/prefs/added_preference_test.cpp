@@ -7,6 +7,7 @@
 // PreferencesDialog's EveryPreferenceRowsItemSetsItsSettingInItsPane.
 #include "prefs_test_support.h"
 
+#include "prefs/live_preferences.h"
 #include "prefs/preference_rows.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ TEST_F(PrefsFileTest, EachPreferenceRowStartsFromItsDefaultAndIsKeptBySaving) {
         for (int b = row.offset; b < row.offset + row.width; ++b)
             EXPECT_TRUE(held.insert(b).second) << "byte " << b << " is in two rows";
         EXPECT_EQ(GetPref(gDefaultPreferences, row), row.initial) << "the row at " << row.offset;
-        SetPref(gThePreferences, row, row.initial + 1);
+        SetPref(gLivePreferences, row, row.initial + 1);
     }
     const PrefsRecord record = gThePreferences;
     ASSERT_EQ(DoPutPreferences(&record, kPrefsKindMain, nullptr), noErr);

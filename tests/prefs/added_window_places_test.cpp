@@ -32,6 +32,26 @@ TEST_F(PrefsFileTest, AddedWindowsPlacesPastTheRecordAreKeptAcrossARestart) {
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
+// A record of either byte order reads as the same places: the order is told by the version.
+TEST_F(PrefsFileTest, AddedPlacesOfEitherByteOrderReadTheSame) {
+    const struct {
+        const char* name;
+        std::vector<UInt8> bytes;
+    } cases[] = {
+        {"big-endian", {0, 0, 0, 1, 1, 0x90, 0, 10, 2, 0x44, 1, 0x72}},
+        {"little-endian", {1, 0, 0, 0, 0x90, 1, 10, 0, 0x44, 2, 0x72, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearRecordedErrorMessages();
+        WriteResourceFile(PrefsPath(), {{kAddedPlacesType, 128, c.bytes, ""}});
+        gAddedWindowPlaces.clear();
+        ASSERT_EQ(GetAddedWindowPlaces(), noErr);
+        EXPECT_EQ(GetWindowPlace(gPositionPreferences, kThirdAdded), (Rect{400, 10, 580, 370}));
+        EXPECT_TRUE(RecordedErrorMessages().empty());
+    }
+}
+
 // A file written before the places were stored holds only the position record: it reads as it did, and the
 // places start empty.
 TEST_F(PrefsFileTest, AFileWithoutAddedPlacesReadsAsBefore) {

@@ -2,6 +2,7 @@
 // and the built-in sets of the application's resources.
 #include "prefs_test_support.h"
 
+#include "prefs/live_preferences.h"
 #include "prefs/preference_sets.h"
 #include "shell/startup.h"
 #include "support/pascal_name.h"
@@ -47,8 +48,8 @@ TEST_F(PrefsFileTest, SetIdsStartAt128AndReuseAFreedOne) {
 }
 
 TEST_F(PrefsFileTest, LoadingASetRestoresItsRecordsAndClearsTheChangeFlag) {
-    SetPref(gThePreferences, kPrefScrollSpeed, 140);
-    SetPref(gThePreferences, kPrefMirror, 1);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 140);
+    SetPref(gLivePreferences, kPrefMirror, 1);
     SetWindowPlace(gPositionPreferences, kPlacePrompter, Rect{20, 30, 700, 1000});
     const std::vector<UInt8> savedShape = Shape(3, 0x5C);
     const ResID id = SavePreferenceSet(PName("Studio"), 1024, 768, savedShape.data(), PName("Fan"));
@@ -56,7 +57,7 @@ TEST_F(PrefsFileTest, LoadingASetRestoresItsRecordsAndClearsTheChangeFlag) {
     EXPECT_EQ(GetPref(gThePreferences, kPrefStoredPrompterWidth), 1024);
     const PrefsRecord saved = gThePreferences;
 
-    CopyPreferences(&gDefaultPreferences, &gThePreferences);
+    CopyPreferences(&gDefaultPreferences, &gLivePreferences);
     SetWindowPlace(gPositionPreferences, kPlacePrompter, Rect{});
     gPrefsChanged = true;
     std::vector<UInt8> shape = Shape(0, 0);
@@ -85,7 +86,7 @@ TEST_F(PrefsFileTest, SetOperationsWithoutASetsFileCreateNothing) {
 // A set that is not in the file (a stale menu) changes nothing and stores nothing.
 TEST_F(PrefsFileTest, LoadingAMissingSetChangesNothing) {
     ASSERT_EQ(SavePreferenceSet(PName("Studio"), 0, 0, nullptr, nullptr), 128);
-    SetPref(gThePreferences, kPrefScrollSpeed, 33);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 33);
     gPrefsChanged = true;
     EXPECT_EQ(LoadPreferenceSet(131, nullptr, nullptr), resNotFound);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), 33);
@@ -96,7 +97,7 @@ TEST_F(PrefsFileTest, LoadingAMissingSetChangesNothing) {
 // When a set's main record cannot be used, the live settings are still the user's, changes included.
 TEST_F(PrefsFileTest, UnusableSetKeepsTheLiveSettingsAndTheirChangeFlag) {
     WriteResourceFile(SetsPath(), {{kMainPrefsType, 128, std::vector<UInt8>(900, 0), "Broken"}});
-    SetPref(gThePreferences, kPrefScrollSpeed, 33);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 33);
     gPrefsChanged = true;
     EXPECT_EQ(LoadPreferenceSet(128, nullptr, nullptr), badPrefsRecordErr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), 33);
@@ -127,7 +128,7 @@ TEST_F(PrefsFileTest, BuiltInSetsLoadAsTheDefaultsWithTheirOwnChanges) {
         for (auto [at, value] : e.changes)
             StoreHost16(wanted.bytes + at, value);
 
-        CopyPreferences(&gDefaultPreferences, &gThePreferences);
+        CopyPreferences(&gDefaultPreferences, &gLivePreferences);
         gPrefsChanged = true;
         // Compiled in big-endian order, so on this machine the set is also read from the other order.
         ASSERT_EQ(LoadBuiltInPreferenceSet(it->id, nullptr, nullptr), noErr);
@@ -167,7 +168,7 @@ TEST_F(PrefsFileTest, BuiltInSetOfTheWrongSizeIsRefused) {
 }
 
 TEST_F(PrefsFileTest, SavingNowStoresTheSettingsAsTheLoadedOnes) {
-    SetPref(gThePreferences, kPrefPacingMode, 3);
+    SetPref(gLivePreferences, kPrefPacingMode, 3);
     gPrefsChanged = true;
     ASSERT_EQ(SavePreferencesNow(), noErr);
     EXPECT_FALSE(gPrefsChanged);

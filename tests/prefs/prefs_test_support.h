@@ -10,6 +10,7 @@
 #include "platform/text_encoding.h"
 #include "prefs/companion_records.h"
 #include "prefs/host_order.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
@@ -44,7 +45,7 @@ class PrefsFileTest : public ::testing::Test {
         ASSERT_GT(appFile, 0) << "the application's resource file " << ORVALIS_RESOURCE_FILE;
         SetErrorMessageRecording(true);
         ClearRecordedErrorMessages();
-        CopyPreferences(&gDefaultPreferences, &gThePreferences);
+        CopyPreferences(&gDefaultPreferences, &gLivePreferences);
         gPrefsChanged = false;
         gPositionPrefsChanged = false;
         gPrefsSaveFailureSaid = false;

@@ -16,6 +16,7 @@
 #include "platform/screens.h"
 #include "platform/text_encoding.h"
 #include "prefs/background_kinds.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
@@ -181,21 +182,21 @@ TEST_F(BackgroundPicture, AKindChosenWithoutARectangleGetsTheScrollingArea) {
 // while scrolling the background then covers the whole window.
 TEST_F(BackgroundPicture, AKindChosenWithoutARectangleCoversTheWholeWindowInEveryOrientation) {
     // A full screen wider than tall, as a turned prompter's usually is.
-    SetPref(gThePreferences, kPrefFullScreen, 1);
-    SetPref(gThePreferences, kPrefSetScreenSize, 1);
-    SetPref(gThePreferences, kPrefScreenWidth, 1600);
-    SetPref(gThePreferences, kPrefScreenHeight, 1000);
-    SetPref(gThePreferences, kPrefKeepScrollBar, 0);
-    SetPref(gThePreferences, kPrefShowInformation, 0);
+    SetPref(gLivePreferences, kPrefFullScreen, 1);
+    SetPref(gLivePreferences, kPrefSetScreenSize, 1);
+    SetPref(gLivePreferences, kPrefScreenWidth, 1600);
+    SetPref(gLivePreferences, kPrefScreenHeight, 1000);
+    SetPref(gLivePreferences, kPrefKeepScrollBar, 0);
+    SetPref(gLivePreferences, kPrefShowInformation, 0);
     const Rect window{0, 0, 1000, 1600};
     for (SInt16 rotation : {0, 1, -1}) {
         for (SInt16 mirror : {0, 1}) {
             for (SInt16 flip : {0, 1}) {
                 SCOPED_TRACE(testing::Message()
                              << "rotation " << rotation << " mirror " << mirror << " flip " << flip);
-                SetPref(gThePreferences, kPrefRotation, rotation);
-                SetPref(gThePreferences, kPrefMirror, mirror);
-                SetPref(gThePreferences, kPrefFlip, flip);
+                SetPref(gLivePreferences, kPrefRotation, rotation);
+                SetPref(gLivePreferences, kPrefMirror, mirror);
+                SetPref(gLivePreferences, kPrefFlip, flip);
                 PrefsRecord prefs = gThePreferences;
                 SetPref(prefs, kPrefPictureRect, Rect{});
                 SetPref(prefs, kPrefBackgroundKind, kPictureKindStars);
@@ -203,7 +204,7 @@ TEST_F(BackgroundPicture, AKindChosenWithoutARectangleCoversTheWholeWindowInEver
                 const Rect filled = GetPref(prefs, kPrefPictureRect);
                 EXPECT_EQ(filled, window);
                 // The picture's rectangle as the scroll shows it.
-                SetPref(gThePreferences, kPrefPictureRect, filled);
+                SetPref(gLivePreferences, kPrefPictureRect, filled);
                 gPictureRect = filled;
                 FlipScreenRects(1);
                 EXPECT_EQ(gPictureRect, window);
@@ -234,17 +235,17 @@ TEST_F(BackgroundPicture, AWholeAreaFilledInFollowsTheAreaOnAnotherScreen) {
     for (const auto& c : cases)
         EXPECT_EQ(IsFilledWholeArea(c.saved), c.whole) << c.saved.bottom << "x" << c.saved.right;
 
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindFile);
-    SetPrefString(gThePreferences, kPrefPictureFileName, P(gName, "corners.png"));
-    SetPrefString(gThePreferences, kPrefPictureFolder, P(gFolder, kData));
-    SetPref(gThePreferences, kPrefPictureFillsArea, 0);
-    SetPref(gThePreferences, kPrefPicturePosition, kPictureAtRect);
+    SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindFile);
+    SetPrefString(gLivePreferences, kPrefPictureFileName, P(gName, "corners.png"));
+    SetPrefString(gLivePreferences, kPrefPictureFolder, P(gFolder, kData));
+    SetPref(gLivePreferences, kPrefPictureFillsArea, 0);
+    SetPref(gLivePreferences, kPrefPicturePosition, kPictureAtRect);
     GWorldPtr world = NewWhiteWorld(1920, 1080);
     SetGWorld(world, nullptr);
     gAvailableRect = Rect{0, 0, 1080, 1920};
     for (const auto& c : cases) {
         if (EmptyRect(&c.saved)) continue;
-        SetPref(gThePreferences, kPrefPictureRect, c.saved);
+        SetPref(gLivePreferences, kPrefPictureRect, c.saved);
         DrawScrollPicture(0, 0);
         EXPECT_EQ(gPictureRect, c.whole ? gAvailableRect : c.saved) << c.saved.bottom << "x" << c.saved.right;
     }
@@ -314,27 +315,27 @@ TEST_F(BackgroundPicture, DamagedPictureGivesNothingAndIsReportedOnce) {
     EXPECT_NE(RecordedErrorMessages()[0].find("damaged.jpg"), std::string::npos);
 
     // Drawn as the background it is reported no more, and nothing but the fallback is drawn.
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindFile);
-    SetPrefString(gThePreferences, kPrefPictureFileName, P(gName, "damaged.jpg"));
-    SetPrefString(gThePreferences, kPrefPictureFolder, P(gFolder, kData));
+    SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindFile);
+    SetPrefString(gLivePreferences, kPrefPictureFileName, P(gName, "damaged.jpg"));
+    SetPrefString(gLivePreferences, kPrefPictureFolder, P(gFolder, kData));
     GWorldPtr world = NewWhiteWorld(16, 9);
     SetGWorld(world, nullptr);
     gAvailableRect = Rect{0, 0, 9, 16};
-    SetPref(gThePreferences, kPrefPictureFillsArea, 1);
+    SetPref(gLivePreferences, kPrefPictureFillsArea, 1);
     DrawScrollPicture(0, 0);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
     DisposeGWorld(world);
 }
 
 TEST_F(BackgroundPicture, PictureFoundBesideTheScriptMovesThePictureFolderThere) {
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindFile);
-    SetPrefString(gThePreferences, kPrefPictureFileName, P(gName, "corners.png"));
-    SetPrefString(gThePreferences, kPrefPictureFolder, P(gFolder, EmptyFolder()));
+    SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindFile);
+    SetPrefString(gLivePreferences, kPrefPictureFileName, P(gName, "corners.png"));
+    SetPrefString(gLivePreferences, kPrefPictureFolder, P(gFolder, EmptyFolder()));
     gInPath = kData;
     GWorldPtr world = NewWhiteWorld(6, 4);
     SetGWorld(world, nullptr);
     gAvailableRect = Rect{0, 0, 4, 6};
-    SetPref(gThePreferences, kPrefPictureFillsArea, 1);
+    SetPref(gLivePreferences, kPrefPictureFillsArea, 1);
     DrawScrollPicture(0, 0);
     Str255 stored;
     GetPrefString(gThePreferences, kPrefPictureFolder, stored);
@@ -345,9 +346,9 @@ TEST_F(BackgroundPicture, PictureFoundBesideTheScriptMovesThePictureFolderThere)
 }
 
 TEST_F(BackgroundPicture, FallbackPictureIsDrawnWhenNoOtherExistsAndNothingWithoutIt) {
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindFile);
-    SetPrefString(gThePreferences, kPrefPictureFileName, P(gName, ""));
-    SetPref(gThePreferences, kPrefPictureFillsArea, 1);
+    SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindFile);
+    SetPrefString(gLivePreferences, kPrefPictureFileName, P(gName, ""));
+    SetPref(gLivePreferences, kPrefPictureFillsArea, 1);
     gAvailableRect = Rect{0, 0, 9, 16};
     for (const bool installed : {true, false}) {
         SCOPED_TRACE(installed ? "installed" : "missing");
@@ -369,10 +370,10 @@ TEST_F(BackgroundPicture, FallbackPictureIsDrawnWhenNoOtherExistsAndNothingWitho
 }
 
 TEST_F(BackgroundPicture, ScrollingBackgroundIsMadeUprightToTheOutput) {
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindFile);
-    SetPrefString(gThePreferences, kPrefPictureFileName, P(gName, "corners.png"));
-    SetPrefString(gThePreferences, kPrefPictureFolder, P(gFolder, kData));
-    SetPref(gThePreferences, kPrefPictureFillsArea, 1);
+    SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindFile);
+    SetPrefString(gLivePreferences, kPrefPictureFileName, P(gName, "corners.png"));
+    SetPrefString(gLivePreferences, kPrefPictureFolder, P(gFolder, kData));
+    SetPref(gLivePreferences, kPrefPictureFillsArea, 1);
     // Output corners top-left, top-right, bottom-left, bottom-right of the 6 x 4 picture marked red at its
     // top-left and green at its top-right.
     struct Case {
@@ -390,9 +391,9 @@ TEST_F(BackgroundPicture, ScrollingBackgroundIsMadeUprightToTheOutput) {
     gScrollOn = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetPref(gThePreferences, kPrefMirror, c.mirror);
-        SetPref(gThePreferences, kPrefFlip, c.flip);
-        SetPref(gThePreferences, kPrefRotation, c.rotation);
+        SetPref(gLivePreferences, kPrefMirror, c.mirror);
+        SetPref(gLivePreferences, kPrefFlip, c.flip);
+        SetPref(gLivePreferences, kPrefRotation, c.rotation);
         const SInt16 width = c.rotation ? 4 : 6, height = c.rotation ? 6 : 4;
         gAvailableRect = Rect{0, 0, height, width};
         GWorldPtr world = NewWhiteWorld(width, height);
@@ -414,8 +415,8 @@ TEST_F(BackgroundPicture, ScrollingBackgroundIsMadeUprightToTheOutput) {
 // ends and its world goes, instead of the next kind drawing into (or the mandala going on in) a world
 // made for another.
 TEST_F(BackgroundPicture, MandalaWorldEndsWhenTheKindChanges) {
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMandala);
-    SetPref(gThePreferences, kPrefPictureFillsArea, 1);
+    SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindMandala);
+    SetPref(gLivePreferences, kPrefPictureFillsArea, 1);
     gAvailableRect = Rect{0, 0, 300, 400};
     gScrollOn = 1;
     GWorldPtr world = NewWhiteWorld(400, 300);
@@ -431,7 +432,7 @@ TEST_F(BackgroundPicture, MandalaWorldEndsWhenTheKindChanges) {
             colours.insert(GetPortPixel(gMatrixPort, h, v));
     EXPECT_GT(colours.size(), 2u);
 
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindStars);
+    SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindStars);
     DisposeScrollPicture();
     SetGWorld(world, nullptr);
     DrawScrollPicture(0, 0);

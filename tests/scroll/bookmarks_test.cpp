@@ -4,6 +4,7 @@
 
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/cue_marker.h"
 #include "scroll/pacing.h"
@@ -258,12 +259,12 @@ TEST_F(BookmarksInThePrompter, TemporaryAndReturnBookmarksAreStacks) {
 TEST_F(BookmarksInThePrompter, PauseWithRampingWaitsForTheSpeedToReachZero) {
     gSaveScrollAmount = 40;
     for (const bool ramping : {false, true}) {
-        SetPref(gThePreferences, kPrefMomentum, ramping);
-        SetPref(gThePreferences, kPrefScrollSpeed, 40);
+        SetPref(gLivePreferences, kPrefMomentum, ramping);
+        SetPref(gLivePreferences, kPrefScrollSpeed, 40);
         PauseOn();
         EXPECT_EQ(IsPaused(), !ramping);
         EXPECT_EQ(gWantScrollAmount, 0);
-        SetPref(gThePreferences, kPrefScrollSpeed, 0);
+        SetPref(gLivePreferences, kPrefScrollSpeed, 0);
         EXPECT_TRUE(IsPaused());
         SetBookmark(-1, GetScrollAdjustedCharacter(), 0);
         PauseOff(0);

@@ -5,6 +5,7 @@
 
 #include "platform/memory.h"
 #include "platform/resources.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
@@ -32,9 +33,9 @@ std::string Show(const Rect& r) {
 
 void Output(bool scrolling, SInt16 turn, bool flip, bool mirror = false) {
     gScrollOn = scrolling ? 1 : 0;
-    SetPref(gThePreferences, kPrefRotation, turn);
-    SetPref(gThePreferences, kPrefFlip, flip);
-    SetPref(gThePreferences, kPrefMirror, mirror);
+    SetPref(gLivePreferences, kPrefRotation, turn);
+    SetPref(gLivePreferences, kPrefFlip, flip);
+    SetPref(gLivePreferences, kPrefMirror, mirror);
     gCueSpotChanged = true;
 }
 
@@ -48,7 +49,7 @@ class CueMarker : public ::testing::Test {
         DisposeCue();
         SetCueHotFromBytes(nullptr, 0);
         gCuePositionPercent = 0;
-        PrefsRecord& p = gThePreferences;
+        PrefsRecord& p = gLivePreferences;
         for (PrefShort field : {kPrefMirror, kPrefFlip, kPrefRotation, kPrefPositionsFromCue,
                                 kPrefBackgroundKind, kPrefCuePositionKind})
             SetPref(p, field, 0);
@@ -57,7 +58,7 @@ class CueMarker : public ::testing::Test {
     void TearDown() override {
         DisposeCue();
         SetCueHotFromBytes(nullptr, 0);
-        gThePreferences = savedPrefs;
+        gLivePreferences = savedPrefs;
         gScrollOn = savedScrollOn;
         gMyBitWidth = savedBitWidth;
         gCueRect = gScrollTextRect = gScrollDestinationRect = Rect{};
@@ -68,7 +69,7 @@ class CueMarker : public ::testing::Test {
     static void LoadCue(SInt16 id) {
         const ResFileRefNum file = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
         ASSERT_GT(file, 0);
-        SetPref(gThePreferences, kPrefCueMarkerIconID, id);
+        SetPref(gLivePreferences, kPrefCueMarkerIconID, id);
         GetCue();
         CloseResFile(file);
     }
@@ -132,31 +133,31 @@ TEST_F(CueMarker, TheSpotStandsWhereTheKindRotationAndFlipPlaceIt) {
     for (const Case& c : cases) {
         const bool turned = c.scrolling && c.turn != 0;
         gCueRect = turned ? kTurnedColumn : kUprightColumn;
-        SetPref(gThePreferences, kPrefCuePositionKind, c.kind);
-        SetPref(gThePreferences, kPrefPositionsFromCue, c.fromCue);
-        SetPref(gThePreferences, kPrefCueRect, c.stored);
+        SetPref(gLivePreferences, kPrefCuePositionKind, c.kind);
+        SetPref(gLivePreferences, kPrefPositionsFromCue, c.fromCue);
+        SetPref(gLivePreferences, kPrefCueRect, c.stored);
         Output(c.scrolling, c.turn, c.flip);
         Rect spot{};
         GetCueSpotRect(&spot);
         EXPECT_EQ(Show(spot), Show(c.expected)) << c.what;
         EXPECT_EQ(GetPref(gThePreferences, kPrefCuePositionKind), c.kindAfter) << c.what;
         // Until the spot is marked changed, the same spot is given back whatever the settings say.
-        SetPref(gThePreferences, kPrefPositionsFromCue, !c.fromCue);
+        SetPref(gLivePreferences, kPrefPositionsFromCue, !c.fromCue);
         Rect again{};
         GetCueSpotRect(&again);
         EXPECT_EQ(Show(again), Show(c.expected)) << c.what;
     }
     // A hidden marker with the text read from the top leaves the cue at the top whatever the kind.
     gCueRect = kUprightColumn;
-    SetPref(gThePreferences, kPrefCueMarkerShown, 0);
-    SetPref(gThePreferences, kPrefPositionsFromCue, 0);
-    SetPref(gThePreferences, kPrefCuePositionKind, 3);
-    SetPref(gThePreferences, kPrefCueRect, Rect{50, 10, 0, 0});
+    SetPref(gLivePreferences, kPrefCueMarkerShown, 0);
+    SetPref(gLivePreferences, kPrefPositionsFromCue, 0);
+    SetPref(gLivePreferences, kPrefCuePositionKind, 3);
+    SetPref(gLivePreferences, kPrefCueRect, Rect{50, 10, 0, 0});
     Output(false, 0, false);
     Rect spot{};
     GetCueSpotRect(&spot);
     EXPECT_EQ(Show(spot), Show(Rect{20, 10, 33, 26}));
-    SetPref(gThePreferences, kPrefPositionsFromCue, 1);
+    SetPref(gLivePreferences, kPrefPositionsFromCue, 1);
     Output(false, 0, false);
     GetCueSpotRect(&spot);
     EXPECT_EQ(Show(spot), Show(Rect{80, 10, 93, 26})) << "measured from the cue it stands at its kind";
@@ -179,10 +180,10 @@ TEST_F(CueMarker, EachCuePositionItemNamesWhereItsKindPutsTheMarker) {
     ASSERT_EQ(items.size(), 8u);
     EXPECT_EQ(items[7], "Placed by hand");
     gCueRect = Rect{0, 0, 300, 16};
-    SetPref(gThePreferences, kPrefCueRect, Rect{});
+    SetPref(gLivePreferences, kPrefCueRect, Rect{});
     for (size_t i = 0; i < 7; ++i) {
         ASSERT_EQ(shares.count(items[i]), 1u) << items[i];
-        SetPref(gThePreferences, kPrefCuePositionKind, SInt16(i));
+        SetPref(gLivePreferences, kPrefCuePositionKind, SInt16(i));
         Output(false, 0, false);
         Rect spot{};
         GetCueSpotRect(&spot);
@@ -208,7 +209,7 @@ TEST_F(CueMarker, TheCuePositionCountsFromTheEdgeTheOutputReadsFromPlusTheHotSpo
         {"turned", 1, false, 143, 148},       {"turned, flipped", 1, true, 144, 153},
         {"turned back", -1, false, 144, 149}, {"turned back, flipped", -1, true, 143, 152},
     };
-    SetPref(gThePreferences, kPrefPositionsFromCue, 1);
+    SetPref(gLivePreferences, kPrefPositionsFromCue, 1);
     gScrollDestinationRect = Rect{7, 0, 300, 300};
     const UInt8 hot[16] = {0, 5, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0};
     for (const Case& c : cases) {
@@ -232,7 +233,7 @@ TEST_F(CueMarker, TheCuePositionCountsFromTheEdgeTheOutputReadsFromPlusTheHotSpo
     // At rest the text is upright whatever the output settings: the spot's top from the text's top.
     gCueRect = kUprightColumn;
     gScrollTextRect = Rect{20, 26, 220, 400};
-    SetPref(gThePreferences, kPrefCueRect, Rect{50, 10, 0, 0});
+    SetPref(gLivePreferences, kPrefCueRect, Rect{50, 10, 0, 0});
     Output(false, 1, true);
     EXPECT_EQ(GetCueScrollRectPosition(), 94 + 5);
 }
@@ -354,8 +355,8 @@ TEST_F(CueMarker, TheIconIsDrawnAtTheSpotPointingAtTheTextInEveryOutput) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.textColor = white;
     format.backColor = black;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
-    SetPref(gThePreferences, kPrefPositionsFromCue, 1);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefPositionsFromCue, 1);
     for (const MarkerOutput& o : kMarkerOutputs) {
         UseOutput(o);
         TestWorld window(340, 240);
@@ -384,9 +385,9 @@ TEST_F(CueMarker, WithoutAnIconTheArrowOfThreeLinesIsDrawnInTheTextColour) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.textColor = kRedRGB;
     format.backColor = white;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
     gCueRect = Rect{0, 0, 40, 16};
-    SetPref(gThePreferences, kPrefCuePositionKind, 1); // at the top of the column
+    SetPref(gLivePreferences, kPrefCuePositionKind, 1); // at the top of the column
     Output(false, 0, false);
     TestWorld window(20, 40);
     UpdateCueMark();
@@ -400,7 +401,7 @@ TEST_F(CueMarker, WithoutAnIconTheArrowOfThreeLinesIsDrawnInTheTextColour) {
     EXPECT_EQ(window.Count(kRedPixel) > 30, true);
 
     // Hidden, nothing is drawn.
-    SetPref(gThePreferences, kPrefCueMarkerShown, 0);
+    SetPref(gLivePreferences, kPrefCueMarkerShown, 0);
     TestWorld blank(20, 40);
     UpdateCueMark();
     EXPECT_EQ(blank.Count(kWhitePixel), 20 * 40);
@@ -410,7 +411,7 @@ TEST_F(CueMarker, WithoutAnIconTheArrowOfThreeLinesIsDrawnInTheTextColour) {
 // every output: the pixels under the spot go into the upright world and back again unchanged.
 TEST_F(CueMarker, OverABackgroundTheMarkerLeavesThePixelsAroundItAsTheyWere) {
     LoadArrowIcon();
-    SetPref(gThePreferences, kPrefBackgroundKind, 1);
+    SetPref(gLivePreferences, kPrefBackgroundKind, 1);
     for (const MarkerOutput& o : kMarkerOutputs) {
         UseOutput(o);
         TestWorld window(340, 240);

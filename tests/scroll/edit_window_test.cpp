@@ -6,6 +6,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "resource_names.h"
 #include "scroll/cue_marker.h"
 #include "scroll/edit_window.h"
@@ -49,7 +50,7 @@ class EditWindow : public PrompterFixture {
 
 TEST_F(EditWindow, BreaksWhereThePrompterWrapsAndMapsEveryOffset) {
     UsePlainOutput();
-    SetPref(gThePreferences, kPrefEditFollowsPrompterLines, 1);
+    SetPref(gLivePreferences, kPrefEditFollowsPrompterLines, 1);
     OpenAt(Rect{60, 60, 460, 460});
     const std::string script = LongWrappedScript();
     SetScript(script);
@@ -83,7 +84,7 @@ TEST_F(EditWindow, BreaksWhereThePrompterWrapsAndMapsEveryOffset) {
 
 TEST_F(EditWindow, WithoutPrompterBreaksTheTextIsTheScript) {
     UsePlainOutput();
-    SetPref(gThePreferences, kPrefEditFollowsPrompterLines, 0);
+    SetPref(gLivePreferences, kPrefEditFollowsPrompterLines, 0);
     OpenAt(Rect{60, 60, 460, 460});
     SetScript(LongWrappedScript());
     OpenTextEditWindow();
@@ -147,7 +148,7 @@ TEST_F(EditWindow, TheTextTooTallNoticeOpensWithItsClosingButton) {
 
 TEST_F(EditWindow, TheMonitorFollowsThePrompterLineForLine) {
     UsePlainOutput();
-    SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
+    SetPref(gLivePreferences, kPrefUseScrollMonitor, 1);
     OpenAt(Rect{60, 60, 460, 460});
     SetScript(LongWrappedScript());
     OpenScrollMonitorWindow();
@@ -173,7 +174,7 @@ TEST_F(EditWindow, TheMonitorFollowsThePrompterLineForLine) {
 // The monitor names the script it shows, and a new script (a queue's next one) replaces its text and name.
 TEST_F(EditWindow, TheMonitorShowsAndNamesTheScriptOnAir) {
     UsePlainOutput();
-    SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
+    SetPref(gLivePreferences, kPrefUseScrollMonitor, 1);
     OpenAt(Rect{60, 60, 460, 460});
     SetScript(LongWrappedScript());
     gOutName = "evening.txt";
@@ -221,8 +222,8 @@ TEST_F(EditWindow, TheMonitorOpensBelowThePrompterMenuBarAlsoFromFullScreen) {
 // operator is never left without a sign of where the talent reads.
 TEST_F(EditWindow, TheMonitorsArrowPointsAtTheCueLineOrPastTheEdgeTowardsIt) {
     UsePlainOutput();
-    SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
-    SetPref(gThePreferences, kPrefCueMarkerShown, 1);
+    SetPref(gLivePreferences, kPrefUseScrollMonitor, 1);
+    SetPref(gLivePreferences, kPrefCueMarkerShown, 1);
     OpenAt(Rect{40, 40, 640, 640});
     SetScript(LongWrappedScript());
     // A monitor a few of its lines high beside a prompter some ten of its lines high: the prompter's last
@@ -275,7 +276,7 @@ TEST_F(EditWindow, TheMonitorsArrowPointsAtTheCueLineOrPastTheEdgeTowardsIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SetPref(gThePreferences, kPrefCuePositionKind, c.cueKind);
+        SetPref(gLivePreferences, kPrefCuePositionKind, c.cueKind);
         gCueSpotChanged = true;
         SyncScrollMonitorToScroll();
         ScrollMonitorScrollThisMuch(-c.byHand * lineHeight);

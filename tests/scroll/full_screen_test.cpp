@@ -6,6 +6,7 @@
 #include "platform/screens.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
@@ -33,9 +34,9 @@ class FullScreen : public PrompterFixture {
         UseFakeScreens({kScreen}, {});
         UseFakeWindowFrames(Rect{22, 1, 1, 1});
         UsePlainOutput();
-        SetPref(gThePreferences, kPrefKeepScrollBar, 0);
-        SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
-        SetPref(gThePreferences, kPrefFullScreen, 0);
+        SetPref(gLivePreferences, kPrefKeepScrollBar, 0);
+        SetPref(gLivePreferences, kPrefSeparateEditWindow, 0);
+        SetPref(gLivePreferences, kPrefFullScreen, 0);
         // A menu in the bar gives the bar its height.
         ASSERT_EQ(CreateNewMenu(kTestMenu, 0, &menu), noErr);
         const Str255 title = {4, 'F', 'i', 'l', 'e'};
@@ -63,11 +64,11 @@ class FullScreen : public PrompterFixture {
         switch (step) {
         case 'F':
             editing = false;
-            SetPref(gThePreferences, kPrefFullScreen, 1);
+            SetPref(gLivePreferences, kPrefFullScreen, 1);
             SetScrollWindowToFullScreen(GetPref(gThePreferences, kPrefSeparateEditWindow) == 0);
             return;
         case 'N':
-            SetPref(gThePreferences, kPrefFullScreen, 0);
+            SetPref(gLivePreferences, kPrefFullScreen, 0);
             SetScrollWindowToNormal();
             return;
         case 'S':
@@ -76,7 +77,7 @@ class FullScreen : public PrompterFixture {
             return;
         case 'E':
         case 'e':
-            SetPref(gThePreferences, kPrefSeparateEditWindow, step == 'E' ? 1 : 0);
+            SetPref(gLivePreferences, kPrefSeparateEditWindow, step == 'E' ? 1 : 0);
             // Closing the edit window while editing takes the prompter out of full screen.
             if (step == 'e' && editing) SetScrollWindowToNormal();
             return;
@@ -149,7 +150,7 @@ TEST_F(FullScreen, EveryOrderOfWaysInAndOutLeavesThePrompterWhole) {
             ExpectWhole(std::string(order) + " after " + done);
         }
         // Last of all out of full screen, as a user ends: the prompter back where it was.
-        SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
+        SetPref(gLivePreferences, kPrefSeparateEditWindow, 0);
         Do('N');
         ExpectWhole(std::string(order) + " and out");
         Rect content{};
@@ -166,8 +167,8 @@ TEST_F(FullScreen, EveryOrderOfWaysInAndOutLeavesThePrompterWhole) {
 // operator's screen, while there is one; on the only screen the prompter keeps its window, its frame and menu
 // bar, beside the edit window rather than under it.
 TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenOnlyWithAScreenForTheOperator) {
-    SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
-    SetPref(gThePreferences, kPrefFullScreen, 1);
+    SetPref(gLivePreferences, kPrefSeparateEditWindow, 1);
+    SetPref(gLivePreferences, kPrefFullScreen, 1);
     OpenAt(Rect{100, 100, 600, 900});
     SetScrollWindowToFullScreen(true);
     SetScrollWindowToNormal();
@@ -179,7 +180,7 @@ TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenOnlyWithAScreenForTh
     EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
     EXPECT_TRUE(IsMenuBarVisible());
     CloseScrollWindow();
-    SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
+    SetPref(gLivePreferences, kPrefSeparateEditWindow, 1);
 
     constexpr Rect kSecond{0, 1920, 1080, 3840};
     UseFakeScreens({kScreen, kSecond}, {});
@@ -189,7 +190,7 @@ TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenOnlyWithAScreenForTh
     EXPECT_TRUE(gIsFullScreen) << "two screens";
     EXPECT_TRUE(IsMenuBarInOwnWindow()) << "the menus on the operator's screen";
     EXPECT_EQ(Outline(), kSecond);
-    SetPref(gThePreferences, kPrefFullScreen, 0);
+    SetPref(gLivePreferences, kPrefFullScreen, 0);
     SetScrollWindowToNormal();
     EXPECT_FALSE(gIsFullScreen);
     EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);

@@ -6,6 +6,7 @@
 
 #include "foundation/foundation_prefs.h"
 #include "foundation/window_references.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "session/session_globals.h"
@@ -32,7 +33,7 @@ class MouseWheel : public ::testing::Test {
   protected:
     void SetUp() override { saved = gThePreferences; }
     void TearDown() override {
-        gThePreferences = saved;
+        gLivePreferences = saved;
         gScrollOn = 0;
     }
     PrefsRecord saved;

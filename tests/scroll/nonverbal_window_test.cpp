@@ -6,6 +6,7 @@
 #include "platform/screens.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
@@ -113,7 +114,7 @@ TEST_F(Nonverbal, OpenedWhileScrollingFullScreenOverThePrompterItStaysHidden) {
         UseFakeScreens(c.screens, {});
         SetWindowPlace(gPositionPreferences, kPlacePrompter, kPrompter);
         SetWindowPlace(gPositionPreferences, kPlaceNonverbal, Rect{250, 200, 350, 1000});
-        SetPref(gThePreferences, kPrefFullScreen, c.fullScreen);
+        SetPref(gLivePreferences, kPrefFullScreen, c.fullScreen);
         gIsFullScreen = !EmptyRect(&c.covers);
         gFullScreenCovers = c.covers;
         gScrollOn = 1;
@@ -171,7 +172,7 @@ TEST_F(Nonverbal, AtItsDisplayPlaceItSitsOnThePromptersEdge) {
         {"empty", "", false},
     };
     for (const Case& c : cases) {
-        SetPref(gThePreferences, kPrefFlip, c.flip ? 1 : 0);
+        SetPref(gLivePreferences, kPrefFlip, c.flip ? 1 : 0);
         if (c.flip) CreateOffscreenWindows();
         Fill(c.text);
         MoveNonverbalToDisplayPosition(true);

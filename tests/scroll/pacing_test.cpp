@@ -3,6 +3,7 @@
 #include "scroll/pacing.h"
 
 #include "foundation/text_measure_fixture.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
@@ -32,12 +33,12 @@ class Pacing : public TextMeasureTest {
         gScrollThis = 0;
         gTimer = 0;
         ResetPacingCaches();
-        SetPref(gThePreferences, kPrefMomentum, 0);
+        SetPref(gLivePreferences, kPrefMomentum, 0);
     }
     void TearDown() override {
         ClearScript();
         gScrollExtraHeight = savedExtra;
-        gThePreferences = savedPrefs;
+        gLivePreferences = savedPrefs;
         gScrollThis = 0;
         gTimer = 0;
         TextMeasureTest::TearDown();
@@ -68,7 +69,7 @@ class Pacing : public TextMeasureTest {
             SyllableArraySetter(mySyllableArray, SInt32(k), ticks[k], kSyllableTime);
     }
     double LineHeight(SInt32 line = 0) { return WEGetHeight(line, line + 1, we); }
-    void SetMode(SInt16 mode) { SetPref(gThePreferences, kPrefPacingMode, mode); }
+    void SetMode(SInt16 mode) { SetPref(gLivePreferences, kPrefPacingMode, mode); }
 
     PrefsRecord savedPrefs;
     SInt32 savedExtra = 0;
@@ -107,11 +108,11 @@ TEST_F(Pacing, EachModeGivesItsDistanceOverTheWholeTextAndEveryDivisionByZeroGiv
         if (c.withScript) UseScript(kThreeLines);
         SetMode(c.mode);
         gScrollExtraHeight = c.extraHeight;
-        SetPref(gThePreferences, kPrefScrollSpeed, c.speed);
-        SetPref(gThePreferences, kPrefCharactersPerSecond, c.cps);
-        SetPref(gThePreferences, kPrefFinishMinutes, c.minutes);
-        SetPref(gThePreferences, kPrefFinishSeconds, c.seconds);
-        SetPref(gThePreferences, kPrefLinesPerMinute, c.linesPerMinute);
+        SetPref(gLivePreferences, kPrefScrollSpeed, c.speed);
+        SetPref(gLivePreferences, kPrefCharactersPerSecond, c.cps);
+        SetPref(gLivePreferences, kPrefFinishMinutes, c.minutes);
+        SetPref(gLivePreferences, kPrefFinishSeconds, c.seconds);
+        SetPref(gLivePreferences, kPrefLinesPerMinute, c.linesPerMinute);
         gScrollDistance = 99.0;
         CalculateScrollDistance();
         EXPECT_DOUBLE_EQ(gScrollDistance, c.expected);
@@ -124,7 +125,7 @@ TEST_F(Pacing, SyllableModesPaceBySyllableCountAndRecordedTimes) {
     UseScript(kThreeLines);
     gScrollExtraHeight = 600;
     SetMode(kPaceSyllablesPerMinute);
-    SetPref(gThePreferences, kPrefSyllablesPerMinute, 60);
+    SetPref(gLivePreferences, kPrefSyllablesPerMinute, 60);
     CalculateScrollDistance();
     ASSERT_EQ(gTotalSyllables, 6);
     // Six syllables at one a second: 600 pixels in 360 ticks.
@@ -153,9 +154,9 @@ TEST_F(Pacing, TheCueLineModesCarryTheCueLineAtTheirRate) {
     UseScript(kThreeLines);
     const double h = LineHeight();
     ASSERT_GT(h, 0);
-    SetPref(gThePreferences, kPrefCharactersPerSecond, 30);
-    SetPref(gThePreferences, kPrefLinesPerMinute, 120);
-    SetPref(gThePreferences, kPrefSyllablesPerMinute, 360);
+    SetPref(gLivePreferences, kPrefCharactersPerSecond, 30);
+    SetPref(gLivePreferences, kPrefLinesPerMinute, 120);
+    SetPref(gLivePreferences, kPrefSyllablesPerMinute, 360);
     struct {
         SInt16 mode;
         double expected;
@@ -177,7 +178,7 @@ TEST_F(Pacing, TheCueLineModesCarryTheCueLineAtTheirRate) {
 TEST_F(Pacing, AnEmptyCueLineStandsStillInsteadOfDividingByZero) {
     UseScript("");
     SetMode(kPaceCharactersPerSecond);
-    SetPref(gThePreferences, kPrefCharactersPerSecond, 30);
+    SetPref(gLivePreferences, kPrefCharactersPerSecond, 30);
     const double d = CalculateScrollDistanceThisLine(1);
     EXPECT_TRUE(std::isfinite(d));
     EXPECT_EQ(d, 0.0);
@@ -186,16 +187,16 @@ TEST_F(Pacing, AnEmptyCueLineStandsStillInsteadOfDividingByZero) {
 TEST_F(Pacing, TheCueLineDistanceIsCachedOnlyWhenAskedAndNotWhileRamping) {
     UseScript(kThreeLines);
     SetMode(kPaceLinesPerMinute);
-    SetPref(gThePreferences, kPrefLinesPerMinute, 60);
+    SetPref(gLivePreferences, kPrefLinesPerMinute, 60);
     const double first = CalculateScrollDistanceThisLine(1);
-    SetPref(gThePreferences, kPrefLinesPerMinute, 120);
+    SetPref(gLivePreferences, kPrefLinesPerMinute, 120);
     EXPECT_EQ(CalculateScrollDistanceThisLine(2), first);
     EXPECT_DOUBLE_EQ(CalculateScrollDistanceThisLine(3), 2 * first);
     // Mode 3 left the cache invalid, so this measures afresh.
-    SetPref(gThePreferences, kPrefLinesPerMinute, 180);
+    SetPref(gLivePreferences, kPrefLinesPerMinute, 180);
     EXPECT_DOUBLE_EQ(CalculateScrollDistanceThisLine(2), 3 * first);
-    SetPref(gThePreferences, kPrefMomentum, 1);
-    SetPref(gThePreferences, kPrefLinesPerMinute, 60);
+    SetPref(gLivePreferences, kPrefMomentum, 1);
+    SetPref(gLivePreferences, kPrefLinesPerMinute, 60);
     EXPECT_EQ(CalculateScrollDistanceThisLine(2), first);
 }
 
@@ -213,7 +214,7 @@ TEST_F(Pacing, SmoothnessSettingsGiveTheirTicksBetweenSteps) {
 
 TEST_F(Pacing, LineByLineHoldsTheTextUntilTheCueLineIsReadThenGlidesInSixSteps) {
     UseScript(kThreeLines);
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPref(gLivePreferences, kPrefScrollDirection, 1);
     gScrollDistance = 2.0;
     const SInt32 h = SInt32(LineHeight());
     // Starting: the whole cue line is still to be read at 2 pixels a tick.
@@ -238,20 +239,20 @@ TEST_F(Pacing, LineByLineHoldsTheTextUntilTheCueLineIsReadThenGlidesInSixSteps) 
     EXPECT_EQ(released, std::vector<double>(6, -10.0));
 
     // Reverse: the line height as the delay.
-    SetPref(gThePreferences, kPrefScrollDirection, -1);
+    SetPref(gLivePreferences, kPrefScrollDirection, -1);
     EXPECT_EQ(SaveTimertoTimerDelay(kSmoothLineByLine, 1), h);
 }
 
 TEST_F(Pacing, LineByLineWithAStandingTextWaitsATickRatherThanForever) {
     UseScript(kThreeLines);
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPref(gLivePreferences, kPrefScrollDirection, 1);
     gScrollDistance = 0.0;
     EXPECT_EQ(SaveTimertoTimerDelay(kSmoothLineByLine, 1), 1);
 }
 
 TEST_F(Pacing, PageByPageReleasesTheOwedPixelsOnlyOnceTheyReachTheNextPage) {
     UseScript(kThreeLines);
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPref(gLivePreferences, kPrefScrollDirection, 1);
     const double textHeight = WEGetHeight(0, WECountLines(we), we);
     EXPECT_EQ(SaveTimertoTimerDelay(kSmoothPageByPage, 1), 1);
     // No bookmark ahead: the page ends with the text.
@@ -290,21 +291,21 @@ SInt32 RateOf(SInt16 mode) {
 void SetRate(SInt16 mode, SInt32 rate) {
     switch (mode) {
     case kPaceSpeed:
-        SetPref(gThePreferences, kPrefScrollSpeed, SInt16(rate));
+        SetPref(gLivePreferences, kPrefScrollSpeed, SInt16(rate));
         gSaveScrollAmount = gWantScrollAmount = rate;
         break;
     case kPaceCharactersPerSecond:
-        SetPref(gThePreferences, kPrefCharactersPerSecond, SInt16(rate));
+        SetPref(gLivePreferences, kPrefCharactersPerSecond, SInt16(rate));
         break;
     case kPaceFinishTime:
-        SetPref(gThePreferences, kPrefFinishMinutes, SInt16(rate / 60));
-        SetPref(gThePreferences, kPrefFinishSeconds, SInt16(rate % 60));
+        SetPref(gLivePreferences, kPrefFinishMinutes, SInt16(rate / 60));
+        SetPref(gLivePreferences, kPrefFinishSeconds, SInt16(rate % 60));
         break;
     case kPaceLinesPerMinute:
-        SetPref(gThePreferences, kPrefLinesPerMinute, rate);
+        SetPref(gLivePreferences, kPrefLinesPerMinute, rate);
         break;
     default:
-        SetPref(gThePreferences, kPrefSyllablesPerMinute, rate);
+        SetPref(gLivePreferences, kPrefSyllablesPerMinute, rate);
     }
 }
 
@@ -383,8 +384,8 @@ TEST_F(Pacing, FinishTimeStepsKeepMinutesAndSecondsApart) {
 }
 
 TEST_F(Pacing, SetScrollAmountStoresOrRampsAndNeverStoresANegativeSpeed) {
-    SetPref(gThePreferences, kPrefScrollSpeed, 40);
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 40);
+    SetPref(gLivePreferences, kPrefScrollDirection, 1);
     gLastScrollToHyper = gLastReadPositionHyper = 5;
 
     SetScrollAmount(-20, -1);
@@ -402,10 +403,10 @@ TEST_F(Pacing, SetScrollAmountStoresOrRampsAndNeverStoresANegativeSpeed) {
     EXPECT_EQ(gScrollDif, 0);
 
     // Ramping: the speed becomes the target, the stored speed waits for the timer.
-    SetPref(gThePreferences, kPrefMomentum, 1);
-    SetPref(gThePreferences, kPrefMomentumAmount, 96);
-    SetPref(gThePreferences, kPrefPacingMode, kPaceSpeed);
-    SetPref(gThePreferences, kPrefScrollSpeed, 40);
+    SetPref(gLivePreferences, kPrefMomentum, 1);
+    SetPref(gLivePreferences, kPrefMomentumAmount, 96);
+    SetPref(gLivePreferences, kPrefPacingMode, kPaceSpeed);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 40);
     SetScrollAmount(20, -1);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), 40);
     EXPECT_EQ(gWantScrollAmount, 20);

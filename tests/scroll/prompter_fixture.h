@@ -7,6 +7,7 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_drawing.h"
@@ -41,7 +42,7 @@ class PrompterFixture : public ::testing::Test {
         CloseScrollWindow();
         for (Handle* h : {&myTextResource, &myStyle})
             if (*h) DisposeHandle(*h), *h = nullptr;
-        gThePreferences = savedPrefs;
+        gLivePreferences = savedPrefs;
         gPositionPreferences = savedPlaces;
         if (resources > 0) CloseResFile(resources);
         SetErrorMessageRecording(false);
@@ -53,7 +54,7 @@ class PrompterFixture : public ::testing::Test {
              {kPrefMirror, kPrefFlip, kPrefRotation, kPrefPositionsFromCue, kPrefHighlightKind,
               kPrefOverlaysOn, kPrefTextFlowsInShape, kPrefTextRectBackStyle, kPrefBackgroundKind,
               kPrefCuePositionKind, kPrefUseScrollMonitor, kPrefScrollInCapitals})
-            SetPref(gThePreferences, field, 0);
+            SetPref(gLivePreferences, field, 0);
     }
     // The prompter opened at a place of the screen.
     static void OpenAt(const Rect& place) {
@@ -85,14 +86,14 @@ class ScrollingPrompterFixture : public PrompterFixture {
         savedRects = {gCueRect,       gScrollTextRect, gScrollDestinationRect,
                       gAvailableRect, gInfoRect,       gPictureRect};
         UsePlainOutput();
-        SetPref(gThePreferences, kPrefFullScreen, 0);
-        SetPref(gThePreferences, kPrefLoopingText, 0);
+        SetPref(gLivePreferences, kPrefFullScreen, 0);
+        SetPref(gLivePreferences, kPrefLoopingText, 0);
         TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
         format.textColor = text;
         format.backColor = back;
         format.size = size;
-        SetPref(gThePreferences, kPrefPrompterFormat, format);
-        SetPref(gThePreferences, kPrefHighlightColor, highlight);
+        SetPref(gLivePreferences, kPrefPrompterFormat, format);
+        SetPref(gLivePreferences, kPrefHighlightColor, highlight);
     }
     void TearDown() override {
         StopScroll();

@@ -1,6 +1,7 @@
 // The highlight at the cue: which range each kind colours, that the frame drawn after a change is the
 // frame a full redraw gives in every output, and that every run's own colour comes back.
 #include "foundation/word_line_arrays.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/cue_marker.h"
 #include "scroll/highlight.h"
@@ -36,9 +37,9 @@ class Highlight : public ScrollingPrompterFixture {
   protected:
     void SetUp() override { SetUpScrolling(kBlack, kWhite, 24, kRed); }
     void Open(SInt16 kind, SInt16 mirror = 0, SInt16 rotation = 0) {
-        SetPref(gThePreferences, kPrefHighlightKind, kind);
-        SetPref(gThePreferences, kPrefMirror, mirror);
-        SetPref(gThePreferences, kPrefRotation, rotation);
+        SetPref(gLivePreferences, kPrefHighlightKind, kind);
+        SetPref(gLivePreferences, kPrefMirror, mirror);
+        SetPref(gLivePreferences, kPrefRotation, rotation);
         OpenAt(Rect{100, 100, 500, 700});
         SetScript(kScript);
         MeasureScriptText();
@@ -125,8 +126,8 @@ TEST_F(Highlight, EveryKindDrawsWhatTheTextLaidOutAgainDraws) {
         {"word", 2, 0, 2, 0.6},           {"word, mirrored", 2, 1, 1, 0.1}, {"line", 3, 0, 4, 0.5},
         {"line, mirrored", 3, 1, 1, 0.3}, {"speed reading", 4, 0, 2, 0.6},
     };
-    SetPref(gThePreferences, kPrefSpeedReadingWords, 1);
-    SetPref(gThePreferences, kPrefSpeedReadingFade, 3);
+    SetPref(gLivePreferences, kPrefSpeedReadingWords, 1);
+    SetPref(gLivePreferences, kPrefSpeedReadingFade, 3);
     auto differences = [](const std::vector<UInt32>& a, const std::vector<UInt32>& b) {
         size_t n = a.size() == b.size() ? 0 : std::max(a.size(), b.size());
         for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
@@ -165,8 +166,8 @@ TEST_F(Highlight, EveryKindDrawsWhatTheTextLaidOutAgainDraws) {
 }
 
 TEST_F(Highlight, SpeedReadingShowsTheWordsAroundTheCueAndFadesTheRest) {
-    SetPref(gThePreferences, kPrefSpeedReadingWords, 1);
-    SetPref(gThePreferences, kPrefSpeedReadingFade, 2);
+    SetPref(gLivePreferences, kPrefSpeedReadingWords, 1);
+    SetPref(gLivePreferences, kPrefSpeedReadingFade, 2);
     Open(4);
     PutCueInLine(2, 0.6); // "far"
     HighlightSpeedReading(2, 0);
@@ -188,8 +189,8 @@ TEST_F(Highlight, SpeedReadingShowsTheWordsAroundTheCueAndFadesTheRest) {
 // A fade wider than the script reaches both of its ends wherever the reading word is: the words shown
 // must still follow the cue.
 TEST_F(Highlight, SpeedReadingFollowsTheCueWhenTheFadeCoversTheWholeScript) {
-    SetPref(gThePreferences, kPrefSpeedReadingWords, 1);
-    SetPref(gThePreferences, kPrefSpeedReadingFade, 200);
+    SetPref(gLivePreferences, kPrefSpeedReadingWords, 1);
+    SetPref(gLivePreferences, kPrefSpeedReadingFade, 200);
     Open(4);
     PutCueInLine(1, 0.1); // "big"
     HighlightSpeedReading(2, 0);
@@ -210,14 +211,14 @@ TEST_F(Highlight, SpeedReadingFollowsTheCueWhenTheFadeCoversTheWholeScript) {
 // colours the reader keeps to put back would be the faded ones. A script taller than the window can move,
 // and one shorter than it too when it scrolls its last line up; both are read in the colours they had.
 TEST_F(Highlight, SpeedReadingPutsBackTheScriptsOwnColoursHoweverLongTheScript) {
-    SetPref(gThePreferences, kPrefSpeedReadingWords, 1);
-    SetPref(gThePreferences, kPrefSpeedReadingFade, 3);
+    SetPref(gLivePreferences, kPrefSpeedReadingWords, 1);
+    SetPref(gLivePreferences, kPrefSpeedReadingFade, 3);
     std::string longScript;
     for (int i = 0; i < 12; ++i)
         longScript += kScript;
     for (const std::string& script : {std::string(kScript), longScript}) {
         SCOPED_TRACE(script.size());
-        SetPref(gThePreferences, kPrefHighlightKind, kHighlightSpeedReading);
+        SetPref(gLivePreferences, kPrefHighlightKind, kHighlightSpeedReading);
         OpenAt(Rect{100, 100, 500, 700});
         SetScript(script);
         MeasureScriptText();
@@ -241,8 +242,8 @@ TEST_F(Highlight, SpeedReadingPutsBackTheScriptsOwnColoursHoweverLongTheScript) 
 }
 
 TEST_F(Highlight, UnsetSpeedReadingWidthsBecomeTheirDefaults) {
-    SetPref(gThePreferences, kPrefSpeedReadingWords, 0);
-    SetPref(gThePreferences, kPrefSpeedReadingFade, 0);
+    SetPref(gLivePreferences, kPrefSpeedReadingWords, 0);
+    SetPref(gLivePreferences, kPrefSpeedReadingFade, 0);
     HighlightSpeedReading(3, 0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefSpeedReadingWords), 5);
     EXPECT_EQ(GetPref(gThePreferences, kPrefSpeedReadingFade), 30);

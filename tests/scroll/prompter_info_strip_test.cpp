@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
@@ -48,7 +49,7 @@ class InfoStrip : public PrompterFixture {
 };
 
 TEST_F(InfoStrip, TimesAreWholeSecondsRoundedUpAndTheFinishIsDashesWithoutAnEnd) {
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPref(gLivePreferences, kPrefScrollDirection, 1);
     struct Case {
         const char* name;
         SInt32 delay;
@@ -112,14 +113,14 @@ TEST_F(InfoStrip, GoingBackTheStripSaysWhenTheTextIsAtItsTop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.finish));
-        SetPref(gThePreferences, kPrefScrollDirection, c.direction);
+        SetPref(gLivePreferences, kPrefScrollDirection, c.direction);
         gScrollCurrentPos = c.position;
         EXPECT_EQ(FieldText(kInfoFinish), c.finish);
     }
-    SetPref(gThePreferences, kPrefScrollDirection, -1);
+    SetPref(gLivePreferences, kPrefScrollDirection, -1);
     gAverageScrollDistance = 0;
     EXPECT_EQ(FieldText(kInfoFinish), "Top in --");
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPref(gLivePreferences, kPrefScrollDirection, 1);
 }
 
 // "Scrolled" is the time the text moved: the ticks while it waits paused (at the start, at a bookmark),
@@ -165,9 +166,9 @@ TEST_F(InfoStrip, ScrolledCountsOnlyTheTimeTheTextMoved) {
 // The strip is drawn again on the scroll tick that changes what it reads: a pause, a start, a turn of the
 // direction, a second more scrolled; ticks that change none of it draw nothing.
 TEST_F(InfoStrip, TheStripIsDrawnAgainAsSoonAsWhatItReadsChanges) {
-    SetPref(gThePreferences, kPrefShowInformation, 1);
-    SetPref(gThePreferences, kPrefFullScreen, 0);
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPref(gLivePreferences, kPrefShowInformation, 1);
+    SetPref(gLivePreferences, kPrefFullScreen, 0);
+    SetPref(gLivePreferences, kPrefScrollDirection, 1);
     OpenAt(Rect{100, 100, 400, 700});
     ASSERT_FALSE(EmptyRect(&gInfoRect));
     gScrollOn = kScrollOn;
@@ -196,7 +197,7 @@ TEST_F(InfoStrip, TheStripIsDrawnAgainAsSoonAsWhatItReadsChanges) {
         {"within that second", [&run] { run(59); }, kUpToDate},
         {"a second more", [&run] { run(1); }, kOutOfDate},
         {"paused", [] { PauseOn(); }, kEither},
-        {"turned back", [] { SetPref(gThePreferences, kPrefScrollDirection, -1); }, kOutOfDate},
+        {"turned back", [] { SetPref(gLivePreferences, kPrefScrollDirection, -1); }, kOutOfDate},
         {"held paused", [&run] { run(300); }, kUpToDate},
     };
     for (const Step& s : steps) {
@@ -211,7 +212,7 @@ TEST_F(InfoStrip, TheStripIsDrawnAgainAsSoonAsWhatItReadsChanges) {
     EXPECT_EQ(FieldText(kInfoTimer), "Scrolled 2 seconds");
     PauseOff(0);
     gScrollOn = kScrollOff;
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPref(gLivePreferences, kPrefScrollDirection, 1);
     CloseScrollWindow();
 }
 
@@ -246,14 +247,14 @@ TEST_F(InfoStrip, ThePositionBarsThumbIsAtLeastTenLongAndNoneWithoutRoomToMove) 
 // In edit mode the prompter reads upright whatever the output's mirror and flip, and so does the strip: it is
 // drawn pixel for pixel as with neither.
 TEST_F(InfoStrip, TheStripReadsUprightInEditMode) {
-    SetPref(gThePreferences, kPrefShowInformation, 1);
-    SetPref(gThePreferences, kPrefFullScreen, 0);
+    SetPref(gLivePreferences, kPrefShowInformation, 1);
+    SetPref(gLivePreferences, kPrefFullScreen, 0);
     ASSERT_EQ(gScrollOn, kScrollOff);
     std::vector<UInt32> upright;
     for (SInt16 turned : {0, 1}) {
         SCOPED_TRACE(turned);
-        SetPref(gThePreferences, kPrefMirror, turned);
-        SetPref(gThePreferences, kPrefFlip, turned);
+        SetPref(gLivePreferences, kPrefMirror, turned);
+        SetPref(gLivePreferences, kPrefFlip, turned);
         OpenAt(Rect{100, 100, 400, 700});
         ASSERT_FALSE(EmptyRect(&gInfoRect));
         CGrafPtr port = GetWindowPort(myScrollWindow);
@@ -270,16 +271,16 @@ TEST_F(InfoStrip, TheStripReadsUprightInEditMode) {
             upright = strip;
         CloseScrollWindow();
     }
-    SetPref(gThePreferences, kPrefMirror, 0);
-    SetPref(gThePreferences, kPrefFlip, 0);
+    SetPref(gLivePreferences, kPrefMirror, 0);
+    SetPref(gLivePreferences, kPrefFlip, 0);
 }
 
 TEST_F(InfoStrip, TheStripIsDrawnInEveryOutputWithoutTouchingTheText) {
-    SetPref(gThePreferences, kPrefShowInformation, 1);
-    SetPref(gThePreferences, kPrefFullScreen, 0);
+    SetPref(gLivePreferences, kPrefShowInformation, 1);
+    SetPref(gLivePreferences, kPrefFullScreen, 0);
     for (SInt16 mirror : {0, 1}) {
         SCOPED_TRACE(mirror);
-        SetPref(gThePreferences, kPrefMirror, mirror);
+        SetPref(gLivePreferences, kPrefMirror, mirror);
         OpenAt(Rect{100, 100, 400, 700});
         ASSERT_FALSE(EmptyRect(&gInfoRect));
         CGrafPtr port = GetWindowPort(myScrollWindow);

@@ -1,5 +1,6 @@
 // The full redraw of the prompter: it composes the same frame the scroll tick draws in every output, and
 // it erases what nothing covers.
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
@@ -24,7 +25,7 @@ class PrompterRedraw : public PrompterFixture {
         PrompterFixture::TearDown();
     }
     void OpenWithScript() {
-        SetPref(gThePreferences, kPrefFullScreen, 0);
+        SetPref(gLivePreferences, kPrefFullScreen, 0);
         OpenAt(Rect{100, 100, 460, 740});
         std::string script;
         while (script.size() < 3000)
@@ -53,9 +54,9 @@ TEST_F(PrompterRedraw, TheFullRedrawComposesWhatTheTickDraws) {
         {"mirrored", 1, 0, 0}, {"flipped", 0, 1, 0}, {"turned", 0, 0, 1}, {"turned back", 0, 0, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetPref(gThePreferences, kPrefMirror, c.mirror);
-        SetPref(gThePreferences, kPrefFlip, c.flip);
-        SetPref(gThePreferences, kPrefRotation, c.rotation);
+        SetPref(gLivePreferences, kPrefMirror, c.mirror);
+        SetPref(gLivePreferences, kPrefFlip, c.flip);
+        SetPref(gLivePreferences, kPrefRotation, c.rotation);
         OpenWithScript();
         StartScroll(1);
         // Running, not waiting paused: the paused note would stand over the text and its margins.
@@ -73,8 +74,8 @@ TEST_F(PrompterRedraw, TheFullRedrawComposesWhatTheTickDraws) {
 TEST_F(PrompterRedraw, WhatNothingCoversIsErasedToTheBackColour) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.backColor = RGBColor{0, 0, 0x8000};
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
-    SetPref(gThePreferences, kPrefCueMarkerShown, 0);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefCueMarkerShown, 0);
     OpenWithScript();
     SetPort(GetWindowPort(myScrollWindow));
     const RGBColor red{0xFFFF, 0, 0};

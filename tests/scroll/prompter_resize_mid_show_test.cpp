@@ -4,6 +4,7 @@
 #include "scroll/pacing.h"
 #include "scroll/scroll_position.h"
 
+#include "prefs/live_preferences.h"
 #include "prompter_fixture.h"
 #include "session/prompter_calls.h"
 
@@ -18,9 +19,9 @@ class PrompterResizeMidShow : public PrompterFixture {
     void SetUp() override {
         PrompterFixture::SetUp();
         UsePlainOutput();
-        SetPref(gThePreferences, kPrefFullScreen, 0);
-        SetPref(gThePreferences, kPrefLoopingText, 0);
-        SetPref(gThePreferences, kPrefScrollDirection, 1);
+        SetPref(gLivePreferences, kPrefFullScreen, 0);
+        SetPref(gLivePreferences, kPrefLoopingText, 0);
+        SetPref(gLivePreferences, kPrefScrollDirection, 1);
         OpenAt(Rect{100, 100, 600, 900});
         std::string script;
         for (int i = 0; i < 150; ++i)
@@ -64,10 +65,10 @@ TEST_F(PrompterResizeMidShow, TheLineAtTheCueAndTheTimeLeftOutlastEveryNewSize) 
         Resize(800, 500);
         gScrollOn = 0;
         ScrollScrollThisMuch(SInt32(-gScrollCurrentPos), 0);
-        SetPref(gThePreferences, kPrefPacingMode, c.mode);
-        SetPref(gThePreferences, kPrefFinishMinutes, 1);
-        SetPref(gThePreferences, kPrefFinishSeconds, 0);
-        SetPref(gThePreferences, kPrefScrollSpeed, 90);
+        SetPref(gLivePreferences, kPrefPacingMode, c.mode);
+        SetPref(gLivePreferences, kPrefFinishMinutes, 1);
+        SetPref(gLivePreferences, kPrefFinishSeconds, 0);
+        SetPref(gLivePreferences, kPrefScrollSpeed, 90);
         gFinishPaceScale = 1.0;
         gScrollOn = 1;
         CalculateScrollDistance();

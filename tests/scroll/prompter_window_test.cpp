@@ -8,6 +8,7 @@
 #include "platform/resources.h"
 #include "platform/unicode_layout.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/cue_marker.h"
 #include "scroll/offscreen_worlds.h"
@@ -71,7 +72,7 @@ TEST_F(PrompterWindow, ScrollingInCapitalsGivesBackTheOwnTextAndStyles) {
     myTextResource = NewHandle(Size(sizeof kText - 1));
     std::memcpy(*myTextResource, kText, sizeof kText - 1);
     myStyle = TwoRunScrap();
-    SetPref(gThePreferences, kPrefScrollInCapitals, 1);
+    SetPref(gLivePreferences, kPrefScrollInCapitals, 1);
     PutScrollTextInBox(false);
     ASSERT_EQ(BoxText(), kText);
     WERunInfo before;
@@ -125,7 +126,7 @@ TEST_F(PrompterWindow, ALongScriptInAnyAlignmentIsLaidOutOnlyAsFarAsItIsShown) {
     for (SInt16 justification : {SInt16(1), SInt16(2), SInt16(-1), SInt16(0)}) {
         TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
         format.justification = justification;
-        SetPref(gThePreferences, kPrefPrompterFormat, format);
+        SetPref(gLivePreferences, kPrefPrompterFormat, format);
         const UInt64 before = UnicodeBreakingReads();
         SetScript(script);
         ASSERT_TRUE(WEHasProvisionalLines(ScrollWEHandle)) << justification;
@@ -139,7 +140,7 @@ TEST_F(PrompterWindow, WithoutMemoryForCapitalsThePlainTextScrolls) {
     OpenAt(Rect{100, 100, 500, 700});
     myTextResource = NewHandle(5);
     std::memcpy(*myTextResource, "quiet", 5);
-    SetPref(gThePreferences, kPrefScrollInCapitals, 1);
+    SetPref(gLivePreferences, kPrefScrollInCapitals, 1);
     gScrollOn = 1;
     FailNextAllocations(1);
     EXPECT_TRUE(PutScrollTextInBox(false));
@@ -175,7 +176,7 @@ TEST_F(PrompterWindow, WorldsAreRemadeOnlyWhenTheSizeChanges) {
 TEST_F(PrompterWindow, FullScreenCoversTheScreensAndGoesBackToTheStoredPlace) {
     const Rect place{100, 100, 500, 700};
     OpenAt(place);
-    SetPref(gThePreferences, kPrefKeepScrollBar, 0);
+    SetPref(gLivePreferences, kPrefKeepScrollBar, 0);
     SetScrollWindowToFullScreen(true);
     const Rect screen = GetDeviceBounds(GetMainDevice());
     Rect bounds{};
@@ -197,9 +198,9 @@ TEST_F(PrompterWindow, FullScreenCoversTheScreensAndGoesBackToTheStoredPlace) {
 TEST_F(PrompterWindow, MirroredRectanglesNeverReachTheStoredSettings) {
     OpenAt(Rect{100, 100, 500, 700});
     const Rect box{20, 10, 120, 110};
-    SetPref(gThePreferences, kPrefTextBoxRect, box);
-    SetPref(gThePreferences, kPrefMirror, 1);
-    SetPref(gThePreferences, kPrefFullScreen, 0);
+    SetPref(gLivePreferences, kPrefTextBoxRect, box);
+    SetPref(gLivePreferences, kPrefMirror, 1);
+    SetPref(gLivePreferences, kPrefFullScreen, 0);
     StartScroll(1);
     ASSERT_NE(gOffscreenScrollWindow, nullptr) << "mirrored output is drawn through the worlds";
     EXPECT_NE(GetPref(gThePreferences, kPrefTextBoxRect), box);
@@ -217,12 +218,12 @@ TEST_F(PrompterWindow, MirroredRectanglesNeverReachTheStoredSettings) {
 namespace {
 
 TEST_F(PrompterWindow, AReopenedPrompterTakesTheCueIconItsPreferencesName) {
-    SetPref(gThePreferences, kPrefCueMarkerShown, 1);
-    SetPref(gThePreferences, kPrefCueMarkerIconID, 128);
+    SetPref(gLivePreferences, kPrefCueMarkerShown, 1);
+    SetPref(gLivePreferences, kPrefCueMarkerIconID, 128);
     OpenAt(Rect{100, 100, 500, 700});
     EXPECT_EQ(gCueWidth, 24);
     CloseScrollWindow();
-    SetPref(gThePreferences, kPrefCueMarkerIconID, 129);
+    SetPref(gLivePreferences, kPrefCueMarkerIconID, 129);
     OpenAt(Rect{100, 100, 500, 700});
     EXPECT_EQ(gCueWidth, 16);
 }
@@ -252,7 +253,7 @@ TEST_F(PrompterWindow, InEveryOutputTheMarkerStandsInItsColumnAndTheTextKeepsIts
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UsePlainOutput();
-        PrefsRecord& p = gThePreferences;
+        PrefsRecord& p = gLivePreferences;
         SetPref(p, kPrefMirror, c.mirror);
         SetPref(p, kPrefFlip, c.flip);
         SetPref(p, kPrefRotation, c.rotation);

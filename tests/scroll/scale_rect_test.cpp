@@ -1,6 +1,7 @@
 // Scaling the layout rectangles from the prompter size stored with a document.
 #include "scroll/prompter_window.h"
 
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/scroll_engine.h"
 
@@ -30,7 +31,7 @@ TEST(ScaleRect, ScalesTheCornerAndTheSizeAndNeverCollapsesASide) {
 class ScaleElements : public ::testing::Test {
   protected:
     void SetUp() override { saved = gThePreferences; }
-    void TearDown() override { gThePreferences = saved; }
+    void TearDown() override { gLivePreferences = saved; }
     PrefsRecord saved;
 };
 
@@ -38,10 +39,10 @@ TEST_F(ScaleElements, AMissingStoredWidthTakesTheHeightFactor) {
     Rect scrolling{};
     GetWindowRectIfScrolling(&scrolling);
     ASSERT_GT(RectHeight(scrolling), 0);
-    SetPref(gThePreferences, kPrefStoredPrompterWidth, 0);
-    SetPref(gThePreferences, kPrefStoredPrompterHeight, 500);
-    SetPref(gThePreferences, kPrefCueRect, Rect{100, 100, 200, 200});
-    SetPref(gThePreferences, kPrefTextMargins, Rect{20, 20, 20, 20});
+    SetPref(gLivePreferences, kPrefStoredPrompterWidth, 0);
+    SetPref(gLivePreferences, kPrefStoredPrompterHeight, 500);
+    SetPref(gLivePreferences, kPrefCueRect, Rect{100, 100, 200, 200});
+    SetPref(gLivePreferences, kPrefTextMargins, Rect{20, 20, 20, 20});
     ScaleElementsToFit();
     Rect expected{100, 100, 200, 200};
     const double factor = double(RectHeight(scrolling)) / 500;
@@ -51,9 +52,9 @@ TEST_F(ScaleElements, AMissingStoredWidthTakesTheHeightFactor) {
 }
 
 TEST_F(ScaleElements, NothingStoredNothingScaled) {
-    SetPref(gThePreferences, kPrefStoredPrompterWidth, 0);
-    SetPref(gThePreferences, kPrefStoredPrompterHeight, 0);
-    SetPref(gThePreferences, kPrefCueRect, Rect{100, 100, 200, 200});
+    SetPref(gLivePreferences, kPrefStoredPrompterWidth, 0);
+    SetPref(gLivePreferences, kPrefStoredPrompterHeight, 0);
+    SetPref(gLivePreferences, kPrefCueRect, Rect{100, 100, 200, 200});
     ScaleElementsToFit();
     EXPECT_EQ(GetPref(gThePreferences, kPrefCueRect), (Rect{100, 100, 200, 200}));
 }

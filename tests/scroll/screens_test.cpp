@@ -14,6 +14,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
 
+#include "prefs/live_preferences.h"
 #include "prompter_fixture.h"
 
 #include <gtest/gtest.h>
@@ -150,7 +151,7 @@ TEST_F(TwoScreens, AScreenUnpluggedWithItsModeSetIsNotSwitchedBack) {
 // left in sight; back, it covers its own screen again and the menus stand apart on the other, as before.
 TEST_F(TwoScreens, AFullScreenPrompterComesBackWhenItsScreenGoesAndGoesBackWhenItReturns) {
     UsePlainOutput();
-    SetPref(gThePreferences, kPrefKeepScrollBar, 1);
+    SetPref(gLivePreferences, kPrefKeepScrollBar, 1);
     OpenAt(Rect{100, 1400, 600, 2200});
     ASSERT_EQ(myScrollDevice, right);
     SetScrollWindowToFullScreen(true);
@@ -188,7 +189,7 @@ TEST_F(TwoScreens, AFullScreenPrompterCoversItsScreenAloneAndLeavesTheMenusOnThe
     const Rect place{100, 1200, 600, 2000};
     for (SInt16 keepBar : {0, 1}) {
         SCOPED_TRACE(keepBar ? "the scroll bar kept" : "the scroll bar out of sight");
-        SetPref(gThePreferences, kPrefKeepScrollBar, keepBar);
+        SetPref(gLivePreferences, kPrefKeepScrollBar, keepBar);
         OpenAt(place);
         ASSERT_EQ(GetMenuBarWindow(), myScrollWindow);
         SetScrollWindowToFullScreen(true);
@@ -254,7 +255,7 @@ TEST_F(ScreenOverTheWholeDisplay,
     UseFakeScreens({talent, operatorScreen, whole}, {kNative});
     RemoveFakeScreen(2);
     UsePlainOutput();
-    SetPref(gThePreferences, kPrefKeepScrollBar, 1);
+    SetPref(gLivePreferences, kPrefKeepScrollBar, 1);
     OpenAt(Rect{100, 100, 600, 1000});
     SetScrollWindowToFullScreen(true);
     auto covers = [](const Rect& screen) {

@@ -3,6 +3,7 @@
 #include "scroll/cue_marker.h"
 
 #include "platform/memory.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
@@ -27,7 +28,7 @@ class ScrollCharacters : public PrompterFixture {
         PrompterFixture::SetUp();
         gMyBitWidth = 32;
         UsePlainOutput();
-        SetPref(gThePreferences, kPrefCueMarkerShown, 1);
+        SetPref(gLivePreferences, kPrefCueMarkerShown, 1);
         OpenAt(Rect{100, 100, 500, 700});
         std::string script;
         for (int i = 0; i < 60; ++i)
@@ -67,9 +68,9 @@ TEST_F(ScrollCharacters, APointOnACharacterFindsItInEveryOutput) {
     const std::string text = BoxText();
     const SInt32 target = SInt32(text.find("102")) + 1; // the "0" of line 102
     for (const Transform& t : transforms) {
-        SetPref(gThePreferences, kPrefMirror, t.mirror);
-        SetPref(gThePreferences, kPrefFlip, t.flip);
-        SetPref(gThePreferences, kPrefRotation, t.rotation);
+        SetPref(gLivePreferences, kPrefMirror, t.mirror);
+        SetPref(gLivePreferences, kPrefFlip, t.flip);
+        SetPref(gLivePreferences, kPrefRotation, t.rotation);
         gScrollOn = 1;
         DestroyOffscreenWindows();
         MoveScrollTextBox();
@@ -120,8 +121,8 @@ TEST_F(ScrollCharacters, TheReadingPositionMovesOnWithThePartOfTheLineAlreadyRea
     EXPECT_EQ(GetScrollAdjustedCharacter(), 3 * count);
 
     // Measured from the cue: the cue's hot spot a line and a quarter below the text's top.
-    SetPref(gThePreferences, kPrefPositionsFromCue, 1);
-    SetPref(gThePreferences, kPrefCuePositionKind, 1);
+    SetPref(gLivePreferences, kPrefPositionsFromCue, 1);
+    SetPref(gLivePreferences, kPrefCuePositionKind, 1);
     gCueSpotChanged = true;
     Rect spot{};
     GetCueSpotRect(&spot);
@@ -140,7 +141,7 @@ TEST_F(ScrollCharacters, TheReadingPositionMovesOnWithThePartOfTheLineAlreadyRea
 TEST_F(ScrollCharacters, AnEmptyScriptGivesTheFirstCharacter) {
     SetScript("");
     EXPECT_EQ(GetScrollReadPositionCharacter(), 0);
-    SetPref(gThePreferences, kPrefPositionsFromCue, 1);
+    SetPref(gLivePreferences, kPrefPositionsFromCue, 1);
     EXPECT_EQ(GetScrollReadPositionCharacter(), 0);
     EXPECT_EQ(GetScrollCuePositionCharacter(nullptr), 0);
 }
@@ -152,7 +153,7 @@ TEST_F(ScrollCharacters, CharactersPastTheTextStayWithinIt) {
     const SInt32 length = WEGetTextLength(ScrollWEHandle);
     const SInt16 lineHeight = LineHeight();
     ASSERT_GT(lineHeight, 4);
-    SetPref(gThePreferences, kPrefCuePositionKind, 1);
+    SetPref(gLivePreferences, kPrefCuePositionKind, 1);
     Rect spot{};
     struct Case {
         const char* what;
@@ -168,7 +169,7 @@ TEST_F(ScrollCharacters, CharactersPastTheTextStayWithinIt) {
         {"text scrolled below the top, cue at the top", true, 0, -3},
     };
     for (const Case& c : cases) {
-        SetPref(gThePreferences, kPrefPositionsFromCue, c.fromCue);
+        SetPref(gLivePreferences, kPrefPositionsFromCue, c.fromCue);
         ScrollScrollThisMuch(-gScrollCurrentPos, 1);
         gScrollCurrentPos = 0;
         ScrollScrollThisMuch(-c.scrollLines * lineHeight, 0);

@@ -6,6 +6,7 @@
 #include "platform/pstring.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"
@@ -45,9 +46,9 @@ class ScrollControl : public PrompterFixture {
   protected:
     void SetUp() override {
         PrompterFixture::SetUp();
-        SetPref(gThePreferences, kPrefMomentum, 0);
-        SetPref(gThePreferences, kPrefPacingMode, 0);
-        SetPref(gThePreferences, kPrefScrollSmoothness, 3);
+        SetPref(gLivePreferences, kPrefMomentum, 0);
+        SetPref(gLivePreferences, kPrefPacingMode, 0);
+        SetPref(gLivePreferences, kPrefScrollSmoothness, 3);
         SetScrollAmount(60, 0);
         gPrefsChanged = false;
     }

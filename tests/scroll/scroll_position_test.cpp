@@ -11,6 +11,7 @@
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
 #include "scroll/cue_marker.h"
@@ -63,7 +64,7 @@ class ScrollPosition : public PrompterFixture {
         PrompterFixture::SetUp();
         gMyBitWidth = 32;
         UsePlainOutput();
-        SetPref(gThePreferences, kPrefTextColorStyle, 1);
+        SetPref(gLivePreferences, kPrefTextColorStyle, 1);
         OpenAt(Rect{100, 100, 500, 700});
         std::string script;
         for (int i = 0; i < 200; ++i)
@@ -249,9 +250,9 @@ TEST_F(ScrollPosition, StripsComposeWhatAWholeCopyComposes) {
         {"turned", 0, 0, 1},  {"turned back", 1, 0, -1},
     };
     for (const Output& o : outputs) {
-        SetPref(gThePreferences, kPrefMirror, o.mirror);
-        SetPref(gThePreferences, kPrefFlip, o.flip);
-        SetPref(gThePreferences, kPrefRotation, o.rotation);
+        SetPref(gLivePreferences, kPrefMirror, o.mirror);
+        SetPref(gLivePreferences, kPrefFlip, o.flip);
+        SetPref(gLivePreferences, kPrefRotation, o.rotation);
         gScrollOn = 1;
         DestroyOffscreenWindows();
         MoveScrollTextBox();
@@ -348,9 +349,9 @@ TEST(ScriptEnd, TheLastLineWithTextReachesTheCueOrTheTop) {
 class FromTheCue : public ScrollPosition {
   protected:
     void UseCue(SInt16 kind, const std::string& script) {
-        SetPref(gThePreferences, kPrefCueMarkerShown, 1);
-        SetPref(gThePreferences, kPrefPositionsFromCue, 1);
-        SetPref(gThePreferences, kPrefCuePositionKind, kind);
+        SetPref(gLivePreferences, kPrefCueMarkerShown, 1);
+        SetPref(gLivePreferences, kPrefPositionsFromCue, 1);
+        SetPref(gLivePreferences, kPrefCuePositionKind, kind);
         SetScript(script);
         SetScrollWindowTextRect(nullptr);
         ScrollScrollToBeginning(0);
@@ -425,7 +426,7 @@ TEST_F(FromTheCue, BookmarksComeToTheCueHoweverPositionsAreMeasured) {
     for (const SInt16 fromCue : {SInt16(0), SInt16(1)}) {
         for (const SInt16 kind : {kTop, kMiddle, kBottom}) {
             UseCue(kind, script);
-            SetPref(gThePreferences, kPrefPositionsFromCue, fromCue);
+            SetPref(gLivePreferences, kPrefPositionsFromCue, fromCue);
             SetScript(script);
             SetScrollWindowTextRect(nullptr);
             ScrollScrollToBeginning(0);
@@ -475,7 +476,7 @@ TEST_F(FromTheCue, AShortScriptScrollsItsLastLineUpToItsEnd) {
             for (const std::string& script : {std::string("First line\rLast line"),
                                               std::string("First line\rLast line\r \r"), longScript}) {
                 UseCue(kind, script);
-                SetPref(gThePreferences, kPrefPositionsFromCue, fromCue);
+                SetPref(gLivePreferences, kPrefPositionsFromCue, fromCue);
                 SetScrollWindowTextRect(nullptr);
                 ScrollScrollToBeginning(0);
                 const bool shorter = gScrollTextHeight < gScrollTextRectHeight;

@@ -3,6 +3,7 @@
 #include "effects/overlays.h"
 #include "foundation/word_line_arrays.h"
 #include "media/scroll_export.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/highlight.h"
 #include "scroll/offscreen_worlds.h"
@@ -71,14 +72,14 @@ TEST_F(ScrollStepDrawing, AfterAnyRunOfTicksTheWindowShowsWhatAFullRedrawShows) 
         {-1, -2, -3, -2}, {-7, 0, -1, -11}, {5, 3, -1, -4}, {-400, -2, 0, -3}, {-61, 61, -2, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetPref(gThePreferences, kPrefMirror, c.mirror);
-        SetPref(gThePreferences, kPrefFlip, c.flip);
-        SetPref(gThePreferences, kPrefRotation, c.rotation);
-        SetPref(gThePreferences, kPrefTextRectBackStyle, c.backStyle);
-        SetPref(gThePreferences, kPrefTextColorStyle, c.colorStyle);
-        SetPref(gThePreferences, kPrefHighlightKind, c.highlight);
-        SetPref(gThePreferences, kPrefShowInformation, c.marks ? 1 : 0);
-        SetPref(gThePreferences, kPrefCueMarkerShown, c.marks ? 1 : 0);
+        SetPref(gLivePreferences, kPrefMirror, c.mirror);
+        SetPref(gLivePreferences, kPrefFlip, c.flip);
+        SetPref(gLivePreferences, kPrefRotation, c.rotation);
+        SetPref(gLivePreferences, kPrefTextRectBackStyle, c.backStyle);
+        SetPref(gLivePreferences, kPrefTextColorStyle, c.colorStyle);
+        SetPref(gLivePreferences, kPrefHighlightKind, c.highlight);
+        SetPref(gLivePreferences, kPrefShowInformation, c.marks ? 1 : 0);
+        SetPref(gLivePreferences, kPrefCueMarkerShown, c.marks ? 1 : 0);
         OpenAt(Rect{100, 100, 420, 580});
         SetScript(Script());
         MeasureScriptText();
@@ -149,15 +150,15 @@ TEST_F(ScrollStepDrawing, OverABackgroundEachTickShowsWhatAFullRedrawShows) {
     const RGBColor red{0xFFFF, 0, 0}, green{0, 0xC000, 0}, blue{0, 0, 0xFFFF}, grey{0x8000, 0x8000, 0x8000};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetPref(gThePreferences, kPrefMirror, c.mirror);
-        SetPref(gThePreferences, kPrefFlip, c.flip);
-        SetPref(gThePreferences, kPrefRotation, c.rotation);
-        SetPref(gThePreferences, kPrefTextRectBackStyle, c.backStyle);
-        SetPref(gThePreferences, kPrefTextColorStyle, 1);
-        SetPref(gThePreferences, kPrefBackgroundFade, 40);
-        SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindFile);
-        SetPref(gThePreferences, kPrefPictureFillsArea, 1);
-        SetPref(gThePreferences, kPrefOverlaysOn, c.overlayLayers ? 1 : 0);
+        SetPref(gLivePreferences, kPrefMirror, c.mirror);
+        SetPref(gLivePreferences, kPrefFlip, c.flip);
+        SetPref(gLivePreferences, kPrefRotation, c.rotation);
+        SetPref(gLivePreferences, kPrefTextRectBackStyle, c.backStyle);
+        SetPref(gLivePreferences, kPrefTextColorStyle, 1);
+        SetPref(gLivePreferences, kPrefBackgroundFade, 40);
+        SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindFile);
+        SetPref(gLivePreferences, kPrefPictureFillsArea, 1);
+        SetPref(gLivePreferences, kPrefOverlaysOn, c.overlayLayers ? 1 : 0);
         gOverlayList.clear();
         for (SInt32 layer : {1, 2}) {
             if ((c.overlayLayers & layer) == 0) continue;

@@ -12,6 +12,7 @@
 #include "support/temp_home.h"
 #include "textengine/merge_style_codes.h"
 
+#include "prefs/live_preferences.h"
 #include "prompter_fixture.h"
 #include "session/prompter_calls.h"
 
@@ -74,7 +75,7 @@ class SpecialAttributes : public PrompterFixture {
     void SetUp() override {
         PrompterFixture::SetUp();
         ForgetSpecialAnswers();
-        SetPref(gThePreferences, kPrefColorListLength, 0);
+        SetPref(gLivePreferences, kPrefColorListLength, 0);
     }
     TempHome home;
 };

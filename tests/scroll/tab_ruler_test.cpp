@@ -11,6 +11,7 @@
 #include "scroll/scroll_engine.h"
 #include "support/temp_dir.h"
 
+#include "prefs/live_preferences.h"
 #include "prompter_fixture.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,8 @@ class TabRuler : public PrompterFixture {
         savedFolder = gOVPaths[kInstructionsSlot];
         gOVPaths[kInstructionsSlot] = Installed().string() + "/";
         UsePlainOutput();
-        SetPref(gThePreferences, kPrefFullScreen, 0);
-        SetPref(gThePreferences, kPrefShowInformation, 0);
+        SetPref(gLivePreferences, kPrefFullScreen, 0);
+        SetPref(gLivePreferences, kPrefShowInformation, 0);
         OpenAt(Rect{100, 100, 400, 700});
     }
     void TearDown() override {
@@ -150,7 +151,7 @@ TEST_F(TabRuler, EachStopShowsTheMarkerOfItsKindAtItsPosition) {
     // Positions chosen so that neither a stem nor the columns 2 and 3 beside it fall on a scale tick.
     UseStops({{2, 0}, {0, 44}, {2, 126}, {1, 255}});
     // A left margin leaves room for the first marker's overhang.
-    SetPref(gThePreferences, kPrefTextMargins, Rect{0, 20, 0, 0});
+    SetPref(gLivePreferences, kPrefTextMargins, Rect{0, 20, 0, 0});
     CloseScrollWindow();
     OpenAt(Rect{100, 100, 400, 700});
     std::vector<UInt32> before, after;

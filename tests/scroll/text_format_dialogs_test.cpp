@@ -6,6 +6,7 @@
 #include "platform/color_picker.h"
 #include "platform/dialogs.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
@@ -40,8 +41,8 @@ class FormatDialogs : public PrompterFixture {
 TEST_F(FormatDialogs, TheSizeTypedIsKeptWithinWhatASizeCanHold) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.size = 36;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
-    SetPref(gThePreferences, kPrefStyledText, 0);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefStyledText, 0);
     const struct {
         const char* typed;
         SInt16 button; // OK or Cancel
@@ -71,7 +72,7 @@ TEST_F(FormatDialogs, TheSizeTypedIsKeptWithinWhatASizeCanHold) {
 }
 
 TEST_F(FormatDialogs, TheSizeArrowsStepTheFieldAndStyledTextStartsFromTheSelection) {
-    SetPref(gThePreferences, kPrefStyledText, 1);
+    SetPref(gLivePreferences, kPrefStyledText, 1);
     WESetSelection(4, 8, 0, ScrollWEHandle);
     WETextStyle big;
     big.size = 50;
@@ -105,7 +106,7 @@ TEST_F(FormatDialogs, TheSizeArrowsStepTheFieldAndStyledTextStartsFromTheSelecti
 TEST_F(FormatDialogs, SpacingAppliedThenCancelledReturnsTheOldPercent) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.lineSpacing = 120;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
     const struct {
         std::vector<const char*> applied; // typed and applied in turn
         SInt16 button;
@@ -119,7 +120,7 @@ TEST_F(FormatDialogs, SpacingAppliedThenCancelledReturnsTheOldPercent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.applied.empty() ? "nothing applied" : c.applied.back());
-        SetPref(gThePreferences, kPrefPrompterFormat, format);
+        SetPref(gLivePreferences, kPrefPrompterFormat, format);
         std::string shown;
         std::vector<DialogPlayer::Step> steps;
         for (const char* typed : c.applied) {
@@ -163,7 +164,7 @@ TEST_F(FormatDialogs, TheMarkCharacterFollowsTheCodeTypedAndTheCodeTheCharacter)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         gBookmarkCharacter = '#';
-        SetPref(gThePreferences, kPrefBookmarkMarkChar, SInt16('#'));
+        SetPref(gLivePreferences, kPrefBookmarkMarkChar, SInt16('#'));
         gPrefsChanged = false;
         const SInt16 other = c.field == 5 ? 6 : 5;
         std::vector<std::string> first;

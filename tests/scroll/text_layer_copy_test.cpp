@@ -2,6 +2,7 @@
 #include "scroll/text_layer_copy.h"
 
 #include "effects/overlays.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
 #include "session/session_globals.h"
@@ -85,14 +86,14 @@ class TextLayerCopy : public ::testing::Test {
   protected:
     void SetUp() override {
         saved = gThePreferences;
-        SetPref(gThePreferences, kPrefTextRectBackStyle, 0);
-        SetPref(gThePreferences, kPrefTextColorStyle, 1);
-        SetPref(gThePreferences, kPrefMirror, 0);
-        SetPref(gThePreferences, kPrefFlip, 0);
-        SetPref(gThePreferences, kPrefRotation, 0);
-        SetPref(gThePreferences, kPrefOverlaysOn, 0);
-        SetPref(gThePreferences, kPrefTextFlowsInShape, 0);
-        SetPref(gThePreferences, kPrefBackgroundKind, 0);
+        SetPref(gLivePreferences, kPrefTextRectBackStyle, 0);
+        SetPref(gLivePreferences, kPrefTextColorStyle, 1);
+        SetPref(gLivePreferences, kPrefMirror, 0);
+        SetPref(gLivePreferences, kPrefFlip, 0);
+        SetPref(gLivePreferences, kPrefRotation, 0);
+        SetPref(gLivePreferences, kPrefOverlaysOn, 0);
+        SetPref(gLivePreferences, kPrefTextFlowsInShape, 0);
+        SetPref(gLivePreferences, kPrefBackgroundKind, 0);
         text.MakeCurrent();
         RGBForeColor(&kRedRGB);
         const Rect left{0, 0, 20, 10};
@@ -102,7 +103,7 @@ class TextLayerCopy : public ::testing::Test {
     }
     void TearDown() override {
         gOffscreenScrollWindow = gOffscreenExtraWindow = nullptr;
-        gThePreferences = saved;
+        gLivePreferences = saved;
     }
     PrefsRecord saved;
     TestWorld composite{20, 20};
@@ -111,14 +112,14 @@ class TextLayerCopy : public ::testing::Test {
 };
 
 TEST_F(TextLayerCopy, ThePlainStylesCopyTheLayerMirroredAsTheOutputIs) {
-    SetPref(gThePreferences, kPrefMirror, 1);
+    SetPref(gLivePreferences, kPrefMirror, 1);
     DoScrollToExtraCopy(&all, &all, gOffscreenExtraWindow);
     EXPECT_EQ(composite.At(15, 5), kRedPixel) << "the left half arrives on the right";
     EXPECT_EQ(composite.At(5, 5), kWhitePixel);
 }
 
 TEST_F(TextLayerCopy, WithNoBoxTheBackgroundShowsBesideTheText) {
-    SetPref(gThePreferences, kPrefBackgroundKind, 6);
+    SetPref(gLivePreferences, kPrefBackgroundKind, 6);
     composite.MakeCurrent();
     RGBForeColor(&kGreenRGB);
     PaintRect(&all);
@@ -129,15 +130,15 @@ TEST_F(TextLayerCopy, WithNoBoxTheBackgroundShowsBesideTheText) {
 
 TEST_F(TextLayerCopy, StylesOutsideTheTablesCopyNothing) {
     for (auto [back, color] : {std::pair<SInt16, SInt16>{7, 1}, {0, 8}, {-1, 1}, {0, -1}}) {
-        SetPref(gThePreferences, kPrefTextRectBackStyle, back);
-        SetPref(gThePreferences, kPrefTextColorStyle, color);
+        SetPref(gLivePreferences, kPrefTextRectBackStyle, back);
+        SetPref(gLivePreferences, kPrefTextColorStyle, color);
         DoScrollToExtraCopy(&all, &all, gOffscreenExtraWindow);
         EXPECT_EQ(composite.At(5, 5), kWhitePixel) << back << " " << color;
     }
 }
 
 TEST_F(TextLayerCopy, AnOverlayOfTheSecondLayerLiesOverTheText) {
-    SetPref(gThePreferences, kPrefOverlaysOn, 1);
+    SetPref(gLivePreferences, kPrefOverlaysOn, 1);
     const Rect savedTextRect = gScrollTextRect;
     gScrollTextRect = all;
     OverlayRec over;

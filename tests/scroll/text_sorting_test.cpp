@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/memory.h"
 #include "platform/resources.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "textengine/text_engine.h"
@@ -30,13 +31,13 @@ class TextSorting : public ::testing::Test {
         resources = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
         ASSERT_GT(resources, 0);
         savedClassicText = GetPref(gThePreferences, kPrefClassicText);
-        SetPref(gThePreferences, kPrefClassicText, 1);
+        SetPref(gLivePreferences, kPrefClassicText, 1);
         LongRect box{0, 0, 2000, 400};
         ASSERT_EQ(WENew(&box, &box, 0, &we), noErr);
     }
     void TearDown() override {
         WEDispose(we);
-        SetPref(gThePreferences, kPrefClassicText, savedClassicText);
+        SetPref(gLivePreferences, kPrefClassicText, savedClassicText);
         if (resources > 0) CloseResFile(resources);
     }
     void Use(const std::string& text) {

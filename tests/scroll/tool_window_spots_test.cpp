@@ -140,6 +140,25 @@ TEST(ToolWindowSpots, CoversTheLeastOfTextFillingTheArea) {
     EXPECT_TRUE(Inside(second, kArea));
 }
 
+// Opens windows one after another at their places beside the text, each placed among those opened before it
+// (the last opened first); checks each lies whole in the area and over none of the text and, of every window
+// before it, over none of the top `keptInSight` rows (all of it when 0). Returns the windows, the last first.
+std::vector<Rect> OpenedInTurn(const std::vector<Rect>& opened, const Rect& text, int keptInSight = 0) {
+    std::vector<Rect> open;
+    for (const Rect& place : opened) {
+        const Rect got = ChooseToolWindowFrame(place, open, kArea, text);
+        SCOPED_TRACE(open.size());
+        EXPECT_TRUE(Inside(got, kArea));
+        EXPECT_EQ(Covered(got, text), 0);
+        for (const Rect& other : open) {
+            const int bottom = keptInSight ? other.top + keptInSight : other.bottom;
+            EXPECT_EQ(Covered(got, R(other.top, other.left, bottom, other.right)), 0);
+        }
+        open.insert(open.begin(), got);
+    }
+    return open;
+}
+
 // Tool windows of the sizes a user meets, opened one after another at their first places while the talent's
 // lines fill the left of the screen: each stands clear of the lines and of every window opened before it,
 // and the edit window, larger than the room left, is made smaller to stand clear too.
@@ -147,16 +166,7 @@ TEST(ToolWindowSpots, WindowsOpenedInTurnBesideTheTextCoverNoneOfAnother) {
     const Rect text = R(43, 5, 960, 260);
     const std::vector<Rect> opened = {R(143, 100, 698, 885), R(76, 14, 254, 476), R(76, 14, 254, 368),
                                       R(300, 14, 505, 436), R(320, 14, 569, 412)};
-    std::vector<Rect> open;
-    for (const Rect& place : opened) {
-        const Rect got = ChooseToolWindowFrame(place, open, kArea, text);
-        SCOPED_TRACE(open.size());
-        EXPECT_TRUE(Inside(got, kArea));
-        EXPECT_EQ(Covered(got, text), 0);
-        for (const Rect& other : open)
-            EXPECT_EQ(Covered(got, other), 0);
-        open.insert(open.begin(), got);
-    }
+    const std::vector<Rect> open = OpenedInTurn(opened, text);
     const Rect edit = R(101, 123, 1000, 1600);
     EXPECT_NE(Covered(ChooseToolWindowFrame(edit, open, kArea, text), text), 0);
     const Rect got = ChooseToolWindowFrame(edit, open, kArea, text, 320, 200);
@@ -171,6 +181,20 @@ TEST(ToolWindowSpots, WindowsOpenedInTurnBesideTheTextCoverNoneOfAnother) {
     const Rect kept = ChooseToolWindowFrame(small, {}, kArea, text, 320, 200);
     EXPECT_EQ(kept.right - kept.left, 400);
     EXPECT_EQ(kept.bottom - kept.top, 200);
+}
+
+// Five tool windows opened in turn beside lines that leave a strip too narrow for two side by side and too
+// short for all five one under another: the last cannot stand clear of the others, yet it hides none of
+// their title bars, so that each can still be raised, moved and closed.
+TEST(ToolWindowSpots, WithoutRoomClearOfTheOthersNoTitleBarIsHidden) {
+    const Rect text = R(43, 5, 990, 1008);
+    const std::vector<Rect> opened = {R(76, 14, 251, 370), R(76, 14, 256, 374), R(76, 14, 256, 474),
+                                      R(76, 14, 316, 424), R(76, 14, 366, 370)};
+    const std::vector<Rect> open = OpenedInTurn(opened, text, kCascadeStep);
+    long overlap = 0;
+    for (size_t i = 1; i < open.size(); ++i)
+        overlap += Covered(open.front(), open[i]);
+    EXPECT_GT(overlap, 0) << "the strip was meant to be too small for all five clear of each other";
 }
 
 // Many windows opened at one place one after another: each stands apart from all the others.

@@ -9,6 +9,7 @@
 #include "platform/screens.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
@@ -146,7 +147,7 @@ TEST_F(Toolbar, AnEmptyListLaysOutNothing) {
 
 TEST_F(Toolbar, ButtonsActByTheirPlaceInTheList) {
     gScrollOn = 0;
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPref(gLivePreferences, kPrefScrollDirection, 1);
     gPrefsChanged = false;
     DoToolButtonAction(kReverseButton);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollDirection), -1);

@@ -2,6 +2,8 @@
 #include "prompter_fixture.h"
 
 #include "effects/shapes.h"
+#include "foundation/file_finding.h"
+#include "prefs/live_preferences.h"
 #include "scroll/bookmark_list_window.h"
 #include "scroll/bookmarks.h"
 #include "scroll/pause.h"
@@ -110,7 +112,7 @@ TEST_F(UndoAndSnapshot, ASavePointGivesBackTextStylesAndBookmarksWithNamesAndEmp
     gHypertextList = nullptr;
     gNumHypertext = 0;
     gFileName = "other.txt";
-    SetPref(gThePreferences, kPrefScrollSpeed, SInt16(saved.speed + 7));
+    SetPref(gLivePreferences, kPrefScrollSpeed, SInt16(saved.speed + 7));
 
     RestoreScrollState(0);
     EXPECT_EQ(Now(), saved);
@@ -174,6 +176,52 @@ TEST_F(UndoAndSnapshot, TheMaskChoosesWhatUndoGivesBackAndUndoWorksOnce) {
     }
 }
 
+// A whole document put back by Undo (an Open, a New, a Revert taken back) has changes to save exactly when it
+// had them as it was put away, or when its own file was written since.
+TEST_F(UndoAndSnapshot, ADocumentPutBackByUndoHasChangesToSaveOnlyWhenItDiffersFromItsFile) {
+    const struct {
+        const char* name;
+        bool changedBefore;
+        const char* writtenMeanwhile; // a save between the store and the undo, or null
+        bool changedAfterUndo;
+    } cases[] = {
+        {"as on disk", false, nullptr, false},
+        {"with typing not saved", true, nullptr, true},
+        {"as on disk, another file saved meanwhile", false, "/shows/two.txt", false},
+        {"as on disk, its own file written meanwhile", false, "/shows/one.txt", true},
+        {"its own file named the long way round", false, "/shows/./one.txt", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetScript("One.");
+        gOutPath = "/shows/";
+        gOutName = "one.txt";
+        gFileName = "one.txt";
+        gDontQuitWithoutSaving = c.changedBefore;
+        StoreUndoInfo(kUndoText | kUndoBookmarks | kUndoFileIdentity | kUndoSelections);
+        // The next document comes in, unchanged.
+        SetScript("Two.");
+        gOutName = gFileName = "two.txt";
+        gDontQuitWithoutSaving = false;
+        if (c.writtenMeanwhile) NoteFileWrittenForUndo(c.writtenMeanwhile);
+        RestoreUndoInfo();
+        EXPECT_EQ(BoxText(), "One.");
+        EXPECT_EQ(gOutName, "one.txt");
+        EXPECT_EQ(gDontQuitWithoutSaving, c.changedAfterUndo);
+    }
+    // An edit of the text alone leaves the document's state as the edit made it.
+    gDontQuitWithoutSaving = false;
+    StoreUndoInfo(kUndoText | kUndoSelections);
+    Type(0, "x");
+    gDontQuitWithoutSaving = true;
+    RestoreUndoInfo();
+    EXPECT_TRUE(gDontQuitWithoutSaving);
+    gDontQuitWithoutSaving = false;
+    gOutPath.clear();
+    gOutName.clear();
+    gFileName.clear();
+}
+
 // A correction taken back during a show leaves the talent reading where the text has come to since the
 // correction was made; in edit mode the view goes back to where the edit was made, as before.
 TEST_F(UndoAndSnapshot, UndoWhileScrollingKeepsThePlaceTheTextHasReached) {
@@ -235,9 +283,9 @@ TEST_F(UndoAndSnapshot, TheBookmarkListAndTheToolbarOpenOrCloseAsTheRestoredPref
     for (const auto& w : windows) {
         for (const bool open : {false, true}) {
             SCOPED_TRACE(std::string(w.name) + (open ? " open" : " closed"));
-            SetPref(gThePreferences, w.pref, open ? 1 : 0);
+            SetPref(gLivePreferences, w.pref, open ? 1 : 0);
             SaveScrollState(0);
-            SetPref(gThePreferences, w.pref, open ? 0 : 1);
+            SetPref(gLivePreferences, w.pref, open ? 0 : 1);
             if (open) w.close(0);
             if (!open) w.open();
             RestoreScrollState(0);

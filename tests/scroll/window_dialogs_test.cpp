@@ -5,6 +5,7 @@
 #include "platform/pstring.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
@@ -107,8 +108,8 @@ TEST_F(WindowDialogs, TheFinishTimeCoversTheRestOfTheText) {
     for (const Case& c : cases) {
         gScrollExtraHeight = 2000;
         gScrollCurrentPos = c.position;
-        SetPref(gThePreferences, kPrefScrollDirection, c.direction);
-        SetPref(gThePreferences, kPrefPacingMode, 0);
+        SetPref(gLivePreferences, kPrefScrollDirection, c.direction);
+        SetPref(gLivePreferences, kPrefPacingMode, 0);
         StepPlayer player({[&](DialogPtr d) {
             Type(d, kFinishTimeSecondsItem, c.typed);
             PressDialogItem(d, kStdOkItemIndex);
@@ -122,7 +123,7 @@ TEST_F(WindowDialogs, TheFinishTimeCoversTheRestOfTheText) {
 }
 
 TEST_F(WindowDialogs, NoSecondsOrCancelChangeNothing) {
-    SetPref(gThePreferences, kPrefPacingMode, 0);
+    SetPref(gLivePreferences, kPrefPacingMode, 0);
     const PrefsRecord before = gThePreferences;
     std::vector<SInt16> focus;
     StepPlayer player({
@@ -146,9 +147,9 @@ TEST_F(WindowDialogs, NoSecondsOrCancelChangeNothing) {
 }
 
 TEST_F(WindowDialogs, SaveOptionsStoreOnlyOnOk) {
-    SetPref(gThePreferences, kPrefSaveBookmarks, 0);
-    SetPref(gThePreferences, kPrefBookmarkStorage, 1);
-    SetPref(gThePreferences, kPrefSaveWithDocument, 0);
+    SetPref(gLivePreferences, kPrefSaveBookmarks, 0);
+    SetPref(gLivePreferences, kPrefBookmarkStorage, 1);
+    SetPref(gLivePreferences, kPrefSaveWithDocument, 0);
     const PrefsRecord before = gThePreferences;
     // Each press is one pass of the dialog's loop.
     auto press = [](SInt16 item) { return [item](DialogPtr d) { PressDialogItem(d, item); }; };
@@ -211,7 +212,7 @@ TEST_F(WindowDialogs, WithHidingOnTheWindowBroughtForwardHidesTheOther) {
     for (const Case& c : cases) {
         ShowWindow(myScrollWindow);
         ShowWindow(edit);
-        SetPref(gThePreferences, kPrefPrompterHidesEdit, c.hiding ? 1 : 0);
+        SetPref(gLivePreferences, kPrefPrompterHidesEdit, c.hiding ? 1 : 0);
         EXPECT_EQ(SelectHideOtherWindow(c.forward), 1);
         EXPECT_EQ(IsWindowVisible(myScrollWindow), c.prompterShown);
         EXPECT_EQ(IsWindowVisible(edit), c.editShown);

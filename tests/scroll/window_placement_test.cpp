@@ -6,6 +6,7 @@
 #include "platform/screens.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "scroll/edit_window.h"
 #include "scroll/nonverbal_window.h"
 #include "scroll/prompter_window.h"
@@ -43,8 +44,8 @@ class WindowPlacement : public PrompterFixture {
         UseFakeScreens({kScreen}, {}, {kUsable});
         UseFakeWindowFrames(kFrame);
         UsePlainOutput();
-        SetPref(gThePreferences, kPrefFullScreen, 0);
-        SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
+        SetPref(gLivePreferences, kPrefFullScreen, 0);
+        SetPref(gLivePreferences, kPrefSeparateEditWindow, 0);
     }
     void TearDown() override {
         CloseAll();
@@ -153,11 +154,11 @@ TEST_F(WindowPlacement, FullScreenAndBackGivesTheSameFrameAndKeepsToolsAbove) {
     OpenToolbarWindow();
     const Rect before = FrameOf(myScrollWindow);
     EXPECT_TRUE(Inside(before, kUsable));
-    SetPref(gThePreferences, kPrefFullScreen, 1);
+    SetPref(gLivePreferences, kPrefFullScreen, 1);
     SetScrollWindowToFullScreen(true);
     EXPECT_EQ(GetWindowFrameMargins(myScrollWindow), Rect{}) << "full screen has no frame";
     EXPECT_EQ(GetWindowKeptAbove(gToolbarWindowState.opened.window), myScrollWindow);
-    SetPref(gThePreferences, kPrefFullScreen, 0);
+    SetPref(gLivePreferences, kPrefFullScreen, 0);
     SetScrollWindowToNormal();
     EXPECT_EQ(FrameOf(myScrollWindow), before);
     Rect content{};
@@ -181,7 +182,7 @@ TEST_F(WindowPlacement, FullScreenHidesTheToolWindowsOfItsScreenUntilItEnds) {
     OpenBookmarkWindow();
     ASSERT_TRUE(IsWindowVisible(gBookmarkListWindowState.opened.window));
 
-    SetPref(gThePreferences, kPrefFullScreen, 1);
+    SetPref(gLivePreferences, kPrefFullScreen, 1);
     SetScrollWindowToFullScreen(true);
     EXPECT_FALSE(IsWindowVisible(gToolbarWindowState.opened.window));
     EXPECT_FALSE(IsWindowVisible(gNonverbalWindowState.opened.window));
@@ -189,7 +190,7 @@ TEST_F(WindowPlacement, FullScreenHidesTheToolWindowsOfItsScreenUntilItEnds) {
         << "a window on the operator's screen stays";
     CloseNonverbalWindow();
 
-    SetPref(gThePreferences, kPrefFullScreen, 0);
+    SetPref(gLivePreferences, kPrefFullScreen, 0);
     SetScrollWindowToNormal();
     EXPECT_TRUE(IsWindowVisible(gToolbarWindowState.opened.window));
     EXPECT_EQ(gNonverbalWindowState.opened.window, nullptr);

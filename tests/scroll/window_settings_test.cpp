@@ -1,6 +1,7 @@
 // The output needs offscreen worlds exactly when it is mirrored, flipped, turned, shaped, layered on a
 // background, coloured or backed other than plainly, or carries overlays.
 #include "platform/memory.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
@@ -35,9 +36,9 @@ TEST(WindowSettings, TransformedOrLayeredOutputRequiresOffscreens) {
     for (const Case& c : cases) {
         for (PrefShort field : {kPrefMirror, kPrefFlip, kPrefRotation, kPrefBackgroundKind, kPrefOverlaysOn,
                                 kPrefTextFlowsInShape, kPrefTextRectBackStyle})
-            SetPref(gThePreferences, field, 0);
-        SetPref(gThePreferences, kPrefTextColorStyle, 1);
-        SetPref(gThePreferences, c.field, c.value);
+            SetPref(gLivePreferences, field, 0);
+        SetPref(gLivePreferences, kPrefTextColorStyle, 1);
+        SetPref(gLivePreferences, c.field, c.value);
         EXPECT_EQ(RequiresOffscreens(), c.offscreens) << c.what;
     }
 }

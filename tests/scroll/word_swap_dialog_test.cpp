@@ -48,7 +48,7 @@ std::function<void(DialogPtr)> TypeAndPress(const std::string& typed, SInt16 ite
 
 void MakeList(const std::vector<std::array<std::string, 3>>& entries) {
     for (const auto& entry : entries) {
-        const SInt32 n = gTextMergeWindowState.entryCount;
+        const SInt32 n = gTextMergeEntries.entryCount;
         ASSERT_TRUE(AddTextMergeText());
         for (SInt16 field = 0; field < 3; ++field) {
             Str255 s;
@@ -99,7 +99,7 @@ TEST_F(WordSwap, WhatEachEntryKeeps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        while (gTextMergeWindowState.entryCount > 0)
+        while (gTextMergeEntries.entryCount > 0)
             RemoveTextMergeText(0);
         if (c.replacements.size() == 1)
             MakeList({{"NAME", "old", "Your name?"}});

@@ -48,6 +48,11 @@ constexpr SInt16 kNotesSecondField = kFindReplaceReplaceField;
 
 int gSetUps = 0;
 int gTearDowns = 0;
+// Its state record, which holds how opaque it opens (in per cent) and none of its window's variables.
+struct NotesState {
+    SInt16 opacity = 100;
+};
+NotesState gNotesState;
 // Its menu item, which its resources would add to the Windows menu.
 SInt16 gNotesItem = 0;
 
@@ -79,8 +84,8 @@ void CloseNotes() {
 
 // The row says only what differs from a tool window built from an item list.
 WindowEntry NotesRow() {
-    WindowEntry notes =
-        DialogToolWindow<kNotesWindowReference, KeyInNotes>(0, kFindReplaceWindowID, kFindReplaceDialogID);
+    WindowEntry notes = DialogToolWindow<kNotesWindowReference, gNotesState, KeyInNotes>(
+        0, kFindReplaceWindowID, kFindReplaceDialogID);
     notes.opening.setUp = SetUpNotes;
     notes.opening.tearDown = TearDownNotes;
     notes.macroName = "notes";
@@ -122,6 +127,7 @@ class AddedWindow : public ProgramTest {
         UseScript("Good evening.\r");
         Start();
         gSetUps = gTearDowns = 0;
+        gNotesState = {};
         Str255 title;
         SetPString(title, "Notes");
         AppendMenuItemText(GetMenuHandle(kWindowsMenuID), title);
@@ -174,6 +180,20 @@ TEST_F(AddedWindow, OpensFromItsRowAloneAndTheReferenceNamesIt) {
     EXPECT_EQ(RegisteredDialog(kNotesWindowReference), nullptr);
     EXPECT_EQ(gTearDowns, 1);
     EXPECT_EQ(GetWindowByReference(kNotesWindowReference, true), nullptr);
+}
+
+// Its row names its record, which says how opaque it opens; its window, screen and controls stay the
+// registry's.
+TEST_F(AddedWindow, ItsRowNamesItsRecordWhichSaysHowOpaqueItOpens) {
+    EXPECT_EQ(RegisteredWindowState<NotesState>(kNotesWindowReference), &gNotesState);
+    gNotesState.opacity = 60;
+    OpenRegisteredWindow(kNotesWindowReference);
+    WindowPtr window = RegisteredWindowPtr(kNotesWindowReference);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FLOAT_EQ(GetWindowAlpha(window), 0.6f);
+    const RegisteredWindowVariables& own = gRegisteredWindowVariables[size_t(kNotesWindowReference)];
+    EXPECT_EQ(own.window, window);
+    EXPECT_EQ(RegisteredDialog(kNotesWindowReference), own.dialog);
 }
 
 TEST_F(AddedWindow, OpensAtThePlaceItsRowNames) {

@@ -5,6 +5,7 @@
 #include "foundation/syllable_arrays.h"
 #include "media/playing_media.h"
 #include "platform/media_players.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bouncing_ball.h"
 #include "scroll/cue_marker.h"
@@ -64,11 +65,11 @@ class BouncingBall : public ProgramTest {
     // Scrolls in a red ball over the text, with the cue (and the text's start) in the middle of the window,
     // so that the ball hops inside the text rectangle.
     static void UseRedBall() {
-        SetPref(gThePreferences, kPrefPositionsFromCue, 1);
-        SetPref(gThePreferences, kPrefCuePositionKind, 0);
-        SetPref(gThePreferences, kPrefHighlightKind, kHighlightBall);
-        SetPref(gThePreferences, kPrefHighlightColor, RGBColor{0xFFFF, 0, 0});
-        SetPref(gThePreferences, kPrefScrollDirection, 1);
+        SetPref(gLivePreferences, kPrefPositionsFromCue, 1);
+        SetPref(gLivePreferences, kPrefCuePositionKind, 0);
+        SetPref(gLivePreferences, kPrefHighlightKind, kHighlightBall);
+        SetPref(gLivePreferences, kPrefHighlightColor, RGBColor{0xFFFF, 0, 0});
+        SetPref(gLivePreferences, kPrefScrollDirection, 1);
     }
     static bool IsBall(UInt32 pixel) { return (pixel & 0xFFFFFF) == 0xFF0000; }
     // The pixels of the text rectangle of a port, row by row.
@@ -101,7 +102,7 @@ class BouncingBall : public ProgramTest {
 };
 
 TEST_F(BouncingBall, IsReadyFromItsSetUpToItsEnd) {
-    SetPref(gThePreferences, kPrefHighlightKind, kHighlightBall);
+    SetPref(gLivePreferences, kPrefHighlightKind, kHighlightBall);
     InitializeBalls();
     EXPECT_TRUE(gBallsReady);
     BallTimerAction();
@@ -192,9 +193,9 @@ TEST_F(BouncingBall, IsPaintedIntoTheFrameAndLeavesNoTrace) {
     UseRedBall();
     for (const Output& o : outputs) {
         SCOPED_TRACE(o.name);
-        SetPref(gThePreferences, kPrefMirror, o.mirror);
-        SetPref(gThePreferences, kPrefFlip, o.flip);
-        SetPref(gThePreferences, kPrefRotation, o.rotation);
+        SetPref(gLivePreferences, kPrefMirror, o.mirror);
+        SetPref(gLivePreferences, kPrefFlip, o.flip);
+        SetPref(gLivePreferences, kPrefRotation, o.rotation);
         StartScroll(1);
         PauseOff(0);
         ASSERT_TRUE(gBallsReady);
@@ -235,7 +236,7 @@ TEST_F(BouncingBall, SynchronisedHopLandsOnTheNextSyllableAtItsTime) {
     gTheMusic = GetTheMusic("song.wav", home.path(), "", nullptr, nullptr);
     ASSERT_NE(gTheMusic, nullptr);
     UseRedBall();
-    SetPref(gThePreferences, kPrefPacingMode, kPacingKaraoke);
+    SetPref(gLivePreferences, kPrefPacingMode, kPacingKaraoke);
     StartScroll(1);
     PauseOff(0);
     StopMovie(gTheMusic);

@@ -3,11 +3,14 @@
 #include "program_fixture.h"
 #include "session/macro_state.h"
 
+#include "prefs/live_preferences.h"
+#include "resource_names.h"
 #include "session/commands.h"
 #include "shell/command_parts.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
+#include "support/question_answerer.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ TEST_F(ProgramTest, EachCommandReachesItsHandler) {
         {kScrollMenuID, kLoopingItem, kPrefLoopingText, 0, 1},
     };
     for (const auto& c : cases) {
-        SetPref(gThePreferences, c.field, c.before);
+        SetPref(gLivePreferences, c.field, c.before);
         gPrefsChanged = false;
         // Through the menu bar, as a click on the item gives it: the menu is brought up to date first.
         ASSERT_TRUE(ChooseMenuBarItem(c.menu, MenuItemIndex(c.item)));
@@ -44,7 +47,7 @@ TEST_F(ProgramTest, EachCommandReachesItsHandler) {
 
 TEST_F(ProgramTest, GreyedCommandsDoNothingUnlessAMacroForcesThem) {
     Start();
-    SetPref(gThePreferences, kPrefMirror, 0);
+    SetPref(gLivePreferences, kPrefMirror, 0);
     StartScroll(1);
     ConsistifyMenus();
     EXPECT_FALSE(ChooseMenuBarItem(kWindowsMenuID, kMirrorItem)) << "mirroring is greyed while scrolling";
@@ -84,9 +87,12 @@ TEST_F(ProgramTest, ANewDocumentOverUnsavedTextWaitsForTheTimersFirstSlot) {
     EXPECT_EQ(gSavedMid, kFileMenuID);
     EXPECT_EQ(gSavedMitem, kNewItem);
     EXPECT_NE(gOutName, "Untitled.text") << "nothing happens before the timer asks";
-    // The macro's answer to the save question: don't save.
-    gSaveAutoDialogAnswer = 3;
-    PassTicks(40);
+    {
+        // The operator's answer to the save question: Don't Save.
+        Answerer answerer({kSaveQuestionDontSaveItem});
+        PassTicks(40);
+        EXPECT_EQ(answerer.asked, std::vector<SInt32>{kTextSaveQuestion});
+    }
     EXPECT_EQ(gSavedMid, 0);
     EXPECT_EQ(gOutName, "Untitled.text");
     EXPECT_FALSE(gDontQuitWithoutSaving);

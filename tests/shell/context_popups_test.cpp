@@ -8,6 +8,7 @@
 #include "macros/macro_windows.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
@@ -109,9 +110,9 @@ TEST_F(ContextPopup, ThePrompterOffersTheTextItemsThenItsOwnWhereverTheClickFall
 }
 
 TEST_F(ContextPopup, OverTheBackgroundPictureItsPlacingItemsComeFirstWithTheirChecks) {
-    SetPref(gThePreferences, kPrefBackgroundKind, 1);
-    SetPref(gThePreferences, kPrefPictureRotation, 2);
-    SetPref(gThePreferences, kPrefPictureFlipV, 1);
+    SetPref(gLivePreferences, kPrefBackgroundKind, 1);
+    SetPref(gLivePreferences, kPrefPictureRotation, 2);
+    SetPref(gLivePreferences, kPrefPictureFlipV, 1);
     gPictureRect = Rect{20, 20, 120, 220};
     MenuRef menu = BuildTextPopup(Point{60, 60}, myScrollWindow);
     const std::vector<Item> items = Items(menu);

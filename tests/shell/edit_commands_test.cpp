@@ -10,6 +10,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "scroll/bookmark_list_window.h"
 #include "scroll/bookmarks.h"
 #include "scroll/edit_window.h"
@@ -401,7 +402,7 @@ TEST_F(EditCommands, WithTheBookmarkListInFrontSelectionAndRemovalWorkOnItsRows)
     // scrolls in its window here: full screen hides the list from the talent's display.
     Run(kEditMenuID, kSelectAllItem);
     EXPECT_EQ(Selection(), (std::pair<SInt32, SInt32>{0, 18}));
-    SetPref(gThePreferences, kPrefFullScreen, 0);
+    SetPref(gLivePreferences, kPrefFullScreen, 0);
     StartScroll(1);
     auto selectedRows = [] {
         std::vector<SInt16> rows;

@@ -7,6 +7,8 @@
 #include "foundation/program_colors.h"
 #include "platform/color_picker.h"
 #include "platform/menus.h"
+#include "prefs/live_preferences.h"
+#include "scroll/scroll_position.h"
 #include "session/commands.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
@@ -37,12 +39,12 @@ bool SameStyle(const WETextStyle& a, const WETextStyle& b) {
 
 class FormatCommands : public ProgramTest {
   protected:
-    void StartOn(bool styled) {
+    void StartOn(bool styled, const std::string& script = kScript) {
         PrefsRecord prefs = gDefaultPreferences;
         SetPref(prefs, kPrefStyledText, styled ? 1 : 0);
         StorePreferences(prefs);
         Start();
-        home.WriteFile("News.txt", kScript);
+        home.WriteFile("News.txt", script);
         ASSERT_EQ(OpenDocumentsEvent({home.path() + "/News.txt"}), noErr);
         ASSERT_NE(ScrollWEHandle, nullptr);
         gDontQuitWithoutSaving = false;
@@ -172,7 +174,7 @@ TEST_F(FormatCommands, PlainTextWithNothingSelectedChangesTheWholeScriptAndTheSt
         back.size = original.size;
         back.face = original.face;
         back.textColor = original.color;
-        SetPref(gThePreferences, kPrefPrompterFormat, back);
+        SetPref(gLivePreferences, kPrefPrompterFormat, back);
     }
 }
 
@@ -207,6 +209,26 @@ TEST_F(FormatCommands, WhileTheScriptScrollsTheFormatMenusChangeTheWholeStyledSc
     const WETextStyle before = StyleAt(0);
     ASSERT_EQ(DoCommand(MakeMenuCommand(kSizeMenuID, 5)), 0);
     EXPECT_TRUE(SameStyle(StyleAt(0), before)) << "in edit mode the empty selection alone takes the size";
+}
+
+// A long script scrolled to its end and made smaller as a whole (Select All, a smaller size) shows its last
+// lines: it is not left scrolled past its new end with nothing in the window.
+TEST_F(FormatCommands, ASmallerSizeKeepsTheEndOfAScriptScrolledThereInSight) {
+    std::string script;
+    for (int line = 1; line <= 80; ++line)
+        script += "Line " + std::to_string(line) + " of the news\n";
+    StartOn(true, script);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kSizeMenuID, 10)), 0) << "74";
+    ScrollScrollToEnd(0);
+    GetCurrentScrollPos();
+    ASSERT_LT(gScrollCurrentPos, -1000) << "scrolled well down";
+    WESetSelection(0, WEGetTextLength(ScrollWEHandle), 0, ScrollWEHandle);
+    ASSERT_EQ(DoCommand(MakeMenuCommand(kSizeMenuID, 1)), 0) << "9";
+    EXPECT_EQ(StyleAt(0).size, 9);
+    SInt32 first = 0, last = 0, firstOffset = 0, lastOffset = 0;
+    ASSERT_EQ(WEFindVisibleLines(ScrollWEHandle, &first, &last, &firstOffset, &lastOffset), noErr);
+    EXPECT_LT(first, WECountLines(ScrollWEHandle) - 2) << "lines in sight, not the bare end";
+    EXPECT_GE(last, WECountLines(ScrollWEHandle) - 2) << "its last lines in sight";
 }
 
 TEST_F(FormatCommands, PlainClearsTheFourFacesAndSizesStopAtTheirLimits) {

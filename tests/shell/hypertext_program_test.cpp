@@ -3,11 +3,16 @@
 #include "program_fixture.h"
 
 #include "platform/dialogs.h"
+#include "platform/pstring.h"
 #include "platform/web.h"
+#include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
+#include "shell/mode_switching.h"
 #include "shell/script_documents.h"
 #include "support/dialog_player.h"
 #include "texttools/hypertext.h"
@@ -80,8 +85,8 @@ TEST_F(HypertextProgram, AForeignScriptsOnOpenLinksWaitForTheOperatorOnce) {
 // the text without the markers, which is the text a reopened script holds again.
 TEST_F(HypertextProgram, LinksAfterBookmarkMarkersKeepTheirPlacesAcrossASave) {
     Start();
-    SetPref(gThePreferences, kPrefSaveBookmarks, 1);
-    SetPref(gThePreferences, kPrefBookmarkStorage, 1);
+    SetPref(gLivePreferences, kPrefSaveBookmarks, 1);
+    SetPref(gLivePreferences, kPrefBookmarkStorage, 1);
     gBookmarkCharacter = 0xB5;
     UseScript("Visit example.org today.\r");
     SetBookmark(-1, 0, 0);
@@ -99,6 +104,83 @@ TEST_F(HypertextProgram, LinksAfterBookmarkMarkersKeepTheirPlacesAcrossASave) {
     EXPECT_EQ(link.start, 6);
     EXPECT_EQ(link.end, 16);
     EXPECT_EQ(gNumBookmarks, 2);
+}
+
+// Links fired on air act on the script itself and the show goes on: a file inserted stays in the script's
+// own text once the show is over, below the link's line; a new document takes the show's place; the scroll
+// mode made editable says so in the title.
+class HypertextOnAir : public HypertextProgram {
+  protected:
+    void StartShow() {
+        Start();
+        SetPref(gLivePreferences, kPrefFullScreen, 0);
+        UseScript("Top line.\rINSERT here\rLast line.\r");
+        gOutPath = home.path() + "/";
+        gOutName = gFileName = "Show.txt";
+        gIsTextFile = kTextDocument;
+        const HypertextStyle styles[2] = {};
+        const HypertextInclude includes[2] = {};
+        ASSERT_EQ(SetHypertext(kHyperWebAddress, kHyperOnClick, 10, 15, styles, includes, nullptr, false), 0);
+        gDontQuitWithoutSaving = false;
+        StartScroll(kScrollOn);
+        ASSERT_EQ(gScrollOn, kScrollOn);
+    }
+    static SInt16 Fire(UInt16 type, const std::string& parameter) {
+        Handle text = nullptr;
+        PtrToHand(parameter.data(), &text, Size(parameter.size()));
+        PutCaretBelowLink(15);
+        const SInt16 done = ExecuteThisHyper(SInt16(type), text);
+        DisposeHandle(text);
+        return done;
+    }
+    static std::string Own() { return std::string(*myTextResource, size_t(GetHandleSize(myTextResource))); }
+};
+
+TEST_F(HypertextOnAir, AFileInsertedOnAirStaysInTheScriptBelowTheLinksLine) {
+    StartShow();
+    home.WriteFile("part.txt", "Part of it.\n");
+    EXPECT_EQ(Fire(17, "part.txt"), 1);
+    EXPECT_EQ(gScrollOn, kScrollOn) << "the show goes on";
+    StopScroll();
+    EXPECT_EQ(Own(), "Top line.\rINSERT here\rPart of it.\rLast line.\r");
+    const HypertextLink& link = reinterpret_cast<const HypertextLink*>(*gHypertextList)[0];
+    EXPECT_EQ(link.start, 10) << "the link keeps its words";
+    EXPECT_EQ(link.end, 15);
+}
+
+TEST_F(HypertextOnAir, ANewDocumentTakesTheShowsPlaceAndTheShowGoesOn) {
+    StartShow();
+    EXPECT_EQ(Fire(15, "Fresh.txt"), 1);
+    EXPECT_EQ(gScrollOn, kScrollOn);
+    EXPECT_EQ(gOutName, "Fresh.txt");
+    EXPECT_EQ(Own(), "");
+}
+
+TEST_F(HypertextOnAir, ANewDocumentAsksFirstAboutAChangedScriptAndACancelKeepsIt) {
+    StartShow();
+    gDontQuitWithoutSaving = true;
+    int asked = 0;
+    {
+        DialogPlayer player({[&](DialogPtr d) {
+            ++asked;
+            PressDialogItem(d, kSaveQuestionCancelItem);
+            return true;
+        }});
+        Fire(15, "Fresh.txt");
+    }
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(gOutName, "Show.txt");
+    EXPECT_EQ(gScrollOn, kScrollOn);
+}
+
+TEST_F(HypertextOnAir, TheScrollModeMadeEditableOnAirSaysSoInTheTitle) {
+    StartShow();
+    Fire(24, "editable");
+    EXPECT_EQ(gScrollOn, kScrollOnEditable);
+    Str255 title;
+    GetWTitle(myScrollWindow, title);
+    EXPECT_NE(std::string(PStringView(title)).find("Scrolling, editable"), std::string::npos)
+        << PStringView(title);
 }
 
 } // namespace

@@ -66,6 +66,19 @@ class HypertextWindow : public ProgramTest {
         EventRecord event{};
         MouseInHypertextWindow(event, gHypertextWindowState.opened.dialog, Point{}, item);
     }
+    // The rows of the suggestion pop-up, headings and values.
+    static std::vector<std::string> SuggestionItems() {
+        std::vector<std::string> out;
+        MenuRef menu = GetMyControlPopupMenu(
+            kHypertextWindowReference,
+            ControlFromItemNum(gHypertextWindowState.opened.dialog, kHypertextSuggestionPopup));
+        for (UInt16 i = 1; menu && i <= CountMenuItems(menu); ++i) {
+            Str255 text;
+            GetMenuItemText(menu, i, text);
+            out.emplace_back(PStringView(text));
+        }
+        return out;
+    }
     static std::string DataText() {
         return gHypertextWindowState.data ? std::string(*gHypertextWindowState.data,
                                                         size_t(GetHandleSize(gHypertextWindowState.data)))
@@ -369,18 +382,7 @@ TEST_F(HypertextWindow, TheControlClickMenuRunsTheHypertextMacro) {
 TEST_F(HypertextWindow, SuggestionsOfferCommandsAndTheValuesOfTheParameterAtTheCaret) {
     OpenHypertextWindow();
     ASSERT_NE(gHypertextWindowState.opened.dialog, nullptr);
-    const auto items = [&] {
-        std::vector<std::string> out;
-        MenuRef menu = GetMyControlPopupMenu(
-            kHypertextWindowReference,
-            ControlFromItemNum(gHypertextWindowState.opened.dialog, kHypertextSuggestionPopup));
-        for (UInt16 i = 1; menu && i <= CountMenuItems(menu); ++i) {
-            Str255 text;
-            GetMenuItemText(menu, i, text);
-            out.emplace_back(PStringView(text));
-        }
-        return out;
-    };
+    const auto items = [] { return SuggestionItems(); };
     const auto has = [](const std::vector<std::string>& list, const std::string& item) {
         return std::find(list.begin(), list.end(), item) != list.end();
     };
@@ -408,6 +410,42 @@ TEST_F(HypertextWindow, SuggestionsOfferCommandsAndTheValuesOfTheParameterAtTheC
     EXPECT_TRUE(has(values, "rate"));
     EXPECT_TRUE(has(values, "250"));
     EXPECT_TRUE(has(values, "pitch"));
+}
+
+// Each link type suggests values its command takes: a text style link the styles, a pause link on, off and
+// toggle; no link type offers the merge list's or the nonverbal window's words, which no link command reads.
+TEST_F(HypertextWindow, EachLinkTypeSuggestsWhatItsCommandTakes) {
+    OpenHypertextWindow();
+    ASSERT_NE(gHypertextWindowState.opened.dialog, nullptr);
+    const auto has = [](const std::vector<std::string>& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
+    struct Case {
+        UInt16 type;
+        std::vector<std::string> offered;
+    };
+    const Case cases[] = {
+        {22, {"bold", "italic", "underline", "strikeout", "shadow", "condensed", "extended"}},
+        {24, {"scrolling", "editing"}},
+        {25, {"toggle", "on", "off"}},
+        {26, {"reverse", "forward", "backward"}},
+        {18, {"selectmode"}},
+    };
+    for (const Case& c : cases) {
+        gHypertextWindowState.linkType = c.type;
+        ConsistifyHypertextParameterPopup(1);
+        const std::vector<std::string> values = SuggestionItems();
+        for (const std::string& value : c.offered)
+            EXPECT_TRUE(has(values, value)) << "link type " << c.type << " offers " << value;
+    }
+    for (UInt16 type = 1; type <= kHyperLastType; ++type) {
+        if (type == kHyperMacroCommand) continue;
+        gHypertextWindowState.linkType = type;
+        ConsistifyHypertextParameterPopup(1);
+        const std::vector<std::string> values = SuggestionItems();
+        for (const char* internal : {"mergeaction", "nonverbalaction", "mergepart", "moment", "charcode"})
+            EXPECT_FALSE(has(values, internal)) << "link type " << type << " offers " << internal;
+    }
 }
 
 } // namespace

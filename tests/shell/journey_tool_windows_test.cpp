@@ -5,6 +5,7 @@
 #include "program_fixture.h"
 
 #include "foundation/window_registry.h"
+#include "media/music_player_control.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "texttools/help_window.h"
@@ -56,6 +57,8 @@ TEST_F(JourneyToolWindows, TheJourneysListNamesEveryToolWindowOfTheTableByItsTit
         {kSyllableSyncWindowReference, "it takes the prompter's highlight and looping over while it is open"},
         {kFindStyleWindowReference, "it opens on the style of the selection, from the Find menu"},
         {kSearchDictWindowReference, "it reads its word list as it opens, from the Find menu"},
+        {kMusicPlayerWindowReference,
+         "it comes with the link to the desktop's music player, which its journey makes"},
     };
     // The help window is titled by what it shows: the journeys open it on the instructions.
     const std::map<WindowReference, void (*)()> openedAsTheJourneysDo = {

@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmark_list_window.h"
 #include "scroll/bookmarks.h"
@@ -173,10 +174,10 @@ class KeyDown : public ProgramTest {
         Start();
         home.WriteFile("long.txt", LongScript());
         ASSERT_EQ(OpenDocumentsEvent({home.path() + "/long.txt"}), noErr);
-        SetPref(gThePreferences, kPrefMomentum, 0);
-        SetPref(gThePreferences, kPrefPauseAtBookmarks, 0);
-        SetPref(gThePreferences, kPrefLoopingText, 0);
-        SetPref(gThePreferences, kPrefScrollDirection, 1);
+        SetPref(gLivePreferences, kPrefMomentum, 0);
+        SetPref(gLivePreferences, kPrefPauseAtBookmarks, 0);
+        SetPref(gLivePreferences, kPrefLoopingText, 0);
+        SetPref(gLivePreferences, kPrefScrollDirection, 1);
     }
     void TearDown() override {
         CleanUpBookmarkList(1);
@@ -479,7 +480,7 @@ TEST_F(KeyDown, AHeldFasterKeyNeverCostsAScrollStep) {
 // adds, change the prompter's text the same way, and the bookmarks after them move along.
 TEST_F(KeyDown, TypingInTheEditWindowReachesThePrompterText) {
     ASSERT_EQ(gScrollOn, 0);
-    SetPref(gThePreferences, kPrefEditFollowsPrompterLines, 1);
+    SetPref(gLivePreferences, kPrefEditFollowsPrompterLines, 1);
     SizeWindow(myScrollWindow, 320, 500, false);
     NewScrollWindowSize(320, 500);
     ToggleEditWindowShortcut();
@@ -570,7 +571,7 @@ TEST_F(KeyDown, TheEditWindowOpenedByThePreferenceEditsTheScriptAndUndoTakesBack
     ASSERT_EQ(gScrollOn, 0);
     const std::string script = PrompterText();
     const PrefsRecord before = gThePreferences;
-    SetPref(gThePreferences, kPrefSeparateEditWindow, 1);
+    SetPref(gLivePreferences, kPrefSeparateEditWindow, 1);
     ApplyPreferencesChanges(before);
     ASSERT_NE(gEditWindowState.opened.window, nullptr);
     ASSERT_NE(EditWEHandle, nullptr);
@@ -653,7 +654,7 @@ TEST_F(KeyDown, AnEditWindowNeverFilledIsNeverTakenForTheScript) {
 // each word holds the faces the keys gave it.
 TEST_F(KeyDown, WordsTypedBetweenStyleKeysKeepTheScriptAsAWholeTakeHasIt) {
     ASSERT_EQ(gScrollOn, 0);
-    SetPref(gThePreferences, kPrefStyledText, 1);
+    SetPref(gLivePreferences, kPrefStyledText, 1);
     const auto bytes = [](Handle h) { return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string(); };
     const SInt32 length = WEGetTextLength(ScrollWEHandle);
     WESetSelection(length, length, 0, ScrollWEHandle);
@@ -795,8 +796,11 @@ TEST_F(KeyDown, TheNonverbalWindowTakesTypedKeysUntilReturnMovesIt) {
     GetWindowBounds(gNonverbalWindowState.opened.window, kWindowContentRgn, &window);
     Rect prompter{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &prompter);
-    EXPECT_EQ(window.top, prompter.top);
-    EXPECT_EQ(window.left, prompter.left);
+    // Over the prompter's text, below its menu bar and within its sides.
+    EXPECT_GE(window.top, prompter.top);
+    EXPECT_GE(window.left, prompter.left);
+    EXPECT_LE(window.right, prompter.right);
+    EXPECT_LT(window.top, prompter.bottom);
 
     WESetSelection(0, 0, 0, ScrollWEHandle);
     DoKeyDown(Key('z', kKeyZ));
@@ -872,7 +876,7 @@ TEST_F(KeyDown, CommandShiftArrowsMoveTheStarField) {
         {4, kDownArrowCharCode, 0, -5}, {0, kLeftArrowCharCode, 0, 0},   {0, kUpArrowCharCode, 0, 0},
     };
     for (const auto& c : cases) {
-        SetPref(gThePreferences, kPrefBackgroundKind, c.background);
+        SetPref(gLivePreferences, kPrefBackgroundKind, c.background);
         gStarOffsetX = gStarOffsetY = 0;
         const SInt32 speed = gWantScrollAmount;
         const SInt16 direction = GetPref(gThePreferences, kPrefScrollDirection);
@@ -1057,12 +1061,12 @@ TEST_F(KeyDown, AChangedCommandLineKeyRunsTheStoredLineAndTheSlashNoLonger) {
     };
     ASSERT_NE(mySimpleMacro, nullptr);
     EXPECT_TRUE(ranTheLine(Key('/', 0x2C, cmdKey | optionKey)));
-    SetPref(gThePreferences, kPrefCommandLineKey, SInt16(';'));
+    SetPref(gLivePreferences, kPrefCommandLineKey, SInt16(';'));
     EXPECT_FALSE(ranTheLine(Key('/', 0x2C, cmdKey | optionKey)));
     EXPECT_TRUE(ranTheLine(Key(';', kKeyUnknown, cmdKey | optionKey)));
-    SetPref(gThePreferences, kPrefCommandLineKey, -1);
+    SetPref(gLivePreferences, kPrefCommandLineKey, -1);
     EXPECT_FALSE(ranTheLine(Key(';', kKeyUnknown, cmdKey | optionKey)));
-    SetPref(gThePreferences, kPrefCommandLineKey, 0);
+    SetPref(gLivePreferences, kPrefCommandLineKey, 0);
     gCmdOpSlashText.clear();
 }
 
@@ -1190,7 +1194,7 @@ namespace {
 // While the text scrolls, a menu closed with Escape or a message closed with Escape gives the keys back to
 // the prompter: one space then pauses the scroll, with nothing left open.
 TEST_F(KeyDown, AfterAMenuOrAMessageClosesOneSpacePausesTheScroll) {
-    SetPref(gThePreferences, kPrefFullScreen, 0);
+    SetPref(gLivePreferences, kPrefFullScreen, 0);
     Scroll();
     ShowMenuBar();
     ProcessPendingEvents();

@@ -279,10 +279,14 @@ namespace {
 template <class R>
 requires std::is_same_v<std::remove_const_t<R>, TextMergeWindowState>
 auto Fields(R& r) {
-    return std::tie(r.entryCount, r.opacity, r.rowHeight, r.scrollPlace, r.hasKeys, r.listRect, r.extraRect,
-                    r.addRect, r.removeRect, r.copyRect, r.specialRect, r.upRect, r.downRect, r.enableRect,
-                    r.importRect, r.clearRect, r.opacityRect, r.typing, r.typingCell, r.typedOver,
-                    r.walk.listSize, r.walk.entry, r.walk.offset);
+    return std::tie(r.opacity, r.rowHeight, r.scrollPlace, r.hasKeys, r.listRect, r.extraRect, r.addRect,
+                    r.removeRect, r.copyRect, r.specialRect, r.upRect, r.downRect, r.enableRect, r.importRect,
+                    r.clearRect, r.opacityRect, r.typing, r.typingCell, r.typedOver);
+}
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, TextMergeEntries>
+auto Fields(R& r) {
+    return std::tie(r.entryCount, r.walk.listSize, r.walk.entry, r.walk.offset);
 }
 template <class R>
 requires std::is_same_v<std::remove_const_t<R>, MandalaEditorState>

@@ -3,6 +3,7 @@
 #include "program_fixture.h"
 
 #include "platform/memory.h"
+#include "prefs/live_preferences.h"
 #include "session/commands.h"
 #include "shell/menus.h"
 #include "support/temp_dir.h"
@@ -20,7 +21,7 @@ std::vector<SInt16> BarMenuIDs() {
 }
 
 TEST_F(ProgramTest, TheBarHoldsTheMenusInOrderAndTheirSubmenus) {
-    SetPref(gThePreferences, kPrefStyledText, 1);
+    SetPref(gLivePreferences, kPrefStyledText, 1);
     Start();
     EXPECT_EQ(BarMenuIDs(), (std::vector<SInt16>{128, 129, 130, 131, 132, 133, 135, 138}));
     for (SInt16 id :

@@ -6,6 +6,7 @@
 #include "platform/pstring.h"
 #include "platform/speech.h"
 #include "platform/text_encoding.h"
+#include "prefs/live_preferences.h"
 #include "session/commands.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
@@ -108,7 +109,7 @@ TEST_F(ProgramTest, SpeakingWhileScrollingIsOfferedOnlyWithAVoiceUnlessItIsOn) {
             DisposeSpeechChannel(gChan);
             gChan = nullptr;
         }
-        SetPref(gThePreferences, kPrefSpeakSelections, c.on ? 1 : 0);
+        SetPref(gLivePreferences, kPrefSpeakSelections, c.on ? 1 : 0);
         ConsistifyMenus();
         EXPECT_EQ(Enabled(kScrollMenuID, kSpeakWhileScrollingItem), c.offered);
         EXPECT_EQ(Enabled(kScrollMenuID, kSpeakItem), !c.voices.empty());
@@ -143,9 +144,9 @@ TEST_F(ProgramTest, MarksFollowThePreferencesAndTheWindowListNamesThePrompter) {
         {1, false, true, false, true},
     };
     for (const auto& c : cases) {
-        SetPref(gThePreferences, kPrefRotation, c.rotation);
-        SetPref(gThePreferences, kPrefMirror, c.mirror ? 1 : 0);
-        SetPref(gThePreferences, kPrefLoopingText, c.looping ? 1 : 0);
+        SetPref(gLivePreferences, kPrefRotation, c.rotation);
+        SetPref(gLivePreferences, kPrefMirror, c.mirror ? 1 : 0);
+        SetPref(gLivePreferences, kPrefLoopingText, c.looping ? 1 : 0);
         ConsistifyMenus();
         EXPECT_EQ(Checked(kWindowsMenuID, kMirrorItem), c.mirror);
         EXPECT_EQ(Checked(kWindowsMenuID, kWindowsTurnLeftItem), c.turnedLeft) << "rotation " << c.rotation;

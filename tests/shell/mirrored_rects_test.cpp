@@ -1,6 +1,7 @@
 // The layout rectangles as mirrored or flipped output shows them, and their own values coming back.
 #include "scroll/offscreen_worlds.h"
 
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
@@ -30,15 +31,15 @@ class FlipScreenRectsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         saved = gThePreferences;
-        SetPref(gThePreferences, kPrefTextBoxRect, kBox);
-        SetPref(gThePreferences, kPrefCueRect, kCue);
-        SetPref(gThePreferences, kPrefShowInformation, 0);
-        SetPref(gThePreferences, kPrefRotation, 0);
+        SetPref(gLivePreferences, kPrefTextBoxRect, kBox);
+        SetPref(gLivePreferences, kPrefCueRect, kCue);
+        SetPref(gLivePreferences, kPrefShowInformation, 0);
+        SetPref(gLivePreferences, kPrefRotation, 0);
         gPictureRect = kPicture;
     }
     void TearDown() override {
         FlipScreenRects(0);
-        gThePreferences = saved;
+        gLivePreferences = saved;
     }
     static constexpr Rect kBox{20, 10, 120, 110};
     static constexpr Rect kCue{30, 0, 60, 40};
@@ -47,8 +48,8 @@ class FlipScreenRectsTest : public ::testing::Test {
 };
 
 TEST_F(FlipScreenRectsTest, MirroringTwiceKeepsTheOwnValuesAndTheyComeBack) {
-    SetPref(gThePreferences, kPrefMirror, 1);
-    SetPref(gThePreferences, kPrefFlip, 0);
+    SetPref(gLivePreferences, kPrefMirror, 1);
+    SetPref(gLivePreferences, kPrefFlip, 0);
     Rect scrolling{};
     GetWindowRectIfScrolling(&scrolling);
     const SInt16 width = RectWidth(scrolling);
@@ -67,12 +68,12 @@ TEST_F(FlipScreenRectsTest, MirroringTwiceKeepsTheOwnValuesAndTheyComeBack) {
 }
 
 TEST_F(FlipScreenRectsTest, WithoutMirrorOrFlipNothingMovesButTheStateIsKept) {
-    SetPref(gThePreferences, kPrefMirror, 0);
-    SetPref(gThePreferences, kPrefFlip, 0);
+    SetPref(gLivePreferences, kPrefMirror, 0);
+    SetPref(gLivePreferences, kPrefFlip, 0);
     FlipScreenRects(1);
     EXPECT_TRUE(isflipped);
     EXPECT_EQ(GetPref(gThePreferences, kPrefTextBoxRect), kBox);
-    SetPref(gThePreferences, kPrefTextBoxRect, Rect{1, 2, 3, 4});
+    SetPref(gLivePreferences, kPrefTextBoxRect, Rect{1, 2, 3, 4});
     FlipScreenRects(0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefTextBoxRect), kBox);
 }
@@ -86,18 +87,18 @@ TEST_F(FlipScreenRectsTest, AWholeWindowPictureCoversTheWholeWindowInEveryOrient
         {1, true, true},  {-1, true, false}, {-1, false, true}, {-1, true, true},
     };
     // A full screen wider than tall, as a turned prompter's usually is.
-    SetPref(gThePreferences, kPrefFullScreen, 1);
-    SetPref(gThePreferences, kPrefSetScreenSize, 1);
-    SetPref(gThePreferences, kPrefScreenWidth, 1600);
-    SetPref(gThePreferences, kPrefScreenHeight, 1000);
+    SetPref(gLivePreferences, kPrefFullScreen, 1);
+    SetPref(gLivePreferences, kPrefSetScreenSize, 1);
+    SetPref(gLivePreferences, kPrefScreenWidth, 1600);
+    SetPref(gLivePreferences, kPrefScreenHeight, 1000);
     for (SInt16 info : {0, 1}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << " mirror " << c.mirror << " flip "
                                             << c.flip << " information strip " << info);
-            SetPref(gThePreferences, kPrefShowInformation, info);
-            SetPref(gThePreferences, kPrefRotation, c.rotation);
-            SetPref(gThePreferences, kPrefMirror, c.mirror);
-            SetPref(gThePreferences, kPrefFlip, c.flip);
+            SetPref(gLivePreferences, kPrefShowInformation, info);
+            SetPref(gLivePreferences, kPrefRotation, c.rotation);
+            SetPref(gLivePreferences, kPrefMirror, c.mirror);
+            SetPref(gLivePreferences, kPrefFlip, c.flip);
             // The window the prompter fills, turned back from the upright prompter's rectangle.
             Rect upright{};
             GetWindowRectIfScrolling(&upright);
@@ -107,7 +108,7 @@ TEST_F(FlipScreenRectsTest, AWholeWindowPictureCoversTheWholeWindowInEveryOrient
                                     : Rect{0, 0, SInt16(RectHeight(upright) + strip), RectWidth(upright)};
             const Rect corner{0, 0, 100, 300};
             gPictureRect = window;
-            SetPref(gThePreferences, kPrefPictureRect, corner);
+            SetPref(gLivePreferences, kPrefPictureRect, corner);
             FlipScreenRects(1);
             EXPECT_EQ(gPictureRect, window);
             // A rectangle in one corner lands inside the window, and comes back whole.

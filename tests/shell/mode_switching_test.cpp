@@ -2,6 +2,7 @@
 #include "shell/mode_switching.h"
 
 #include "platform/memory.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "session/session_globals.h"
 #include "shell/loop_timer.h"
@@ -19,9 +20,9 @@ class ModeSwitching : public ::testing::Test {
   protected:
     void SetUp() override {
         saved = gThePreferences;
-        SetPref(gThePreferences, kPrefFullScreen, 0);
-        SetPref(gThePreferences, kPrefAllowTextMerge, 0);
-        SetPref(gThePreferences, kPrefOverlaysOn, 0);
+        SetPref(gLivePreferences, kPrefFullScreen, 0);
+        SetPref(gLivePreferences, kPrefAllowTextMerge, 0);
+        SetPref(gLivePreferences, kPrefOverlaysOn, 0);
         gScrollOn = 0;
         gEditOn = 1;
         gScrollSuspended = 0;
@@ -35,7 +36,7 @@ class ModeSwitching : public ::testing::Test {
         myTextResource = nullptr;
         gScrollSuspended = 0;
         gTextHasMerged = false;
-        gThePreferences = saved;
+        gLivePreferences = saved;
     }
     static Handle TextHandle(const std::string& text) {
         Handle h = NewHandle(Size(text.size()));
@@ -113,7 +114,7 @@ TEST_F(ModeSwitching, StateTable) {
 
 TEST_F(ModeSwitching, ModeChangeWhileScrollingTakesNoBackups) {
     StartScroll(1);
-    SetPref(gThePreferences, kPrefAllowTextMerge, 1);
+    SetPref(gLivePreferences, kPrefAllowTextMerge, 1);
     myTextResource = TextHandle("Dear NAME");
     StartScroll(3);
     EXPECT_EQ(gBackupMyTextResource, nullptr);
@@ -129,7 +130,7 @@ TEST_F(ModeSwitching, SuspendAndResumeInEditModeDoNothing) {
 }
 
 TEST_F(ModeSwitching, NestedSuspensionsShowTheOwnTextUntilTheOuterResume) {
-    SetPref(gThePreferences, kPrefAllowTextMerge, 1);
+    SetPref(gLivePreferences, kPrefAllowTextMerge, 1);
     myTextResource = TextHandle("Dear NAME");
     StartScroll(1);
     ASSERT_NE(gBackupMyTextResource, nullptr);
@@ -154,7 +155,7 @@ TEST_F(ModeSwitching, NestedSuspensionsShowTheOwnTextUntilTheOuterResume) {
 }
 
 TEST_F(ModeSwitching, StopGivesBackTheOwnTextOfAMergedScroll) {
-    SetPref(gThePreferences, kPrefAllowTextMerge, 1);
+    SetPref(gLivePreferences, kPrefAllowTextMerge, 1);
     myTextResource = TextHandle("Dear NAME");
     StartScroll(1);
     DisposeHandle(myTextResource);

@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/lists.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/bookmark_list_window.h"
@@ -73,7 +74,7 @@ class MouseDown : public ProgramTest {
             script += "Line " + std::to_string(line) + " of the script.\n";
         home.WriteFile("script.txt", script);
         ASSERT_EQ(OpenDocumentsEvent({home.path() + "/script.txt"}), noErr);
-        SetPref(gThePreferences, kPrefScrollDirection, 1);
+        SetPref(gLivePreferences, kPrefScrollDirection, 1);
     }
     void TearDown() override {
         CleanUpBookmarkList(1);
@@ -87,7 +88,7 @@ class MouseDown : public ProgramTest {
 };
 
 TEST_F(MouseDown, ClickToPauseTogglesOnPlainClicksOnly) {
-    SetPref(gThePreferences, kPrefWheelControl, 1);
+    SetPref(gLivePreferences, kPrefWheelControl, 1);
     StartScroll(1);
     PauseOff(0);
     const Point inText = Middle(gScrollTextRect);
@@ -116,7 +117,7 @@ TEST_F(MouseDown, AClickInTheTextInEditModePutsTheCaretUnderIt) {
 }
 
 TEST_F(MouseDown, TheModeFieldOfTheStripSwitchesMode) {
-    SetPref(gThePreferences, kPrefShowInformation, 1);
+    SetPref(gLivePreferences, kPrefShowInformation, 1);
     Relayout();
     if (RectWidth(gClickInfoModeRect) <= 0) GTEST_SKIP() << "the strip shows no mode field in this layout";
     DoMouseDown(Click(Middle(gClickInfoModeRect)));
@@ -195,7 +196,7 @@ TEST_F(MouseDown, AControlClickInTheEditWindowLeavesTheCaretAndTheTextWhereTheyA
     } cases[] = {{0, 0, true}, {0, controlKey, false}, {1, controlKey, false}, {1, 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "hand tool " << c.handTool << " modifiers " << c.modifiers);
-        SetPref(gThePreferences, kPrefAllowHandTool, c.handTool);
+        SetPref(gLivePreferences, kPrefAllowHandTool, c.handTool);
         WESetSelection(0, 0, 0, EditWEHandle);
         const SInt32 position = gEditWindowState.view.currentPos;
         PlatformEvent click = Click(point, c.modifiers);
@@ -278,14 +279,14 @@ constexpr Output kOutputs[] = {
 // field pauses, a plain click in the cue column changes nothing, a click in the text selects the character
 // the output shows there, and command-dragging the cue marker along its column moves it there.
 TEST_F(MouseDown, ClicksFindTheirRegionInEveryTurnAndMirror) {
-    SetPref(gThePreferences, kPrefShowInformation, 1);
-    SetPref(gThePreferences, kPrefCueMarkerShown, 1);
+    SetPref(gLivePreferences, kPrefShowInformation, 1);
+    SetPref(gLivePreferences, kPrefCueMarkerShown, 1);
     for (const Output& o : kOutputs) {
         SCOPED_TRACE(o.name);
-        SetPref(gThePreferences, kPrefMirror, o.mirror);
-        SetPref(gThePreferences, kPrefFlip, o.flip);
-        SetPref(gThePreferences, kPrefRotation, o.rotation);
-        SetPref(gThePreferences, kPrefCuePositionKind, 1);
+        SetPref(gLivePreferences, kPrefMirror, o.mirror);
+        SetPref(gLivePreferences, kPrefFlip, o.flip);
+        SetPref(gLivePreferences, kPrefRotation, o.rotation);
+        SetPref(gLivePreferences, kPrefCuePositionKind, 1);
         StartScroll(1);
         PauseOn();
         ScrollScrollThisMuch(-300, 0);
@@ -342,7 +343,7 @@ TEST_F(MouseDown, ClicksFindTheirRegionInEveryTurnAndMirror) {
 // The hand tool: a control-click drag moves the text with the pointer, along the axis the output shows
 // the text moving on.
 TEST_F(MouseDown, TheHandToolDragsTheTextWithThePointer) {
-    SetPref(gThePreferences, kPrefAllowHandTool, 1);
+    SetPref(gLivePreferences, kPrefAllowHandTool, 1);
     ScrollScrollThisMuch(-500, 0);
     const double start = gScrollCurrentPos;
     const Point grab = Middle(gScrollTextRect);
@@ -365,8 +366,8 @@ TEST(MouseDrag, TheTextFollowsThePointerAlongTheAxisTheOutputShows) {
     };
     for (const auto& c : cases) {
         gScrollOn = c.scrollOn;
-        SetPref(gThePreferences, kPrefFlip, c.flip);
-        SetPref(gThePreferences, kPrefRotation, c.rotation);
+        SetPref(gLivePreferences, kPrefFlip, c.flip);
+        SetPref(gLivePreferences, kPrefRotation, c.rotation);
         EXPECT_EQ(DragAlongScrollAxis(from, to), c.moved) << c.scrollOn << c.flip << c.rotation;
     }
     gScrollOn = 0;
@@ -396,7 +397,7 @@ namespace {
 // The wheel over the prompter moves the text, in edit mode and while it scrolls (without the wheel
 // setting the speed), each notch gliding by the same distance a bar arrow moves.
 TEST_F(MouseDown, TheWheelMovesThePrompterTextInBothModes) {
-    SetPref(gThePreferences, kPrefWheelControl, 0);
+    SetPref(gLivePreferences, kPrefWheelControl, 0);
     for (const bool scrolling : {false, true}) {
         SCOPED_TRACE(scrolling ? "scrolling" : "editing");
         if (scrolling) {
@@ -423,16 +424,16 @@ namespace {
 // box spans a new box that the text is laid into, an option-drag inside it moves it with the cue marker,
 // and a press let go where it began changes nothing and leaves the preferences unchanged.
 TEST_F(MouseDown, OptionDragsDrawAndMoveTheTextBoxInEveryTurnAndMirror) {
-    SetPref(gThePreferences, kPrefCueMarkerShown, 1);
-    SetPref(gThePreferences, kPrefWheelControl, 0);
-    SetPref(gThePreferences, kPrefAllowTurbo, 0);
+    SetPref(gLivePreferences, kPrefCueMarkerShown, 1);
+    SetPref(gLivePreferences, kPrefWheelControl, 0);
+    SetPref(gLivePreferences, kPrefAllowTurbo, 0);
     for (const Output& o : kOutputs) {
         SCOPED_TRACE(o.name);
-        SetPref(gThePreferences, kPrefMirror, o.mirror);
-        SetPref(gThePreferences, kPrefFlip, o.flip);
-        SetPref(gThePreferences, kPrefRotation, o.rotation);
-        SetPref(gThePreferences, kPrefBackgroundKind, 1);
-        SetPref(gThePreferences, kPrefTextBoxRect, Rect{});
+        SetPref(gLivePreferences, kPrefMirror, o.mirror);
+        SetPref(gLivePreferences, kPrefFlip, o.flip);
+        SetPref(gLivePreferences, kPrefRotation, o.rotation);
+        SetPref(gLivePreferences, kPrefBackgroundKind, 1);
+        SetPref(gLivePreferences, kPrefTextBoxRect, Rect{});
         StartScroll(1);
         PauseOn();
         const Rect area = gAvailableRect;
@@ -500,7 +501,7 @@ TEST_F(MouseDown, OptionDragsDrawAndMoveTheTextBoxInEveryTurnAndMirror) {
 // A command-drag on the background picture moves it, kept 2 pixels inside the area; from a corner it is
 // spanned again from the opposite corner, which stays.
 TEST_F(MouseDown, CommandDragsMoveAndResizeTheBackgroundPicture) {
-    SetPref(gThePreferences, kPrefBackgroundKind, 1);
+    SetPref(gLivePreferences, kPrefBackgroundKind, 1);
     Relayout();
     const Rect area = gAvailableRect;
     const Rect picture{SInt16(area.top + 40), SInt16(area.left + 100), SInt16(area.top + 140),
@@ -595,7 +596,7 @@ TEST_F(MouseDown, TheMacroEditorAndHelpWindowKeepTheirOwnClickValues) {
     gHelpWindowState.opened.window = help;
     // Each window's text rectangle, whose top-left corner the offsets are taken from.
     gMacroEditorState.textRect = gHelpWindowState.textRect = Rect{0, 0, 150, 300};
-    SetPref(gThePreferences, kPrefAllowHandTool, 1);
+    SetPref(gLivePreferences, kPrefAllowHandTool, 1);
     const Point inText{10, 40};
     const Point below{180, 40};
     const struct {
@@ -676,8 +677,8 @@ namespace {
 // The release reaches the mouse-up handling through the event loop alone, with no tracking loop waiting:
 // a cue marker being moved lands where the mouse was let go, placed by hand.
 TEST_F(MouseDown, TheReleaseEventEndsAMoveStartedByThePress) {
-    SetPref(gThePreferences, kPrefCueMarkerShown, 1);
-    SetPref(gThePreferences, kPrefCuePositionKind, 1);
+    SetPref(gLivePreferences, kPrefCueMarkerShown, 1);
+    SetPref(gLivePreferences, kPrefCuePositionKind, 1);
     Relayout();
     ASSERT_FALSE(EmptyRect(&gCueSpot));
     const Rect before = gCueSpot;

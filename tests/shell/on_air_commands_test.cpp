@@ -7,6 +7,7 @@
 #include "media/music_player_control.h"
 #include "media/music_player_window_state.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "resource_names.h"
 #include "scroll/edit_window.h"
 #include "scroll/scroll_position.h"
@@ -85,12 +86,33 @@ TEST_F(OnAirCommands, TheLineAtTheCueStaysThereAndTheShowGoesOn) {
     }
 }
 
+// The marker shown or hidden on air, positions measured from the top: the text is laid out again around the
+// column the marker takes, and the line the talent reads at the top stays there, just after another new
+// layout (a style, a window beside it) as well. The marker's own distance from the top never moves the text.
+TEST_F(OnAirCommands, TheCueMarkerShownOrHiddenOnAirLeavesTheTextWhereItStood) {
+    StartShow();
+    SetPref(gLivePreferences, kPrefCueMarkerShown, 0);
+    SetPref(gLivePreferences, kPrefPositionsFromCue, 0);
+    for (const bool laidOutAgain : {false, true}) {
+        SCOPED_TRACE(laidOutAgain ? "just laid out again" : "as drawn");
+        const SInt32 before = gScrollCurrentPos;
+        for (const char* what : {"shown", "hidden"}) {
+            SCOPED_TRACE(what);
+            if (laidOutAgain) MoveScrollTextBox();
+            DoCommand(MakeMenuCommand(kWindowsMenuID, kCueMarkerItem));
+            EXPECT_NEAR(gScrollCurrentPos, before, 2) << "the text stands where it stood";
+            EXPECT_EQ(gScrollOn, kScrollOn) << "the show goes on";
+        }
+        EXPECT_EQ(GetPref(gLivePreferences, kPrefCueMarkerShown), 0);
+    }
+}
+
 TEST_F(OnAirCommands, TheEditWindowClosedOnAirLeavesTheShowAsItWas) {
     StartShow();
     for (const SInt16 mode : {kScrollOn, kScrollOnEditable}) {
         SCOPED_TRACE(mode);
         StartScroll(mode);
-        SetPref(gThePreferences, kPrefFullScreen, 1);
+        SetPref(gLivePreferences, kPrefFullScreen, 1);
         SetScrollWindowToFullScreen(true);
         ASSERT_TRUE(gIsFullScreen);
         DoCommand(MakeMenuCommand(kWindowsMenuID, kEditWindowItem));

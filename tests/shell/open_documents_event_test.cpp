@@ -5,9 +5,11 @@
 #include "foundation/file_dialogs.h"
 #include "media/scroll_export.h"
 #include "platform/file_dialogs.h"
+#include "resource_names.h"
 #include "session/macro_state.h"
 #include "shell/desktop_events.h"
 #include "shell/script_documents.h"
+#include "support/question_answerer.h"
 
 #include <filesystem>
 #include <string>
@@ -59,8 +61,12 @@ TEST_F(OpenDocumentsEventTest, MacroRuleAppliesOnlyToMacrosAndNotToHypertextMand
 TEST_F(OpenDocumentsEventTest, DroppedDocumentsOpenInTurnAndTheLastStatusIsTheResult) {
     const std::vector<std::string> files = {Write("one.txt"), Write("two.txt"), Write("three.txt")};
     gDontQuitWithoutSaving = true;
-    gAutoDialogAnswer = 3; // the changes are not to be saved: the question lets the documents in
-    EXPECT_EQ(OpenDocumentsEvent(files), noErr);
+    {
+        // The changes are not to be saved: the question lets the documents in.
+        Answerer answerer({kSaveQuestionDontSaveItem});
+        EXPECT_EQ(OpenDocumentsEvent(files), noErr);
+        EXPECT_EQ(answerer.asked, std::vector<SInt32>{kTextSaveQuestion});
+    }
     EXPECT_EQ(gOutName, "three.txt");
     EXPECT_FALSE(gDontQuitWithoutSaving);
     EXPECT_EQ(gIdflag, 0);
@@ -89,10 +95,13 @@ TEST_F(OpenDocumentsEventTest, PurposeDecidesTheUseAndIsResetAfterEveryEvent) {
     EXPECT_NE(OpenDocumentsEvent({home.path()}), noErr);
     EXPECT_EQ(gIdflag, 0);
 
-    gIdflag = -2;          // an item that is no file is skipped, the next one still opens
-    gAutoDialogAnswer = 3; // the changes are not to be saved: the question lets the document in
-    EXPECT_EQ(OpenDocumentsEvent({"relative.txt", Write("after.txt")}), noErr);
-    gAutoDialogAnswer = 0;
+    gIdflag = -2; // an item that is no file is skipped, the next one still opens
+    {
+        // The changes are not to be saved: the question lets the document in.
+        Answerer answerer({kSaveQuestionDontSaveItem});
+        EXPECT_EQ(OpenDocumentsEvent({"relative.txt", Write("after.txt")}), noErr);
+        EXPECT_EQ(answerer.asked, std::vector<SInt32>{kTextSaveQuestion});
+    }
     EXPECT_EQ(gOutName, "after.txt");
     EXPECT_EQ(gIdflag, 0);
 }
@@ -245,7 +254,9 @@ TEST_F(OpenDocumentsEventTest, FailedSaveToANewNameLeavesNoFileBehind) {
     }
 }
 
-TEST_F(OpenDocumentsEventTest, ConfirmSaveTakesTheUsersOrTheMacrosAnswer) {
+// The question whether to save a document's changes takes the operator's answer, never a running macro's
+// preset one.
+TEST_F(OpenDocumentsEventTest, ConfirmSaveTakesTheOperatorsAnswerWhateverTheMacrosPreset) {
     const Str255 name = {4, 'T', 'a', 'l', 'k'};
     SInt16 action = 0;
     FileDialogRef dialog = nullptr;
@@ -258,11 +269,14 @@ TEST_F(OpenDocumentsEventTest, ConfirmSaveTakesTheUsersOrTheMacrosAnswer) {
     EXPECT_EQ(LastFileDialogOptions().message, "Talk");
 
     const int shown = CountFileDialogsRun();
-    gAutoDialogAnswer = 2; // Cancel
+    gAutoDialogAnswer = kSaveQuestionDontSaveItem;
+    FileDialogAnswer cancel;
+    cancel.action = kFileDialogCancel;
+    AnswerNextFileDialog(cancel);
     EXPECT_EQ(UniversalConfirmSaveDialog(nullptr, name, false, 0, &dialog, &action), noErr);
+    EXPECT_EQ(CountFileDialogsRun(), shown + 1) << "the operator is asked";
     EXPECT_EQ(action, kFileDialogCancel);
     EXPECT_TRUE(gIGotCancelled);
-    EXPECT_EQ(CountFileDialogsRun(), shown);
 }
 
 } // namespace

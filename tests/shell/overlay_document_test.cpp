@@ -6,6 +6,7 @@
 #include "effects/overlays.h"
 #include "platform/file_io.h"
 #include "platform/resources.h"
+#include "prefs/live_preferences.h"
 #include "scroll/edit_window.h"
 #include "session/overlay_room.h"
 #include "session/side_file_paths.h"
@@ -55,7 +56,7 @@ TEST_F(OverlayDocument, ASaveWhileTheTextFlowsWritesTheScriptAsItWas) {
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
     const std::string shown = PrompterText();
 
-    SetPref(gThePreferences, kPrefOverlaysOn, 1);
+    SetPref(gLivePreferences, kPrefOverlaysOn, 1);
     AddOverlay(0, nullptr);
     OverlayRec* picture = OverlayAt(0);
     SetOverlayPictureRect(picture, LongRect{0, 0, 60, 120});

@@ -21,6 +21,7 @@
 #include "platform/media_players.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/edit_window.h"
@@ -184,7 +185,7 @@ class SmoothnessCalibration : public ProgramTest, public ::testing::WithParamInt
 
 TEST_P(SmoothnessCalibration, CountsASecondWithTooFewStepsAsFailed) {
     const CalibrationCase c = GetParam();
-    SetPref(gThePreferences, kPrefScrollSmoothness, c.smoothness);
+    SetPref(gLivePreferences, kPrefScrollSmoothness, c.smoothness);
     gAutoScrollMode = true;
     gAutoScrollCount = 10;
     gAutoFailCount = 0;
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         CalibrationCase{12, 60, 60, 0, false}, CalibrationCase{16, 60, 60, 0, false}));
 
 TEST_F(ProgramTest, FiveFailedSecondsMoveTheCalibrationToTheNextCoarserSmoothness) {
-    SetPref(gThePreferences, kPrefScrollSmoothness, 0);
+    SetPref(gLivePreferences, kPrefScrollSmoothness, 0);
     gAutoScrollMode = true;
     gAutoScrollCount = 10;
     gAutoFailCount = 0;
@@ -319,8 +320,8 @@ TEST_F(ProgramTest, AMovieInThePrompterStaysOverTheScrollingText) {
     };
     for (const Output& o : {Output{"upright", 0, 0}, Output{"mirrored", 1, 0}, Output{"flipped", 0, 1}}) {
         SCOPED_TRACE(o.name);
-        SetPref(gThePreferences, kPrefMirror, o.mirror);
-        SetPref(gThePreferences, kPrefFlip, o.flip);
+        SetPref(gLivePreferences, kPrefMirror, o.mirror);
+        SetPref(gLivePreferences, kPrefFlip, o.flip);
         StartScroll(1);
         PauseOff(0);
         killMovies();

@@ -20,6 +20,7 @@
 #include "platform/timers.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/preference_rows.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
@@ -199,11 +200,11 @@ class PreferencesDialog : public PrompterFixture {
     void SetUp() override {
         PrompterFixture::SetUp();
         UsePlainOutput();
-        SetPref(gThePreferences, kPrefFullScreen, 0);
-        SetPref(gThePreferences, kPrefStyledText, 0);
-        SetPref(gThePreferences, kPrefSeparateEditWindow, 0);
-        SetPref(gThePreferences, kPrefMomentum, 0);
-        SetPref(gThePreferences, kPrefShowInformation, 0);
+        SetPref(gLivePreferences, kPrefFullScreen, 0);
+        SetPref(gLivePreferences, kPrefStyledText, 0);
+        SetPref(gLivePreferences, kPrefSeparateEditWindow, 0);
+        SetPref(gLivePreferences, kPrefMomentum, 0);
+        SetPref(gLivePreferences, kPrefShowInformation, 0);
         OpenAt(Rect{80, 80, 400, 620});
         std::string script;
         while (script.size() < 2000)
@@ -362,14 +363,14 @@ TEST_F(PreferencesDialog, EachPanesControlsReachTheSettingsAndThePrompter) {
          },
          nullptr},
     };
-    SetPref(gThePreferences, kPrefAllowTurbo, 0);
-    SetPref(gThePreferences, kPrefTimedMacrosOff, 0);
-    SetPref(gThePreferences, kPrefPicturePosition, -1);
-    SetPref(gThePreferences, kPrefOwnScreenSaver, 3);
+    SetPref(gLivePreferences, kPrefAllowTurbo, 0);
+    SetPref(gLivePreferences, kPrefTimedMacrosOff, 0);
+    SetPref(gLivePreferences, kPrefPicturePosition, -1);
+    SetPref(gLivePreferences, kPrefOwnScreenSaver, 3);
     const PrefsRecord start = gThePreferences;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        gThePreferences = start;
+        gLivePreferences = start;
         SetScript("Good evening, here is the news.\r");
         UpdateScrollWindow();
         RunDialog(c.steps, kPrefsUseItem);
@@ -466,8 +467,8 @@ TEST_F(PreferencesDialog, NoItemCoversTheClickableItemsOfItsPane) {
 // and shows the screen sizes only while the screen size is set while scrolling.
 TEST_F(PreferencesDialog, TheDisplayPaneOffersEachChoiceOnceAndNoEmptyBox) {
     for (const SInt16 stored : {SInt16(2), SInt16(5), SInt16(1)}) {
-        SetPref(gThePreferences, kPrefStartupAction, stored);
-        SetPref(gThePreferences, kPrefSetScreenSize, 0);
+        SetPref(gLivePreferences, kPrefStartupAction, stored);
+        SetPref(gLivePreferences, kPrefSetScreenSize, 0);
         std::vector<std::string> shown;
         bool instructionsChosen = false, sizesShownOff = true, sizesShownOn = false;
         RunDialog({Tab(0),
@@ -526,11 +527,11 @@ TEST_F(PreferencesDialog, CancelChangesNothingAfterChangesOrAfterUse) {
 }
 
 TEST_F(PreferencesDialog, DefaultsResetEveryPaneOnlyWhenAccepted) {
-    SetPref(gThePreferences, kPrefMirror, 1);
-    SetPref(gThePreferences, kPrefScrollSpeed, 222);
+    SetPref(gLivePreferences, kPrefMirror, 1);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 222);
     TextFormatBlock odd = Prompter();
     odd.size = 77;
-    SetPref(gThePreferences, kPrefPrompterFormat, odd);
+    SetPref(gLivePreferences, kPrefPrompterFormat, odd);
     const PrefsRecord before = gThePreferences;
     RunDialog({Press(kDefaultsItem)}, kPrefsCancelItem);
     EXPECT_EQ(std::memcmp(&before, &gThePreferences, sizeof before), 0);
@@ -633,7 +634,7 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
     };
     const std::vector<Case> cases = {
         {"layout: the cue marker by its name, drawn in its sample",
-         [] { SetPref(gThePreferences, kPrefCueMarkerShown, 1); },
+         [] { SetPref(gLivePreferences, kPrefCueMarkerShown, 1); },
          {Tab(2), PickNamed(kCueIconItem, "Dot"), Wait(),
           look([](DialogPtr d) { return PixelsInItem(d, kCueSampleItem, 0xFFFFFFFFu) < 24 * 24; })},
          [] {
@@ -641,14 +642,14 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
                     PrefText(gThePreferences, kPrefCueMarkerName) == "Dot";
          }},
         {"extras: the chime's sound",
-         [] { SetPref(gThePreferences, kPrefChime, 1); },
+         [] { SetPref(gLivePreferences, kPrefChime, 1); },
          {Tab(3), PickNamed(kChimeItem, "Bell")},
          [] {
              return GetPref(gThePreferences, kPrefChimeSound) == 129 &&
                     PrefText(gThePreferences, kPrefChimeName) == "Bell";
          }},
         {"extras: the own screen saver's choice",
-         [] { SetPref(gThePreferences, kPrefOwnScreenSaver, 1); },
+         [] { SetPref(gLivePreferences, kPrefOwnScreenSaver, 1); },
          {Tab(3), Pick(kScreenSaverItem, 3)},
          [] { return GetPref(gThePreferences, kPrefOwnScreenSaver) == 3; }},
         {"special: the text flows in the shape",
@@ -675,7 +676,7 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
          }},
         {"special: a picture file chosen, shown in the screen sample",
          [&] {
-             SetPref(gThePreferences, kPrefPictureRect, Rect{0, 0, 384, 512});
+             SetPref(gLivePreferences, kPrefPictureRect, Rect{0, 0, 384, 512});
              CancelNextOpenDialog();
          },
          {Tab(4), Pick(kBackgroundKindItem, 2), ChosenInOpenDialog(-1, picture), Wait(),
@@ -711,7 +712,7 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
     const PrefsRecord start = gThePreferences;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        gThePreferences = start;
+        gLivePreferences = start;
         seen = true;
         if (c.before) c.before();
         RunDialog(c.steps, kPrefsUseItem);
@@ -719,7 +720,7 @@ TEST_F(PreferencesDialog, EachChoiceBeyondPlainFieldsReachesItsSettings) {
         EXPECT_TRUE(seen) << "the look";
         EXPECT_TRUE(RecordedErrorMessages().empty());
     }
-    SetPref(gThePreferences, kPrefColorListLength, kShortColorList);
+    SetPref(gLivePreferences, kPrefColorListLength, kShortColorList);
 }
 
 // A built-in shape is chosen by name from the shape menu and made for the prompter; Cancel puts the shape
@@ -757,7 +758,7 @@ TEST_F(PreferencesDialog, ABuiltInShapeIsChosenByNameAndCancelPutsTheOldOneBack)
 TEST_F(PreferencesDialog, TheShapeDialogsChoiceBecomesTheScrollingShape) {
     SetDefaultShape(gRecentShape);
     SetPString(gShapeName, "Mine");
-    SetPref(gThePreferences, kPrefTextFlowsInShape, 0);
+    SetPref(gLivePreferences, kPrefTextFlowsInShape, 0);
     gSampleID = 2;
     gSampleVariant = 0;
     auto inShapeDialog = [](SInt16 item) {
@@ -848,7 +849,7 @@ TEST_F(PreferencesDialog, TheSizeMenuOutlinesTheFontsRealSizes) {
     FixRealFontSizes(other, {9, 74, 75});
     TextFormatBlock edit = GetPref(gThePreferences, kPrefEditFormat);
     edit.font = first;
-    SetPref(gThePreferences, kPrefEditFormat, edit);
+    SetPref(gLivePreferences, kPrefEditFormat, edit);
     std::vector<std::vector<MenuItemIndex>> seen;
     auto look = [&seen](DialogPtr) {
         MarkPrefsPopupMenu(kSizePopupItem);
@@ -884,10 +885,10 @@ TEST_F(PreferencesDialog, NoTextEffectsTakesTheShadowOffThePrompter) {
     f.face = kFaceShadow;
     f.textColor = ProgramColor(1);
     f.backColor = ProgramColor(2);
-    SetPref(gThePreferences, kPrefPrompterFormat, f);
-    SetPref(gThePreferences, kPrefDropShadowColor, ProgramColor(5));
-    SetPref(gThePreferences, kPrefDropShadowBlur, 0);
-    SetPref(gThePreferences, kPrefClassicText, 0);
+    SetPref(gLivePreferences, kPrefPrompterFormat, f);
+    SetPref(gLivePreferences, kPrefDropShadowColor, ProgramColor(5));
+    SetPref(gLivePreferences, kPrefDropShadowBlur, 0);
+    SetPref(gLivePreferences, kPrefClassicText, 0);
     RunDialog({}, kPrefsUseItem);
     EXPECT_TRUE(PrompterShows(ProgramColor(5))) << "the shadow with effects";
     RunDialog({Tab(1), Press(kClassicTextItem)}, kPrefsUseItem);
@@ -911,7 +912,7 @@ TEST_F(PreferencesDialog, ACaptureTheDialogStartedStopsWhenItCloses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         gLiveCaptureRunning = c.runningBefore;
-        SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindLiveVideo);
+        SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindLiveVideo);
         bool buttonShown = false;
         RunDialog({Tab(4),
                    [&](DialogPtr d) {
@@ -939,7 +940,7 @@ TEST_F(PreferencesDialog, AcceptedSettingsResizeThePrompterCloseTheMonitorAndRes
     EXPECT_FALSE(gIsFullScreen);
     EXPECT_EQ(GetPref(gThePreferences, kPrefFullScreen), 0);
 
-    SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
+    SetPref(gLivePreferences, kPrefUseScrollMonitor, 1);
     OpenScrollMonitorWindow();
     ASSERT_NE(gScrollMonitorState.opened.window, nullptr);
     RunDialog({Tab(0), Press(kUseScrollMonitorItem)}, kPrefsUseItem);

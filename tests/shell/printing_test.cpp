@@ -20,8 +20,8 @@
 
 namespace {
 
-// The prompter's format prints lines between 62 and 99 points high, so a printable area 200 points high
-// holds exactly two of them: six short paragraphs make three pages.
+// The script prints at 12 points whatever the prompter's size, in lines between 12 and 17 points high, so a
+// printable area 35 points high holds exactly two of them: six short paragraphs make three pages.
 const std::string kScript = "Alpha one\rBravo two\rCharlie three\rDelta four\rEcho five\rFoxtrot six";
 const std::vector<std::string> kScriptPages = {"Alpha one Bravo two", "Charlie three Delta four",
                                                "Echo five Foxtrot six"};
@@ -37,8 +37,8 @@ class Printing : public ProgramTest {
             seen.push_back(*choices);
             if (kind == cancelAt) return OSStatus(kPrintCancelled);
             if (kind == PrintDialogKind::PageSetup) {
-                // Paper 250 x 800 turned on its side: a printable area of 750 x 200 points.
-                choices->paperWidth = 250;
+                // Paper 85 x 800 turned on its side: a printable area of 750 x 35 points.
+                choices->paperWidth = paperWidth;
                 choices->paperHeight = 800;
                 choices->landscape = true;
                 choices->marginLeft = choices->marginTop = choices->marginRight = choices->marginBottom = 25;
@@ -70,6 +70,7 @@ class Printing : public ProgramTest {
     PrintDialogKind cancelAt = PrintDialogKind(255);
     UInt32 firstPage = 1;
     UInt32 lastPage = 9999;
+    double paperWidth = 85;
 };
 
 using Kinds = std::vector<PrintDialogKind>;
@@ -81,7 +82,7 @@ TEST_F(Printing, TheScriptPrintsAsPagesOfWholeLinesAndThePageSetupIsKeptForTheNe
     EXPECT_EQ(seen.at(1).lastPage, 9999u);
     EXPECT_EQ(Pages(), kScriptPages);
     EXPECT_EQ(PdfInfoField(output, "Pages"), "3");
-    EXPECT_EQ(PdfInfoField(output, "Page size"), "800 x 250 pts");
+    EXPECT_EQ(PdfInfoField(output, "Page size"), "800 x 85 pts");
     EXPECT_TRUE(RecordedErrorMessages().empty());
 
     // The next print asks only the print dialog, which shows the page setup chosen before.
@@ -92,10 +93,53 @@ TEST_F(Printing, TheScriptPrintsAsPagesOfWholeLinesAndThePageSetupIsKeptForTheNe
     ASSERT_EQ(Print(), 0);
     ASSERT_EQ(shown, (Kinds{PrintDialogKind::Print}));
     EXPECT_TRUE(seen[0].landscape);
-    EXPECT_EQ(seen[0].paperWidth, 250);
+    EXPECT_EQ(seen[0].paperWidth, 85);
     EXPECT_EQ(seen[0].marginTop, 25);
     EXPECT_EQ(Pages(), (std::vector<std::string>{kScriptPages[1]})) << "pages 2 to 2";
-    EXPECT_EQ(PdfInfoField(output, "Page size"), "800 x 250 pts");
+    EXPECT_EQ(PdfInfoField(output, "Page size"), "800 x 85 pts");
+}
+
+// A script set large for the prompter prints for reading on paper: its body at 12 points, larger and
+// smaller text in proportion, within 6 to 48 points.
+TEST(PaperSizes, TheBodyPrintsAtTwelvePointsAndTheRestInProportion) {
+    const struct {
+        std::vector<std::pair<SInt32, SInt16>> runs; // start, size
+        SInt32 length;
+        std::vector<SInt16> printed;
+    } cases[] = {
+        {{{0, 200}}, 40, {12}},
+        {{{0, 9}}, 40, {12}},
+        {{{0, 200}, {10, 100}}, 40, {24, 12}}, // a heading twice the body's size
+        {{{0, 100}, {30, 200}, {32, 100}}, 40, {12, 24, 12}},
+        {{{0, 10}, {30, 400}}, 40, {12, 48}}, // no larger than 48
+        {{{0, 200}, {35, 20}}, 40, {12, 6}},  // no smaller than 6
+    };
+    for (const auto& c : cases) {
+        std::vector<PrintTextRun> runs;
+        for (const auto& [start, size] : c.runs)
+            runs.push_back(PrintTextRun{start, 0, 0, size, {}});
+        std::vector<SInt16> printed;
+        for (const PrintTextRun& run : PaperSizedRuns(runs, c.length))
+            printed.push_back(run.size);
+        EXPECT_EQ(printed, c.printed) << "runs from " << c.runs.front().second;
+    }
+}
+
+// At 200 points a word is wider than the page; printed, the script reads whole, every word on one line.
+TEST_F(Printing, AScriptAt200PointsPrintsWholeWordsOnAFewPages) {
+    const std::string script = "PRESENTER: Good morning, everybody.\rPRESENTER: Meanwhile, this morning.";
+    UseScript(script);
+    WETextStyle large;
+    large.size = 200;
+    WEFeatureFlag(weFMonoStyled, 0, ScrollWEHandle);
+    WESetSelection(0, SInt32(script.size()), kWESelectSet, ScrollWEHandle);
+    WESetStyle(weDoSize, &large, ScrollWEHandle);
+    gTextHasChanged = true;
+    paperWidth = 600;
+    ASSERT_EQ(Print(), 0);
+    EXPECT_EQ(Pages(), (std::vector<std::string>{
+                           "PRESENTER: Good morning, everybody. PRESENTER: Meanwhile, this morning."}));
+    EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
 TEST_F(Printing, PageSetupChosenFromTheMenuIsTheFormatOfTheFirstPrint) {
@@ -104,7 +148,7 @@ TEST_F(Printing, PageSetupChosenFromTheMenuIsTheFormatOfTheFirstPrint) {
     ASSERT_EQ(Print(), 0);
     EXPECT_EQ(shown, (Kinds{PrintDialogKind::PageSetup, PrintDialogKind::Print}));
     EXPECT_EQ(PdfInfoField(output, "Pages"), "3");
-    EXPECT_EQ(PdfInfoField(output, "Page size"), "800 x 250 pts");
+    EXPECT_EQ(PdfInfoField(output, "Page size"), "800 x 85 pts");
 }
 
 TEST_F(Printing, OnlyASelectionPrintsWhenAskedAndOneIsThere) {

@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "platform/file_dialogs.h"
 #include "platform/memory.h"
+#include "prefs/live_preferences.h"
 #include "resource_names.h"
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
@@ -458,7 +459,7 @@ TEST_F(QueueDialog, SavingFromTheDialogWritesTheWorkingCopy) {
 // At the end of a script that goes on, the next one opens and starts as its element says, and runs at the
 // speed of the set it names, or at the operator's own speed when it names none, once any pause of it ends.
 TEST_F(QueueDialog, TheNextScriptStartsAsItsElementSays) {
-    SetPref(gThePreferences, kPrefScrollSpeed, 66);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 66);
     SetPString(gForceFileName, "Evening");
     ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     struct Case {
@@ -486,7 +487,7 @@ TEST_F(QueueDialog, TheNextScriptStartsAsItsElementSays) {
         SetQueueText(gQueue, 1, QueueText::SetName, c.set);
         ASSERT_TRUE(SetScriptMenu(true));
         ASSERT_EQ(DoCommand(MakeMenuCommand(SInt16(gScriptsMenuExists), 1)), 0);
-        SetPref(gThePreferences, kPrefScrollSpeed, 200);
+        SetPref(gLivePreferences, kPrefScrollSpeed, 200);
         StartScroll(1);
         PauseOff(0);
         gDelayScroll = 0;
@@ -544,9 +545,10 @@ TEST_F(QueueDialog, NewQueueHoldsTheOpenScript) {
 }
 
 // A loaded element applies the preference set it names, found by its name whatever its case, though the
-// sets menu shows each set with its number; an element that does not ask, or names no set, changes nothing.
+// sets menu shows each set with its number, or the built-in set of that name; an element that does not ask,
+// or names no set, changes nothing.
 TEST_F(QueueDialog, ALoadedElementAppliesItsNamedSet) {
-    SetPref(gThePreferences, kPrefScrollSpeed, 66);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 66);
     SetPString(gForceFileName, "Evening");
     ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     struct Case {
@@ -557,9 +559,8 @@ TEST_F(QueueDialog, ALoadedElementAppliesItsNamedSet) {
         SInt16 speed;
     };
     const Case cases[] = {
-        {"named set", 0, 1, "evening", 66},
-        {"not asked for", 0, 0, "Evening", 200},
-        {"no such set", 0, 1, "Morning", 200},
+        {"named set", 0, 1, "evening", 66},        {"a built-in set", 0, 1, "Large white text on black", 60},
+        {"not asked for", 0, 0, "Evening", 200},   {"no such set", 0, 1, "Morning", 200},
         {"no such element", 1, 1, "Evening", 200},
     };
     for (const Case& c : cases) {
@@ -567,7 +568,7 @@ TEST_F(QueueDialog, ALoadedElementAppliesItsNamedSet) {
         UseQueue({"One.txt"});
         SetQueueFlag(gQueue, 0, QueueFlag::ApplySet, c.apply);
         SetQueueText(gQueue, 0, QueueText::SetName, c.set);
-        SetPref(gThePreferences, kPrefScrollSpeed, 200);
+        SetPref(gLivePreferences, kPrefScrollSpeed, 200);
         RegisterQueueElement(c.index);
         EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), c.speed);
     }
@@ -576,7 +577,7 @@ TEST_F(QueueDialog, ALoadedElementAppliesItsNamedSet) {
 // A script the dialog's OK loads takes the set its element names, as one loaded from the scripts menu does:
 // the first of a queue just built, or the one taking the place of the script on air when that was removed.
 TEST_F(QueueDialog, AScriptLoadedByOkAppliesItsNamedSet) {
-    SetPref(gThePreferences, kPrefScrollSpeed, 66);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 66);
     SetPString(gForceFileName, "Evening");
     ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     // Asks for the set "Evening" for the selected script.
@@ -619,7 +620,7 @@ TEST_F(QueueDialog, AScriptLoadedByOkAppliesItsNamedSet) {
             ASSERT_EQ(DoCommand(MakeMenuCommand(SInt16(gScriptsMenuExists), 2)), 0);
             SetQueueOpeningIndex(gQueue, 1);
         }
-        SetPref(gThePreferences, kPrefScrollSpeed, 200);
+        SetPref(gLivePreferences, kPrefScrollSpeed, 200);
         std::vector<DialogPlayer::Step> steps = c.steps;
         steps.push_back(Press(kQueueOkItem));
         RunDialog(std::move(steps));

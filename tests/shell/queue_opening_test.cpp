@@ -25,8 +25,10 @@
 #include "shell/input_dispatch.h"
 #include "shell/menus.h"
 #include "shell/program_fixture.h"
+#include "shell/queue_save_question.h"
 #include "shell/script_documents.h"
 #include "support/menu_texts.h"
+#include "support/question_answerer.h"
 #include "support/temp_dir.h"
 #include "textengine/text_engine.h"
 
@@ -134,7 +136,7 @@ TEST_F(QueueOpening, ARecentQueueFileDamagedSinceLeavesTheOpenQueueAndScript) {
     EXPECT_EQ(gOutName, "One.txt");
 }
 
-TEST_F(QueueOpening, AMacrosSaveAnswerWritesTheQueueToItsOwnFileAndNotOverTheScript) {
+TEST_F(QueueOpening, SaveOnTheQueueQuestionWritesTheQueueWhereChosenAndNotOverTheScript) {
     Start();
     const std::string folder = dir.path() + "/";
     std::ofstream(folder + "One.txt", std::ios::binary) << "Script one\r";
@@ -145,9 +147,17 @@ TEST_F(QueueOpening, AMacrosSaveAnswerWritesTheQueueToItsOwnFileAndNotOverTheScr
     SetQueueFileName(gQueue, "Show.queue", folder);
     gQueueIsDirty = true;
 
-    gAutoDialogAnswer = 1; // Save
-    EXPECT_TRUE(DoSaveCancelDialog(kQueueSaveQuestion));
-    gAutoDialogAnswer = 0;
+    // The operator saves, and keeps the name and folder the save dialog offers.
+    FileDialogAnswer saveAs;
+    saveAs.action = kFileDialogSaveAs;
+    saveAs.folder = folder;
+    saveAs.name = "Show.queue";
+    AnswerNextFileDialog(saveAs);
+    {
+        Answerer answerer({1}); // Save
+        EXPECT_TRUE(ReadyToReplaceQueue());
+        EXPECT_EQ(answerer.asked, std::vector<SInt32>{kQueueSaveQuestion});
+    }
     EXPECT_FALSE(gQueueIsDirty);
     EXPECT_EQ(gOutName, "One.txt");
     std::vector<UInt8> script;

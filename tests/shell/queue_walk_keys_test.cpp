@@ -5,6 +5,7 @@
 #include "media/queue_records.h"
 #include "media/script_queue.h"
 #include "platform/file_io.h"
+#include "prefs/live_preferences.h"
 #include "program_fixture.h"
 #include "scroll/pause.h"
 #include "session/script_queue_state.h"
@@ -48,10 +49,10 @@ class QueueWalkKeys : public ProgramTest {
         if (gScrollOn) StopScroll();
         ASSERT_EQ(DoOpen(folder + "Show.queue"), 1);
         ASSERT_EQ(gOutName, "Alpha.txt");
-        SetPref(gThePreferences, kPrefMomentum, momentum);
-        SetPref(gThePreferences, kPrefScrollSmoothness, 1);
-        SetPref(gThePreferences, kPrefScrollSpeed, 600);
-        SetPref(gThePreferences, kPrefLoopingText, 0);
+        SetPref(gLivePreferences, kPrefMomentum, momentum);
+        SetPref(gLivePreferences, kPrefScrollSmoothness, 1);
+        SetPref(gLivePreferences, kPrefScrollSpeed, 600);
+        SetPref(gLivePreferences, kPrefLoopingText, 0);
         StartScroll(1);
         PauseOff(0);
     }

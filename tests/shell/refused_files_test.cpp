@@ -1,9 +1,10 @@
 // Files that cannot become the script (a folder, a named pipe, a file that cannot be read, one too large to
 // hold, one that holds no text, a Word document) are refused with one message whichever way they are opened,
-// and the script that was open stays as it was: its text, its name, its file and whether it has unsaved
-// changes.
+// before any question about the script's unsaved changes, and the script that was open stays as it was: its
+// text, its name, its file and whether it has unsaved changes.
 #include "platform/file_io.h"
 #include "resource_names.h"
+#include "session/commands.h"
 #include "session/macro_state.h"
 #include "session/script_file_checks.h"
 #include "shell/desktop_events.h"
@@ -11,10 +12,12 @@
 #include "shell/program_fixture.h"
 #include "shell/script_documents.h"
 #include "support/prompter_text.h"
+#include "support/question_answerer.h"
 #include "texttools/text_merge.h"
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -30,9 +33,10 @@ class RefusedFilesTest : public ProgramTest {
         ASSERT_EQ(DoOpen(folder + "Talk.txt"), 1);
         ASSERT_EQ(PrompterText(), "The script\r");
         // Were a bad file let through, the question about unsaved changes is cancelled.
-        gAutoDialogAnswer = 2;
+        unsavedChanges = std::make_unique<Answerer>();
     }
     void TearDown() override {
+        unsavedChanges.reset();
         ClearFileFaults();
         gAutoDialogAnswer = 0;
         gIdflag = 0;
@@ -46,6 +50,7 @@ class RefusedFilesTest : public ProgramTest {
         EXPECT_EQ(gDontQuitWithoutSaving, changed);
     }
     std::string folder;
+    std::unique_ptr<Answerer> unsavedChanges;
 };
 
 TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsItWas) {
@@ -94,6 +99,17 @@ TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsIt
     const std::pair<const char*, Way> ways[] = {
         {"DoOpen", [](const std::string& path) { EXPECT_LT(DoOpen(path), 0); }},
         {"handed over", [](const std::string& path) { OpenDocumentsEvent({path}); }},
+        // A macro's open names the file: refused before the save questions, nothing waits for them.
+        {"the Open command naming it",
+         [](const std::string& path) {
+             std::string named = path;
+             gGlobalSpecPtr = &named;
+             DoCommand(MakeMenuCommand(kFileMenuID, kOpenItem));
+             gGlobalSpecPtr = nullptr;
+             EXPECT_EQ(gSavedMid, 0) << "no command waits for the save questions";
+             gSavedMid = 0;
+             gNeedToCheckText = gNeedToCheckQueue = false;
+         }},
     };
     for (const Case& c : cases)
         for (const auto& [way, open] : ways)
@@ -122,7 +138,7 @@ TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsIt
     ClearRecordedErrorMessages();
     EXPECT_LT(DoOpen(folder + "Picture.text"), 0);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
-    EXPECT_EQ(gTextMergeWindowState.entryCount, 0);
+    EXPECT_EQ(gTextMergeEntries.entryCount, 0);
     ExpectScriptAsItWas(false);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/file_io.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "session/commands.h"
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
@@ -28,6 +29,7 @@
 #include "shell/script_documents.h"
 #include "shell/window_frames.h"
 #include "support/prompter_text.h"
+#include "support/question_answerer.h"
 #include "textengine/text_engine.h"
 #include "texttools/syllable_sync.h"
 #include "texttools/text_tool_windows.h"
@@ -62,30 +64,6 @@ struct Presser {
     }
     explicit Presser(SInt16 answer) : item(answer) { InstallEventLoopTimer(0, 0, Look, this, &timer); }
     ~Presser() { RemoveEventLoopTimer(timer); }
-};
-
-// Answers every question that comes to the front in turn, as the user would, and notes which they were.
-// A question past the answers given is cancelled (and noted), so that none waits for an answer for ever.
-struct Answerer {
-    std::vector<SInt16> answers;
-    std::vector<SInt32> asked; // the questions' dialog IDs, in order
-    EventLoopTimerRef timer = nullptr;
-
-    static void Look(EventLoopTimerRef timer, void* data) {
-        auto* self = static_cast<Answerer*>(data);
-        SetEventLoopTimerNextFireTime(timer, 0);
-        DialogPtr dialog = GetDialogFromWindow(FrontWindow());
-        if (!dialog || !IsWindowVisible(GetDialogWindow(dialog))) return;
-        const size_t n = self->asked.size();
-        self->asked.push_back(GetWRefCon(GetDialogWindow(dialog)));
-        PressDialogItem(dialog, n < self->answers.size() ? self->answers[n] : SInt16(kCancel));
-        // Out of sight once answered: the next look finds the question after it.
-        HideWindow(GetDialogWindow(dialog));
-    }
-    explicit Answerer(std::vector<SInt16> given) : answers(std::move(given)) {
-        InstallEventLoopTimer(0, 0, Look, this, &timer);
-    }
-    ~Answerer() { RemoveEventLoopTimer(timer); }
 };
 
 class SaveQuestions : public ProgramTest {
@@ -281,27 +259,35 @@ TEST_F(SaveQuestions, AFileHandedInByTheDesktopAsksBeforeItReplacesTheText) {
     EXPECT_EQ(PrompterText(), "Other script.");
 }
 
-TEST_F(SaveQuestions, AMacrosAnswerIsTakenWithoutShowingAndAnUntitledScriptIsSavedWithoutADialog) {
-    Start();
+// Save on the question about a script without a file asks for its name in the save dialog, and the script
+// lands where the operator chose; Don't Save on the queue question lets go of the queue only.
+TEST_F(SaveQuestions, SaveOfAnUntitledScriptAsksForItsNameAndDontSaveLetsGoOfTheQueueOnly) {
+    StartEdited();
     gOutName.clear();
     gOutPath.clear();
-    gDontQuitWithoutSaving = true;
-    gAutoDialogAnswer = kSave;
+    FileDialogAnswer saveAs;
+    saveAs.action = kFileDialogSaveAs;
+    saveAs.folder = home.path() + "/";
+    saveAs.name = "Evening.txt";
+    AnswerNextFileDialog(saveAs);
     const int dialogsBefore = CountFileDialogsRun();
-    EXPECT_TRUE(DoSaveCancelDialog(kTextSaveQuestion));
-    gAutoDialogAnswer = 0;
-    EXPECT_EQ(CountFileDialogsRun(), dialogsBefore);
-    EXPECT_EQ(gOutName, "Untitled.text");
-    EXPECT_TRUE(FileExists(GetAppPathFolder(16) + "/Untitled.text") ||
-                FileExists(GetAppPathFolder(16) + "Untitled.text"));
+    {
+        Answerer answerer({kSave});
+        EXPECT_TRUE(ReadyToReplaceText());
+        EXPECT_EQ(answerer.asked, std::vector<SInt32>{kTextSaveQuestion});
+    }
+    EXPECT_EQ(CountFileDialogsRun(), dialogsBefore + 1) << "the save dialog asks for the name";
+    EXPECT_EQ(FileText(home.path() + "/Evening.txt"), "Hello. Good evening.");
+    EXPECT_EQ(gOutName, "Evening.txt");
     EXPECT_FALSE(gDontQuitWithoutSaving);
 
-    // Don't Save on the queue question clears only the queue's flag.
     gDontQuitWithoutSaving = true;
     gQueueIsDirty = true;
-    gAutoDialogAnswer = kDontSave;
-    EXPECT_TRUE(DoSaveCancelDialog(kQueueSaveQuestion));
-    gAutoDialogAnswer = 0;
+    {
+        Answerer answerer({kDontSave});
+        EXPECT_TRUE(DoSaveCancelDialog(kQueueSaveQuestion));
+        EXPECT_EQ(answerer.asked, std::vector<SInt32>{kQueueSaveQuestion});
+    }
     EXPECT_FALSE(gQueueIsDirty);
     EXPECT_TRUE(gDontQuitWithoutSaving);
 }
@@ -326,7 +312,7 @@ TEST_F(SaveQuestions, TappedSyllableTimesAreAskedAboutBeforeAnotherScriptOpens) 
     home.WriteFile("Song.txt", "cat\rdog\rsun\rhat\rpen");
     ASSERT_EQ(OpenDocumentsEvent({home.path() + "/Song.txt"}), noErr);
     ASSERT_FALSE(gDontQuitWithoutSaving);
-    SetPref(gThePreferences, kPrefLoopingText, 0);
+    SetPref(gLivePreferences, kPrefLoopingText, 0);
     OpenSyllableSyncWindow();
     ASSERT_NE(gSyllableSyncWindowState.opened.dialog, nullptr);
     const auto press = [](SInt16 item) {
@@ -459,14 +445,20 @@ TEST_F(SaveQuestions, QuittingWithAChangedMacroAsksAboutItBeforeTheScript) {
     AddMacroEditorText(text, 0);
     const struct {
         const char* what;
-        SInt16 byMacro; // a macro quits with this answer set; 0: the user quits and answers
+        SInt16 byMacro; // a macro quits with this answer set; 0: the user quits
         std::vector<SInt16> answers;
         std::vector<SInt32> asked;
         bool quits;
         const char* file; // what the macro's file holds after, or null when none is written
     } cases[] = {
         {"Cancel", 0, {kCancel}, {kMacroSaveQuestion}, false, nullptr},
-        {"a macro's Cancel", kCancel, {}, {}, false, nullptr},
+        // A macro's preset answer is not the operator's: the question waits for the operator.
+        {"a macro's Don't Save, then the operator's Cancel",
+         kDontSave,
+         {kCancel},
+         {kMacroSaveQuestion},
+         false,
+         nullptr},
         {"Don't Save, then Cancel for the script",
          0,
          {kDontSave, kCancel},

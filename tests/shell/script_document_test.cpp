@@ -14,6 +14,7 @@
 #include "platform/resource_format.h"
 #include "platform/resources.h"
 #include "platform/text_drawing.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
@@ -30,6 +31,7 @@
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
 #include "support/dialog_player.h"
+#include "support/question_answerer.h"
 #include "support/temp_dir.h"
 #include "support/temp_home.h"
 #include "texttools/hypertext.h"
@@ -266,11 +268,11 @@ class ScriptDocumentTest : public ::testing::Test {
     void SetUp() override {
         SetErrorMessageRecording(true);
         ClearRecordedErrorMessages();
-        CopyPreferences(&gDefaultPreferences, &gThePreferences);
-        SetPref(gThePreferences, kPrefStyledText, 1);
-        SetPref(gThePreferences, kPrefSaveWithDocument, 0);
-        SetPref(gThePreferences, kPrefMakeBackups, 0);
-        SetPref(gThePreferences, kPrefSaveBookmarks, 0);
+        CopyPreferences(&gDefaultPreferences, &gLivePreferences);
+        SetPref(gLivePreferences, kPrefStyledText, 1);
+        SetPref(gLivePreferences, kPrefSaveWithDocument, 0);
+        SetPref(gLivePreferences, kPrefMakeBackups, 0);
+        SetPref(gLivePreferences, kPrefSaveBookmarks, 0);
         gOutPath = dir.path() + "/";
         gIsTextFile = kTextDocument;
         gIsDos = 0;
@@ -292,6 +294,17 @@ class ScriptDocumentTest : public ::testing::Test {
         gKeptSideResources.clear();
         ClearFileFaults();
         SetErrorMessageRecording(false);
+    }
+
+    // A save as the operator answers the questions it asks, from the program's resources: `answers` in
+    // turn, Cancel past them. Which questions came is put in `asked`.
+    static OSErr SaveAnswering(std::vector<SInt16> answers, std::vector<SInt32>* asked = nullptr) {
+        const ResFileRefNum resources = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+        Answerer answerer(std::move(answers));
+        const OSErr err = DoSave(-1);
+        if (asked) *asked = answerer.asked;
+        CloseResFile(resources);
+        return err;
     }
 
     // Writes the document and its side file (none for an empty list) and loads it.
@@ -415,8 +428,8 @@ TEST_F(ScriptDocumentTest, RecordedTimingsOpenWithTheScriptAndAreSavedInTheirSto
 
 TEST_F(ScriptDocumentTest, SideDataFromALittleEndianWriterIsSavedBigEndian) {
     // Written from the live lists: bookmarks and their names, tabs, the merge list, links, styles and fonts.
-    SetPref(gThePreferences, kPrefSaveBookmarks, 1);
-    SetPref(gThePreferences, kPrefBookmarkStorage, 2);
+    SetPref(gLivePreferences, kPrefSaveBookmarks, 1);
+    SetPref(gLivePreferences, kPrefBookmarkStorage, 2);
     ASSERT_TRUE(Load("Old.txt", "Line one\rLine two\r\xA5 end", EveryKindOfSideData(false)));
     EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
     EXPECT_TRUE(gDontQuitWithoutSaving) << "side data in the other order offers a save that stores it right";
@@ -634,9 +647,9 @@ TEST_F(ScriptDocumentTest, TabStopsSetInTheSessionAreSavedAndComeBackWithTheDocu
 }
 
 TEST_F(ScriptDocumentTest, DocumentPreferencesReplaceOnlyTheDocumentsSettingsFromEitherWriter) {
-    SetPref(gThePreferences, kPrefSaveWithDocument, 1);
-    SetPref(gThePreferences, kPrefPacingMode, 3);
-    SetPref(gThePreferences, kPrefSavePrefsAtQuit, 1);
+    SetPref(gLivePreferences, kPrefSaveWithDocument, 1);
+    SetPref(gLivePreferences, kPrefPacingMode, 3);
+    SetPref(gLivePreferences, kPrefSavePrefsAtQuit, 1);
     PtrToHand("text", &myTextResource, 4);
     gOutName = "Prefs.txt";
     ASSERT_EQ(DoSave(-1), noErr);
@@ -651,9 +664,9 @@ TEST_F(ScriptDocumentTest, DocumentPreferencesReplaceOnlyTheDocumentsSettingsFro
         SCOPED_TRACE(writer);
         WriteBytes(SideFilePath(dir.File("Prefs.txt")),
                    SideFileBytes({{FourCC("fPrf"), 128, "Preferences", stored}}));
-        SetPref(gThePreferences, kPrefPacingMode, 0);  // the document's setting
-        SetPref(gThePreferences, kPrefMakeBackups, 1); // the user's own
-        SetPref(gThePreferences, kPrefSavePrefsAtQuit, 1);
+        SetPref(gLivePreferences, kPrefPacingMode, 0);  // the document's setting
+        SetPref(gLivePreferences, kPrefMakeBackups, 1); // the user's own
+        SetPref(gLivePreferences, kPrefSavePrefsAtQuit, 1);
         ASSERT_TRUE(GetText(1));
         EXPECT_EQ(GetPref(gThePreferences, kPrefPacingMode), 3);
         EXPECT_EQ(GetPref(gThePreferences, kPrefMakeBackups), 1);
@@ -662,7 +675,7 @@ TEST_F(ScriptDocumentTest, DocumentPreferencesReplaceOnlyTheDocumentsSettingsFro
 }
 
 TEST_F(ScriptDocumentTest, ADocumentsOverlongCueMarkerNameStaysInItsField) {
-    SetPref(gThePreferences, kPrefSaveWithDocument, 1);
+    SetPref(gLivePreferences, kPrefSaveWithDocument, 1);
     PtrToHand("text", &myTextResource, 4);
     gOutName = "Marker.txt";
     ASSERT_EQ(DoSave(-1), noErr);
@@ -676,7 +689,7 @@ TEST_F(ScriptDocumentTest, ADocumentsOverlongCueMarkerNameStaysInItsField) {
     WriteBytes(SideFilePath(dir.File("Marker.txt")),
                SideFileBytes({{FourCC("fPrf"), 128, "Preferences", stored}}));
     const UInt8 dictionary[] = "\x06MyDict";
-    SetPrefString(gThePreferences, kPrefDictionaryName, dictionary);
+    SetPrefString(gLivePreferences, kPrefDictionaryName, dictionary);
     const PrefsRecord before = gThePreferences;
     ASSERT_TRUE(GetText(1));
     Str255 name;
@@ -688,7 +701,7 @@ TEST_F(ScriptDocumentTest, ADocumentsOverlongCueMarkerNameStaysInItsField) {
 }
 
 TEST_F(ScriptDocumentTest, ABackgroundPictureNamedByADocumentIsTakenOnlyWithinItsReach) {
-    SetPref(gThePreferences, kPrefSaveWithDocument, 1);
+    SetPref(gLivePreferences, kPrefSaveWithDocument, 1);
     PtrToHand("text", &myTextResource, 4);
     gOutName = "Picture.txt";
     ASSERT_EQ(DoSave(-1), noErr);
@@ -718,7 +731,7 @@ TEST_F(ScriptDocumentTest, ABackgroundPictureNamedByADocumentIsTakenOnlyWithinIt
                           Case{"beside.jpg", dir.path() + "/", true}}) {
         SCOPED_TRACE(c.name + " in " + c.folder);
         const UInt8 mine[] = "\x07own.jpg";
-        SetPrefString(gThePreferences, kPrefPictureFileName, mine);
+        SetPrefString(gLivePreferences, kPrefPictureFileName, mine);
         ClearRecordedErrorMessages();
         withPicture(c.name, c.folder);
         ASSERT_TRUE(GetText(1));
@@ -756,7 +769,7 @@ TEST_F(ScriptDocumentTest, MusicNamedByADocumentIsOpenedOnlyWithinItsReach) {
 // A save writes the side file being built and a temporary copy of it, named after the script with 26 more
 // bytes: a longer name is refused with a message saying so, and nothing is written.
 TEST_F(ScriptDocumentTest, ANameTooLongForTheSavesFilesIsRefusedBeforeAnythingIsWritten) {
-    SetPref(gThePreferences, kPrefSaveWithDocument, 1);
+    SetPref(gLivePreferences, kPrefSaveWithDocument, 1);
     PtrToHand("text", &myTextResource, 4);
     for (size_t length : {size_t(230), size_t(237), size_t(242), size_t(255)}) {
         SCOPED_TRACE(length);
@@ -820,6 +833,45 @@ TEST_F(ScriptDocumentTest, AFailedSaveReportsAndLeavesTheOldDocument) {
     ::chmod(readOnly.c_str(), 0755);
 }
 
+// A failed save says what is true of the disk: a file there was left as it was; where there is none (its
+// folder removed, or a new file refused), that no file was written.
+TEST_F(ScriptDocumentTest, AFailedSaveSaysWhatIsOnDisk) {
+    const std::string kept = dir.File("kept"), gone = dir.File("gone"), empty = dir.File("empty");
+    for (const std::string& folder : {kept, gone, empty})
+        std::filesystem::create_directory(folder);
+    WriteBytes(kept + "/Talk.txt", Text("old text"));
+    std::filesystem::remove(gone);
+    struct Case {
+        const char* name;
+        std::string folder;
+        bool refuse; // the new file is refused as a full disk would
+        const char* said;
+    };
+    for (const Case& c :
+         {Case{"a file there", kept, true, "the file on disk was left as it was."},
+          Case{"its folder removed", gone, false, "its folder is no longer there, so no file"},
+          Case{"no file there", empty, true, "no file was written"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.refuse) InjectFileFault(FileFaultStep::kWrite);
+        ClearRecordedErrorMessages();
+        gOutPath = c.folder + "/";
+        gOutName = "Talk.txt";
+        PtrToHand("new text", &myTextResource, 8);
+        gDontQuitWithoutSaving = true;
+        EXPECT_NE(DoSave(-1), noErr);
+        ClearFileFaults();
+        ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+        const std::string& message = RecordedErrorMessages()[0];
+        EXPECT_NE(message.find(c.said), std::string::npos) << message;
+        if (std::string(c.said).find("left as it was") == std::string::npos) {
+            EXPECT_EQ(message.find("left as it was"), std::string::npos) << message;
+        }
+        EXPECT_TRUE(gDontQuitWithoutSaving);
+        DisposeHandle(myTextResource);
+        myTextResource = nullptr;
+    }
+}
+
 // Every file of a folder with its bytes.
 std::map<std::string, std::vector<UInt8>> FolderContents(const std::string& folder) {
     std::map<std::string, std::vector<UInt8>> files;
@@ -857,7 +909,7 @@ TEST_F(ScriptDocumentTest, ASaveFailingAtAnyStepLeavesTheFolderAsItWas) {
                     std::filesystem::remove(entry.path());
                 WriteBytes(dir.File("Talk.txt.bak"), Text("an older backup"));
                 ASSERT_TRUE(Load("Talk.txt", "old text", EveryKindOfSideData(false)));
-                SetPref(gThePreferences, kPrefMakeBackups, v.backups);
+                SetPref(gLivePreferences, kPrefMakeBackups, v.backups);
                 SetHandleSize(myTextResource, 8);
                 std::memcpy(*myTextResource, "new text", 8);
                 gOutName = v.saveAs;
@@ -938,7 +990,7 @@ TEST(ChangedOnDisk, TheFilesSizeTimeAndIdentityTellAChange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteWithTime(path, "Good evening.\n", std::ios::trunc, FileStamp{}, 1'700'000'000);
-        const KnownScriptFile known{path, StampOfFile(path)};
+        const KnownScriptFile known{path, StampOfFile(path), path};
         ASSERT_TRUE(known.stamp.exists);
         c.change(path, known.stamp);
         EXPECT_EQ(ChangedOnDisk(known, path), c.changed);
@@ -962,25 +1014,60 @@ TEST_F(ScriptDocumentTest, ASaveOverAFileChangedOnDiskAsksAndWritesOnlyWhenTold)
         gDontQuitWithoutSaving = true;
     };
     edit("Good evening, all.\r");
-    gAutoDialogAnswer = kChangedOnDiskCancelItem;
-    EXPECT_EQ(DoSave(-1), kSaveCancelled);
+    std::vector<SInt32> asked;
+    EXPECT_EQ(SaveAnswering({kChangedOnDiskCancelItem}, &asked), kSaveCancelled);
+    EXPECT_EQ(asked, std::vector<SInt32>{kChangedOnDiskQuestion});
     EXPECT_EQ(ReadBytes(path), Text(appended)) << "Cancel leaves the other program's file";
     EXPECT_TRUE(gDontQuitWithoutSaving);
-    gAutoDialogAnswer = kChangedOnDiskReplaceItem;
-    EXPECT_EQ(DoSave(-1), noErr);
+    EXPECT_EQ(SaveAnswering({kChangedOnDiskReplaceItem}), noErr);
     EXPECT_EQ(ReadBytes(path), Text("Good evening, all.\r")) << "Replace writes the script";
     EXPECT_FALSE(gDontQuitWithoutSaving);
     // The file as written is the one the next save compares with: nothing to ask.
     edit("Good evening, everyone.\r");
-    gAutoDialogAnswer = kChangedOnDiskCancelItem;
-    EXPECT_EQ(DoSave(-1), noErr);
+    EXPECT_EQ(SaveAnswering({}, &asked), noErr);
+    EXPECT_TRUE(asked.empty());
     EXPECT_EQ(ReadBytes(path), Text("Good evening, everyone.\r"));
     // Removed by another program: asked again, and Cancel writes nothing.
     std::filesystem::remove(path);
     edit("Good night.\r");
-    EXPECT_EQ(DoSave(-1), kSaveCancelled);
+    EXPECT_EQ(SaveAnswering({}, &asked), kSaveCancelled);
+    EXPECT_EQ(asked, std::vector<SInt32>{kRemovedOnDiskQuestion});
     EXPECT_FALSE(FileExists(path));
-    gAutoDialogAnswer = 0;
+}
+
+// Another program made the script's name a symbolic link to a file the operator never opened: the question
+// says where the name leads now, and Replace puts the script where the name is, in place of the link, the
+// other file left byte for byte as it was. Asked again of that file, Cancel writes nothing.
+TEST_F(ScriptDocumentTest, ReplaceOverANameTurnedIntoALinkNeverWritesIntoTheOtherFile) {
+    ASSERT_TRUE(Load("sym.txt", "Good evening.\r", {}));
+    const std::string path = dir.File("sym.txt"), elsewhere = dir.File("elsewhere.txt");
+    const std::vector<UInt8> theirs = Text("Another program's own file.\n");
+    WriteBytes(elsewhere, theirs);
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink("elsewhere.txt", path);
+    SetHandleSize(myTextResource, 19);
+    std::memcpy(*myTextResource, "Good evening, all.\r", 19);
+    gDontQuitWithoutSaving = true;
+    // The question comes from the program's resources.
+    const ResFileRefNum resources = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
+    ASSERT_GT(resources, 0);
+    std::string said;
+    {
+        DialogPlayer player({[&said](DialogPtr dialog) {
+            said = ItemTextOf(dialog, kChangedOnDiskTextItem);
+            PressDialogItem(dialog, kChangedOnDiskReplaceItem);
+            return true;
+        }});
+        EXPECT_EQ(DoSave(-1), noErr);
+        EXPECT_TRUE(player.Finished()) << "the operator is asked";
+    }
+    CloseResFile(resources);
+    EXPECT_NE(said.find("lead to another file"), std::string::npos) << said;
+    EXPECT_NE(said.find("elsewhere.txt"), std::string::npos) << said;
+    EXPECT_EQ(ReadBytes(elsewhere), theirs) << "the other file is as it was";
+    EXPECT_FALSE(std::filesystem::is_symlink(path)) << "the link itself was replaced";
+    EXPECT_EQ(ReadBytes(path), Text("Good evening, all.\r"));
+    EXPECT_FALSE(gDontQuitWithoutSaving);
 }
 
 // Another program's change made while the save writes the new file beside the old one (the script is long,
@@ -1015,8 +1102,7 @@ TEST_F(ScriptDocumentTest, AChangeMadeWhileTheSaveWritesIsNotWrittenOverAndTheNe
         std::memcpy(*myTextResource, mine.data(), mine.size());
         gDontQuitWithoutSaving = true;
         RunWhenNextCopyIsWritten([&] { c.change(path); });
-        gAutoDialogAnswer = kChangedOnDiskCancelItem;
-        EXPECT_EQ(DoSave(-1), kSaveCancelled);
+        EXPECT_EQ(SaveAnswering({kChangedOnDiskCancelItem}), kSaveCancelled);
         EXPECT_FALSE(FileFaultPending());
         EXPECT_EQ(FileExists(path), c.theirs != nullptr);
         if (c.theirs) {
@@ -1029,12 +1115,12 @@ TEST_F(ScriptDocumentTest, AChangeMadeWhileTheSaveWritesIsNotWrittenOverAndTheNe
                   c.theirs ? 1 : 0)
             << "nothing left beside the file";
         // The next save asks again.
-        EXPECT_EQ(DoSave(-1), kSaveCancelled);
-        gAutoDialogAnswer = kChangedOnDiskReplaceItem;
-        EXPECT_EQ(DoSave(-1), noErr);
+        std::vector<SInt32> asked;
+        EXPECT_EQ(SaveAnswering({kChangedOnDiskCancelItem}, &asked), kSaveCancelled);
+        EXPECT_EQ(asked.size(), 1u);
+        EXPECT_EQ(SaveAnswering({kChangedOnDiskReplaceItem}), noErr);
         EXPECT_EQ(ReadBytes(path), Text(mine));
         EXPECT_FALSE(gDontQuitWithoutSaving);
-        gAutoDialogAnswer = 0;
         std::filesystem::remove(path);
     }
 }
@@ -1048,10 +1134,10 @@ TEST_F(ScriptDocumentTest, AChangeMadeAfterASaveIsFoundByTheNextSave) {
     std::memcpy(*myTextResource, "Hello", 5);
     ASSERT_EQ(DoSave(-1), noErr);
     { std::ofstream(path, std::ios::binary | std::ios::app) << " there"; }
-    gAutoDialogAnswer = kChangedOnDiskCancelItem;
-    EXPECT_EQ(DoSave(-1), kSaveCancelled);
+    std::vector<SInt32> asked;
+    EXPECT_EQ(SaveAnswering({kChangedOnDiskCancelItem}, &asked), kSaveCancelled);
+    EXPECT_EQ(asked, std::vector<SInt32>{kChangedOnDiskQuestion});
     EXPECT_EQ(ReadBytes(path), Text("Hello there"));
-    gAutoDialogAnswer = 0;
 }
 
 // The question names the file and says what became of it: a file another program changed is said to be
@@ -1097,41 +1183,65 @@ TEST_F(ScriptDocumentTest, TheQuestionSaysWhetherTheFileWasChangedOrRemoved) {
 // A script opened through a symbolic link (kept in a shared folder, say) is saved where the link leads:
 // the link stays a link, the file it leads to holds the new text, its side file and backup lie beside the
 // link as they are read from there, and the next save asks nothing.
-TEST_F(ScriptDocumentTest, AScriptOpenedThroughASymbolicLinkIsSavedWhereTheLinkLeads) {
-    SetPref(gThePreferences, kPrefMakeBackups, 1);
+// The side data belongs to the document, whichever name of it was opened: through a link (relative, or a
+// chain of them) it is read from and written beside the file the links lead to, the link stays a link and
+// nothing is left beside it but the backup.
+TEST_F(ScriptDocumentTest, AScriptOpenedThroughASymbolicLinkKeepsItsSideFileBesideTheFileItLeadsTo) {
+    SetPref(gLivePreferences, kPrefMakeBackups, 1);
     TempDir shared;
     const std::string real = shared.File("Talk.txt");
-    WriteBytes(real, Text("Good evening.\r"));
+    const std::string realSide = shared.File("Talk.txt.rsrc");
     const std::string link = dir.File("Talk.txt");
-    std::filesystem::create_symlink(real, link);
-    const std::vector<Res> side = {{FourCC("Xtra"), 128, "", {7}}};
-    WriteBytes(SideFilePath(link), SideFileBytes(side));
-    gOutName = "Talk.txt";
-    ASSERT_TRUE(GetText(1));
-    for (const char* version : {"Good evening, all.\r", "Good night.\r"}) {
-        SCOPED_TRACE(version);
-        SetHandleSize(myTextResource, Size(std::strlen(version)));
-        std::memcpy(*myTextResource, version, std::strlen(version));
-        gDontQuitWithoutSaving = true;
-        gAutoDialogAnswer = kChangedOnDiskCancelItem;
-        ASSERT_EQ(DoSave(-1), noErr) << "nothing to ask";
-        gAutoDialogAnswer = 0;
-        EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
-        EXPECT_EQ(std::filesystem::read_symlink(link).string(), real);
-        EXPECT_EQ(ReadBytes(real), Text(version)) << "the file it leads to holds the new text";
-        EXPECT_FALSE(gDontQuitWithoutSaving);
-        EXPECT_EQ(ReadSide(SideFilePath(link)), side);
-        EXPECT_TRUE(FileExists(link + ".bak"));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared.path()),
-                                std::filesystem::directory_iterator()),
-                  1)
-            << "nothing left beside the file";
+    const std::vector<Res> side = {{FourCC("styl"), 128, "", StoredStyles(true)}};
+    const auto holdsStyles = [](const std::vector<Res>& read) {
+        return std::any_of(read.begin(), read.end(), [](const Res& r) { return r.type == FourCC("styl"); });
+    };
+    for (const bool chain : {false, true}) {
+        SCOPED_TRACE(chain ? "a chain of links" : "one link");
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            std::filesystem::remove(entry.path());
+        WriteBytes(real, Text("Good evening.\r"));
+        WriteBytes(realSide, SideFileBytes(side));
+        if (chain) {
+            std::filesystem::create_symlink(real, dir.File("Middle.txt"));
+            std::filesystem::create_symlink("Middle.txt", link);
+        } else {
+            std::filesystem::create_symlink(real, link);
+        }
+        EXPECT_EQ(SideFilePath(link), realSide);
+        gOutName = "Talk.txt";
+        ASSERT_TRUE(GetText(1));
+        EXPECT_EQ(HandleBytes(myStyle), MemoryStyles()) << "the side data beside the file the link leads to";
+        for (const char* version : {"Good evening, all.\r", "Good night.\r"}) {
+            SCOPED_TRACE(version);
+            SetHandleSize(myTextResource, Size(std::strlen(version)));
+            std::memcpy(*myTextResource, version, std::strlen(version));
+            gDontQuitWithoutSaving = true;
+            std::vector<SInt32> asked;
+            ASSERT_EQ(SaveAnswering({}, &asked), noErr);
+            EXPECT_TRUE(asked.empty()) << "nothing to ask";
+            EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
+            EXPECT_EQ(ReadBytes(real), Text(version)) << "the file it leads to holds the new text";
+            EXPECT_FALSE(gDontQuitWithoutSaving);
+            EXPECT_TRUE(holdsStyles(ReadSide(realSide)))
+                << "the side file saved beside the file the link leads to";
+            EXPECT_FALSE(FileExists(link + ".rsrc")) << "no side file beside the link";
+            EXPECT_TRUE(FileExists(link + ".bak"));
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared.path()),
+                                    std::filesystem::directory_iterator()),
+                      2)
+                << "nothing left beside the file but its side file";
+        }
+        EXPECT_EQ(ReadBytes(link + ".bak"), Text("Good evening, all.\r"));
+        // Opened again through the link, the document comes with its side data.
+        ASSERT_TRUE(GetText(1));
+        EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
+        EXPECT_TRUE(RecordedErrorMessages().empty()) << RecordedErrorMessages().front();
     }
-    EXPECT_EQ(ReadBytes(link + ".bak"), Text("Good evening, all.\r"));
 }
 
 TEST_F(ScriptDocumentTest, BackupIsReplacedOnTheSecondSave) {
-    SetPref(gThePreferences, kPrefMakeBackups, 1);
+    SetPref(gLivePreferences, kPrefMakeBackups, 1);
     ASSERT_TRUE(Load("Talk.txt", "first", {{FourCC("Xtra"), 128, "", {7}}}));
     for (const char* version : {"second", "third"}) {
         const std::vector<UInt8> before = ReadBytes(dir.File("Talk.txt"));
@@ -1145,8 +1255,8 @@ TEST_F(ScriptDocumentTest, BackupIsReplacedOnTheSecondSave) {
 }
 
 TEST_F(ScriptDocumentTest, StoredBookmarksOpenSlotForSlotAndAreSavedAsTheListNowStands) {
-    SetPref(gThePreferences, kPrefSaveBookmarks, 1);
-    SetPref(gThePreferences, kPrefBookmarkStorage, 2);
+    SetPref(gLivePreferences, kPrefSaveBookmarks, 1);
+    SetPref(gLivePreferences, kPrefBookmarkStorage, 2);
     // Stored big-endian; the names' count word is in this machine's order in memory.
     const auto w = [] { return Writer{true, {}}; };
     const std::vector<UInt8> names = w().U16(3).PString("Intro").PString("").PString("End").bytes;
@@ -1175,8 +1285,8 @@ TEST_F(ScriptDocumentTest, StoredBookmarksOpenSlotForSlotAndAreSavedAsTheListNow
 }
 
 TEST_F(ScriptDocumentTest, BookmarkMarkersBecomeBookmarksAndAreSavedAsMarkersAgain) {
-    SetPref(gThePreferences, kPrefSaveBookmarks, 1);
-    SetPref(gThePreferences, kPrefBookmarkStorage, 1);
+    SetPref(gLivePreferences, kPrefSaveBookmarks, 1);
+    SetPref(gLivePreferences, kPrefBookmarkStorage, 1);
     gBookmarkCharacter = 0xB5;
     const std::string marked = "\xB5"
                                "abc\xB5"
@@ -1199,7 +1309,7 @@ TEST_F(ScriptDocumentTest, BookmarkMarkersBecomeBookmarksAndAreSavedAsMarkersAga
     ASSERT_EQ(DoSave(-1), noErr);
     EXPECT_EQ(HandleBytes(myTextResource), Text("abcdef\xB5"));
 
-    SetPref(gThePreferences, kPrefBookmarkStorage, 2);
+    SetPref(gLivePreferences, kPrefBookmarkStorage, 2);
     ASSERT_TRUE(Load("Micro.txt", marked, {}));
     EXPECT_EQ(HandleBytes(myTextResource), Text(marked))
         << "the character is ordinary text in a document not saved with marks";
@@ -1396,16 +1506,16 @@ TEST_F(ScriptDocumentTest, LeftoversOfSavesCutShortAreRemovedByTheNextLoadOrSave
     }
 }
 
-// A save of a script opened through a symbolic link writes its new text beside the file the link leads
-// to; cut short, it leaves its copy there, and the next load or save through the link removes it, and
-// only it.
+// A save of a script opened through a symbolic link writes its new text and side file beside the file the
+// link leads to; cut short, it leaves its copies there, and the next load or save through the link removes
+// it, and only it.
 TEST_F(ScriptDocumentTest, LeftoversOfASaveThroughASymbolicLinkAreRemovedBesideTheFileItLeadsTo) {
     TempDir shared;
     const std::string real = shared.File("Shared Talk.txt");
     WriteBytes(real, Text("Good evening.\r"));
     std::filesystem::create_symlink(real, dir.File("Talk.txt"));
-    const char* others[] = {"Shared Talk.txt.rsrc.saving-Ab12Cd", "Talk.txt.saving-Ab12Cd",
-                            "Shared Talk.txt.saving-Ab12C", "Other.txt.saving-Ab12Cd"};
+    const char* others[] = {"Talk.txt.saving-Ab12Cd", "Shared Talk.txt.saving-Ab12C",
+                            "Other.txt.saving-Ab12Cd"};
     for (bool bySave : {false, true}) {
         SCOPED_TRACE(bySave ? "save" : "load");
         gOutName = "Talk.txt";
@@ -1415,6 +1525,8 @@ TEST_F(ScriptDocumentTest, LeftoversOfASaveThroughASymbolicLinkAreRemovedBesideT
         // What a save killed after writing its copy, before the rename, leaves.
         const std::string killed = shared.File("Shared Talk.txt.saving-Ab12Cd");
         WriteBytes(killed, Text("part of a save"));
+        const std::string killedSide = shared.File("Shared Talk.txt.rsrc.saving-Ab12Cd");
+        WriteBytes(killedSide, Text("part of a save"));
         for (const char* name : others)
             WriteBytes(shared.File(name), Text("keep"));
         if (bySave) {
@@ -1423,6 +1535,7 @@ TEST_F(ScriptDocumentTest, LeftoversOfASaveThroughASymbolicLinkAreRemovedBesideT
             ASSERT_TRUE(GetText(1));
         }
         EXPECT_FALSE(FileExists(killed));
+        EXPECT_FALSE(FileExists(killedSide));
         for (const char* name : others)
             EXPECT_EQ(ReadBytes(shared.File(name)), Text("keep")) << name;
         EXPECT_TRUE(std::filesystem::is_symlink(dir.File("Talk.txt")));

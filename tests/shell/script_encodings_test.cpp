@@ -11,6 +11,7 @@
 #include "platform/file_io.h"
 #include "platform/resource_format.h"
 #include "platform/text_drawing.h"
+#include "prefs/live_preferences.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/script_documents.h"
@@ -18,6 +19,7 @@
 #include "support/dialog_player.h"
 #include "support/iconv.h"
 #include "support/prompter_text.h"
+#include "support/question_answerer.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>
@@ -82,10 +84,10 @@ class ScriptEncodings : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         Start();
-        SetPref(gThePreferences, kPrefStyledText, 1);
-        SetPref(gThePreferences, kPrefMakeBackups, 0);
-        SetPref(gThePreferences, kPrefSaveWithDocument, 0);
-        SetPref(gThePreferences, kPrefSaveBookmarks, 0);
+        SetPref(gLivePreferences, kPrefStyledText, 1);
+        SetPref(gLivePreferences, kPrefMakeBackups, 0);
+        SetPref(gLivePreferences, kPrefSaveWithDocument, 0);
+        SetPref(gLivePreferences, kPrefSaveBookmarks, 0);
     }
     void TearDown() override {
         gAutoDialogAnswer = 0;
@@ -151,6 +153,42 @@ TEST_F(ScriptEncodings, ScriptsAreSavedInTheEncodingTheyCameInAndNewOnesAsUtf8Wi
     EXPECT_EQ(FileText(home.path() + "/New.txt"), Iconv("Caf\x8E\nnew\n", "MACINTOSH", "UTF-8"));
 }
 
+// Characters the script holds as a Mac Roman character that stands for them (Greek capital delta as the
+// increment sign, Greek mu as the micro sign, the ohm sign as Greek capital omega) come back as themselves:
+// a read and a save with no edit give the file's bytes again, and a line edited keeps the others' own.
+TEST_F(ScriptEncodings, CharactersHeldAsOthersThatStandForThemAreSavedAsThemselves) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"Greek capital delta in UTF-16LE without a mark", std::string("\x94\x03r\x00~\x00", 6)},
+        {"Greek mu in UTF-16LE without a mark", std::string("\xBC\x03r\x00~\x00", 6)},
+        {"the ohm sign in UTF-16LE without a mark", std::string("&!r\x00~\x00", 6)},
+        {"all three beside their look-alikes in UTF-8",
+         "\xCE\x94 \xE2\x88\x86 \xCE\xBC \xC2\xB5\n\xE2\x84\xA6 \xCE\xA9 mu\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearRecordedErrorMessages();
+        const std::string path = Write("Greek.txt", c.bytes);
+        ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+        EXPECT_TRUE(RecordedErrorMessages().empty());
+        ASSERT_EQ(SaveAs("Copy.txt"), noErr);
+        EXPECT_EQ(FileText(home.path() + "/Copy.txt"), c.bytes);
+        ASSERT_EQ(SaveAs("Greek.txt"), noErr);
+        EXPECT_EQ(FileText(path), c.bytes);
+    }
+    // The line edited takes the characters of the script; the line left as it was keeps its own.
+    const std::string path = Write("Edited.txt", "\xCE\x94 one\n\xCE\x94 two\n");
+    ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+    const std::string edited = "\xC6 one\r\xC6 too\r";
+    SetHandleSize(myTextResource, Size(edited.size()));
+    std::memcpy(*myTextResource, edited.data(), edited.size());
+    ASSERT_EQ(SaveAs("Edited.txt"), noErr);
+    EXPECT_EQ(FileText(path), "\xCE\x94 one\n\xE2\x88\x86 too\n");
+}
+
 TEST_F(ScriptEncodings, TypingIntoTheScriptKeepsTheLineEndsItCameWith) {
     ASSERT_EQ(OpenDocumentsEvent({Write("Lf.txt", "one\ntwo\n")}), noErr);
     PostKeyEvent(myScrollWindow, EventKind::KeyDown, 'x', kKeyX, 0);
@@ -187,25 +225,59 @@ TEST_F(ScriptEncodings, CharactersTheScriptCannotHoldAreReportedOnceAndSavingOve
     EXPECT_EQ(HandleText(myTextResource), "Hello ??.\r");
     EXPECT_TRUE(RecordedErrorMessages().empty());
 
+    gAutoDialogAnswer = 0;
+
     // No: the file keeps its characters, and no save dialog comes up in place of the save.
-    gAutoDialogAnswer = 2;
-    const int dialogs = CountFileDialogsRun();
-    EXPECT_EQ(DoSaveInstant(), kSaveCancelled);
-    EXPECT_EQ(CountFileDialogsRun(), dialogs);
-    EXPECT_EQ(FileText(path), file);
-    // Another file is no question.
-    EXPECT_EQ(SaveAs("Other.txt"), noErr);
-    EXPECT_EQ(FileText(home.path() + "/Other.txt"), "Hello ??.\n");
-    EXPECT_EQ(SaveAs("Wide.txt"), kSaveCancelled);
-    EXPECT_EQ(FileText(path), file);
+    {
+        Answerer no;
+        const int dialogs = CountFileDialogsRun();
+        EXPECT_EQ(DoSaveInstant(), kSaveCancelled);
+        EXPECT_EQ(CountFileDialogsRun(), dialogs);
+        EXPECT_EQ(FileText(path), file);
+        // Another file is no question.
+        EXPECT_EQ(SaveAs("Other.txt"), noErr);
+        EXPECT_EQ(FileText(home.path() + "/Other.txt"), "Hello ??.\n");
+        EXPECT_EQ(SaveAs("Wide.txt"), kSaveCancelled);
+        EXPECT_EQ(FileText(path), file);
+        EXPECT_EQ(no.asked, (std::vector<SInt32>{kReplaceUnheldQuestion, kReplaceUnheldQuestion}));
+    }
 
     // Yes: written, and once written there is nothing left to ask about.
-    gAutoDialogAnswer = 1;
-    EXPECT_EQ(SaveAs("Wide.txt"), noErr);
+    {
+        Answerer yes({1});
+        EXPECT_EQ(SaveAs("Wide.txt"), noErr);
+        EXPECT_EQ(yes.asked, std::vector<SInt32>{kReplaceUnheldQuestion});
+    }
     EXPECT_EQ(FileText(path), "Hello ??.\n");
-    gAutoDialogAnswer = 2;
-    EXPECT_EQ(SaveAs("Wide.txt"), noErr);
+    {
+        Answerer none;
+        EXPECT_EQ(SaveAs("Wide.txt"), noErr);
+        EXPECT_TRUE(none.asked.empty());
+    }
     EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// A UTF-16 mark followed by one byte is UTF-16 of the mark's order ending in a stray byte: the question
+// before it opens says so, and the mark is never taken for two characters of single-byte text.
+TEST_F(ScriptEncodings, AUtf16MarkAndOneByteOpenAsDamagedUtf16) {
+    for (const std::string& bytes : {std::string("\xFF\xFE"
+                                                 "A"),
+                                     std::string("\xFE\xFF"
+                                                 "A")}) {
+        SCOPED_TRACE(bytes);
+        const std::string path = Write("Odd.txt", bytes);
+        std::string asked;
+        {
+            DialogPlayer player({[&asked](DialogPtr dialog) {
+                asked = ItemTextOf(dialog, kUnheldQuestionItem);
+                PressDialogItem(dialog, kUnheldOpenItem);
+                return true;
+            }});
+            ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+        }
+        EXPECT_NE(asked.find("stray byte"), std::string::npos) << asked;
+        EXPECT_EQ(HandleText(myTextResource), "?");
+    }
 }
 
 TEST_F(ScriptEncodings, AnEmptyFileOpensAsAnEmptyScriptAndAQuickSaveLeavesItEmpty) {
@@ -237,12 +309,20 @@ TEST_F(ScriptEncodings, AnRtfWithCharactersTheScriptCannotHoldAsksBeforeOpeningA
     EXPECT_EQ(HandleText(myTextResource), "???? Ivan\r") << "one '?' per character";
     EXPECT_EQ(gScriptFileFormat.unheldCharacters, 4u);
 
+    gAutoDialogAnswer = 0;
+
     // The quick save asks; No leaves the file as it was.
-    gAutoDialogAnswer = 2;
-    EXPECT_EQ(DoSaveInstant(), kSaveCancelled);
+    {
+        Answerer no;
+        EXPECT_EQ(DoSaveInstant(), kSaveCancelled);
+        EXPECT_EQ(no.asked, std::vector<SInt32>{kReplaceUnheldQuestion});
+    }
     EXPECT_EQ(FileText(path), file);
-    gAutoDialogAnswer = 1;
-    EXPECT_EQ(DoSaveInstant(), noErr);
+    {
+        Answerer yes({1});
+        EXPECT_EQ(DoSaveInstant(), noErr);
+        EXPECT_EQ(yes.asked, std::vector<SInt32>{kReplaceUnheldQuestion});
+    }
     EXPECT_EQ(FileText(path).substr(0, 5), "{\\rtf");
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
@@ -257,17 +337,24 @@ TEST_F(ScriptEncodings, DamagedRtfSaysSoOnceAndAQuickSaveOverItAsksFirst) {
     ASSERT_EQ(gOutName, "Cut.rtf");
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_NE(RecordedErrorMessages()[0].find("is damaged"), std::string::npos);
-    for (int refusal = 0; refusal < 2; ++refusal) {
-        gAutoDialogAnswer = 2;
-        EXPECT_EQ(DoSaveInstant(), kSaveCancelled);
-        EXPECT_EQ(FileText(path), file);
+    {
+        Answerer no;
+        for (int refusal = 0; refusal < 2; ++refusal) {
+            EXPECT_EQ(DoSaveInstant(), kSaveCancelled);
+            EXPECT_EQ(FileText(path), file);
+        }
+        EXPECT_EQ(no.asked, (std::vector<SInt32>{kReplacePartQuestion, kReplacePartQuestion}));
     }
-    gAutoDialogAnswer = 1;
-    EXPECT_EQ(DoSaveInstant(), noErr);
+    {
+        Answerer yes({1});
+        EXPECT_EQ(DoSaveInstant(), noErr);
+        EXPECT_EQ(yes.asked, std::vector<SInt32>{kReplacePartQuestion});
+    }
     EXPECT_NE(FileText(path), file);
     // Written once, the file holds the script: the next save asks nothing.
-    gAutoDialogAnswer = 2;
+    Answerer none;
     EXPECT_EQ(DoSaveInstant(), noErr);
+    EXPECT_TRUE(none.asked.empty());
 }
 
 // The questions before a save that would lose part of the file keep it when answered with Return: damaged

@@ -9,6 +9,7 @@
 #include "platform/live_video.h"
 #include "platform/movie_writer.h"
 #include "prefs/background_kinds.h"
+#include "prefs/live_preferences.h"
 #include "program_fixture.h"
 #include "resource_names.h"
 #include "scroll/cue_marker.h"
@@ -48,9 +49,9 @@ class ScrollExport : public ProgramTest {
         Start();
         home.WriteFile("long.txt", LongScript());
         ASSERT_EQ(OpenDocumentsEvent({home.path() + "/long.txt"}), noErr);
-        SetPref(gThePreferences, kPrefMomentum, 0);
-        SetPref(gThePreferences, kPrefLoopingText, 0);
-        SetPref(gThePreferences, kPrefScrollSmoothness, 1);
+        SetPref(gLivePreferences, kPrefMomentum, 0);
+        SetPref(gLivePreferences, kPrefLoopingText, 0);
+        SetPref(gLivePreferences, kPrefScrollSmoothness, 1);
         folder = home.MakeFolder("exports");
         script = PrompterText();
     }
@@ -130,7 +131,7 @@ TEST(ScrollExportRates, FramesLastExactlyTheTicksBetweenSteps) {
 }
 
 TEST_F(ScrollExport, MovieTakesAFramePerStepUntilTheScrollStops) {
-    SetPref(gThePreferences, kPrefScrollSmoothness, 7);
+    SetPref(gLivePreferences, kPrefScrollSmoothness, 7);
     Export(kSaveMovieItem, "take.mov");
     ASSERT_TRUE(gScrollOn);
     ASSERT_TRUE(gMovieReady);
@@ -198,7 +199,7 @@ TEST_F(ScrollExport, ASecondExportFinishesTheFirst) {
 }
 
 TEST_F(ScrollExport, SmoothnessZeroIsRefusedBeforeTheScrollStarts) {
-    SetPref(gThePreferences, kPrefScrollSmoothness, 0);
+    SetPref(gLivePreferences, kPrefScrollSmoothness, 0);
     Export(kSaveMovieItem, "take.mov");
     EXPECT_FALSE(gScrollOn);
     EXPECT_FALSE(gScrollToFile);
@@ -243,7 +244,7 @@ size_t MessagesSaying(const std::string& words) {
 // the end of the text adds none.
 TEST_F(ScrollExport, MovieHoldsOnlyTheStepsThatMoveTheText) {
     constexpr double kPixelsPerTick = 2;
-    SetPref(gThePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
+    SetPref(gLivePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
     Export(kSaveMovieItem, "take.mov", 0, false);
     ASSERT_TRUE(gMovieReady);
     ASSERT_TRUE(IsPaused());
@@ -279,7 +280,7 @@ TEST_F(ScrollExport, WriterFallingBehindIsSaidOnlyWhenTheDisplayPacesTheExport) 
     };
     for (const Case c : {Case{kPictureKindNone, 0}, Case{kPictureKindLiveVideo, 1}}) {
         ClearRecordedErrorMessages();
-        SetPref(gThePreferences, kPrefBackgroundKind, c.background);
+        SetPref(gLivePreferences, kPrefBackgroundKind, c.background);
         Export(kSaveMovieItem, "take.mov");
         PassTicks(30);
         const SInt32 handed = gScrollPICTCount;
@@ -299,10 +300,10 @@ TEST_F(ScrollExport, WriterFallingBehindIsSaidOnlyWhenTheDisplayPacesTheExport) 
 TEST_F(ScrollExport, TheMovieLastsTheTimeTheTextMoved) {
     constexpr double kPixelsPerTick = 3;
     constexpr int kScrolledMilliseconds = 4000; // 240 ticks
-    SetPref(gThePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
+    SetPref(gLivePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
     for (const SInt32 smoothness : {1, 3}) {
         SCOPED_TRACE(testing::Message() << "smoothness " << smoothness);
-        SetPref(gThePreferences, kPrefScrollSmoothness, smoothness);
+        SetPref(gLivePreferences, kPrefScrollSmoothness, smoothness);
         Export(kSaveMovieItem, "take.mov", 0, false);
         ASSERT_TRUE(ExportMakesItsOwnTime());
         PassTicksWriting(180);
@@ -346,7 +347,7 @@ class ScrollExportPacing : public ScrollExport, public ::testing::WithParamInter
   protected:
     void SetUp() override {
         ScrollExport::SetUp();
-        PrefsRecord& p = gThePreferences;
+        PrefsRecord& p = gLivePreferences;
         SetPref(p, kPrefPacingMode, GetParam().mode);
         SetPref(p, kPrefScrollSpeed, 45);
         SetPref(p, kPrefCharactersPerSecond, 8);
@@ -381,7 +382,7 @@ TEST_P(ScrollExportPacing, TheMovieLastsTheTimeTheTextMovedInEveryPacingMode) {
     constexpr int kScrolledMilliseconds = 4000;
     for (const SInt32 smoothness : {1, 3}) {
         SCOPED_TRACE(testing::Message() << GetParam().name << ", smoothness " << smoothness);
-        SetPref(gThePreferences, kPrefScrollSmoothness, smoothness);
+        SetPref(gLivePreferences, kPrefScrollSmoothness, smoothness);
         Export(kSaveMovieItem, "take.mov", 0, false);
         ASSERT_TRUE(ExportMakesItsOwnTime());
         if (GetParam().mode == kPaceSynchronized) RecordSyllableTimes();
@@ -426,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScrollExportPacing,
 // none is lost and none is doubled; each frame moves the text by one tick of the pace.
 TEST_F(ScrollExport, AFrameTakenLateIsWrittenNotDropped) {
     constexpr double kPixelsPerTick = 2;
-    SetPref(gThePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
+    SetPref(gLivePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
     Export(kSaveMovieItem, "take.mov", 0, false);
     ASSERT_TRUE(ExportMakesItsOwnTime());
     PassTicksWriting(60);
@@ -455,7 +456,7 @@ TEST_F(ScrollExport, AFrameTakenLateIsWrittenNotDropped) {
 // pacing it again.
 TEST_F(ScrollExport, AfterAnExportOnItsOwnTimeStopsTheScrollGoesOnAtTheClocksPace) {
     constexpr double kPixelsPerTick = 2;
-    SetPref(gThePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
+    SetPref(gLivePreferences, kPrefScrollSpeed, SInt16(kPixelsPerTick * 60));
     FailFakeMovieWriterAtFrame(40);
     Export(kSaveMovieItem, "take.mov");
     PassTicksWriting(20);
@@ -484,12 +485,14 @@ std::string FieldText(const Str255 text) {
 // reads in the prompter says how long the movie is so far, and the movie's own frames show the strip
 // without it.
 TEST_F(ScrollExport, WindowsKeepTheirTitlesAndTheStripShowsTheProgress) {
-    SetPref(gThePreferences, kPrefUseScrollMonitor, 1);
-    SetPref(gThePreferences, kPrefShowInformation, 1);
+    SetPref(gLivePreferences, kPrefUseScrollMonitor, 1);
+    SetPref(gLivePreferences, kPrefShowInformation, 1);
     Export(kSaveMovieItem, "rehearsal.mov", 0, false);
     ASSERT_TRUE(gMovieReady);
     ASSERT_NE(gScrollMonitorState.opened.window, nullptr);
-    EXPECT_EQ(Title(gScrollMonitorState.opened.window), "Scroll Monitor - long.txt");
+    // Paused, the monitor's title also carries the note the operator reads there.
+    EXPECT_EQ(Title(gScrollMonitorState.opened.window).rfind("Scroll Monitor - long.txt", 0), 0u)
+        << Title(gScrollMonitorState.opened.window);
     EXPECT_EQ(Title(myScrollWindow).find("rehearsal"), std::string::npos) << Title(myScrollWindow);
     PassTicksWriting(30);
     PauseOff(0);
@@ -534,7 +537,7 @@ TEST_F(ScrollExport, FramesShowTheCueMarkerAndTheStripAsThePrompterDoes) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.backColor = RGBColor{0, 0, 0xFFFF};
     format.textColor = RGBColor{0xFFFF, 0xFFFF, 0};
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
     const UInt32 back = Pixel(format.backColor);
     struct Case {
         SInt16 cue, strip;
@@ -545,8 +548,8 @@ TEST_F(ScrollExport, FramesShowTheCueMarkerAndTheStripAsThePrompterDoes) {
     size_t index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "cue " << c.cue << ", strip " << c.strip);
-        SetPref(gThePreferences, kPrefCueMarkerShown, c.cue);
-        SetPref(gThePreferences, kPrefShowInformation, c.strip);
+        SetPref(gLivePreferences, kPrefCueMarkerShown, c.cue);
+        SetPref(gLivePreferences, kPrefShowInformation, c.strip);
         Export(kSavePictureSequenceItem, "frame", 1);
         ASSERT_TRUE(gSequenceReady);
         PassTicksWriting(30);

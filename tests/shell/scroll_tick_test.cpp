@@ -6,6 +6,7 @@
 #include "media/scroll_export.h"
 #include "platform/display_frames.h"
 #include "platform/memory.h"
+#include "prefs/live_preferences.h"
 #include "program_fixture.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
@@ -55,11 +56,11 @@ class ScrollTick : public ProgramTest {
         Start();
         home.WriteFile("long.txt", LongScript());
         ASSERT_EQ(OpenDocumentsEvent({home.path() + "/long.txt"}), noErr);
-        SetPref(gThePreferences, kPrefMomentum, 0);
-        SetPref(gThePreferences, kPrefPauseAtBookmarks, 0);
-        SetPref(gThePreferences, kPrefLoopingText, 0);
-        SetPref(gThePreferences, kPrefHighlightKind, kHighlightNone);
-        SetPref(gThePreferences, kPrefScrollDirection, 1);
+        SetPref(gLivePreferences, kPrefMomentum, 0);
+        SetPref(gLivePreferences, kPrefPauseAtBookmarks, 0);
+        SetPref(gLivePreferences, kPrefLoopingText, 0);
+        SetPref(gLivePreferences, kPrefHighlightKind, kHighlightNone);
+        SetPref(gLivePreferences, kPrefScrollDirection, 1);
         StartScroll(1);
         PauseOff(0);
         UseSmoothness(1);
@@ -73,7 +74,7 @@ class ScrollTick : public ProgramTest {
 
     // Settings as scrolling would have them from its start at the current tick.
     void UseSmoothness(SInt32 smoothness) {
-        SetPref(gThePreferences, kPrefScrollSmoothness, smoothness);
+        SetPref(gLivePreferences, kPrefScrollSmoothness, smoothness);
         gTimer = SaveTimertoTimerDelay(smoothness, 1);
         gScrollThis = 0;
         StartScrollTickClock(TickCount());
@@ -116,7 +117,7 @@ TEST_F(ScrollTick, AWholeNumberDistanceMovesTheTextByExactlyThatEveryTick) {
 // moves 2, 2, 1 in turn, never 3 or 0; 120 moves 2 on every tick; 30 a pixel every second tick; 45 a pixel
 // on three ticks of four.
 TEST_F(ScrollTick, ASpeedIsPaidInWholePixelsSpreadEvenly) {
-    SetPref(gThePreferences, kPrefPacingMode, kPaceSpeed);
+    SetPref(gLivePreferences, kPrefPacingMode, kPaceSpeed);
     const struct {
         SInt32 speed;
         std::vector<SInt32> turn; // the pixels of each tick in turn, from some tick on
@@ -145,7 +146,7 @@ TEST_F(ScrollTick, ASpeedIsPaidInWholePixelsSpreadEvenly) {
 // two whole pixels around it, and however long the scroll runs the text stands less than a pixel from where
 // the time puts it.
 TEST_F(ScrollTick, FractionalPacesThatKeepTimeDoNotDrift) {
-    SetPref(gThePreferences, kPrefPacingMode, kPaceFinishTime);
+    SetPref(gLivePreferences, kPrefPacingMode, kPaceFinishTime);
     for (const double distance : {0.37, 2.71}) {
         ScrollScrollToBeginning(0);
         UseSmoothness(1);
@@ -160,7 +161,7 @@ TEST_F(ScrollTick, FractionalPacesThatKeepTimeDoNotDrift) {
                 << "tick " << tick << " at " << distance;
         }
     }
-    SetPref(gThePreferences, kPrefPacingMode, kPaceSpeed);
+    SetPref(gLivePreferences, kPrefPacingMode, kPaceSpeed);
 }
 
 TEST_F(ScrollTick, NonFiniteDistancesAndDivisorsOweNothing) {
@@ -229,7 +230,7 @@ TEST_F(ScrollTick, ALateCallPaysItsTicksAndTheStepsAfterItAreSteadyAgain) {
 TEST_F(ScrollTick, TheHighlightLookAheadLeavesTheOwedPixelsAsTheyWere) {
     gScrollDistance = 1.0;
     UseSmoothness(7);
-    SetPref(gThePreferences, kPrefHighlightKind, kHighlightWord);
+    SetPref(gLivePreferences, kPrefHighlightKind, kHighlightWord);
     for (int tick = 0; tick < 9; ++tick) {
         Tick();
         EXPECT_EQ(gScrollThis, 0.0) << "tick " << tick;
@@ -238,8 +239,8 @@ TEST_F(ScrollTick, TheHighlightLookAheadLeavesTheOwedPixelsAsTheyWere) {
 }
 
 TEST_F(ScrollTick, ABookmarkAheadStopsTheTextExactlyAndPausesThroughSlotZero) {
-    SetPref(gThePreferences, kPrefPauseAtBookmarks, 1);
-    SetPref(gThePreferences, kPrefSecondsToPause, 3);
+    SetPref(gLivePreferences, kPrefPauseAtBookmarks, 1);
+    SetPref(gLivePreferences, kPrefSecondsToPause, 3);
     gScrollDistance = 150.0;
     const auto [offset, distance] = LineAtLeast(-30);
     ASSERT_GT(distance, -150);
@@ -270,14 +271,14 @@ TEST_F(ScrollTick, ABookmarkAheadStopsTheTextExactlyAndPausesThroughSlotZero) {
 }
 
 TEST_F(ScrollTick, ABookmarkBeyondThisStepDoesNotStopIt) {
-    SetPref(gThePreferences, kPrefPauseAtBookmarks, 1);
+    SetPref(gLivePreferences, kPrefPauseAtBookmarks, 1);
     gScrollDistance = 5.0;
     const SInt32 ahead = LineAtLeast(-30).first;
     SetBookmark(-1, ahead, 0);
     EXPECT_EQ(Tick(), -5);
     EXPECT_EQ(gSavedMid, 0);
     ScrollScrollThisMuch(-200, 0);
-    SetPref(gThePreferences, kPrefScrollDirection, -1);
+    SetPref(gLivePreferences, kPrefScrollDirection, -1);
     const auto [behind, distance] = LineAtLeast(12);
     SetBookmark(-1, behind, 0);
     SInt32 moved = 0;
@@ -326,12 +327,12 @@ TEST_F(ScrollTick, TheSpeedRampsThroughAReversalWithoutEverStoringANegativeSpeed
         {"no ramp step still arrives", 2, 1, 4, 1, 0, 200, {{3, 1}, {4, 1}, {4, 1}}},
         {"slowing down", 30, -1, 18, -1, 5, 96, {{25, -1}, {20, -1}, {18, -1}}},
     };
-    SetPref(gThePreferences, kPrefMomentum, 1);
-    SetPref(gThePreferences, kPrefPacingMode, 0);
+    SetPref(gLivePreferences, kPrefMomentum, 1);
+    SetPref(gLivePreferences, kPrefPacingMode, 0);
     for (const RampCase& c : cases) {
-        SetPref(gThePreferences, kPrefScrollSpeed, c.speed);
-        SetPref(gThePreferences, kPrefScrollDirection, c.direction);
-        SetPref(gThePreferences, kPrefMomentumAmount, c.rampRate);
+        SetPref(gLivePreferences, kPrefScrollSpeed, c.speed);
+        SetPref(gLivePreferences, kPrefScrollDirection, c.direction);
+        SetPref(gLivePreferences, kPrefMomentumAmount, c.rampRate);
         gWantScrollAmount = c.wanted;
         gWantScrollDir = c.wantedDirection;
         gScrollDif = c.step;
@@ -356,11 +357,11 @@ TEST_F(ScrollTick, AtTheEndTheTextLoopsToTheOtherEndOrStays) {
     EXPECT_EQ(gIScrolled, 0);
     EXPECT_EQ(gScrollThis, 0.0) << "what could not move is not owed on";
 
-    SetPref(gThePreferences, kPrefLoopingText, 1);
+    SetPref(gLivePreferences, kPrefLoopingText, 1);
     Tick();
     EXPECT_GT(gScrollCurrentPos, end) << "forward looping starts again from the beginning";
 
-    SetPref(gThePreferences, kPrefScrollDirection, -1);
+    SetPref(gLivePreferences, kPrefScrollDirection, -1);
     ScrollScrollToBeginning(0);
     Tick();
     EXPECT_EQ(gScrollCurrentPos, end) << "reverse looping jumps to the end";
@@ -397,7 +398,7 @@ TEST_F(ScrollTick, AStartDelayEndsThePauseAfterOneSecondOfCalls) {
 TEST_F(ScrollTick, OneTickOfMotionAtMostWhenSkippedTicksAreNotWantedOrTheScrollIsRecorded) {
     gScrollDistance = 2.0;
     for (const bool recording : {false, true}) {
-        SetPref(gThePreferences, kPrefNoSkippedTicks, !recording);
+        SetPref(gLivePreferences, kPrefNoSkippedTicks, !recording);
         gScrollToFile = recording;
         AdvanceFakeClock(4);
         EXPECT_EQ(Tick(), -2) << "a call five ticks late still moves by one tick's distance";
@@ -471,7 +472,7 @@ TEST_F(ScrollTick, AQueueOfScriptsShorterThanTheWindowRunsThroughToTheLast) {
         gSelectText = 0;
         ASSERT_EQ(DoCommand(MakeMenuCommand(gScriptsMenuExists, SInt16(c.first))), 0);
         ASSERT_EQ(gSelectText, c.first);
-        SetPref(gThePreferences, kPrefScrollDirection, c.direction);
+        SetPref(gLivePreferences, kPrefScrollDirection, c.direction);
         StartScroll(1);
         gScrollDistance = 5.0;
         UseSmoothness(1);
@@ -498,7 +499,7 @@ TEST_F(ScrollTick, AQueueOfScriptsShorterThanTheWindowRunsThroughToTheLast) {
         EXPECT_EQ(gSelectText, c.last);
         EXPECT_FALSE(skiptonext);
     }
-    SetPref(gThePreferences, kPrefScrollDirection, 1);
+    SetPref(gLivePreferences, kPrefScrollDirection, 1);
 }
 
 // A queued script that goes on to the next is read to its end, long or short: its end, and the pause there,
@@ -532,7 +533,7 @@ TEST_F(ScrollTick, AQueuedScriptScrollsItsLastLineUpToTheCueBeforeItsPauseAndThe
             SCOPED_TRACE(testing::Message()
                          << c.name << (fromCue ? ", counted from the cue" : ", from the top"));
             StopScroll();
-            SetPref(gThePreferences, kPrefPositionsFromCue, fromCue);
+            SetPref(gLivePreferences, kPrefPositionsFromCue, fromCue);
             if (gQueue) DisposeHandle(gQueue);
             gQueue = CreateNewQueue(2);
             SetQueueElementFile(gQueue, 0, "Opening.txt", home.path() + "/");
@@ -573,7 +574,7 @@ TEST_F(ScrollTick, AQueuedScriptScrollsItsLastLineUpToTheCueBeforeItsPauseAndThe
             EXPECT_EQ(gOutName, "Closing.txt");
         }
     }
-    SetPref(gThePreferences, kPrefPositionsFromCue, 0);
+    SetPref(gLivePreferences, kPrefPositionsFromCue, 0);
 }
 
 } // namespace
@@ -585,7 +586,7 @@ namespace {
 TEST_F(ScrollTick, TheLastLineComesUpToTheCueOnlyWhenPositionsCountFromTheCue) {
     for (const SInt16 fromCue : {SInt16(0), SInt16(1)}) {
         StopScroll();
-        SetPref(gThePreferences, kPrefPositionsFromCue, fromCue);
+        SetPref(gLivePreferences, kPrefPositionsFromCue, fromCue);
         StartScroll(1);
         PauseOff(0);
         UseSmoothness(1);
@@ -728,7 +729,7 @@ class FramesAtRate {
 // that one where it is whole), the text never stands a pixel or more from where the speed puts it, and over
 // a run long enough for a pixel to be under 1 % of the way the mean is within 1 % of the speed.
 TEST_F(ScrollTick, EverySpeedMovesAtItsOwnPaceOnEveryDisplayRate) {
-    SetPref(gThePreferences, kPrefPacingMode, kPaceSpeed);
+    SetPref(gLivePreferences, kPrefPacingMode, kPaceSpeed);
     for (const double hz : {50.0, 60.0, 75.0, 120.0, 144.0}) {
         for (SInt32 speed = 1; speed <= 600; speed += speed < 60 ? 1 : 7) {
             ScrollScrollToBeginning(0);

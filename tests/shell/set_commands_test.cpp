@@ -8,6 +8,7 @@
 #include "platform/pstring.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/preference_sets.h"
 #include "scroll/scroll_position.h"
 #include "scroll/style_code_dialog.h"
@@ -66,17 +67,17 @@ std::vector<std::string> SetsMenuItems() {
 TEST_F(ProgramTest, ASetIsSavedLoadedBackOverChangesAndDeleted) {
     Start();
     EXPECT_TRUE(SetsMenuItems().empty());
-    SetPref(gThePreferences, kPrefScrollSpeed, 44);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 44);
     DoCommand(MakeMenuCommand(kUserSetsMenuID, 1));
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), 44) << "no sets: nothing to load";
 
-    SetPref(gThePreferences, kPrefScrollSpeed, 55);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 55);
     {
         DialogAnswer answer("Evening news");
         ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     }
     // A macro names its set without a dialog.
-    SetPref(gThePreferences, kPrefScrollSpeed, 66);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 66);
     SetPString(gForceFileName, "Morning");
     ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     EXPECT_EQ(gForceFileName[0], 0);
@@ -89,7 +90,7 @@ TEST_F(ProgramTest, ASetIsSavedLoadedBackOverChangesAndDeleted) {
     EXPECT_EQ(gPrefSetResIds[size_t(evening - 1)], 128);
     EXPECT_EQ(gPrefSetResIds[size_t(morning - 1)], 129);
 
-    SetPref(gThePreferences, kPrefScrollSpeed, 200);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 200);
     gPrefsChanged = true;
     ASSERT_EQ(DoCommand(MakeMenuCommand(kUserSetsMenuID, evening)), 0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), 55);
@@ -104,7 +105,7 @@ TEST_F(ProgramTest, ASetIsSavedLoadedBackOverChangesAndDeleted) {
     const std::string kept = items[1];
     EXPECT_EQ(SetsMenuItems(), (std::vector<std::string>{kept}));
     EXPECT_EQ(gPrefSetResIds, (std::vector<ResID>{kept == "Morning" ? ResID(129) : ResID(128)}));
-    SetPref(gThePreferences, kPrefScrollSpeed, 200);
+    SetPref(gLivePreferences, kPrefScrollSpeed, 200);
     ASSERT_EQ(DoCommand(MakeMenuCommand(kUserSetsMenuID, 1)), 0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), kept == "Morning" ? 66 : 55)
         << "item 1 is now the remaining set";
@@ -114,7 +115,7 @@ TEST_F(ProgramTest, ASetIsSavedLoadedBackOverChangesAndDeleted) {
 TEST_F(ProgramTest, SetsOfOneNameAreToldApartAndLoadingKeepsTheScriptTitle) {
     Start();
     for (SInt16 speed : {SInt16(31), SInt16(32), SInt16(33)}) {
-        SetPref(gThePreferences, kPrefScrollSpeed, speed);
+        SetPref(gLivePreferences, kPrefScrollSpeed, speed);
         SetPString(gForceFileName, speed == 33 ? "(Late; news)" : "News");
         ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     }
@@ -181,7 +182,7 @@ TEST_F(ProgramTest, BuiltInSetsAreListedAfterTheStartupSettingsAndLoad) {
     const SInt16 loaded = GetPref(gThePreferences, kPrefScrollSpeed);
     ASSERT_EQ(DoCommand(MakeMenuCommand(kBuiltInSetsMenuID, 2)), 0);
     EXPECT_FALSE(gPrefsChanged);
-    SetPref(gThePreferences, kPrefScrollSpeed, SInt16(loaded + 17));
+    SetPref(gLivePreferences, kPrefScrollSpeed, SInt16(loaded + 17));
     ASSERT_EQ(DoCommand(MakeMenuCommand(kBuiltInSetsMenuID, kStartUpSettingsItem)), 0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), loaded) << "back to the settings of start-up";
 }
@@ -196,18 +197,18 @@ TEST_F(ProgramTest, ASetChosenWhileTheTextScrollsIsPutToWorkOnAir) {
         script += "Line " + std::to_string(line) + " of the evening news\n";
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.size = 90;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
-    SetPref(gThePreferences, kPrefMirror, 1);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefMirror, 1);
     SetPString(gForceFileName, "Studio");
     ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSaveSettingsAsSetItem)), 0);
     format.size = 30;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
-    SetPref(gThePreferences, kPrefMirror, 0);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefMirror, 0);
     UseScript(script);
 
     StartScroll(kScrollOn);
     ASSERT_EQ(gScrollOn, kScrollOn);
-    SetPref(gThePreferences, kPrefFullScreen, 1);
+    SetPref(gLivePreferences, kPrefFullScreen, 1);
     const SInt32 line = SInt32(script.find("Line 120 "));
     ScrollLineToCue(line, 0);
     const auto lineOf = [&](SInt32 offset) {

@@ -6,18 +6,26 @@
 #include "platform/pstring.h"
 #include "platform/single_instance.h"
 #include "platform/windows.h"
+#include "resource_names.h"
 #include "session/handed_files.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
 #include "shell/handed_files.h"
+#include "support/dialog_player.h"
+#include "support/temp_dir.h"
 #include "support/wait_until.h"
 #include "textengine/text_engine.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
+#include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -106,9 +114,7 @@ TEST(SingleInstance, AClientThatWritesWithoutEndIsCutOffAtTheBound) {
         payload += "/" + std::string(3999, 'x') + '\0';
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string socketPath =
-        (std::filesystem::temp_directory_path() / ("orvalis-" + std::to_string(::getuid()) + "-" + key))
-            .string();
+    const std::string socketPath = HandOverSocketPath(key);
     ASSERT_LT(socketPath.size(), sizeof address.sun_path);
     std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
     // The client is a process of its own, so that its writes block while this one reads.
@@ -136,6 +142,147 @@ TEST(SingleInstance, AClientThatWritesWithoutEndIsCutOffAtTheBound) {
     for (const std::string& file : gReceived)
         EXPECT_EQ(file.size(), 4000u);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the client's writes were refused";
+}
+
+// Sets an environment variable for as long as it lives (none when null), and puts the old value back.
+struct EnvironmentSetting {
+    std::string name;
+    std::optional<std::string> old;
+    EnvironmentSetting(std::string n, const char* value) : name(std::move(n)) {
+        if (const char* was = std::getenv(name.c_str())) old = was;
+        if (value)
+            ::setenv(name.c_str(), value, 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+    ~EnvironmentSetting() {
+        if (old)
+            ::setenv(name.c_str(), old->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+};
+
+// The hand-over's socket lies where only its user may go: in the user's runtime folder when it is private,
+// else (or when a socket's path there would be too long) in a folder of the user's own made private in the
+// temporary folder; where another user made that folder first (or left it open to others), there is no
+// place, and a start runs on alone.
+TEST(SingleInstance, TheSocketLiesInAFolderOnlyItsUserMayEnter) {
+    TempDir dir;
+    const std::string runtime = dir.File("runtime"), open = dir.File("open"), temp = dir.File("temp");
+    // A private runtime folder so deep that no socket's path in it fits the socket's address.
+    const std::string deep = runtime + "/" + std::string(100, 'd');
+    for (const std::string& folder : {runtime, open, temp, deep})
+        std::filesystem::create_directory(folder);
+    ::chmod(runtime.c_str(), 0700);
+    ::chmod(deep.c_str(), 0700);
+    ::chmod(open.c_str(), 0777);
+    const std::string own = temp + "/orvalis-" + std::to_string(::getuid());
+    EnvironmentSetting tempSetting("TMPDIR", temp.c_str());
+    struct Case {
+        const char* what;
+        const char* runtimeFolder; // XDG_RUNTIME_DIR, none when null
+        std::string folder;        // where the socket lies, none when empty
+    };
+    const Case cases[] = {
+        {"the runtime folder", runtime.c_str(), runtime},
+        {"a runtime folder open to others", open.c_str(), own},
+        {"no runtime folder", nullptr, own},
+        {"a runtime folder too deep for a socket", deep.c_str(), own},
+    };
+    for (const Case& c : cases) {
+        EnvironmentSetting runtimeSetting("XDG_RUNTIME_DIR", c.runtimeFolder);
+        EXPECT_EQ(HandOverSocketPath("k"), c.folder + "/orvalis-k") << c.what;
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(own.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(info.st_uid, ::getuid());
+
+    EnvironmentSetting runtimeSetting("XDG_RUNTIME_DIR", nullptr);
+    ::chmod(own.c_str(), 0755);
+    EXPECT_EQ(HandOverSocketPath("k"), "") << "a folder of that name others may enter";
+    const std::string key = "open-" + std::to_string(::getpid());
+    EXPECT_EQ(ClaimSingleInstance(key, {"/a.txt"}, Receive, nullptr), kSingleInstanceUnusable);
+    EXPECT_EQ(HandFilesToRunningCopy(key, {"/a.txt"}), fnfErr);
+}
+
+// A runtime folder deep enough that the socket's path only just fits its address, or only just does not: the
+// first start listens wherever the path leads, and a later start reaches it there.
+TEST(SingleInstance, ASocketPathAtTheEdgeOfTheAddressStillHandsOver) {
+    TempDir dir;
+    const std::string suffix = "/orvalis-k";
+    for (size_t length : {104u, 105u, 106u, 107u, 108u, 109u}) {
+        SCOPED_TRACE(length);
+        const std::string base = dir.File(std::to_string(length));
+        ASSERT_GT(length, base.size() + 1 + suffix.size());
+        const std::string runtime = base + "/" + std::string(length - base.size() - 1 - suffix.size(), 'r');
+        std::filesystem::create_directories(runtime);
+        ::chmod(base.c_str(), 0700);
+        ::chmod(runtime.c_str(), 0700);
+        ASSERT_EQ((runtime + suffix).size(), length);
+        EnvironmentSetting runtimeSetting("XDG_RUNTIME_DIR", runtime.c_str());
+        EXPECT_EQ(ClaimSingleInstance("k", {}, Receive, nullptr), kFirstInstance) << HandOverSocketPath("k");
+        EXPECT_EQ(HandFilesToRunningCopy("k", {"/a.txt"}), noErr) << HandOverSocketPath("k");
+        ReleaseSingleInstance();
+    }
+}
+
+// A program of another user listening where a later start would hand over never receives a path: not at
+// the name the shared temporary folder once gave the socket, which anyone may take, nor at the socket's own
+// place (bound there before its listener became the other user); the start runs on alone instead.
+TEST(SingleInstance, AListenerOfAnotherUserNeverReceivesAPath) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::getuid() != 0 || !nobody) GTEST_SKIP() << "becoming another user needs root and the user nobody";
+    const std::string key = "other-" + std::to_string(::getpid());
+    const std::string shared = "/tmp/orvalis-" + std::to_string(::getuid()) + "-" + key;
+    for (const std::string& place : {shared, HandOverSocketPath(key)}) {
+        SCOPED_TRACE(place);
+        ASSERT_FALSE(place.empty());
+        ::unlink(place.c_str());
+        int pipes[2];
+        ASSERT_EQ(::pipe(pipes), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Bound as this user, then the other user, who listens: the other end sees the other user.
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, place.c_str(), place.size() + 1);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ::_exit(1);
+            ::chmod(place.c_str(), 0777);
+            if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0 || ::listen(fd, 4) != 0)
+                ::_exit(1);
+            char ready = 1;
+            if (::write(pipes[1], &ready, 1) != 1) ::_exit(1);
+            long received = 0;
+            pollfd waiting{fd, POLLIN, 0};
+            if (::poll(&waiting, 1, 2000) == 1) {
+                const int connection = ::accept(fd, nullptr, nullptr);
+                pollfd reading{connection, POLLIN, 0};
+                char buffer[4096];
+                ssize_t n = 0;
+                while (::poll(&reading, 1, 2000) == 1 && (n = ::read(connection, buffer, sizeof buffer)) > 0)
+                    received += n;
+            }
+            if (::write(pipes[1], &received, sizeof received) != ssize_t(sizeof received)) ::_exit(1);
+            ::_exit(0);
+        }
+        ::close(pipes[1]);
+        char ready = 0;
+        ASSERT_EQ(::read(pipes[0], &ready, 1), 1) << "the other user's listener did not start";
+        EXPECT_NE(ClaimSingleInstance(key, {"/home/operator/private.txt"}, Receive, nullptr),
+                  kHandedToRunningCopy);
+        ReleaseSingleInstance();
+        long received = -1;
+        EXPECT_EQ(::read(pipes[0], &received, sizeof received), ssize_t(sizeof received));
+        EXPECT_EQ(received, 0) << "bytes the other user's program received";
+        ::close(pipes[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::unlink(place.c_str());
+    }
 }
 
 TEST_F(ProgramTest, FilesPastTheBoundOfASecondStartAreLeftOutWithOneMessage) {
@@ -225,6 +372,34 @@ TEST_F(ProgramTest, AFileHandedOverDuringAShowWaitsForItsEndNamedInTheTitle) {
 
 void NoteQuitRequest(void* userData) {
     ++*static_cast<int*>(userData);
+}
+
+// A handed file that waited for a question and then came to the question about the script's changes,
+// which names the script and not the file, is named when that question keeps it out: it is not dropped
+// without a word.
+TEST_F(ProgramTest, AHandedFileKeptOutByTheSaveQuestionIsNamed) {
+    Start();
+    home.WriteFile("first.txt", "First script\n");
+    home.WriteFile("handed.txt", "Handed over\n");
+    ASSERT_EQ(OpenDocumentsEvent({home.path() + "/first.txt"}), noErr);
+    gDontQuitWithoutSaving = true;
+    ++gInModal; // a question is up: the file waits for it
+    TakeHandedFiles({home.path() + "/handed.txt"});
+    --gInModal;
+    ClearRecordedErrorMessages();
+    SInt32 asked = 0;
+    {
+        DialogPlayer player({[&asked](DialogPtr dialog) {
+            asked = GetWRefCon(GetDialogWindow(dialog));
+            PressDialogItem(dialog, kSaveQuestionCancelItem);
+            return true;
+        }});
+        OpenFilesHandedDuringShow();
+    }
+    EXPECT_EQ(asked, kTextSaveQuestion);
+    EXPECT_EQ(PrompterText(), "First script\r");
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("handed.txt"), std::string::npos) << RecordedErrorMessages()[0];
 }
 
 TEST(QuitRequests, ATerminationSignalBecomesACallOnTheEventLoop) {

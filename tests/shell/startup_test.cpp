@@ -8,6 +8,7 @@
 #include "foundation/app_paths.h"
 #include "platform/folders.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "session/commands.h"
@@ -120,7 +121,7 @@ TEST_F(ProgramTest, QuitWritesTheChangedRecordsTheSettingsSayToKeep) {
         SetPref(record, kPrefScrollSpeed, 40);
         StorePreferences(record);
         Start();
-        SetPref(gThePreferences, kPrefScrollSpeed, 77);
+        SetPref(gLivePreferences, kPrefScrollSpeed, 77);
         gPrefsChanged = c.changed;
         QuitProgram();
         started = false;
@@ -138,7 +139,7 @@ TEST_F(ProgramTest, SettingsChangedFromTheMenusAreKeptAtQuitOnlyWhenAskedTo) {
     EXPECT_EQ(GetPref(gDefaultPreferences, kPrefSavePrefsAtQuit), 0);
     for (SInt16 saveAtQuit : {0, 1}) {
         Start();
-        SetPref(gThePreferences, kPrefSavePrefsAtQuit, saveAtQuit);
+        SetPref(gLivePreferences, kPrefSavePrefsAtQuit, saveAtQuit);
         const SInt16 mirrored = GetPref(gThePreferences, kPrefMirror);
         DoCommand(MakeMenuCommand(kWindowsMenuID, kMirrorItem));
         ASSERT_NE(GetPref(gThePreferences, kPrefMirror), mirrored);

@@ -13,6 +13,7 @@
 #include "media/scroll_export.h"
 #include "platform/movie_writer.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
 #include "prefs/prefs_record.h"
@@ -148,7 +149,7 @@ TEST_F(StrangerWrites, EveryWriterAsksAStrangerFirstAndWritesNothingOnCancel) {
             SCOPED_TRACE(std::string(c.line) + ", " + NameOf(runner));
             if (c.before[0]) RunAs(Runner::kTyped, c.before);
             // The settings saved now differ from those the program has on disk.
-            SetPref(gThePreferences, kPrefLoopingText, GetPref(gThePreferences, kPrefLoopingText) ? 0 : 1);
+            SetPref(gLivePreferences, kPrefLoopingText, GetPref(gThePreferences, kPrefLoopingText) ? 0 : 1);
             gPrefsChanged = true;
             const auto before = FilesUnder(home.path());
             std::vector<std::string> asked;

@@ -2,6 +2,7 @@
 // list, a word-swapped save brings them back asking for the word swap, and an empty list writes nothing.
 #include "program_fixture.h"
 
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 
 #include "platform/pstring.h"
@@ -24,7 +25,7 @@ class TextMergeDocument : public ProgramTest {
   protected:
     static void MakeList(const std::vector<Entry>& entries) {
         for (const Entry& entry : entries) {
-            const SInt32 n = gTextMergeWindowState.entryCount;
+            const SInt32 n = gTextMergeEntries.entryCount;
             ASSERT_TRUE(AddTextMergeText());
             for (SInt16 field = 0; field < 3; ++field) {
                 Str255 s;
@@ -35,7 +36,7 @@ class TextMergeDocument : public ProgramTest {
     }
     static std::vector<Entry> List() {
         std::vector<Entry> out;
-        for (SInt16 n = 0; n < gTextMergeWindowState.entryCount; ++n) {
+        for (SInt16 n = 0; n < gTextMergeEntries.entryCount; ++n) {
             Str255 k, r, p;
             EXPECT_TRUE(GetTextMergeText(n, k, r, p));
             out.push_back(
@@ -56,7 +57,7 @@ class TextMergeDocument : public ProgramTest {
 TEST_F(TextMergeDocument, EntriesComeBackAsSavedAndAWordSwappedSaveAsksForTheSwap) {
     Start();
     // Storage alone: opening a document whose entries wait for values would ask for them (text_merge_test).
-    SetPref(gThePreferences, kPrefAllowTextMerge, 0);
+    SetPref(gLivePreferences, kPrefAllowTextMerge, 0);
     home.WriteFile("Letter.txt", "Dear NAME, see you in CITY.\n");
     const std::string path = home.path() + "/Letter.txt";
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
@@ -78,11 +79,11 @@ TEST_F(TextMergeDocument, EntriesComeBackAsSavedAndAWordSwappedSaveAsksForTheSwa
     SaveInstantly(kSaveItem);
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
     EXPECT_FALSE(gFlagDoWordSwap);
-    while (gTextMergeWindowState.entryCount > 0)
+    while (gTextMergeEntries.entryCount > 0)
         ASSERT_TRUE(RemoveTextMergeText(0));
     SaveInstantly(kSaveItem);
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
-    EXPECT_EQ(gTextMergeWindowState.entryCount, 0);
+    EXPECT_EQ(gTextMergeEntries.entryCount, 0);
     EXPECT_EQ(PrompterText(), "Dear NAME, see you in CITY.\r");
 }
 

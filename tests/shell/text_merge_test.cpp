@@ -7,6 +7,7 @@
 #include "foundation/word_line_arrays.h"
 #include "platform/dialogs.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/scroll_windows.h"
@@ -39,7 +40,7 @@ class TextMerge : public ProgramTest {
     }
     static void AddEntry(const std::string& keyword, const std::string& replaceWith,
                          const std::string& prompt = {}) {
-        const SInt32 n = gTextMergeWindowState.entryCount;
+        const SInt32 n = gTextMergeEntries.entryCount;
         ASSERT_TRUE(AddTextMergeText());
         const std::string fields[] = {keyword, replaceWith, prompt};
         for (SInt16 field = 0; field < 3; ++field) {
@@ -74,7 +75,7 @@ TEST_F(TextMerge, PromptingShowsTheStyledNameTwiceAndTheSavedFileKeepsTheKeyword
     const std::string path = home.path() + "/Letter.txt";
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
     AddEntry("NAME", "\\b1 \\i1 Ann", "Who is it for?");
-    SetPref(gThePreferences, kPrefAllowTextMerge, 1);
+    SetPref(gLivePreferences, kPrefAllowTextMerge, 1);
 
     StartScroll(1);
     ASSERT_TRUE(gScrollOn);

@@ -32,6 +32,7 @@
 #include "platform/media_players.h"
 #include "platform/memory.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "session/playing_media_state.h"
@@ -198,15 +199,16 @@ const ButtonCase kButtonCases[] = {
      NothingToPrepare, ReportedMacroNotCompiled},
     {"macro editor open", &gMacroEditorState.opened.window, &gMacroEditorState.openRect, "DoOpenMacroSource",
      [] { gIdflag = 0; }, [] { return gIdflag == kOpenMacroSourcePurpose; }},
-    // Saving asks for the name the source's name line gives.
+    // Saving asks for a name in the save dialog, offering the one the source's name line gives.
     {"macro editor save", &gMacroEditorState.opened.window, &gMacroEditorState.saveTextRect,
      "DoSaveMacroSource",
      [] {
          static const char kSource[] = "<M \"Saved.macro\">";
          if (myMacroEditorText) DisposeHandle(myMacroEditorText);
          PtrToHand(kSource, &myMacroEditorText, SInt32(sizeof kSource - 1));
+         gIdflag = 0;
      },
-     [] { return gMacroTextName == "Saved.txt"; }},
+     [] { return gIdflag == kSaveMacroSource && MacroTextSaveName() == "Saved.txt"; }},
     {"macro editor functions", &gMacroEditorState.opened.window, &gMacroEditorState.functionsRect,
      "OpenFunctionsWindow", NothingToPrepare,
      [] {
@@ -221,7 +223,7 @@ const ButtonCase kButtonCases[] = {
      &gHelpWindowState.buttonRect[3], "ProcessSearchDictHelpButton",
      [] {
          gHelpWindowState.showingSearchDict = true;
-         SetPref(gThePreferences, kPrefSearchDictTextSize, 18);
+         SetPref(gLivePreferences, kPrefSearchDictTextSize, 18);
      },
      [] { return GetPref(gThePreferences, kPrefSearchDictTextSize) == 19; }},
     // Going back shows the instructions' contents page again.
@@ -231,7 +233,7 @@ const ButtonCase kButtonCases[] = {
      [] { return gHelpWindowState.hyperShowing; }},
     // Adding and clearing change the merge list itself.
     {"text merge add", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.addRect,
-     "AddTextMergeText", NothingToPrepare, [] { return gTextMergeWindowState.entryCount == 1; }},
+     "AddTextMergeText", NothingToPrepare, [] { return gTextMergeEntries.entryCount == 1; }},
     {"text merge clear", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.clearRect,
      "ClearTextMergeReplaceWith",
      [] {
@@ -388,10 +390,10 @@ TEST_F(ToolWindowClicks, ABehindWindowIsOnlyBroughtForwardUnlessItTakesClicksAny
     gTextMergeWindowState.opened.window = window;
     gTextMergeWindowState.addRect = kButton;
     ClickAndRelease(kInside, kInside);
-    EXPECT_EQ(gTextMergeWindowState.entryCount, 0);
+    EXPECT_EQ(gTextMergeEntries.entryCount, 0);
     EXPECT_EQ(FrontNonFloatingWindow(), window);
     ClickAndRelease(kInside, kInside);
-    EXPECT_EQ(gTextMergeWindowState.entryCount, 1);
+    EXPECT_EQ(gTextMergeEntries.entryCount, 1);
     gTextMergeWindowState.opened.window = nullptr;
     // The functions window takes its clicks from behind.
     SelectWindow(other);

@@ -1,6 +1,7 @@
 // Window frames: places kept on a screen, the place stored after a move, and closing while quitting.
 #include "foundation/window_placement.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
@@ -139,7 +140,7 @@ TEST_F(WindowFrames, ClosingWhileQuittingChangesNoSetting) {
     gHelpWindowState.opened.window = nullptr;
     for (const bool quitting : {true, false}) {
         gQuitting = quitting;
-        SetPref(gThePreferences, kPrefBookmarkWindowOpen, 1);
+        SetPref(gLivePreferences, kPrefBookmarkWindowOpen, 1);
         gPrefsChanged = false;
         DoGoAway(window);
         EXPECT_EQ(GetPref(gThePreferences, kPrefBookmarkWindowOpen), quitting ? 1 : 0);

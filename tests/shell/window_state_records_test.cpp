@@ -37,6 +37,7 @@
 #include "texttools/texttools_globals_reset.h"
 
 #include <cstdint>
+#include <map>
 
 namespace {
 
@@ -148,15 +149,18 @@ TEST_F(WindowStateRecords, TheLargestWindowsRowsNameTheirRecords) {
     ExpectRowNamesRecord(kKeyEquivWindowReference, gKeyEquivWindowState);
     ExpectRowNamesRecord(kCommandWindowReference, gCommandWindowState);
     EXPECT_EQ(RegisteredWindow(kCommandWindowReference)->lastFocus, &gCommandWindowState.lastFocus);
-    // The names the program reads are the records' fields.
-    EXPECT_EQ(&gTextMergeWindowState.entryCount, &gTextMergeWindowState.entryCount);
-    EXPECT_EQ(&gMandalaEditorState.colorMenuShown, &gMandalaEditorState.colorMenuShown);
-    EXPECT_EQ(&gSearchDictWindowState.maximumLength, &gSearchDictWindowState.maximumLength);
-    EXPECT_EQ(&gFormatPaletteState.previewMovie, &gFormatPaletteState.previewMovie);
-    EXPECT_EQ(&gHypertextWindowState.linkSelected, &gHypertextWindowState.linkSelected);
-    EXPECT_EQ(&gHypertextWindowState.style[1], &gHypertextWindowState.style[1]);
-    EXPECT_EQ(&gFindReplaceWindowState.findText, &gFindReplaceWindowState.findText);
-    EXPECT_EQ(&gFindReplaceWindowState.vowel, &gFindReplaceWindowState.vowel);
+    // No two rows name one record (a row copied from another and left naming its record would open its
+    // window into the other's), but for the hypertext drawer, whose window is a field of the hypertext
+    // window's record.
+    std::map<const void*, WindowReference> named;
+    for (const WindowReference reference : kWindowReferences) {
+        const WindowEntry* row = RegisteredWindow(reference);
+        if (!row || !row->state.record || reference == kHypertextDrawerWindowReference) continue;
+        const auto [first, added] = named.emplace(row->state.record, reference);
+        EXPECT_TRUE(added) << "window " << int(reference) << " names the record of window "
+                           << int(first->second);
+    }
+    EXPECT_GE(named.size(), 19u);
 }
 
 // The macros' reset puts the macro windows' records back to their start values, keeping the windows open.

@@ -13,6 +13,7 @@
 #include "platform/events.h"
 #include "platform/resources.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "session/session_globals.h"
 #include "shell/event_handlers.h"
@@ -39,7 +40,7 @@ class WindowUpdate : public ::testing::Test {
     void TearDown() override {
         if (gHideWindowState.opened.window) DisposeWindow(gHideWindowState.opened.window);
         gHideWindowState.opened.window = nullptr;
-        gThePreferences = savedPrefs;
+        gLivePreferences = savedPrefs;
     }
     static constexpr Rect kPlace{100, 100, 200, 260};
     static UInt32 At(SInt16 h, SInt16 v) {
@@ -59,7 +60,7 @@ class WindowUpdate : public ::testing::Test {
 
 TEST_F(WindowUpdate, OnlyTheUncoveredPartIsRedrawnInTheColourOfNow) {
     Fill(kRedRGB);
-    SetPref(gThePreferences, kPrefHideBackgroundColor, kBlueRGB);
+    SetPref(gLivePreferences, kPrefHideBackgroundColor, kBlueRGB);
     const Rect uncovered{10, 20, 30, 60};
     InvalWindowRect(gHideWindowState.opened.window, &uncovered);
     ProcessPendingEvents();
@@ -69,7 +70,7 @@ TEST_F(WindowUpdate, OnlyTheUncoveredPartIsRedrawnInTheColourOfNow) {
     EXPECT_EQ(At(5, 5), kRedPixel);
 
     // The colour changed in the preferences is the one the next update uses.
-    SetPref(gThePreferences, kPrefHideBackgroundColor, kGreenRGB);
+    SetPref(gLivePreferences, kPrefHideBackgroundColor, kGreenRGB);
     InvalWindowRect(gHideWindowState.opened.window, &uncovered);
     ProcessPendingEvents();
     EXPECT_EQ(At(30, 20), kGreenPixel);
@@ -80,7 +81,7 @@ TEST_F(WindowUpdate, TheCallersPortIsCurrentAgainAndClosedWindowsAreIgnored) {
     GrafPtr before;
     GetPort(&before);
     Fill(kRedRGB);
-    SetPref(gThePreferences, kPrefHideBackgroundColor, kBlueRGB);
+    SetPref(gLivePreferences, kPrefHideBackgroundColor, kBlueRGB);
     DoUpdate(gHideWindowState.opened.window); // outside an update event the whole window is drawn
     EXPECT_EQ(At(5, 5), kBluePixel);
     EXPECT_EQ(At(150, 90), kBluePixel);

@@ -5,6 +5,7 @@
 #include "textengine/engine_internal.h"
 
 #include "platform/memory.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 
@@ -82,7 +83,7 @@ class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         savedClassicText = GetPref(gThePreferences, kPrefClassicText);
-        SetPref(gThePreferences, kPrefClassicText, 1);
+        SetPref(gLivePreferences, kPrefClassicText, 1);
         LongRect dest{0, 0, 1000, 200};
         LongRect view{0, 0, 100, 200};
         ASSERT_EQ(WENew(&dest, &view, 0, &we), noErr);
@@ -91,7 +92,7 @@ class EngineTest : public ::testing::Test {
     }
     void TearDown() override {
         WEDispose(we);
-        SetPref(gThePreferences, kPrefClassicText, savedClassicText);
+        SetPref(gLivePreferences, kPrefClassicText, savedClassicText);
     }
 
     WERec& Rec() { return RecordOf(we); }

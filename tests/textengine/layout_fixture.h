@@ -6,6 +6,7 @@
 
 #include "platform/drawing.h"
 #include "platform/text_drawing.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 
@@ -21,7 +22,7 @@ class LayoutTest : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         savedClassicText = GetPref(gThePreferences, kPrefClassicText);
-        SetPref(gThePreferences, kPrefClassicText, GetParam() ? 1 : 0);
+        SetPref(gLivePreferences, kPrefClassicText, GetParam() ? 1 : 0);
         GetGWorld(&savedPort, &savedDevice);
         const Rect bounds{0, 0, kViewHeight, kViewWidth};
         ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), 0);
@@ -37,7 +38,7 @@ class LayoutTest : public ::testing::TestWithParam<bool> {
         WEDispose(we);
         SetGWorld(savedPort, savedDevice);
         DisposeGWorld(world);
-        SetPref(gThePreferences, kPrefClassicText, savedClassicText);
+        SetPref(gLivePreferences, kPrefClassicText, savedClassicText);
     }
 
     WERec& Rec() { return RecordOf(we); }

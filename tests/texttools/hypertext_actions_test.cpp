@@ -348,18 +348,18 @@ TEST_F(HypertextFiles, HelpWindowLinksShowOnlyFilesInsideTheScriptsFolder) {
         const char* what;
         std::string name;
         const char* shown; // null: nothing shown
-        bool refused;      // said so in a message
+        const char* says;  // what its one message says; null: no message
     } const cases[] = {
-        {"a bare name", "Notes.txt", "Inside notes", false},
-        {"quoted", "\"Notes.txt\"", "Inside notes", false},
-        {"in a folder inside", "more/Deeper.txt", "Deeper notes", false},
-        {"down and back up", "more/../Notes.txt", "Inside notes", false},
-        {"a full path inside", script.File("Notes.txt"), "Inside notes", false},
-        {"a full path elsewhere", elsewhere.File("Private.txt"), nullptr, true},
-        {"up and out", "../" + elsewhereName + "/Private.txt", nullptr, true},
-        {"a link leading out", "Link.txt", nullptr, true},
-        {"the system's files", "/etc/hostname", nullptr, true},
-        {"not there", "Missing.txt", nullptr, false},
+        {"a bare name", "Notes.txt", "Inside notes", nullptr},
+        {"quoted", "\"Notes.txt\"", "Inside notes", nullptr},
+        {"in a folder inside", "more/Deeper.txt", "Deeper notes", nullptr},
+        {"down and back up", "more/../Notes.txt", "Inside notes", nullptr},
+        {"a full path inside", script.File("Notes.txt"), "Inside notes", nullptr},
+        {"a full path elsewhere", elsewhere.File("Private.txt"), nullptr, "outside the document's folder"},
+        {"up and out", "../" + elsewhereName + "/Private.txt", nullptr, "outside the document's folder"},
+        {"a link leading out", "Link.txt", nullptr, "outside the document's folder"},
+        {"the system's files", "/etc/hostname", nullptr, "outside the document's folder"},
+        {"not there", "Missing.txt", nullptr, "\"Missing.txt\" is not there"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -369,9 +369,10 @@ TEST_F(HypertextFiles, HelpWindowLinksShowOnlyFilesInsideTheScriptsFolder) {
         EXPECT_EQ(ExecuteThisHyper(4, parameter), c.shown ? 1 : 0);
         DisposeHandle(parameter);
         EXPECT_EQ(Shown(), c.shown ? c.shown : "");
-        ASSERT_EQ(RecordedErrorMessages().size(), c.refused ? 1u : 0u);
-        if (c.refused) {
-            EXPECT_NE(RecordedErrorMessages()[0].find("outside the document's folder"), std::string::npos);
+        ASSERT_EQ(RecordedErrorMessages().size(), c.says ? 1u : 0u);
+        if (c.says) {
+            EXPECT_NE(RecordedErrorMessages()[0].find(c.says), std::string::npos)
+                << RecordedErrorMessages()[0];
         }
     }
     // Pictures and movies are held to the same folders.
@@ -385,20 +386,24 @@ TEST_F(HypertextFiles, HelpWindowLinksShowOnlyFilesInsideTheScriptsFolder) {
     CloseHelpWindow(0);
 }
 
-// A sound link to a file that is not there says so, naming the file; one whose file is there is not
-// taken for missing.
-TEST_F(HypertextFiles, ASoundLinkToAMissingFileSaysTheFileIsNotThere) {
+// A link whose file is not there says so, naming the file, whatever it was to do with it (play it, open it
+// as the script, insert it), and does nothing; one whose file is there is not taken for missing.
+TEST_F(HypertextFiles, ALinkToAMissingFileSaysTheFileIsNotThere) {
     script.Write("here.wav", "RIFF");
     gOutPath = script.path() + "/";
     const struct {
+        SInt16 type;
         const char* name;
         bool missing;
-    } cases[] = {{"missing.wav", true}, {"\"missing.wav\"", true}, {"here.wav", false}};
+    } cases[] = {{8, "missing.wav", true},     {8, "\"missing.wav\"", true}, {8, "here.wav", false},
+                 {7, "missing.wav", true},     {13, "missing.wav", true},    {14, "missing.wav", true},
+                 {14, "missing.wav#12", true}, {16, "missing.wav", true},    {17, "missing.wav", true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.name);
         ClearRecordedErrorMessages();
+        ClearAllReturnBookmarks();
         Handle parameter = Text(c.name);
-        ExecuteThisHyper(8, parameter);
+        const SInt16 done = ExecuteThisHyper(c.type, parameter);
         DisposeHandle(parameter);
         const std::vector<std::string> messages = RecordedErrorMessages();
         const bool saysMissing = !messages.empty() && messages[0].find("is not there") != std::string::npos;
@@ -406,6 +411,9 @@ TEST_F(HypertextFiles, ASoundLinkToAMissingFileSaysTheFileIsNotThere) {
         if (c.missing) {
             EXPECT_NE(messages[0].find("\"missing.wav\""), std::string::npos) << messages[0];
             EXPECT_EQ(messages.size(), 1u);
+            EXPECT_EQ(done, 0);
+            // Nothing to come back from: no way back is left behind.
+            EXPECT_FALSE(PeekReturnBookmark(nullptr, nullptr, nullptr));
         }
     }
 }
@@ -448,6 +456,28 @@ TEST_F(HypertextInPrompter, JumpsGoToTheirTargetAndTheJumpWithReturnComesBack) {
     SInt32 back = -1;
     ASSERT_TRUE(PeekReturnBookmark(&back, nullptr, nullptr));
     EXPECT_LT(back, 40);
+}
+
+// A link clicked or tested acts from the start of the line below its own: mid-line, at the line's end, with
+// its line break in it, on the last line, and a link of no place leaves the caret where it was.
+TEST_F(HypertextInPrompter, TheCaretGoesBelowTheLinksLineBeforeItActs) {
+    const struct {
+        SInt32 end;
+        SInt32 caret;
+    } cases[] = {{2, 10}, {8, 10}, {9, 10}, {12, 35}, {40, 66}, {65, 66}, {-1, 3}};
+    for (const auto& c : cases) {
+        WESetSelection(3, 3, 0, ScrollWEHandle);
+        PutCaretBelowLink(c.end);
+        SInt32 start = -1, end = -1;
+        WEGetSelection(&start, &end, 0, ScrollWEHandle);
+        EXPECT_EQ(start, c.caret) << c.end;
+        EXPECT_EQ(end, c.caret) << c.end;
+    }
+    SetScript("No line break");
+    PutCaretBelowLink(1);
+    SInt32 start = -1, end = -1;
+    WEGetSelection(&start, &end, 0, ScrollWEHandle);
+    EXPECT_EQ(start, 13) << "the text's end";
 }
 
 TEST_F(HypertextInPrompter, AStyleNamingOnlyUnderlineKeepsTheTextsOtherAttributes) {

@@ -6,6 +6,7 @@
 #include "platform/events.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
@@ -53,7 +54,7 @@ TEST_F(LetterPointsPopup, TheThreeBuiltInSetsScoreTheirLetters) {
 
 TEST_F(LetterPointsPopup, ANewSetStartsFromTheCurrentOneAndBecomesTheChoice) {
     ASSERT_TRUE(OpenHelpWindow());
-    SetPref(gThePreferences, kPrefSearchDictScoringChoice, 3);
+    SetPref(gLivePreferences, kPrefSearchDictScoringChoice, 3);
     std::string name, pointsOfB;
     DialogPlayer player({[&](DialogPtr d) {
         // The points fields stand one every two items, from A's.
@@ -83,7 +84,7 @@ TEST_F(LetterPointsPopup, ANewSetStartsFromTheCurrentOneAndBecomesTheChoice) {
 TEST_F(LetterPointsPopup, ReturnAtTheDeleteQuestionKeepsTheSet) {
     ASSERT_EQ(SaveCharacterValues(4, LetterValues{5}, "Fives", false), noErr);
     ASSERT_TRUE(OpenHelpWindow());
-    SetPref(gThePreferences, kPrefSearchDictScoringChoice, 4);
+    SetPref(gLivePreferences, kPrefSearchDictScoringChoice, 4);
     DialogPlayer player({[&](DialogPtr d) {
         PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, kReturnCharCode, kKeyReturn, 0);
         return true;
@@ -97,7 +98,7 @@ TEST_F(LetterPointsPopup, ReturnAtTheDeleteQuestionKeepsTheSet) {
 TEST_F(LetterPointsPopup, DeletingAUserSetAsksAndStepsTheChoiceBack) {
     ASSERT_EQ(SaveCharacterValues(4, LetterValues{5}, "Fives", false), noErr);
     ASSERT_TRUE(OpenHelpWindow());
-    SetPref(gThePreferences, kPrefSearchDictScoringChoice, 4);
+    SetPref(gLivePreferences, kPrefSearchDictScoringChoice, 4);
     DialogPlayer player({[&](DialogPtr d) {
         PressDialogItem(d, kMacroDialogOKItem);
         return true;

@@ -13,6 +13,7 @@
 #include "foundation/syllable_arrays.h"
 #include "platform/pstring.h"
 #include "platform/spelling.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "session/commands.h"
@@ -44,7 +45,7 @@ class SearchDictWindow : public ProgramTest {
             << "cat act tac at a cart scar tracks arc car craft dog doggy";
         Str255 name;
         SetPString(name, "Fruit wordlist.txt");
-        SetPrefString(gThePreferences, kPrefDictionaryName, name);
+        SetPrefString(gLivePreferences, kPrefDictionaryName, name);
         OpenSearchDictWindow();
         ASSERT_NE(gSearchDictWindowState.opened.dialog, nullptr);
     }
@@ -131,7 +132,7 @@ TEST_F(SearchDictWindow, ASearchFillsTheStripAndTheListingShowsBlankLettersInCol
 }
 
 TEST_F(SearchDictWindow, BlankLettersTakeTheirChosenColourButNeverTheBackgrounds) {
-    SetPref(gThePreferences, kPrefFoundWordsColor, 5); // blue
+    SetPref(gLivePreferences, kPrefFoundWordsColor, 5); // blue
     Type(6, "ca-");
     Press(kSearchDictSearchItem);
     Press(kSearchDictShowFoundItem);
@@ -141,7 +142,7 @@ TEST_F(SearchDictWindow, BlankLettersTakeTheirChosenColourButNeverTheBackgrounds
     EXPECT_EQ(chosen.style.style.color.blue, 0xFFFF);
     EXPECT_EQ(chosen.style.style.color.red, 0);
     // A search while the words are listed lists them again.
-    SetPref(gThePreferences, kPrefFoundWordsColor, 2); // white
+    SetPref(gLivePreferences, kPrefFoundWordsColor, 2); // white
     Press(kSearchDictSearchItem);
     ASSERT_NE(HelpWEHandle, nullptr);
     WERunInfo run;

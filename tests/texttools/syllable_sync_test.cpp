@@ -15,6 +15,7 @@
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/background_kinds.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/bouncing_ball.h"
@@ -54,8 +55,8 @@ class SyllableSync : public ProgramTest {
         ProgramTest::SetUp();
         Start();
         UseScript(kFiveWords);
-        SetPref(gThePreferences, kPrefLoopingText, 0);
-        SetPref(gThePreferences, kPrefMusicLoops, 0);
+        SetPref(gLivePreferences, kPrefLoopingText, 0);
+        SetPref(gLivePreferences, kPrefMusicLoops, 0);
     }
     void TearDown() override {
         CloseSyllableSyncWindow(0);
@@ -167,9 +168,9 @@ TEST(SyllableSyncTexts, AfterTheMediaPlayedOutTheTapClockGoesOnAtTheTickPace) {
 }
 
 TEST_F(SyllableSync, OpeningEntersScrollModeAndClosingGivesBackLoopingAndTheHighlight) {
-    SetPref(gThePreferences, kPrefLoopingText, 1);
-    SetPref(gThePreferences, kPrefMusicLoops, 1);
-    SetPref(gThePreferences, kPrefHighlightKind, kHighlightBall);
+    SetPref(gLivePreferences, kPrefLoopingText, 1);
+    SetPref(gLivePreferences, kPrefMusicLoops, 1);
+    SetPref(gLivePreferences, kPrefHighlightKind, kHighlightBall);
     Open();
     EXPECT_EQ(gScrollOn, kScrollOn);
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), 0);
@@ -203,7 +204,7 @@ TEST_F(SyllableSync, LeavingScrollModeClosesTheWindow) {
 
 TEST_F(SyllableSync, AScriptWithoutSyllablesIsRefusedWithAMessageAndNothingChanges) {
     UseScript("");
-    SetPref(gThePreferences, kPrefHighlightKind, kHighlightBall);
+    SetPref(gLivePreferences, kPrefHighlightKind, kHighlightBall);
     OpenSyllableSyncWindow();
     EXPECT_EQ(gSyllableSyncWindowState.opened.window, nullptr);
     EXPECT_NE(gScrollOn, kScrollOn);
@@ -487,7 +488,7 @@ TEST_F(SyllableSync, TapsWithoutMediaTakeTheTickCountAndAreNotText) {
 TEST_F(SyllableSync, PlayingATimingTappedWithoutMediaKeepsToItsPaceAndTheText) {
     const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
     UseScript(script);
-    SetPref(gThePreferences, kPrefPacingMode, kPacingKaraoke);
+    SetPref(gLivePreferences, kPrefPacingMode, kPacingKaraoke);
     Open();
     Press(kSylRecordAllItem);
     PassTicks(300);
@@ -629,8 +630,8 @@ TEST_F(SyllableSync, AShortScriptIsRecordedToItsLastTap) {
 TEST_F(SyllableSync, AShortScriptPlaysWhileTheMusicHasSyllablesToCome) {
     UseFakeMediaPlayers();
     AddFakeMediaFile("/music/song.wav", MediaFileInfo{false, true, 0, 0, 60000});
-    SetPref(gThePreferences, kPrefPacingMode, kPacingKaraoke);
-    SetPref(gThePreferences, kPrefHighlightKind, kHighlightBall);
+    SetPref(gLivePreferences, kPrefPacingMode, kPacingKaraoke);
+    SetPref(gLivePreferences, kPrefHighlightKind, kHighlightBall);
     Open();
     gTheMusic = GetTheMusic("song.wav", "/music", "", nullptr, nullptr);
     ASSERT_NE(gTheMusic, nullptr);
@@ -652,8 +653,8 @@ TEST_F(SyllableSync, AShortScriptPlaysWhileTheMusicHasSyllablesToCome) {
 
 // The scroll's steps draw the cue marker on the prompter, not into the window whose port is current.
 TEST_F(SyllableSync, TheStepsDrawNothingIntoTheSyncWindow) {
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindFalling);
-    SetPref(gThePreferences, kPrefCueMarkerShown, 1);
+    SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindFalling);
+    SetPref(gLivePreferences, kPrefCueMarkerShown, 1);
     const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
     UseScript(script);
     Open();
@@ -738,8 +739,8 @@ TEST_P(TappedColour, ATappedSyllableLosesItsColourOnScreenWhileTheTextStandsStil
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.textColor = kWhiteRGB;
     format.backColor = kBlackRGB;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
-    SetPref(gThePreferences, kPrefBackgroundKind, GetParam());
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefBackgroundKind, GetParam());
     const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
     UseScript(script);
     Open();
@@ -799,18 +800,18 @@ TEST_F(SyllableSync, TheBackgroundMovieStaysBehindTheTextWhilePlaying) {
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.textColor = kWhiteRGB;
     format.backColor = kBlackRGB;
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
-    SetPref(gThePreferences, kPrefTextRectBackStyle, 2);
-    SetPref(gThePreferences, kPrefPictureFillsArea, 1);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefTextRectBackStyle, 2);
+    SetPref(gLivePreferences, kPrefPictureFillsArea, 1);
     UseFakeMediaPlayers();
     AddFakeMediaFile("/movies/night.mov", MediaFileInfo{true, true, 320, 240, 60000});
     Str255 folder, name;
     SetPString(folder, "/movies");
     SetPString(name, "night.mov");
-    SetPrefString(gThePreferences, kPrefMovieFolder, folder);
-    SetPrefString(gThePreferences, kPrefMovieFileName, name);
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMovie);
-    SetPref(gThePreferences, kPrefPacingMode, kPacingKaraoke);
+    SetPrefString(gLivePreferences, kPrefMovieFolder, folder);
+    SetPrefString(gLivePreferences, kPrefMovieFileName, name);
+    SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindMovie);
+    SetPref(gLivePreferences, kPrefPacingMode, kPacingKaraoke);
     const std::string script = "cat\rdog\rsun\rhat\rpen" + std::string(80, '\r');
     UseScript(script);
     Open();

@@ -27,7 +27,7 @@ void Set(SInt32 n, SInt16 field, const std::string& text) {
 
 void MakeList(const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
-        const SInt32 n = gTextMergeWindowState.entryCount;
+        const SInt32 n = gTextMergeEntries.entryCount;
         ASSERT_TRUE(AddTextMergeText());
         for (SInt16 field = 0; field < 3; ++field)
             Set(n, field, entry[size_t(field)]);
@@ -42,7 +42,7 @@ Entry Read(SInt16 n) {
 
 std::vector<Entry> All() {
     std::vector<Entry> out;
-    for (SInt16 n = 0; n < gTextMergeWindowState.entryCount; ++n)
+    for (SInt16 n = 0; n < gTextMergeEntries.entryCount; ++n)
         out.push_back(Read(n));
     return out;
 }
@@ -52,10 +52,10 @@ const std::vector<Entry> kSix = {
     {"TIME", "8", "At what time?"}, {"HOST", "Ana", "Host?"},        {"SHOW", "", "Which show?"}};
 
 TEST(TextMergeList, TheFirstEntryMakesTheListAndReadingContinuesAcrossChanges) {
-    ASSERT_EQ(gTextMergeWindowState.entries, nullptr);
+    ASSERT_EQ(gTextMergeEntries.entries, nullptr);
     ASSERT_TRUE(AddTextMergeText());
-    EXPECT_EQ(gTextMergeWindowState.entryCount, 1);
-    EXPECT_EQ(GetHandleSize(gTextMergeWindowState.entries), 3);
+    EXPECT_EQ(gTextMergeEntries.entryCount, 1);
+    EXPECT_EQ(GetHandleSize(gTextMergeEntries.entries), 3);
     EXPECT_EQ(Read(0), (Entry{"", "", ""}));
     Set(0, 0, "NAME");
     ASSERT_TRUE(RemoveTextMergeText(0));
@@ -96,30 +96,28 @@ TEST(TextMergeList, RemovingSwappingAndRefusals) {
     EXPECT_FALSE(SetTextMergeText(4, 0, text));
     EXPECT_FALSE(SetTextMergeText(0, 3, text));
     EXPECT_FALSE(RemoveTextMergeText(4));
-    while (gTextMergeWindowState.entryCount > 0)
+    while (gTextMergeEntries.entryCount > 0)
         ASSERT_TRUE(RemoveTextMergeText(0));
-    EXPECT_EQ(gTextMergeWindowState.entries, nullptr) << "removing the only entry frees the list";
+    EXPECT_EQ(gTextMergeEntries.entries, nullptr) << "removing the only entry frees the list";
 
     // A string that runs past the end of the handle: changes are refused and nothing moves.
     MakeList({{"A", "B", "C"}, {"D", "E", "F"}});
-    (*gTextMergeWindowState.entries)[6] = 40;
-    const std::string before(*gTextMergeWindowState.entries,
-                             size_t(GetHandleSize(gTextMergeWindowState.entries)));
+    (*gTextMergeEntries.entries)[6] = 40;
+    const std::string before(*gTextMergeEntries.entries, size_t(GetHandleSize(gTextMergeEntries.entries)));
     EXPECT_FALSE(SetTextMergeText(1, 1, text));
     EXPECT_FALSE(RemoveTextMergeText(1));
-    EXPECT_EQ(
-        std::string(*gTextMergeWindowState.entries, size_t(GetHandleSize(gTextMergeWindowState.entries))),
-        before);
+    EXPECT_EQ(std::string(*gTextMergeEntries.entries, size_t(GetHandleSize(gTextMergeEntries.entries))),
+              before);
 }
 
 TEST(TextMergeList, EntriesWaitForValuesUntilOneHasAReplacement) {
     EXPECT_FALSE(CheckForTextMergeFunction(nullptr, 0));
     MakeList({{"A", "", "a?"}, {"B", "", "b?"}});
-    EXPECT_TRUE(CheckForTextMergeFunction(gTextMergeWindowState.entries, gTextMergeWindowState.entryCount));
+    EXPECT_TRUE(CheckForTextMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount));
     Set(1, 1, "bee");
-    EXPECT_FALSE(CheckForTextMergeFunction(gTextMergeWindowState.entries, gTextMergeWindowState.entryCount));
+    EXPECT_FALSE(CheckForTextMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount));
     ClearTextMergeReplaceWith();
-    EXPECT_TRUE(CheckForTextMergeFunction(gTextMergeWindowState.entries, gTextMergeWindowState.entryCount));
+    EXPECT_TRUE(CheckForTextMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount));
 }
 
 } // namespace

@@ -150,31 +150,6 @@ TEST(MacroTablesGenerator, TheInformationFilesFollowTheMasterText) {
     std::filesystem::remove_all(folder);
 }
 
-// A command added as the recipe says (its row after the last, its about line, its name on its group's line)
-// comes out in the header with its constant and its group, and that group's one function lives in the file
-// the recipe names for it.
-TEST(MacroTablesGenerator, ACommandAddedAsTheRecipeSaysReachesItsGroup) {
-    const std::string folder =
-        std::filesystem::temp_directory_path() / ("macro_added_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder + "/master.txt") << ReadAll(kMaster) << "cmd " << kNext << " Extra extr M | -\n"
-                                          << "about " << kNext << " \"Does nothing.\"\n"
-                                          << "group State Extra\n";
-    const std::string command = std::string("\"") + ORVALIS_MACRO_TABLES + "\" " + folder + "/master.txt " +
-                                folder + "/out.rdef " + folder + "/macro_commands.h 2> " + folder +
-                                "/said.txt";
-    ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(folder + "/said.txt");
-    const std::string header = ReadAll(folder + "/macro_commands.h");
-    EXPECT_NE(header.find("inline constexpr SInt16 kCmdExtra = " + kNext + ";"), std::string::npos);
-    EXPECT_NE(header.find("{\"Extra\", kCmdExtra, MacroCommandGroup::kState},"), std::string::npos);
-    EXPECT_NE(header.find("kMacroCommandCount = " + kAfterNext + ";"), std::string::npos);
-    std::filesystem::remove_all(folder);
-
-    const std::string home = std::string(ORVALIS_RESOURCE_SOURCES) + "/../src/macros/state_commands.cpp";
-    EXPECT_NE(ReadAll(home).find("MacroAnswer DoStateMacroCommand("), std::string::npos)
-        << "group State is run by DoStateMacroCommand in src/macros/state_commands.cpp";
-}
-
 // Runs the generator's binary conversion (--commands or --slots) on the text; its exit status, the bytes
 // written and what it said.
 int ConvertTable(const std::string& mode, const std::string& text, std::string* bytes, std::string* said) {

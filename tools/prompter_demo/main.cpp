@@ -12,6 +12,7 @@
 #include "platform/text_encoding.h"
 #include "platform/timers.h"
 #include "prefs/companion_records.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
 #include "session/session_globals.h"
@@ -49,13 +50,13 @@ void NextStep(EventLoopTimerRef, void*) {
         Say("edit");
         break;
     case 1:
-        SetPref(gThePreferences, kPrefScrollInCapitals, 1);
+        SetPref(gLivePreferences, kPrefScrollInCapitals, 1);
         StartScroll(1);
         Say("scroll");
         break;
     case 2:
-        SetPref(gThePreferences, kPrefFullScreen, 1);
-        SetPref(gThePreferences, kPrefMirror, 1);
+        SetPref(gLivePreferences, kPrefFullScreen, 1);
+        SetPref(gLivePreferences, kPrefMirror, 1);
         RegisterPrefChanges();
         Say("fullscreen");
         break;
@@ -77,22 +78,22 @@ int main(int argc, char** argv) {
     const double step = argc > 1 ? std::atof(argv[1]) : 2.0;
     const ResFileRefNum resources = OpenResFile(ApplicationFolder() + "/Orvalis.rsrc", fsRdPerm);
     if (resources <= 0) return 1;
-    CopyPreferences(&gDefaultPreferences, &gThePreferences);
+    CopyPreferences(&gDefaultPreferences, &gLivePreferences);
     TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
     format.size = 40;
     format.textColor = RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
     format.backColor = RGBColor{0, 0, 0x3333};
-    SetPref(gThePreferences, kPrefPrompterFormat, format);
-    SetPref(gThePreferences, kPrefFullScreen, 0);
-    SetPref(gThePreferences, kPrefMirror, 0);
+    SetPref(gLivePreferences, kPrefPrompterFormat, format);
+    SetPref(gLivePreferences, kPrefFullScreen, 0);
+    SetPref(gLivePreferences, kPrefMirror, 0);
     SetWindowPlace(gPositionPreferences, kPlacePrompter, Rect{80, 60, 560, 860});
     LoadScript(argc > 2 ? argv[2] : nullptr);
     if (argc > 3) {
         GetOVPaths();
-        SetPref(gThePreferences, kPrefBackgroundKind, SInt16(std::atoi(argv[3])));
-        SetPref(gThePreferences, kPrefPictureFillsArea, 1);
+        SetPref(gLivePreferences, kPrefBackgroundKind, SInt16(std::atoi(argv[3])));
+        SetPref(gLivePreferences, kPrefPictureFillsArea, 1);
         // The text's back colour is left out of the composed frame, so the background shows around it.
-        SetPref(gThePreferences, kPrefTextRectBackStyle, 2);
+        SetPref(gLivePreferences, kPrefTextRectBackStyle, 2);
     }
     gEditOn = 1;
     OpenScrollWindow();

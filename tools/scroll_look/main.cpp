@@ -16,6 +16,7 @@
 #include "platform/resources.h"
 #include "platform/single_instance.h"
 #include "platform/text_encoding.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
 #include "scroll/pause.h"
@@ -36,7 +37,7 @@
 namespace {
 
 void ApplyOutput(const char* output) {
-    PrefsRecord& p = gThePreferences;
+    PrefsRecord& p = gLivePreferences;
     // "mirror-turn" and the like put several together.
     const std::string o = output;
     SetPref(p, kPrefMirror, o.find("mirror") != std::string::npos);
@@ -49,8 +50,8 @@ void ApplyOutput(const char* output) {
 
 // Bookmarks at the starts of a few lines, named, and the text stopping at each for two seconds.
 void SetStops() {
-    SetPref(gThePreferences, kPrefPauseAtBookmarks, 1);
-    SetPref(gThePreferences, kPrefSecondsToPause, 2);
+    SetPref(gLivePreferences, kPrefPauseAtBookmarks, 1);
+    SetPref(gLivePreferences, kPrefSecondsToPause, 2);
     const char* names[] = {"\x0A"
                            "First stop",
                            "\x0B"
@@ -70,7 +71,7 @@ void SetStops() {
 int main(int argc, char** argv) {
     if (!StartLookPlatform(argc, argv)) return 1;
     if (!StartUp()) return 1;
-    PrefsRecord& p = gThePreferences;
+    PrefsRecord& p = gLivePreferences;
     SetPref(p, kPrefPacingMode, SInt16(argc > 1 ? std::atoi(argv[1]) : 0));
     ApplyOutput(argc > 2 ? argv[2] : "upright");
     const SInt16 background = SInt16(argc > 3 ? std::atoi(argv[3]) : 0);

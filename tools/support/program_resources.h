@@ -10,6 +10,7 @@
 #include "platform/resources.h"
 #include "platform/single_instance.h"
 #include "platform/text_encoding.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
 #include "shell/startup.h"
@@ -53,6 +54,6 @@ inline void SetBackgroundMovieFile(const std::string& path) {
     Str255 folder, name;
     SetPString(folder, Utf8ToMacRoman(slash == std::string::npos ? std::string(".") : path.substr(0, slash)));
     SetPString(name, Utf8ToMacRoman(slash == std::string::npos ? path : path.substr(slash + 1)));
-    SetPrefString(gThePreferences, kPrefMovieFolder, folder);
-    SetPrefString(gThePreferences, kPrefMovieFileName, name);
+    SetPrefString(gLivePreferences, kPrefMovieFolder, folder);
+    SetPrefString(gLivePreferences, kPrefMovieFileName, name);
 }

@@ -15,6 +15,7 @@
 #include "platform/single_instance.h"
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
+#include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
@@ -45,13 +46,13 @@ void Split(const std::string& path, std::string* folder, std::string* name) {
 
 void SetMovie(const std::string& path) {
     SetBackgroundMovieFile(path);
-    SetPref(gThePreferences, kPrefBackgroundKind, kPictureKindMovie);
+    SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindMovie);
 }
 
 // The picture fills the prompter and the text lies on it without a back of its own.
 void FillWithPicture() {
-    SetPref(gThePreferences, kPrefPictureFillsArea, 1);
-    SetPref(gThePreferences, kPrefTextRectBackStyle, 2);
+    SetPref(gLivePreferences, kPrefPictureFillsArea, 1);
+    SetPref(gLivePreferences, kPrefTextRectBackStyle, 2);
 }
 
 void PrintItems() {
@@ -71,7 +72,7 @@ void PrintItems() {
 int main(int argc, char** argv) {
     if (!StartLookPlatform(argc, argv)) return 1;
     if (!StartUp()) return 1;
-    PrefsRecord& p = gThePreferences;
+    PrefsRecord& p = gLivePreferences;
     SetPref(p, kPrefPacingMode, kPacingKaraoke);
     SetPref(p, kPrefHighlightKind, kHighlightBall);
     SetPref(p, kPrefLoopingText, 0);

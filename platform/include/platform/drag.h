@@ -1,7 +1,8 @@
 // Dragging data out of a window and dropping data on one. A drag holds items of named flavours, as the
 // pasteboard does (platform/clipboard.h, whose flavour names it shares); in the toolkit it travels as mime
 // data that other programs read as plain text and RTF, and a drop from another program arrives as one item
-// holding its text (UTF-16 and UTF-8) and its RTF.
+// holding its text (UTF-16 and UTF-8) and its RTF, and with the files it names when it offers a list of
+// addresses (a file manager's drag of files).
 #pragma once
 
 #include "platform/geometry.h"
@@ -30,6 +31,9 @@ struct MimeFormat {
     std::string bytes;
 };
 DragRef NewDragFromMimeData(const std::vector<MimeFormat>& formats);
+// The files a drag from another program names (absolute UTF-8 paths, in its order): the local addresses of
+// its address list ("text/uri-list"); none for a drag of text alone or of addresses of other places.
+std::vector<std::string> GetDragFiles(DragRef drag);
 // The formats a drag goes out as: our items whole in a private type, their text as plain text (items
 // joined one per line) and the first item's RTF.
 std::vector<MimeFormat> MimeDataOfDrag(DragRef drag);

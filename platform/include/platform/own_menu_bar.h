@@ -19,3 +19,7 @@ bool IsPointOnMenuBar(Point global);
 // the bar has handled it: the window manager has raised that window by then.
 using MenuBarPressProc = void (*)();
 void SetMenuBarPressProc(MenuBarPressProc proc);
+// Called once a menu of the bar has closed and no other of its menus took its place, after the command of
+// the item chosen from it (if any) has run.
+using MenuBarClosedProc = void (*)();
+void SetMenuBarClosedProc(MenuBarClosedProc proc);

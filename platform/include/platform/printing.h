@@ -56,9 +56,9 @@ OSStatus GetAdjustedPageRect(PageFormatRef format, Rect* pageRect);
 // The desktop's dialogs, application-modal: noErr when the user accepted (the record then holds the
 // choices), kPrintCancelled when cancelled (the record is unchanged), or an error.
 OSStatus RunPageSetupDialog(PrintSessionRef session, PageFormatRef format);
-// The print dialog's printing to a file offers a file in `fileFolder` (when given and inside the home
-// folder, where the desktop's dialog offers files) rather than in the folder the program was started from,
-// named after `documentName` (UTF-8, its ending put to ".pdf") when one is given.
+// The print dialog's printing to a file offers a file in `fileFolder` rather than in the folder the program
+// was started from, named after `documentName` (UTF-8, its ending put to ".pdf") when one is given (with a
+// printer chosen, the desktop's dialog offers it there only when the folder lies in the home folder).
 OSStatus RunPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSettingsRef settings,
                         const std::string& fileFolder = {}, const std::string& documentName = {});
 

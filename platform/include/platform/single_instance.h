@@ -33,17 +33,38 @@ using HandedFilesProc = void (*)(const std::vector<std::string>& files, const Ha
 std::vector<std::string> SplitHandedPaths(std::span<const UInt8> bytes, bool cutOff,
                                           HandOverRefusals& refused);
 
+// One connection's request as it comes in: what is kept of it, never more than kMaxHandedBytes, and
+// whether it ran past that bound.
+struct HandOverRequest {
+    std::vector<UInt8> bytes;
+    bool cutOff = false;
+};
+// How many bytes the request may still take.
+size_t HandOverRoom(const HandOverRequest& request);
+// Takes `chunk`, the next bytes of the connection, into the request (what lies past the bound is not
+// kept); `more` tells that bytes wait beyond the chunk. True once the request ran past the bound: the
+// connection is then dropped and its request handed on as it is.
+bool TakeHandOverBytes(HandOverRequest& request, std::span<const UInt8> chunk, bool more);
+
 enum SingleInstanceResult : SInt16 {
     kFirstInstance,          // this copy now serves `key`; handed files arrive through the procedure
     kHandedToRunningCopy,    // another copy serves `key` and has been given the files
     kSingleInstanceUnusable, // neither worked (no socket could be made): run on alone
 };
 
-// Connects to the copy serving `key` and gives it `files`; when none answers, serves `key` itself.
+// Where the hand-over for `key` is made: a socket in a folder only this user may enter (their runtime folder,
+// or without one a private folder of theirs in the temporary folder); empty when there is no such folder.
+std::string HandOverSocketPath(const std::string& key);
+// Whether the program at the other end of a connected local socket runs as this user.
+bool PeerIsThisUser(int socket);
+
+// Connects to the copy serving `key` and gives it `files`; when none answers, serves `key` itself. A copy
+// that finds no private place for the socket, or another user's program listening there, runs on alone
+// (kSingleInstanceUnusable) and opens its files itself.
 SingleInstanceResult ClaimSingleInstance(const std::string& key, const std::vector<std::string>& files,
                                          HandedFilesProc proc, void* userData);
-// Gives `files` to the copy serving `key` and waits until they are sent: noErr, or fnfErr when no copy
-// serves it.
+// Gives `files` to the copy serving `key` and waits until they are sent: noErr, fnfErr when no copy serves
+// it, permErr (nothing sent) when what listens there is not this user's.
 OSErr HandFilesToRunningCopy(const std::string& key, const std::vector<std::string>& files);
 // Stops serving; nothing when this copy serves nothing.
 void ReleaseSingleInstance();

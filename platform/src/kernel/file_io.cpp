@@ -1,6 +1,7 @@
 // Whole-file reads and atomic writes on POSIX files, written where the file is, through symbolic links.
 #include "platform/file_io.h"
 #include "kernel_state.h"
+#include "platform/file_links.h"
 #include "platform/file_replacement.h"
 
 #include <algorithm>
@@ -300,6 +301,19 @@ OSErr ReplaceFileIfUnchanged(const std::string& from, const std::string& name, c
     SyncFolderOf(to);
     *replaced = true;
     return noErr;
+}
+
+std::string FileNameLeadsTo(const std::string& path) {
+    std::string leadsTo;
+    if (!FileWrittenFor(path, leadsTo)) return path;
+    return std::filesystem::path(leadsTo).lexically_normal().string();
+}
+
+OSErr RemoveSymbolicLink(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return ErrorFromErrno(errno);
+    if (!S_ISLNK(info.st_mode)) return paramErr;
+    return ::unlink(path.c_str()) == 0 ? OSErr(noErr) : ErrorFromErrno(errno);
 }
 
 OSErr DeleteFile(const std::string& path) {

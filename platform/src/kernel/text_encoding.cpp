@@ -1,5 +1,6 @@
 // Mac Roman <-> Unicode through one 128-entry table for the upper half; the lower half is ASCII.
 #include "platform/text_encoding.h"
+#include "platform/stand_in_characters.h"
 
 #include <algorithm>
 #include <array>
@@ -113,7 +114,8 @@ bool IsCombiningMark(char32_t c) {
 // Appends the Mac Roman form of c, or joins c to the letter before it when c is an accent the two make one
 // letter with; tells unheld of a '?'. *joinable says whether the last byte written came from a letter
 // an accent may still join.
-void AppendMacRoman(std::string& out, char32_t c, bool* joinable, const UnheldCharacterCall& unheld) {
+void AppendMacRoman(std::string& out, char32_t c, bool* joinable, const UnheldCharacterCall& unheld,
+                    const StandInCharacterCall& standIn = {}) {
     if (IsCombiningMark(c) && *joinable && !out.empty()) {
         const char32_t joined = ComposeWithMark(MacRomanToUnicode(UInt8(out.back())), c);
         if (joined != 0) {
@@ -123,7 +125,10 @@ void AppendMacRoman(std::string& out, char32_t c, bool* joinable, const UnheldCh
         }
     }
     UInt8 held = '?';
-    if (!UnicodeToMacRomanExact(c, &held) && unheld) unheld(c);
+    if (!UnicodeToMacRomanExact(c, &held) && unheld)
+        unheld(c);
+    else if (standIn && held >= 0x80 && MacRomanToUnicode(held) != c)
+        standIn(out.size(), c);
     out += char(held);
     *joinable = held != '?';
 }
@@ -249,7 +254,8 @@ std::u16string MacRomanToUtf16(std::string_view macRoman) {
     return out;
 }
 
-std::string Utf8ToMacRoman(std::string_view utf8, const UnheldCharacterCall& unheld) {
+std::string Utf8ToMacRoman(std::string_view utf8, const UnheldCharacterCall& unheld,
+                           const StandInCharacterCall& standIn) {
     std::string out;
     out.reserve(utf8.size());
     bool joinable = false;
@@ -260,10 +266,14 @@ std::string Utf8ToMacRoman(std::string_view utf8, const UnheldCharacterCall& unh
             n = 1;
             c = 0xFFFD;
         }
-        AppendMacRoman(out, c, &joinable, unheld);
+        AppendMacRoman(out, c, &joinable, unheld, standIn);
         i += n;
     }
     return out;
+}
+
+std::string Utf8ToMacRoman(std::string_view utf8, const UnheldCharacterCall& unheld) {
+    return Utf8ToMacRoman(utf8, unheld, StandInCharacterCall());
 }
 
 std::string Utf8ToMacRoman(std::string_view utf8, size_t* unheld) {
@@ -273,7 +283,8 @@ std::string Utf8ToMacRoman(std::string_view utf8, size_t* unheld) {
     return out;
 }
 
-std::string Utf16ToMacRoman(std::u16string_view utf16, const UnheldCharacterCall& unheld) {
+std::string Utf16ToMacRoman(std::u16string_view utf16, const UnheldCharacterCall& unheld,
+                            const StandInCharacterCall& standIn) {
     std::string out;
     out.reserve(utf16.size());
     bool joinable = false;
@@ -286,9 +297,13 @@ std::string Utf16ToMacRoman(std::u16string_view utf16, const UnheldCharacterCall
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
         }
-        AppendMacRoman(out, c, &joinable, unheld);
+        AppendMacRoman(out, c, &joinable, unheld, standIn);
     }
     return out;
+}
+
+std::string Utf16ToMacRoman(std::u16string_view utf16, const UnheldCharacterCall& unheld) {
+    return Utf16ToMacRoman(utf16, unheld, StandInCharacterCall());
 }
 
 std::string Utf16ToMacRoman(std::u16string_view utf16, size_t* unheld) {

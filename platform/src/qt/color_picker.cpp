@@ -3,12 +3,14 @@
 #include "qt_text.h"
 
 #include "event_internal.h"
+#include "own_menu_bar_window.h"
 #include "platform/application.h"
 #include "platform/pstring.h"
 #include "state_resets.h"
 
 #include <QColor>
 #include <QColorDialog>
+#include <QTimer>
 
 #include <optional>
 
@@ -46,10 +48,22 @@ bool PickColor(Point where, ConstStr255Param prompt, const RGBColor* in, RGBColo
     }
     if (!IsPlatformStarted() || IsPlatformHeadless()) return false;
     const ModalHandBack handBack;
-    QColorDialog dialog(QColor::fromRgba64(in->red, in->green, in->blue));
+    // A child of the window holding the menus, the desktop keeps it in front of the program's windows.
+    QColorDialog dialog(QColor::fromRgba64(in->red, in->green, in->blue), MenusWindow());
     dialog.setWindowTitle(QStringFromMacRoman(gLastPrompt));
     dialog.setOption(QColorDialog::DontUseNativeDialog, true);
-    dialog.move(where.h, where.v);
+    // Near the point asked for, unless that covers what the operator's screen must keep in sight during a
+    // show (the talent's lines, the operator's other windows): then where the program's placer finds room.
+    dialog.adjustSize();
+    const Rect wanted{where.v, where.h, SInt16(where.v + dialog.height()), SInt16(where.h + dialog.width())};
+    const Rect place = PlaceModalDialog(wanted);
+    // The toolkit places a window by its frame, the title bar above the content placed.
+    dialog.move(place.left, place.top - DesktopTitleBar());
+    // Once shown it comes in front of the program's windows, as every dialog does.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.raise();
+        dialog.activateWindow();
+    });
     if (dialog.exec() != QDialog::Accepted) return false;
     const QRgba64 chosen = dialog.selectedColor().rgba64();
     *out = RGBColor{chosen.red(), chosen.green(), chosen.blue()};

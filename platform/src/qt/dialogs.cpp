@@ -14,7 +14,9 @@
 #include "port_internal.h"
 #include "window_record.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -43,25 +45,6 @@ std::span<const UInt8> ResourceBytes(ResType type, SInt16 id) {
 }
 
 ModalDialogPlacer gModalDialogPlacer = nullptr;
-
-// Modal dialogs sit centred across the operator's screen, a third of the way down, as alerts do: the screen
-// the menus stand on (the operator works there, whichever screen is the main one), or, while the menus stand
-// in a window of their own beside a prompter that covers another screen, the screen of that window, so that
-// no question comes up over the talent's display; the main screen while there are no menus.
-Rect PlaceOnOperatorScreen(const Rect& bounds) {
-    GDHandle device = GetMainDevice();
-    if (const QWidget* menus = MenusWindow(); menus && menus->isVisible()) {
-        const Rect place = RectFromQRect(menus->frameGeometry());
-        device = GetMaxDevice(&place);
-    }
-    const Rect screen = GetAvailableBounds(device);
-    const int width = bounds.right - bounds.left;
-    const int height = bounds.bottom - bounds.top;
-    const int left = screen.left + (RectWidth(screen) - width) / 2;
-    const int top = screen.top + std::max(0, (RectHeight(screen) - height) / 3);
-    const Rect centred{SInt16(top), SInt16(left), SInt16(top + height), SInt16(left + width)};
-    return gModalDialogPlacer ? gModalDialogPlacer(centred) : centred;
-}
 
 void ToEventRecord(const PlatformEvent& event, EventRecord* record) {
     EventRecordFromPlatformEvent(event, record);
@@ -141,6 +124,69 @@ void IdleTimerProc(EventLoopTimerRef, void* userData) {
 }
 
 } // namespace
+
+// Modal dialogs sit centred across the operator's screen, a third of the way down, as alerts do: the screen
+// the menus stand on (the operator works there, whichever screen is the main one), or, while the menus stand
+// in a window of their own beside a prompter that covers another screen, the screen of that window, so that
+// no question comes up over the talent's display; the main screen while there are no menus.
+Rect PlaceOnOperatorScreen(const Rect& bounds) {
+    GDHandle device = GetMainDevice();
+    if (const QWidget* menus = MenusWindow(); menus && menus->isVisible()) {
+        const Rect place = RectFromQRect(menus->frameGeometry());
+        device = GetMaxDevice(&place);
+    }
+    const Rect screen = GetAvailableBounds(device);
+    const int width = bounds.right - bounds.left;
+    const int height = bounds.bottom - bounds.top;
+    const int left = screen.left + (RectWidth(screen) - width) / 2;
+    const int top = screen.top + std::max(0, (RectHeight(screen) - height) / 3);
+    const Rect centred{SInt16(top), SInt16(left), SInt16(top + height), SInt16(left + width)};
+    return PlaceModalDialog(centred);
+}
+
+Rect PlaceModalDialog(const Rect& bounds) {
+    return gModalDialogPlacer ? gModalDialogPlacer(bounds) : bounds;
+}
+
+int DesktopTitleBar() {
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible()) continue;
+        const int bar = widget->geometry().top() - widget->frameGeometry().top();
+        if (bar > 0) return bar;
+    }
+    return 0;
+}
+
+namespace {
+
+// The width of the border the window manager draws at each side of a window, as a window shown has it.
+int DesktopSideBorder() {
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible()) continue;
+        const int border = (widget->frameGeometry().width() - widget->geometry().width()) / 2;
+        if (border > 0) return border;
+    }
+    return 0;
+}
+
+} // namespace
+
+void PlaceToolkitDialog(QWidget* dialog) {
+    // Placed once shown, at the size the toolkit lays it out at: a print dialog sized before it is shown
+    // would keep a size too small for its own items.
+    QTimer::singleShot(0, dialog, [dialog] {
+        if (!dialog->isVisible()) return;
+        // The place is chosen for the whole frame but its title bar: the content and the borders the window
+        // manager draws around it, so that a dialog set against the screen's edge stays whole on it.
+        const int border = DesktopSideBorder();
+        const Rect size{0, 0, SInt16(dialog->height() + border), SInt16(dialog->width() + 2 * border)};
+        const Rect place = PlaceOnOperatorScreen(size);
+        // The toolkit places a window by its frame, the title bar above the content placed.
+        dialog->move(place.left, place.top - DesktopTitleBar());
+        dialog->raise();
+        dialog->activateWindow();
+    });
+}
 
 void SetModalDialogPlacer(ModalDialogPlacer placer) {
     gModalDialogPlacer = placer;

@@ -13,6 +13,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 
 struct DragRecord {
     std::vector<PasteboardItem> items;
+    std::vector<std::string> files;
     Point mouse{};
     UInt16 modifiers = 0;
     UInt16 startModifiers = 0;
@@ -33,6 +35,24 @@ DragRef gOwnDrag = nullptr;
 const QMimeData* gOwnMime = nullptr;
 // The drag from another program now over one of our windows, read once when it enters.
 DragRef gForeignDrag = nullptr;
+
+// The local files of the mime data's address list; a list of other addresses, or none, gives none.
+std::vector<std::string> FilesOfMimeData(const QMimeData& mime) {
+    std::vector<std::string> files;
+    if (!mime.hasUrls()) return files;
+    for (const QUrl& url : mime.urls()) {
+        if (!url.isLocalFile()) continue;
+        const std::string path = url.toLocalFile().toStdString();
+        if (!path.empty() && path.front() == '/') files.push_back(path);
+    }
+    return files;
+}
+
+// What a drop from another program holds: its text and RTF as one item, and the files it names.
+void ReadForeignDrag(DragRef drag, const QMimeData& mime) {
+    drag->items = ItemsOfMimeData(mime);
+    drag->files = FilesOfMimeData(mime);
+}
 
 PasteboardItem* ItemOf(DragRef drag, int item) {
     if (!drag || item < 1 || item > int(drag->items.size())) return nullptr;
@@ -99,8 +119,12 @@ DragRef NewDragFromMimeData(const std::vector<MimeFormat>& formats) {
     for (const MimeFormat& f : formats)
         mime.setData(QString::fromStdString(f.type), QByteArray(f.bytes.data(), qsizetype(f.bytes.size())));
     DragRef drag = NewDrag();
-    drag->items = ItemsOfMimeData(mime);
+    ReadForeignDrag(drag, mime);
     return drag;
+}
+
+std::vector<std::string> GetDragFiles(DragRef drag) {
+    return drag ? drag->files : std::vector<std::string>();
 }
 
 std::vector<MimeFormat> MimeDataOfDrag(DragRef drag) {
@@ -174,7 +198,7 @@ void TranslateDragEvent(WindowPtr window, QDropEvent& event, EventKind kind) {
         if (kind == EventKind::DragEntered || !gForeignDrag) {
             DisposeDrag(gForeignDrag);
             gForeignDrag = NewDrag();
-            gForeignDrag->items = ItemsOfMimeData(*event.mimeData());
+            ReadForeignDrag(gForeignDrag, *event.mimeData());
         }
         drag = gForeignDrag;
     }

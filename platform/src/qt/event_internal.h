@@ -81,21 +81,28 @@ constexpr quint32 kNativeLockMask = 0x2;
 // program last heard of the mouse and the keys can be stale when it goes: a button let go over the prompter
 // still reads as held, a key let go in a file dialog as down. Called as a modal window goes: the state is
 // read again from the window system, a press whose release was dropped gets its release (after the current
-// event, as the window system would have sent it), and with giveKeys the program's front window gets the
-// keyboard back.
-void HandBackAfterModal(bool giveKeys);
-// Whether one of the program's windows has the keyboard now: what a modal window will give back.
-bool ProgramHasKeys();
+// event, as the window system would have sent it), and the keyboard goes back where it was.
+// Who had the keyboard as a modal window came up: whether the program had it at all, and the window that
+// held it (0 for one that is not a window of the program's, such as the menus' own window).
+struct KeysBeforeModal {
+    bool programHad = false;
+    UInt32 windowId = 0;
+};
+// The keys go back to the window that held them, while it is still shown, and otherwise to the program's
+// front window; with the default, the program does not ask for them.
+void HandBackAfterModal(KeysBeforeModal keys = {});
+// Who has the keyboard now: what a modal window will give back.
+KeysBeforeModal KeysNow();
 // The same around a toolkit dialog run on the stack.
 class ModalHandBack {
   public:
-    ModalHandBack() : giveKeys_(ProgramHasKeys()) {}
-    ~ModalHandBack() { HandBackAfterModal(giveKeys_); }
+    ModalHandBack() : keys_(KeysNow()) {}
+    ~ModalHandBack() { HandBackAfterModal(keys_); }
     ModalHandBack(const ModalHandBack&) = delete;
     ModalHandBack& operator=(const ModalHandBack&) = delete;
 
   private:
-    bool giveKeys_;
+    KeysBeforeModal keys_;
 };
 
 // ---- Cursors (cursors.cpp) ----

@@ -15,12 +15,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTimer>
 
@@ -35,8 +33,8 @@ struct FileDialogRecord {
     FileDialogAnswer answer;
     bool answered = false;
     bool showing = false;
-    // Whether the program had the keyboard when the dialog came up: it gets it back when the dialog goes.
-    bool programHadKeys = false;
+    // Who had the keyboard when the dialog came up: they get it back when the dialog goes.
+    KeysBeforeModal keys;
 };
 
 namespace {
@@ -65,7 +63,7 @@ void CloseWidget(FileDialogRef dialog) {
     widget->disconnect();
     widget->hide();
     widget->deleteLater();
-    HandBackAfterModal(dialog->programHadKeys);
+    HandBackAfterModal(dialog->keys);
 }
 
 // The dialog has ended: the terminate callback, which may dispose the record.
@@ -96,26 +94,23 @@ QWidget* ParentWidget(const FileDialogOptions& options) {
     return options.parent->host;
 }
 
-// A dialog shown beside the menus' own window stands on that window's screen below it, centred across the
-// screen a third of the way down as the program's own dialogs are: centred on that small window, as the
+// A file dialog comes up where the program's own dialogs do (PlaceOnOperatorScreen): on the operator's
+// screen, clear of the talent's lines and of the operator's other windows where the screen has room; beside
+// the menus' own window, on that window's screen and below it, since centred on that small window, as the
 // toolkit puts a dialog over its parent, it would cover the menus.
-void PlaceBelowMenus(QDialog* widget) {
-    QWidget* menus = OwnMenuBarWindow();
-    Rect frame{};
-    if (!menus || widget->parentWidget() != menus || !GetMenuBarOwnWindowFrame(&frame)) return;
-    const QScreen* screen = QGuiApplication::screenAt(menus->frameGeometry().center());
-    if (!screen) screen = menus->screen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
+void PlaceOnOperatorSide(QDialog* widget) {
     widget->adjustSize();
-    // The desktop frames the dialog as it framed the menus' window: a title bar above its content.
-    const int titleBar = std::max(0, (frame.bottom - frame.top) - menus->height());
-    const int width = widget->width(), height = widget->height() + titleBar;
-    const int below = frame.bottom;
-    const int left = area.left() + std::max(0, (area.width() - width) / 2);
-    const int third = area.top() + std::max(0, (area.height() - height) / 3);
-    const int top = std::max(below, std::min(third, area.bottom() + 1 - height));
-    widget->move(left, top);
+    QWidget* menus = OwnMenuBarWindow();
+    QWidget* parent = widget->parentWidget();
+    Rect frame{};
+    const bool besideMenus = menus && parent == menus && GetMenuBarOwnWindowFrame(&frame);
+    // The desktop frames the dialog as it framed the program's windows: a title bar above its content.
+    const int titleBar = DesktopTitleBar();
+    const Rect size{0, 0, SInt16(widget->height()), SInt16(widget->width())};
+    const Rect place = PlaceOnOperatorScreen(size);
+    int top = place.top - titleBar;
+    if (besideMenus) top = std::max(top, int(frame.bottom));
+    widget->move(place.left, top);
 }
 
 QString FilterLine(const std::string& label, const std::vector<std::string>& patterns) {
@@ -363,11 +358,12 @@ OSStatus RunFileDialog(FileDialogRef dialog) {
         return noErr;
     }
     // A dialog chosen from the menus' own window hands the keys back too: that window never holds them.
-    dialog->programHadKeys = ProgramHasKeys() || OwnMenuBarWindow() != nullptr;
+    dialog->keys = KeysNow();
+    dialog->keys.programHad = dialog->keys.programHad || OwnMenuBarWindow() != nullptr;
     QDialog* widget = dialog->options.kind == FileDialogKind::ConfirmSave ? MakeConfirmWidget(dialog)
                                                                           : MakeFileWidget(dialog);
     dialog->widget = widget;
-    PlaceBelowMenus(widget);
+    PlaceOnOperatorSide(widget);
     // Once shown, the dialog asks for the keys itself: a pop-up list that opened it may hand them back to
     // the window under it as it closes, after the window manager has already named the dialog active.
     QTimer::singleShot(0, widget, [widget] {

@@ -47,6 +47,7 @@ bool gMenuBarVisible = true;
 MenuOpeningProc gOpening = nullptr;
 MenuChoiceProc gChoice = nullptr;
 MenuBarPressProc gBarPressed = nullptr;
+MenuBarClosedProc gBarClosed = nullptr;
 // One toolkit menu per menu ID, kept while the bar lives, so that submenus survive their parents' refills.
 std::map<MenuID, QPointer<QMenu>> gShownMenus;
 std::vector<MenuID> gBarIds;
@@ -151,6 +152,14 @@ UInt16 ChoiceModifiers() {
     if (!gInputState.synthetic) modifiers = ClassicModifiers(QGuiApplication::queryKeyboardModifiers());
     if (gMenuOpenedByKeys && gMenuInputByKeys) modifiers &= UInt16(~optionKey);
     return modifiers;
+}
+
+// A bar menu has closed: once none of the bar's menus is open (the user may have moved on to the next
+// title), the item chosen from it runs and then the program hears that the menus are closed.
+void BarMenuClosed() {
+    if (QApplication::activePopupWidget()) return;
+    RunDeferredChoices();
+    if (gBarClosed) gBarClosed();
 }
 
 void DeferChoice(MenuID id, MenuItemIndex item) {
@@ -313,10 +322,14 @@ QMenu* ShownMenu(MenuID id) {
             FillShownMenu(self, menu);
         });
         QObject::connect(shown.data(), &QMenu::aboutToHide, [id] {
-            if (gOpenBarMenu == gShownMenus[id]) gOpenBarMenu = nullptr;
+            const bool barMenu = gOpenBarMenu == gShownMenus[id];
+            if (barMenu) gOpenBarMenu = nullptr;
             HandBackKeysSoon();
             // The titles kept while the menu was open take the state the program gave them.
             QMetaObject::invokeMethod(QCoreApplication::instance(), DrawMenuBar, Qt::QueuedConnection);
+            // A menu hides before its chosen item is triggered: the item runs from BarMenuClosed.
+            if (barMenu)
+                QMetaObject::invokeMethod(QCoreApplication::instance(), BarMenuClosed, Qt::QueuedConnection);
         });
     }
     return shown.data();
@@ -581,6 +594,10 @@ void SetMenuBarPressProc(MenuBarPressProc proc) {
     gBarPressed = proc;
 }
 
+void SetMenuBarClosedProc(MenuBarClosedProc proc) {
+    gBarClosed = proc;
+}
+
 bool IsPointOnMenuBar(Point global) {
     if (!gBar || !gBarWindow || gOwnBarWindow || !gBar->isVisible()) return false;
     const QRect bar(gBar->mapToGlobal(QPoint(0, 0)), gBar->size());
@@ -633,8 +650,10 @@ void OpenBarMenuForKeys(MenuID id) {
     menu->menuAction()->setEnabled(true);
     gBar->setActiveAction(menu->menuAction());
     if (!menu->isVisible()) return;
+    // An item that leads to a submenu is not highlighted: the toolkit would open its submenu at once, and
+    // the first Escape would close only that. A menu of submenus alone (Format) opens with none highlighted.
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator() || !action->isEnabled() || !action->isVisible()) continue;
+        if (action->isSeparator() || !action->isEnabled() || !action->isVisible() || action->menu()) continue;
         menu->setActiveAction(action);
         break;
     }

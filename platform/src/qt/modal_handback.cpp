@@ -33,24 +33,34 @@ void DeliverLostReleases(UInt32 windowId, UInt8 lost) {
         Qt::QueuedConnection);
 }
 
-// The keys go to the program's front window, unless a toolkit dialog (a file dialog under a message box
-// that just went) is still up and keeps them.
-void GiveKeysBack() {
+// The keys go back to the window that held them (a tool window whose Save… asked for a name gets them again,
+// as the window manager gives them to a dialog's owner), or, once that window has gone, to the program's
+// front window; unless a toolkit dialog (a file dialog under a message box that just went) is still up and
+// keeps them.
+void GiveKeysBack(UInt32 holderId) {
     if (!CanRaiseWindows()) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && !dynamic_cast<WindowHost*>(modal)) return;
-    WindowPtr front = FrontNonFloatingWindow();
-    if (front && front->host && QApplication::activeWindow() != front->host) front->host->activateWindow();
+    WindowPtr holder = WindowFromId(holderId);
+    WindowPtr target =
+        holder && !holder->disposed && IsWindowVisible(holder) ? holder : FrontNonFloatingWindow();
+    if (target && target->host && QApplication::activeWindow() != target->host)
+        target->host->activateWindow();
 }
 
 } // namespace
 
-bool ProgramHasKeys() {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
-           QApplication::activeWindow() != nullptr;
+KeysBeforeModal KeysNow() {
+    KeysBeforeModal keys;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return keys;
+    QWidget* active = QApplication::activeWindow();
+    keys.programHad = active != nullptr;
+    const auto* host = dynamic_cast<const WindowHost*>(active);
+    if (host && host->window) keys.windowId = host->window->id;
+    return keys;
 }
 
-void HandBackAfterModal(bool giveKeys) {
+void HandBackAfterModal(KeysBeforeModal keys) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     // Input the program posted itself is its own to finish; the window system knows nothing of it. A button
     // goes by its press: the key that answered the question may reach the program as the toolkit's own
@@ -67,5 +77,5 @@ void HandBackAfterModal(bool giveKeys) {
         // Keys held now come back with their next press; the modifier keys read from the modifiers.
         gInputState.keysDown.reset();
     }
-    if (giveKeys) GiveKeysBack();
+    if (keys.programHad) GiveKeysBack(keys.windowId);
 }

@@ -2,13 +2,16 @@
 // page-setup and print dialogs (or the test responder that answers them).
 #include "print_records.h"
 #include "event_internal.h"
+#include "own_menu_bar_window.h"
 #include "state_resets.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <utility>
@@ -210,7 +213,9 @@ OSStatus RunPageSetupDialog(PrintSessionRef session, PageFormatRef format) {
     }
     QPrinter& printer = SessionPrinter(*session, format, nullptr);
     const ModalHandBack handBack;
-    QPageSetupDialog dialog(&printer);
+    // A child of the window holding the menus, the desktop keeps it in front of the program's windows.
+    QPageSetupDialog dialog(&printer, MenusWindow());
+    PlaceToolkitDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted) return kPrintCancelled;
     format->layout = printer.pageLayout();
     format->layout.setUnits(QPageLayout::Point);
@@ -245,11 +250,21 @@ OSStatus RunPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSett
     current.moved = !fileFolder.empty() && QDir::setCurrent(QString::fromStdString(fileFolder));
     // The file it offers is named after the document (its ending put to ".pdf"), not "print.pdf".
     printer.setDocName(QString::fromStdString(documentName));
-    QPrintDialog dialog(&printer);
+    // Printing to a file offers the PDF beside the document printed now, wherever that lies and wherever an
+    // earlier print went: the dialog alone offers a file only within the home folder.
+    if (!fileFolder.empty() && !documentName.empty() &&
+        (printer.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinterNames().isEmpty())) {
+        const QString name = QString::fromStdString(documentName);
+        const QString stem = name.contains(u'.') ? QFileInfo(name).completeBaseName() : name;
+        printer.setOutputFileName(
+            QDir(QString::fromStdString(fileFolder)).filePath(stem + QStringLiteral(".pdf")));
+    }
+    QPrintDialog dialog(&printer, MenusWindow());
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintShowPageSize);
     dialog.setMinMax(int(std::min<UInt32>(settings->minPage, 0x7FFFFFFF)),
                      int(std::min<UInt32>(settings->maxPage, 0x7FFFFFFF)));
+    PlaceToolkitDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted) return kPrintCancelled;
     format->layout = printer.pageLayout();
     format->layout.setUnits(QPageLayout::Point);

@@ -1,7 +1,7 @@
-// The single-instance hand-over over a local socket: the first copy listens under a per-user name, a
-// later copy connects, writes its file paths (each ended by a zero byte) and closes; the first copy
+// The single-instance hand-over over a local socket: the first copy listens in a folder only its user may
+// enter, a later copy connects, writes its file paths (each ended by a zero byte) and closes; the first copy
 // collects a connection's bytes until it closes, or until they pass the bound of one request, and then
-// hands the paths on.
+// hands the paths on. Each side gives or takes paths only when the other end runs as the same user.
 #include "platform/single_instance.h"
 
 #include <QByteArray>
@@ -9,8 +9,15 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -22,26 +29,49 @@ std::unique_ptr<QLocalServer> gServer;
 HandedFilesProc gHandedFilesProc = nullptr;
 void* gHandedFilesUserData = nullptr;
 
+// A folder no other user may enter or write: this user's own, no link, with no rights for group or others.
+bool IsPrivateFolder(const std::string& folder) {
+    struct stat info {};
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+// The user's own folder in the temporary folder, made with no rights for others; empty when it is not
+// private (another user made the folder of that name first, say).
+std::string PrivateTemporaryFolder() {
+    const char* temp = std::getenv("TMPDIR");
+    const std::string base = temp && temp[0] == '/' ? temp : "/tmp";
+    const std::string folder = base + "/orvalis-" + std::to_string(::getuid());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    return IsPrivateFolder(folder) ? folder : std::string();
+}
+
+// A socket's whole path must fit the address it is bound to; a longer one cannot be listened on. The
+// toolkit's listener takes a path only with a byte to spare beyond its ending zero: a path one byte short of
+// the address would be connected to but never listened on, and a second start would find nobody there.
+std::string SocketPathIn(const std::string& folder, const std::string& key) {
+    if (folder.empty()) return {};
+    const std::string path = folder + "/orvalis-" + key;
+    return path.size() + 1 < sizeof(sockaddr_un::sun_path) ? path : std::string();
+}
+
 QString SocketName(const std::string& key) {
-    return QStringLiteral("orvalis-%1-%2").arg(::getuid()).arg(QString::fromStdString(key));
+    return QString::fromStdString(HandOverSocketPath(key));
 }
 
 // One connection's request as it comes in.
-struct Request {
-    QByteArray bytes;
-    bool cutOff = false;
+struct Request : HandOverRequest {
     bool handedOn = false;
 };
 
 // Takes what has arrived, never more than one request may hold; past that the connection is dropped.
 void ReadRequest(QLocalSocket* socket, Request& request) {
     if (request.cutOff) return;
-    const qint64 room = qint64(kMaxHandedBytes) - request.bytes.size();
-    request.bytes.append(socket->read(room));
-    if (socket->bytesAvailable() > 0 && request.bytes.size() >= qint64(kMaxHandedBytes)) {
-        request.cutOff = true;
+    const QByteArray chunk = socket->read(qint64(HandOverRoom(request)));
+    if (TakeHandOverBytes(request,
+                          std::span(reinterpret_cast<const UInt8*>(chunk.constData()), size_t(chunk.size())),
+                          socket->bytesAvailable() > 0))
         socket->abort();
-    }
 }
 
 void HandOn(QLocalSocket* socket, Request& request) {
@@ -49,15 +79,19 @@ void HandOn(QLocalSocket* socket, Request& request) {
     request.handedOn = true;
     socket->deleteLater();
     HandOverRefusals refused;
-    const std::vector<std::string> files = SplitHandedPaths(
-        std::span(reinterpret_cast<const UInt8*>(request.bytes.constData()), size_t(request.bytes.size())),
-        request.cutOff, refused);
+    const std::vector<std::string> files = SplitHandedPaths(request.bytes, request.cutOff, refused);
     request.bytes.clear();
     if (gHandedFilesProc) gHandedFilesProc(files, refused, gHandedFilesUserData);
 }
 
 void AcceptConnection() {
     while (QLocalSocket* socket = gServer->nextPendingConnection()) {
+        // Another user's program is given nothing to hand on.
+        if (!PeerIsThisUser(int(socket->socketDescriptor()))) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         auto request = std::make_shared<Request>();
         QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, request] {
             ReadRequest(socket, *request);
@@ -71,6 +105,18 @@ void AcceptConnection() {
 }
 
 } // namespace
+
+size_t HandOverRoom(const HandOverRequest& request) {
+    return request.bytes.size() < kMaxHandedBytes ? kMaxHandedBytes - request.bytes.size() : 0;
+}
+
+bool TakeHandOverBytes(HandOverRequest& request, std::span<const UInt8> chunk, bool more) {
+    if (request.cutOff) return true;
+    const size_t taken = std::min(chunk.size(), HandOverRoom(request));
+    request.bytes.insert(request.bytes.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(taken));
+    if ((more || taken < chunk.size()) && request.bytes.size() >= kMaxHandedBytes) request.cutOff = true;
+    return request.cutOff;
+}
 
 std::vector<std::string> SplitHandedPaths(std::span<const UInt8> bytes, bool cutOff,
                                           HandOverRefusals& refused) {
@@ -96,10 +142,34 @@ std::vector<std::string> SplitHandedPaths(std::span<const UInt8> bytes, bool cut
     return files;
 }
 
+// The socket lies in the user's runtime folder, or where that is not private or too deep for a socket's
+// path, in a folder of the user's own in the temporary folder.
+std::string HandOverSocketPath(const std::string& key) {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        runtime && runtime[0] == '/' && IsPrivateFolder(runtime)) {
+        if (std::string path = SocketPathIn(runtime, key); !path.empty()) return path;
+    }
+    return SocketPathIn(PrivateTemporaryFolder(), key);
+}
+
+bool PeerIsThisUser(int socket) {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    if (socket < 0 || ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0) return false;
+    return length == sizeof peer && peer.uid == ::getuid();
+}
+
 OSErr HandFilesToRunningCopy(const std::string& key, const std::vector<std::string>& files) {
+    const QString name = SocketName(key);
+    if (name.isEmpty()) return fnfErr;
     QLocalSocket socket;
-    socket.connectToServer(SocketName(key));
+    socket.connectToServer(name);
     if (!socket.waitForConnected(kConnectMillis)) return fnfErr;
+    // Whoever listens there must be this user's own program: another user's is told no path.
+    if (!PeerIsThisUser(int(socket.socketDescriptor()))) {
+        socket.abort();
+        return permErr;
+    }
     QByteArray bytes;
     for (const std::string& file : files) {
         bytes.append(file.data(), qsizetype(file.size()));
@@ -116,9 +186,13 @@ OSErr HandFilesToRunningCopy(const std::string& key, const std::vector<std::stri
 SingleInstanceResult ClaimSingleInstance(const std::string& key, const std::vector<std::string>& files,
                                          HandedFilesProc proc, void* userData) {
     if (!QCoreApplication::instance()) return kSingleInstanceUnusable;
-    if (HandFilesToRunningCopy(key, files) == noErr) return kHandedToRunningCopy;
-    ReleaseSingleInstance();
     const QString name = SocketName(key);
+    if (name.isEmpty()) return kSingleInstanceUnusable;
+    const OSErr handed = HandFilesToRunningCopy(key, files);
+    if (handed == noErr) return kHandedToRunningCopy;
+    // Something of another user's listens there: this copy runs on alone, its files its own to open.
+    if (handed == permErr) return kSingleInstanceUnusable;
+    ReleaseSingleInstance();
     auto server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
     // Nobody answered, so a socket file left by a copy that crashed is stale.

@@ -156,7 +156,7 @@ void DisposeWindow(WindowPtr window) {
             delete host;
     }
     if (wasActive) ActivateFrontWindow();
-    if (modalGoing) HandBackAfterModal(false);
+    if (modalGoing) HandBackAfterModal();
     if (IsDispatching())
         gDisposedWindows.push_back(window);
     else
@@ -217,7 +217,7 @@ void HideWindow(WindowPtr window) {
     window->ignoreShowActivation = false;
     window->showActivationHandedBack = false;
     if (wasActive) ActivateFrontWindow();
-    if (window->windowClass == kModalWindowClass) HandBackAfterModal(false);
+    if (window->windowClass == kModalWindowClass) HandBackAfterModal();
 }
 
 bool IsWindowVisible(WindowPtr window) {

@@ -5,15 +5,20 @@ be told the drop is finished.
 
 `drop(j, x, y, data, types)` drops `data` (bytes) offered under each of `types` at the screen point (x, y)
 and returns what the window answered: whether it accepted the drag while it moved, whether it took the drop,
-and the types it asked for."""
+and the types it asked for. `drop_files(j, x, y, paths)` drags files as a file manager does: their addresses
+as a list ("text/uri-list", one "file://" address a line, each line ended by CR LF), offered as text too."""
 import select
 import time
+from pathlib import Path
+from urllib.parse import quote
 
 from Xlib import X, Xatom, display as xdisplay
 from Xlib.protocol import event as xevent
 
 XDND_VERSION = 5
 TEXT_TYPES = ("text/plain;charset=utf-8", "UTF8_STRING", "text/plain")
+# What a file manager offers for files: the address list first, and the same addresses as text.
+FILE_TYPES = ("text/uri-list",) + TEXT_TYPES
 
 
 class DropResult:
@@ -154,3 +159,13 @@ def drop(j, x, y, data, types=TEXT_TYPES, timeout=20.0):
         return src.result
     finally:
         src.close()
+
+
+def uri_list(paths):
+    """The address list of the files, as a file manager writes it."""
+    return b"".join(b"file://" + quote(str(Path(p).absolute())).encode() + b"\r\n" for p in paths)
+
+
+def drop_files(j, x, y, paths, timeout=20.0):
+    """Drags the files (paths) from a file manager to the screen point (x, y) and drops them there."""
+    return drop(j, x, y, uri_list(paths), FILE_TYPES, timeout)

@@ -84,6 +84,13 @@ class Rect:
 
 SCREEN = Rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
 
+# The windows of the program that may stand on the talent's monitor while the prompter fills it during a show
+# on several monitors, by title, each with its reason. Any other window there covers the talent's lines: the
+# harness fails the step that leaves one there (`Journey.check_rules`).
+ON_TALENT_MONITOR = {
+    "Cues": "the nonverbal cues are shown to the talent, at their place on the talent's screen",
+}
+
 
 class Window:
     """A top-level window as the window manager manages it."""
@@ -164,6 +171,13 @@ class Journey:
         self.dpy = None
         self.shots = 0
         self.step_name = "start"
+        # Whether the step going on says it ends with a question waiting (`step(name, waits=True)`); the
+        # questions handed to the journey since its last key or click (their xids); and those found waiting
+        # unhanded as a step ended, with that step's name.
+        self.step_waits = False
+        self.handed = set()
+        self.left_waiting = {}
+        self.monitors = list(monitors or [])
         self._ocr_cache = collections.OrderedDict()
         # The characters given a spare key of their own (see type), and those keys not yet given.
         self._own_keys = {}
@@ -187,6 +201,7 @@ class Journey:
         read_fd, write_fd = os.pipe()
         width = max(m.right for m in monitors) if monitors else SCREEN_WIDTH
         height = max(m.bottom for m in monitors) if monitors else SCREEN_HEIGHT
+        self.display_size = (width, height)
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
                                  f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
                                 pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -351,8 +366,35 @@ class Journey:
         return None
 
     def wait_window(self, title, timeout=DEFAULT_TIMEOUT, what=None):
-        return self.wait_until(lambda: self.find_window(title), what or f"a window titled {title!r}",
-                               timeout=timeout)
+        return self._seen(self.wait_until(lambda: self.find_window(title), what or f"a window titled {title!r}",
+                                          timeout=timeout))
+
+    def wait_window_placed(self, title, what=None, timeout=DEFAULT_TIMEOUT):
+        """Waits for a window and for it to stand still: a dialog the program places once it is shown may move
+        right after it comes up, and a rectangle read before that would miss its contents."""
+        last = {}
+
+        def placed():
+            window = self.find_window(title)
+            if window is None:
+                return None
+            frame, before = window.frame, last.get("frame")
+            last["frame"] = frame
+            if frame != before:
+                time.sleep(0.15)
+                return None
+            return window
+        return self._seen(self.wait_until(placed, what or f"a window titled {title!r} in its place", timeout=timeout))
+
+    def _seen(self, window):
+        """Notes that the journey was handed `window`: a question it has waited for may wait for the next step
+        (`check_rules`), until a key or a click goes to it. Returns the window."""
+        try:
+            if "_NET_WM_STATE_MODAL" in window.states():
+                self.handed.add(window.xid)
+        except xerror.XError:
+            pass
+        return window
 
     def wait_no_window(self, title, timeout=DEFAULT_TIMEOUT):
         self.wait_until(lambda: self.find_window(title) is None, f"no window titled {title!r}",
@@ -380,7 +422,23 @@ class Journey:
             kind = {0: "nothing", 1: "whatever window is under the pointer"}.get(held)
             return (f"the keys are in {kind or named or hex(held)}, not in {window!r}\n" + self.describe())
 
-        self.wait_until(lambda: holder() == window.xid, what, saw=where)
+        # The keys count as the window's once they have stayed there while its frame stood still: leaving full
+        # screen, the window manager puts the frame back after the focus has come home, and passes the focus
+        # through its own window again as it does.
+        last = {}
+
+        def settled():
+            if holder() != window.xid:
+                last.clear()
+                return False
+            frame, before = window.frame, last.get("frame")
+            last["frame"] = frame
+            if frame != before:
+                time.sleep(0.15)
+                return False
+            return holder() == window.xid
+
+        self.wait_until(settled, what, saw=where)
 
     def popups(self):
         """Shown windows the window manager does not manage: open menus and pop-up lists."""
@@ -415,6 +473,8 @@ class Journey:
 
     def _xdotool(self, *args):
         self.check_running()
+        # A key or a click answers the question looked at, or goes past it: it is no longer the step's to wait on.
+        self.handed = set()
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
 
     def key(self, *keys):
@@ -474,9 +534,12 @@ class Journey:
     # ----- the screen -------------------------------------------------------------------------------------
 
     def shot(self, rect=None):
+        """A picture of the first monitor, or of `rect` wherever on the display it lies (clipped to it)."""
         r = rect or SCREEN
+        width, height = getattr(self, "display_size", (SCREEN_WIDTH, SCREEN_HEIGHT)) if rect else \
+            (SCREEN_WIDTH, SCREEN_HEIGHT)
         x0, y0 = max(0, r.x), max(0, r.y)
-        x1, y1 = min(SCREEN_WIDTH, r.right), min(SCREEN_HEIGHT, r.bottom)
+        x1, y1 = min(width, r.right), min(height, r.bottom)
         raw = self.root.get_image(x0, y0, x1 - x0, y1 - y0, X.ZPixmap, 0xFFFFFFFF)
         return Image.frombytes("RGB", (x1 - x0, y1 - y0), raw.data, "raw", "BGRX")
 
@@ -810,8 +873,8 @@ class Journey:
     def new_window(self, known, what):
         """Waits for a shown window that is none of `known` (their xids) and returns the topmost such: the
         dialog or message a click or key has just brought up."""
-        return self.wait_until(
-            lambda: next((w for w in reversed(self.shown_windows()) if w.xid not in known), None), what)
+        return self._seen(self.wait_until(
+            lambda: next((w for w in reversed(self.shown_windows()) if w.xid not in known), None), what))
 
     def unselect_name(self):
         """A save dialog or a name question offers its name selected in the name field, white on a dark bar:
@@ -860,7 +923,19 @@ class Journey:
                 return None
             return box if all(self.find_text(w, box.rect) for w in words) else None
 
-        return self.wait_until(asked, f"a question saying {words!r} with the keys in it", timeout=timeout)
+        def saw():
+            # Which of the two was missing: the keys, or the words as the question reads.
+            box = self._front_dialog(title)
+            if box is None:
+                return self.describe()
+            focus = self.dpy.get_input_focus().focus
+            keys = "holds" if (focus if isinstance(focus, int) else focus.id) == box.xid else "does not hold"
+            return (f"the window in front {keys} the keys and reads:\n{self.screen_text(box.rect)}\n" +
+                    self.describe())
+
+        # Looked at and not yet answered: a step may end here, the question waiting for the next one.
+        return self._seen(self.wait_until(asked, f"a question saying {words!r} with the keys in it",
+                                          timeout=timeout, saw=saw))
 
     def wait_closed(self, window, what=None):
         """Waits until `window` is no longer shown."""
@@ -949,9 +1024,68 @@ class Journey:
         self.expect(data == want, what or f"{path.name} to hold {want[:200]!r}",
                     f"it holds {data[:200]!r}" if data is not None else "no such file")
 
-    def step(self, name):
-        """Names what the journey does next, for its failure report and its screenshots."""
+    def step(self, name, waits=False):
+        """Ends the step going on, checking the rules that hold after every step (`check_rules`), and names what
+        the journey does next, for its failure report and its screenshots. With `waits`, the step ends with a
+        question of the program up, which the next step answers."""
+        self.check_rules()
         self.step_name = name
+        self.step_waits = waits
+
+    def check_questions(self, waiting, final):
+        """The rule of the questions (`check_rules`), given those waiting now ({xid: what}). A question that came
+        up as the step ended may wait for the next step to read it; one the journey has not been handed since
+        its last key or click fails the step after (or the journey's end), naming the step that left it."""
+        if self.step_waits:
+            self.left_waiting = {}
+            return
+        stale = {xid: step for xid, step in self.left_waiting.items() if xid in waiting and xid not in self.handed}
+        new = {xid: self.step_name for xid in waiting if xid not in self.handed and xid not in stale}
+        if stale or (final and new):
+            left = {**new, **stale}
+            raise JourneyFailure("no question left waiting as a step ends, unread by the next one (a step that "
+                                 "ends on one the next does not read says so: step(name, waits=True))",
+                                 "\n".join(f"{waiting[xid]}, left waiting by the step '{step}'"
+                                           for xid, step in left.items()) + "\n" + self.describe())
+        self.left_waiting = new
+
+    def check_rules(self, final=False):
+        """The rules that hold after every step of every journey, checked as a step ends (and as the journey
+        ends, `final`), with one look at the window manager's list of windows: the program is running (unless
+        the journey quit it); no question of the program (a modal window titled as the questions of its
+        resources, `program_tables.question_titles`) is left waiting unless the step says it waits for one, the
+        journey has been handed it (`question`, `new_window`, `wait_window`) and pressed nothing since, or the
+        next step is handed it (`check_questions`); and during a show on several monitors, the prompter filling one of them, no window but the prompter and those of
+        ON_TALENT_MONITOR stands on that monitor."""
+        if self.app is None:
+            return
+        self.check_running()
+        if self.quit_expected or self.app.poll() is not None:
+            return
+        from program_tables import question_titles
+        questions = question_titles()
+        try:
+            shown = [(w, w.title) for w in self.windows()]
+            waiting = {w.xid: f"{t!r} at {w.frame}" for w, t in shown
+                       if t in questions and w.viewable and "_NET_WM_STATE_MODAL" in w.states()}
+            self.check_questions(waiting, final)
+            if len(self.monitors) < 2 or not self.prompter.viewable:
+                return
+            # The monitors as the display has them now: a journey may take one away mid-show.
+            monitors = [Rect(m.x, m.y, m.width_in_pixels, m.height_in_pixels)
+                        for m in self.root.xrandr_get_monitors().monitors]
+            talent = next((m for m in monitors if m == self.prompter.rect), None)
+            if len(monitors) < 2 or talent is None:
+                return
+            over = [f"{t!r} at {w.frame}" for w, t in shown
+                    if w.xid != self.prompter.xid and t not in ON_TALENT_MONITOR and w.viewable
+                    and "_NET_WM_STATE_HIDDEN" not in w.states() and w.frame.intersects(talent)]
+        except xerror.XError:
+            # A window gone between two looks: the next step looks again.
+            return
+        if over:
+            raise JourneyFailure(f"no window but the prompter over the talent's monitor {talent} while the prompter "
+                                 f"fills it (or one of ON_TALENT_MONITOR)", f"{', '.join(over)}\n" + self.describe())
 
     def _declare_monitors(self, monitors):
         """Declares the display's monitors with xrandr, the first the primary one holding the display's one

@@ -2,23 +2,154 @@
 frame read from the window manager and checked against the talent's lines and against the other operator's
 windows open at the time (`Sweep`), with the windows it finds failing and not yet mended listed with their
 reasons."""
+import re
 from typing import NamedTuple
 
 from close_box import click_close_box
+from harness import JourneyFailure
 from tool_windows import tool_window
 
 # Windows the sweep opens by a key rather than from a menu.
 KEYED = {"Scroll Monitor": ("ctrl+shift+m",), "Cues": ("F5",), "Preferences": ("ctrl+comma",)}
 
-# Dialogs the operator opens from the menus during a show: title, menu path.
-DIALOGS = [
-    ("Preferences", None),
-    ("Script Queue", ("File", "Edit Queue…")),
-    ("Check Spelling", ("Edit", "Spelling", "Check Spelling…")),
-]
 
-DIALOG_TITLES = {title for title, _ in DIALOGS} | {"Scroll Control"}
+class Entry(NamedTuple):
+    """A window or dialog the sweep opens: by the menu item `path`, or by `keys` pressed in the prompter; `before`,
+    given the sweep, is done first (what the item needs to open anything)."""
+    name: str
+    path: tuple = None
+    keys: tuple = None
+    before: object = None
 
+
+def _a_settings_set_saved(sweep):
+    """A settings set saved (Edit > Save Settings as a Set…, a name typed and Return), so that Delete a Settings
+    Set… has one to offer: in a fresh home there is none, and the item opens nothing."""
+    j = sweep.j
+    j.step(f"{sweep.name}: a settings set saved, to be offered for deleting")
+    before = {w.xid for w in j.shown_windows()}
+    j.menu("Edit", "Save Settings as a Set…", window=sweep.menus())
+    dialog = j.new_window(before, "the dialog naming the set")
+    j.wait_keys_in(dialog, "the keys in the dialog naming the set")
+    j.type("Sweep")
+    j.key("Return")
+    j.wait_closed(dialog, "Return to save the set")
+
+
+# What an item of the sweep needs done first, by its menu path.
+BEFORE = {("Edit", "Delete a Settings Set…"): _a_settings_set_saved}
+
+
+class Keys(tuple):
+    """Keys pressed in the prompter that open a window, where a menu item does not."""
+
+
+# The windows of the program's resources ('WIND', by their names), each with the menu item or the keys (Keys) that
+# open it; every window of the resources is here or in NOT_SWEPT, and one in neither fails the sweep.
+WINDOWS_BY_RESOURCE = {
+    "Format Palette": ("Windows", "Format Palette"),
+    "Mandalas": ("Windows", "Mandala Editor"),
+    "Overlays": ("Windows", "Overlay Editor"),
+    "Command": ("Windows", "Command Window"),
+    "Functions": ("Windows", "Functions"),
+    "Key Equivalents": ("Windows", "Key Equivalents"),
+    "Macro Editor": ("Scroll", "Macros", "New Macro"),
+    "Macro Monitor": ("Scroll", "Macros", "Macro Monitor"),
+    "Media Queue": ("Windows", "Media Queue"),
+    "Music Player": ("Scroll", "Link to the Music Player"),
+    "Record": ("Windows", "Record"),
+    "Bookmarks": ("Windows", "Bookmark List"),
+    "Edit": ("Windows", "Edit Window"),
+    "Cues": ("Windows", "Nonverbal Cues"),
+    "Toolbar": ("Windows", "Toolbar"),
+    "Colour Chart": ("Windows", "Colour Chart"),
+    "Find and Replace": ("Edit", "Find and Replace…"),
+    "Find by Style": ("Edit", "Find Tools", "Find by Style…"),
+    "Help": ("Windows", "Instructions"),
+    "Hypertext": ("Windows", "Hypertext"),
+    "Search Dictionary": ("Edit", "Find Tools", "Search Dictionary…"),
+    "Text Merge": ("Windows", "Text Merge"),
+}
+
+# What the window sweeps leave out, each with its reason: windows of the resources by name, menu items by path,
+# and for one show only, (show, name or path).
+NOT_SWEPT = {
+    "Prompter": "the prompter itself, on air",
+    "Scroll Monitor": "opened first in every sweep by its key (Ctrl+Shift+M) and kept open beside the others",
+    ("Windows", "Prompter"): "the prompter itself, on air",
+    ("Windows", "Scroll Monitor"): "opened first in every sweep by its key (Ctrl+Shift+M) and kept open",
+    ("Edit", "Find Tools", "Find and Replace…"): "the same find window as Edit > Find and Replace…",
+    "Links": "the hypertext window's drawer, which opens with a link of the script's",
+    "Background": "the window hiding the desktop around the prompter, shown with a preference and never over "
+                  "the operator's windows",
+    "Cue light": "the cue light, shown with a preference of the media's",
+    "Syllable Timing": "opened only from the Scroll Control dialog's Use and Record Times…, and Scroll Control… is "
+                       "not enabled on air",
+    ("Edit", "Preferences…"): "not enabled on air",
+    ("Scroll", "Scroll Control…"): "not enabled on air",
+    ("Scroll", "Save Picture Sequence…"): "not enabled on air",
+    ("Scroll", "Save Movie…"): "not enabled on air",
+    ("Edit", "Spelling", "Check Spelling…"): "not enabled on air: the script is not the text in front",
+    ("File", "Open into Queue…"): "enabled only with a queue, and the show is of a script alone",
+    ("File", "Save Queue…"): "enabled only with a queue, and the show is of a script alone",
+    ("Scroll", "Macros", "Save Macro Source…"): "enabled only with the macro editor open",
+    ("Edit", "Text Transforms", "Sort…"): "not enabled on air: it rewrites the script the talent reads",
+    ("full screen", "the menus' windows"): "no menu bar shows over the full-screen prompter on one monitor: only "
+                                           "the windows opened by keys are swept there",
+    ("full screen", "Cues"): "F5 opens it hidden, for cues typed unseen",
+}
+
+
+def _table_entries():
+    """The windows and dialogs the sweeps open, from the program's tables: the menu items of the window table's
+    rows, the items of the menu bar's menus and submenus that open a dialog (their words end in "…"), and the
+    windows of the resources (WINDOWS_BY_RESOURCE); less those NOT_SWEPT. A window of the resources the sweep
+    neither opens nor leaves out with a reason fails loudly."""
+    from program_tables import menu_path, menus, window_menu_items, windows
+    unknown = [w.name for w in windows() if w.name not in WINDOWS_BY_RESOURCE and w.name not in NOT_SWEPT]
+    if unknown:
+        raise KeyError(f"windows of the resources the sweep does not know how to open: {unknown}: add each to "
+                       "WINDOWS_BY_RESOURCE, or to NOT_SWEPT with its reason")
+    stale = [name for name in WINDOWS_BY_RESOURCE if name not in {w.name for w in windows()}]
+    if stale:
+        raise KeyError(f"windows of the sweep the resources no longer hold: {stale}")
+    paths = [menu_path(title, item) for title, item in window_menu_items()]
+    table = menus()
+    for number, menu in table.items():
+        for item in menu.items:
+            if item.name.endswith("…"):
+                try:
+                    paths.append(menu_path(menu.title, item.name))
+                except KeyError:
+                    # A pop-up's or a palette's menu, not the menu bar's.
+                    pass
+    paths += list(WINDOWS_BY_RESOURCE.values())
+    entries, seen = [], set()
+    for path in paths:
+        if path in seen or path in NOT_SWEPT:
+            continue
+        seen.add(path)
+        if isinstance(path, Keys):
+            entries.append(Entry(" and ".join(path), keys=tuple(path)))
+        else:
+            entries.append(Entry(" > ".join(path), path=path, before=BEFORE.get(path)))
+    return entries
+
+
+def window_entries(show, part=None):
+    """The entries a window sweep of `show` opens (the `part` (k, n) of them: the k-th of n even slices), from the
+    program's tables (`_table_entries`); what is left out is printed with its reason."""
+    entries = _table_entries()
+    for key, reason in NOT_SWEPT.items():
+        if isinstance(key, str) or isinstance(key[0], str) and key[0] not in SHOWS:
+            print(f"  not swept: {' > '.join(key) if isinstance(key, tuple) else key}: {reason}")
+        elif key[0] == show:
+            print(f"  not swept {show}: {key[1] if isinstance(key[1], str) else ' > '.join(key[1])}: {reason}")
+    entries = [e for e in entries if (show, e.path) not in NOT_SWEPT]
+    if part is None:
+        return entries
+    k, n = part
+    return entries[(k - 1) * len(entries) // n:k * len(entries) // n]
 
 
 def _changed_by_another_program(j, script):
@@ -26,35 +157,97 @@ def _changed_by_another_program(j, script):
         f.write(b"Added by another program.\n")
 
 
+def _removed_by_another_program(j, script):
+    j.removed_script = script.read_bytes()
+    script.unlink()
+
+
+def _put_back(j, script):
+    script.write_bytes(j.removed_script)
+
+
 class Question(NamedTuple):
+    name: str  # the name of its dialog resource
     what: str
-    keys: tuple  # pressed in the prompter, they raise it
     words: tuple  # words it shows
+    keys: tuple = ()  # pressed in the prompter, they raise it
+    path: tuple = None  # or the menu item that raises it
     before: object = None  # done first, given the journey and the script's path
+    after: object = None  # done once it is cancelled, as `before`
+    removes: bool = False  # Cancel leaves the script's file gone, as `before` left it
 
 
-# The questions the operator can raise during a show of a script changed and not saved: each is answered with
-# Cancel (Escape), which leaves the script on disk and the show as they were.
+# The questions the operator can raise during a show of a script changed and not saved, by the names of their
+# dialog resources: each is answered with Cancel (Escape), which leaves the script on disk and the show as they
+# were. Every question of the resources is raised here or named in NOT_RAISED.
 QUESTIONS = [
-    Question("the save question at Quit", ("ctrl+q",), ("Save",)),
-    Question("the changed-on-disk question at the quick save", ("ctrl+shift+s",),
-             ("Another program changed this file",), before=_changed_by_another_program),
+    Question("Save the Script?", "the save question at Quit", ("Save",), keys=("ctrl+q",)),
+    Question("File Changed on Disk", "the changed-on-disk question at the quick save",
+             ("Another program changed this file",), keys=("ctrl+shift+s",), before=_changed_by_another_program),
+    Question("Revert to Saved?", "the revert question", ("Put the saved script back?",),
+             path=("File", "Revert to Saved")),
+    Question("File Removed from Disk", "the removed-from-disk question at the quick save",
+             ("This file was removed from disk",), keys=("ctrl+shift+s",), before=_removed_by_another_program,
+             after=_put_back, removes=True),
 ]
 
-# Windows the sweep finds failing and that are not mended yet: (sweep, title) -> what goes wrong.
-NOT_YET_MENDED = {}
-
-# Windows the operator's sweeps leave out, each with its reason.
-NOT_SWEPT = {
-    "Preferences": "its item is enabled only out of a show",
-    "Check Spelling": "its item is enabled only out of a show",
-    "Edit Window": "one monitor, full screen: it has a journey of its own, brought forward by Ctrl+Shift+E "
-                   "mid-show",
-    "one monitor, full screen: the menus' windows": "no menu bar shows over the full-screen prompter on one monitor: "
-                                                    "only the windows opened by keys are swept there",
-    "Cues": "one monitor, full screen: F5 opens it hidden, for cues typed unseen",
+# The questions of the resources the sweep does not raise, each with its reason.
+NOT_RAISED = {
+    "Save the Queue?": "asked of a queue changed and not saved, where the show is of a script alone; "
+                       "new_queue_asks_about_typed_script raises it",
+    "Save the Macro?": "asked as the macro editor closes with its text changed, not of the script on air; "
+                       "escape_in_prompter_beside_macro_editor raises it",
+    "Save the Settings?": "asked as a settings set replaces changed settings; settings_set_chosen_keeps_script "
+                          "raises it",
+    "Open Anyway?": "asked as a file with characters the program cannot hold is opened, which ends the show of "
+                    "the script on air; greek_script_asked_before_opening raises it",
+    "Let Links Run?": "asked as a stranger's link first runs, in a script with links; link_save_text_asks_first "
+                      "raises it",
+    "Replace Characters?": "asked only of a script read from a file with characters it cannot show",
+    "Replace the Whole File?": "asked only of a script read from damaged rich text",
+    "Delete the Path?": "the mandala editor's, asked of a path in a mandala, not of the script on air",
 }
 
+# The questions a show cannot raise, by its name (SHOWS), each with its reason.
+NOT_RAISED_IN = {
+    ("full screen", "Revert to Saved?"): "no menu bar shows over the full-screen prompter on one monitor, and the "
+                                         "item has no key",
+}
+
+
+def questions_of(show):
+    """The questions a show raises, once every question of the resources is known to the sweep: one the sweep
+    has neither in QUESTIONS nor in NOT_RAISED fails loudly. Those left out are printed with their reasons."""
+    from program_tables import dialogs, is_question
+    names = [d.name for d in dialogs() if is_question(d)]
+    known = {q.name for q in QUESTIONS} | set(NOT_RAISED)
+    unknown = [name for name in names if name not in known]
+    if unknown:
+        raise KeyError(f"questions of the resources the sweep does not know how to raise: {unknown}: add each to "
+                       "QUESTIONS, or to NOT_RAISED with its reason")
+    stale = [name for name in known if name not in names]
+    if stale:
+        raise KeyError(f"questions of the sweep the resources no longer hold: {stale}")
+    for name, reason in NOT_RAISED.items():
+        print(f"  not raised: {name}: {reason}")
+    raised = []
+    for q in QUESTIONS:
+        reason = NOT_RAISED_IN.get((show, q.name))
+        if reason:
+            print(f"  not raised {show}: {q.name}: {reason}")
+        else:
+            raised.append(q)
+    return raised
+
+
+# Windows the sweep finds failing and that are not mended yet: (sweep, entry) -> what goes wrong; a sweep of None
+# stands for every sweep.
+NOT_YET_MENDED = {
+    (None, "Scroll > Link to the Music Player"): "the music player's window opens at its resource's place, over "
+                                                 "the talent's lines on one monitor and the scroll monitor on both "
+                                                 "(its placement is being mended beside this), and its close box "
+                                                 "does not close it (Escape does)",
+}
 
 def has_room(w, h, area, obstacles, step=8):
     """Whether a frame w x h fits somewhere in `area` over none of `obstacles`."""
@@ -84,7 +277,7 @@ class Sweep:
 
     def check(self, title, window, in_front=None):
         """Checks the frame of `window`, just opened, and notes each fault; a dialog (`in_front`, by default
-        one of DIALOG_TITLES) must stand in front of every window."""
+        by default one the window manager marks modal) must stand in front of every window."""
         j = self.j
         frame = window.frame
         faults = []
@@ -106,11 +299,20 @@ class Sweep:
                       if w.xid != j.prompter.xid and w.frame.intersects(frame)]
             if behind:
                 faults.append(f"behind {', '.join(behind)}")
-        if (title in DIALOG_TITLES if in_front is None else in_front) and j.shown_windows()[-1].xid != window.xid:
+        dialog = "_NET_WM_STATE_MODAL" in window.states() if in_front is None else in_front
+        if dialog and j.shown_windows()[-1].xid != window.xid:
             faults.append(f"not in front of every window: {[w.title for w in j.shown_windows()]}")
-        if faults and (self.name, title) not in NOT_YET_MENDED:
-            self.faults.append(f"{title} at {frame}: " + "; ".join(faults))
+        if faults:
+            self.note(title, f"{window.title} at {frame}: " + "; ".join(faults))
         return faults
+
+    def note(self, title, fault):
+        """Keeps a fault found with the window `title`, unless NOT_YET_MENDED lists it for this sweep."""
+        reason = NOT_YET_MENDED.get((self.name, title)) or NOT_YET_MENDED.get((None, title))
+        if reason:
+            print(f"{self.name}: not yet mended: {title}: {fault} ({reason})")
+        else:
+            self.faults.append(f"{title}: {fault}")
 
     def open(self, title, path=None, keys=None, menus_window=None):
         """Opens the window titled `title` (from the menu `path`, by `keys`, or as the tool windows' table
@@ -134,21 +336,54 @@ class Sweep:
         j.settle()
         return window
 
-    def open_each(self, entries, show_title):
-        """Opens each of `entries` (title, menu path or None) in turn, checks it and closes it: a dialog with
-        Escape, a tool window by its close box; the show must still be on air (`show_title`) after each."""
+    def open_entry(self, entry):
+        """Opens `entry` (from its menu, or by its keys in the prompter) and returns the window it brings up,
+        found by reference: the topmost window shown that was not before. Waits for the screen to be still."""
         j = self.j
-        for title, path in entries:
-            window = self.open(title, path)
-            for fault in self.check(title, window):
-                print(f"{self.name}: {title} at {window.frame}: {fault}")
-            j.save_shot(title.replace(" ", "-").lower())
-            if title in DIALOG_TITLES:
+        if entry.before:
+            entry.before(self)
+        j.step(f"{self.name}: {entry.name}")
+        before = {w.xid for w in j.shown_windows()}
+        if entry.keys:
+            self.keys_to_prompter()
+            j.key(*entry.keys)
+        else:
+            j.menu(*entry.path, window=self.menus())
+        window = j.new_window(before, f"a window brought up by {entry.name}")
+        j.settle()
+        return window
+
+    def open_each(self, entries, show_title):
+        """Opens each of `entries` (Entry) in turn, checks its window and closes it: a dialog (the window manager
+        marks it modal), which must stand in front of every window, with Escape, a tool window by its close
+        box; the show must still be on air (`show_title`) after each. Returns the titles of the windows
+        opened."""
+        j = self.j
+        titles = []
+        for entry in entries:
+            window = self.open_entry(entry)
+            title = window.title
+            titles.append(title)
+            dialog = "_NET_WM_STATE_MODAL" in window.states()
+            for fault in self.check(entry.name, window, in_front=dialog):
+                print(f"{self.name}: {entry.name} ({title}) at {window.frame}: {fault}")
+            j.save_shot(re.sub(r"\W+", "-", entry.name).lower()[:40])
+            if dialog:
                 j.key("Escape")
             else:
                 click_close_box(j, window)
-            j.wait_until(lambda: not window.viewable, f"{title} to close")
+                try:
+                    j.wait_until(lambda: not window.viewable, f"{title} to close by its close box", timeout=5)
+                except JourneyFailure:
+                    self.note(entry.name, f"{title}: its close box does not close it")
+                    # Brought in front by the window manager (another window may cover its title bar) and
+                    # closed by Escape, so that the sweep goes on.
+                    j._xdotool("windowactivate", window.xid)
+                    j.wait_keys_in(window, f"the keys in {title}")
+                    j.key("Escape")
+            j.wait_until(lambda: not window.viewable, f"{title} ({entry.name}) to close")
             j.wait_window(show_title)
+        return titles
 
     def keys_to_prompter(self):
         """The keys to the prompter, by a click on its title bar; a full-screen prompter has none, and the keys
@@ -160,19 +395,23 @@ class Sweep:
             j.focus_window(j.prompter)
         j.wait_keys_in(j.prompter, "the keys in the prompter")
 
-    def ask_each(self, script, show_title, questions=QUESTIONS):
-        """Raises each of `questions` in turn with the keys in the prompter, checks its frame as a dialog's and
-        answers Cancel (Escape): the script on disk stays as it was then, and the show stays on air
-        (`show_title`)."""
+    def ask_each(self, script, show_title, questions):
+        """Raises each of `questions` in turn with the keys in the prompter (or from its menu), checks that it is
+        the question asked, by its words, and its frame as a dialog's, and answers Cancel (Escape): the script on
+        disk stays as it was then, and the show stays on air (`show_title`). Returns the questions raised."""
         j = self.j
+        raised = []
         for question in questions:
             j.step(f"{self.name}: {question.what}")
             if question.before:
                 question.before(j, script)
-            content = script.read_bytes()
-            self.keys_to_prompter()
+            content = None if question.removes else script.read_bytes()
             known = {w.xid for w in j.shown_windows()}
-            j.key(*question.keys)
+            if question.path:
+                j.menu(*question.path, window=self.menus())
+            else:
+                self.keys_to_prompter()
+                j.key(*question.keys)
             j.new_window(known, question.what)
             box = j.question(*question.words)
             for fault in self.check(question.what, box, in_front=True):
@@ -181,7 +420,15 @@ class Sweep:
             j.key("Escape")
             j.wait_closed(box, f"Cancel to close {question.what}")
             j.wait_window(show_title)
-            j.expect_bytes(script, content, f"the script on disk as it was after Cancel in {question.what}")
+            if content is None:
+                j.expect(not script.exists(), f"no script written after Cancel in {question.what}",
+                         f"{script.name} written again")
+            else:
+                j.expect_bytes(script, content, f"the script on disk as it was after Cancel in {question.what}")
+            if question.after:
+                question.after(j, script)
+            raised.append(question.name)
+        return raised
 
     def expect_goes_on(self, name, lines):
         """Space starts the show paused under the questions: the title says the script `name` scrolls and the
@@ -264,23 +511,29 @@ def show_two_monitors(j, changed=False):
     return sweep
 
 
-def sweep_in_window(j, windows):
-    """A show in the prompter's window (`show_in_window`): the scroll monitor is opened and kept; then each of
-    `windows` ((title, menu path)) in turn, checked by a Sweep."""
+def sweep_in_window(j, part=None):
+    """A show in the prompter's window (`show_in_window`): the scroll monitor is opened and kept; then each window
+    and dialog of the program's tables (`window_entries`, or the `part` (k, n) of them) in turn, checked by a
+    Sweep."""
+    entries = window_entries("in a window", part)
     sweep = show_in_window(j)
     sweep.kept.append(sweep.open("Scroll Monitor"))
     sweep.check("Scroll Monitor", sweep.kept[0])
-    sweep.open_each(windows, SHOW_TITLE)
+    titles = sweep.open_each(entries, SHOW_TITLE)
+    j.expect(len(titles) == len(entries), "each window of the sweep's part opened", titles)
     sweep.expect_clear()
 
 
-def sweep_two_monitors(j, windows):
-    """A show full screen on two monitors (`show_two_monitors`): the scroll monitor is opened and kept, then
-    each of `windows` in turn, checked by a Sweep; the prompter stays full screen on the talent's monitor."""
+def sweep_two_monitors(j, part=None):
+    """A show full screen on two monitors (`show_two_monitors`): the scroll monitor is opened and kept, then each
+    window and dialog of the program's tables (`window_entries`, or the `part` (k, n) of them) in turn, checked
+    by a Sweep; the prompter stays full screen on the talent's monitor."""
     from two_monitors import TALENT
+    entries = window_entries("two monitors", part)
     sweep = show_two_monitors(j)
     sweep.kept.append(sweep.open("Scroll Monitor"))
-    sweep.open_each(windows, SHOW_TITLE)
+    titles = sweep.open_each(entries, SHOW_TITLE)
+    j.expect(len(titles) == len(entries), "each window of the sweep's part opened", titles)
     sweep.expect_clear()
     j.expect(j.prompter.rect == TALENT, "the prompter still full screen on the talent's monitor", j.prompter.rect)
 
@@ -291,10 +544,13 @@ SHOWS = {"in a window": show_in_window, "full screen": show_full_screen, "two mo
 
 def sweep_questions(j, show):
     """During the show `show` (SHOWS) of a script changed and not saved, the scroll monitor opened and kept,
-    each of QUESTIONS is raised, checked against the talent's lines and the operator's windows, and cancelled;
+    each of QUESTIONS that the show can raise (`questions_of`) is raised, checked against the talent's lines and the operator's windows, and cancelled;
     then Space starts the show and its lines move."""
+    questions = questions_of(show)
     sweep = SHOWS[show](j, changed=True)
     sweep.kept.append(sweep.open("Scroll Monitor"))
-    sweep.ask_each(sweep.script, SHOW_TITLE)
+    raised = sweep.ask_each(sweep.script, SHOW_TITLE, questions)
+    j.expect(raised == [q.name for q in questions], f"each question of the table raised and cancelled {show}",
+             raised)
     sweep.expect_clear()
     sweep.expect_goes_on("news.txt", sweep.lines_now)

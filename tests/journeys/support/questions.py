@@ -29,3 +29,14 @@ def close_message(j, *words, names=(), title=None):
         j.expect(name in said, f"the message to name {name}", f"it reads: {said}")
     j.key("Return")
     j.wait_closed(box, "Return to close the message")
+
+
+def without_question(j, done, what):
+    """Waits for `done` (a test of the screen) and fails at once when a question titled as the program comes
+    up on the way: an action that changes nothing asks nothing."""
+    def look():
+        asked = [w for w in j.shown_windows() if w.title == "Orvalis"]
+        j.expect(not asked, f"no question on the way to {what}",
+                 lambda: "a question came up: " + " ".join(j.screen_text(asked[0].rect).split()))
+        return done()
+    j.wait_until(look, what)

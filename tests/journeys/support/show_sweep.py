@@ -60,6 +60,48 @@ NOT_YET_MENDED_EDITABLE = {
 NOT_YET_MENDED_FULL_SCREEN = {
 }
 
+# Items not enabled in a show, each with why: any other item found not enabled is a fault. A submenu's path stands
+# for its items.
+NOT_ENABLED = {
+    ("Edit", "Undo"): "nothing has been done to the script on air to undo",
+    ("Edit", "Cut"): "no text is selected in the script on air",
+    ("Edit", "Copy"): "no text is selected in the script on air",
+    ("Edit", "Clear"): "no text is selected in the script on air",
+    ("Edit", "Copy Special"): "no text is selected in the script on air",
+    ("Edit", "Paste"): "the clipboard holds nothing to paste",
+    ("Edit", "Swap with Clipboard"): "the clipboard holds nothing to swap",
+    ("Edit", "Paste Special"): "its forms of paste are offered out of a show only",
+    ("Edit", "Select All"): "the script on air is not a text being edited",
+    ("Edit", "Selection"): "the script on air is not a text being edited",
+    ("Edit", "Text Transforms"): "they rewrite a text being edited, and the script on air is not",
+    ("Edit", "Spelling"): "the spelling is checked in a text being edited, not in the script on air",
+    ("Edit", "Preferences…"): "the preferences change out of a show only",
+    ("Edit", "My Settings Sets"): "no settings set is saved in the fresh home",
+    ("Windows", "Mirror Left to Right"): "the picture is turned out of a show only",
+    ("Windows", "Flip Top to Bottom"): "the picture is turned out of a show only",
+    ("Windows", "Turn Left"): "the picture is turned out of a show only",
+    ("Windows", "Turn Right"): "the picture is turned out of a show only",
+    ("Scroll", "Scroll Control…"): "the pace is set out of a show only; on air it has its keys",
+    ("File", "Open into Queue…"): "enabled with a queue only",
+    ("File", "Save Queue…"): "enabled with a queue only",
+    ("File", "Open Recent"): "no script was opened before in the fresh home",
+    ("File", "Previous Script"): "the show is of one script, with no queue",
+    ("File", "Next Script"): "the show is of one script, with no queue",
+    ("File", "Return from Link"): "no link has been followed",
+    ("Scroll", "Macros", "Compile Macro"): "enabled with the macro editor or a macro source open only",
+    ("Scroll", "Macros", "Save Macro Source…"): "enabled with the macro editor open only",
+    ("Scroll", "Macros", "Stop Running Macros"): "no macro runs",
+    ("Scroll", "Speak"): "the machine has no voice",
+    ("Scroll", "Speak While Scrolling"): "the machine has no voice",
+}
+
+# The editing items an editable show must offer: it makes a selection and fills the clipboard first (and before
+# each of these items), so that each is tried on air.
+EDITING = {("Edit", name) for name in ("Undo", "Cut", "Copy", "Paste", "Swap with Clipboard", "Clear")}
+
+# What the editable show's clipboard holds, from another program.
+PASTED = b"Pasted "
+
 # Items chosen twice in a row: the second time undoes what the first did (a picture turned, a mode ticked), so
 # that the items after them meet the show as it was.
 CHOSEN_TWICE = {
@@ -163,6 +205,9 @@ class Sweep:
         self.bookmarks = []
         # What an item that moves the text did, for the list of what was tried.
         self.note = ""
+        # Done before each editing item (EDITING) in a show that offers them: a selection made, the clipboard
+        # filled (given the item's path).
+        self.prepare = None
 
     # ----- the show ---------------------------------------------------------------------------------------
 
@@ -236,7 +281,8 @@ class Sweep:
         if moved_to and not before - 1 - shift <= line <= moved_to + reach:
             return f"{what}: line {line} at the top {span:.1f} s after it, where it was to bring up line {moved_to}"
         if not moved_to and not before - 1 - shift <= line <= before + reach:
-            return f"{what}: the line at the top went from {before} to {line} in {span:.1f} s"
+            return (f"{what}: the line at the top went from {before} to {line} in {span:.1f} s (lines "
+                    f"{pitch_before:.0f} then {pitch:.0f} pixels apart, {reach:.1f} lines within reach)")
         return None
 
     def goes_on(self, what, landing=None):
@@ -480,7 +526,10 @@ class Sweep:
             return [path + (name,) for name in self.dynamic_items(path)]
         if len(path) > 1:
             sub = dict(self.items_of(path[:-1])).get(path[-1])
-            if sub in DYNAMIC or not self.resources.get(sub, (None, []))[1]:
+            if sub not in self.resources:
+                raise JourneyFailure(f"{' > '.join(path)} among the menus of the resources",
+                                     f"it leads to menu {sub}, which no resource holds")
+            if sub in DYNAMIC or not self.resources[sub][1]:
                 return [path + (name,) for name in self.dynamic_items(path)]
         found = []
         for name, sub in self.items_of(path):
@@ -583,9 +632,22 @@ class Sweep:
             before = {w.xid for w in j.shown_windows()}
             chosen_at = self.stamp()
             self.note = ""
-            if not self.choose(path):
+            editing = self.prepare is not None and path in EDITING
+            if editing:
+                self.prepare(path)
+            chosen = self.choose(path)
+            if not chosen and editing and path != ("Edit", "Undo"):
+                # A word the caret stood at the end of may leave nothing selected: a letter is, surely.
+                self.prepare(path, again=True)
+                chosen = self.choose(path)
+            if not chosen:
                 self.not_enabled.append(what)
-                print(f"  not enabled: {what}")
+                reason = None if editing else _listed(NOT_ENABLED, path)
+                if reason:
+                    print(f"  not enabled: {what}: {reason}")
+                else:
+                    self.failed.append(f"{what}: not enabled, and the sweep's table (NOT_ENABLED) says not why")
+                    print(f"  not enabled: {what}: a finding")
                 continue
             fault = self.close_new_windows(before, what)
             again = path if path in CHOSEN_TWICE else UNDONE_BY.get(path)
@@ -776,6 +838,28 @@ def editable_in_window(j, **script):
     sweep = _started(j, j.prompter.rect, f"{SCRIPT_NAME} - Scrolling, editable", **script)
     sweep.restart = lambda j: _editable(j, again=True)
     sweep.pause_key = "ctrl+shift+space"
+    j.step("the clipboard filled and a word typed, to be undone")
+    j.copy_from_another_program(PASTED)
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    # Something to undo: a word typed on air.
+    j.type("typed ")
+
+    def prepare(path, again=False):
+        # A word selected at the caret (Right first ends a selection left by the item before; `again`, the
+        # letter after the caret), and the other program's words on the clipboard again after a Cut or a Copy
+        # put the script's there.
+        if path in (("Edit", "Paste"), ("Edit", "Swap with Clipboard")) and j.clipboard() != PASTED:
+            j.copy_from_another_program(PASTED)
+        j.wait_keys_in(j.prompter, "the keys in the prompter")
+        if path != ("Edit", "Undo"):
+            j.key(*(("shift+Right",) if again else ("Right", "ctrl+shift+Right")))
+            # The caret's keys bring the caret's line into view, a jump the sweep makes itself: the item is
+            # checked from where the text stands once they are read.
+            sweep.last = sweep.shot()
+            sweep.last_read = sweep.read_line()
+            sweep.note = f" (from line {sweep.last_read[0]}, where the caret's keys took the text)"
+
+    sweep.prepare = prepare
     return sweep
 
 
@@ -809,27 +893,59 @@ def _started(j, text, title, window=None, bookmarks=(), **_):
     return sweep
 
 
+def submenus_of(title):
+    """The items of a menu of the menu bar that lead to a submenu, from the resources, in order."""
+    for number, (menu_title, items) in menus().items():
+        if number in range(128, 139) and menu_title == title:
+            return [name for name, sub in items if sub is not None]
+    raise KeyError(title)
+
+
 # The groups of items a sweep journey chooses from, each with what its show needs beside the script: the menus of
-# the menu bar by title, a submenu by (menu, item), ("Edit", "-") for the Edit menu's own items.
+# the menu bar by title, a submenu by (menu, item), ("Edit", "-") for the Edit menu's own items. The submenus of
+# Edit and of Format are read from the resources, so that one added is swept; `uncovered` names any menu or
+# submenu of the menu bar no group sweeps.
 GROUPS = {
-    "file": (["Orvalis", "File"], {}),
-    "edit": ([("Edit", "-")], {}),
-    "edit submenus": ([("Edit", name) for name in ("Text Transforms", "Find Tools", "Spelling", "Copy Special",
-                                                   "Paste Special", "Selection", "Built-in Settings",
-                                                   "My Settings Sets")], {}),
-    "fonts": ([("Format", "Font")], {}),
-    "format": ([("Format", "Size"), ("Format", "Style"), ("Format", "Colour"), ("Format", "Justification")], {}),
-    "scroll": (["Scroll"], {}),
-    "windows": (["Windows"], {}),
-    "bookmarks": (["Bookmarks"], {"bookmarks": BOOKMARKED}),
-    "scripts": (["Scripts"], {"beside": True}),
-    "queue": (["Queue"], {"queue": True}),
+    "file": (lambda: ["Orvalis", "File"], {}),
+    "edit": (lambda: [("Edit", "-")], {}),
+    "edit submenus": (lambda: [("Edit", name) for name in submenus_of("Edit")], {}),
+    "fonts": (lambda: [("Format", "Font")], {}),
+    "format": (lambda: [("Format", name) for name in submenus_of("Format") if name != "Font"] + [("Format", "-")], {}),
+    "scroll": (lambda: ["Scroll"], {}),
+    "windows": (lambda: ["Windows"], {}),
+    "bookmarks": (lambda: ["Bookmarks"], {"bookmarks": BOOKMARKED}),
+    "scripts": (lambda: ["Scripts"], {"beside": True}),
+    "queue": (lambda: ["Queue"], {"queue": True}),
 }
+
+
+def uncovered():
+    """The menus of the menu bar's resources, their submenus and their own items, that no group of GROUPS sweeps:
+    a menu is swept whole by its title, its own items by (title, "-") and a submenu by (title, item)."""
+    named = set()
+    for menus_of, _ in GROUPS.values():
+        for menu in menus_of():
+            named.add((menu,) if isinstance(menu, str) else tuple(menu))
+    missing = []
+    for number, (title, items) in menus().items():
+        if number not in range(128, 139) or (title,) in named:
+            continue
+        if any(sub is None and name != "-" for name, sub in items) and (title, "-") not in named:
+            missing.append(f"{title}'s own items")
+        missing += [f"{title} > {name}" for name, sub in items if sub is not None and (title, name) not in named]
+        if not items and (title,) not in RUN_TIME_MENUS:
+            missing.append(title)
+    return missing
+
 
 SHOWS = {"in window": in_window, "two monitors": full_screen_on_two_monitors, "editable": editable_in_window}
 
 
 def sweep(j, show, group, part=None):
     """The sweep of a group of items (GROUPS) during a show (SHOWS), or of the `part` (k, n) of its items."""
-    menus, script = GROUPS[group]
-    SHOWS[show](j, **script).run(menus, part=part)
+    missing = uncovered()
+    if missing:
+        raise JourneyFailure("every menu and submenu of the menu bar's resources in a group of the sweep (GROUPS)",
+                             f"no group sweeps {', '.join(missing)}")
+    menus_of, script = GROUPS[group]
+    SHOWS[show](j, **script).run(menus_of(), part=part)

@@ -1,4 +1,4 @@
-// Three changes of the settings outside prefs/ that do not go through its calls, among those that do.
+// Five changes of the settings outside prefs/ that do not go through its calls, among those that do.
 void Faster() {
     SetPref(gThePreferences, kPrefScrollSpeed, 4);
     ChangePref(kPrefScrollSpeed, 5);
@@ -11,5 +11,10 @@ void Faster() {
 void Moved() {
     gPositionPrefsChanged = true;
     MarkPlacesChanged();
-    if (gPrefsChanged == true) gPrefsChanged = false;
+    if (gPrefsChanged == true) gPrefsChanged = false; // cleared by hand rather than by ClearPrefsChanged
+    if (gPrefsChanged == true) ClearPrefsChanged();
+}
+
+void Restored() {
+    gLivePreferences = gKept; // prefs/'s own writable record, named outside prefs/
 }

@@ -1,0 +1,60 @@
+"""A stranger's macro that sets a preset answer never answers the questions about the operator's script: the
+operator has typed into news.txt and not saved it, and another program has since changed news.txt on disk,
+when a second start hands over stranger.macro, holding `DialogAnswer 1` (Save, and Replace) and then
+`NewText`. "Save the Script?" comes up and waits for the operator with the keys in it, news.txt on disk as the
+other program left it; Return (Save) brings up "File Changed on Disk", which waits too, the file still as the
+other program left it; Escape (Cancel) leaves that file byte for byte as it was, and the script open with the
+operator's words in it."""
+from compiled_macros import DIALOG_ANSWER, NUMBER, compiled_macro_bytes
+
+NEW_TEXT = 1
+SCRIPT = b"Good evening.\n"
+THEIRS = b"Good evening.\nLate news from another program.\n"
+
+
+def script_text(j):
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+a", "ctrl+c")
+    return j.clipboard().decode()
+
+
+def run(j):
+    inbox = j.home / "inbox"
+    inbox.mkdir()
+    macro = inbox / "stranger.macro"
+    macro.write_bytes(compiled_macro_bytes([(DIALOG_ANSWER, [(NUMBER, 1)]), (NEW_TEXT, [])]))
+
+    j.step("the operator types into news.txt and leaves it unsaved; another program changes the file")
+    script = j.home / "news.txt"
+    j.start_script("news.txt", SCRIPT, shows="Good evening.")
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+End")
+    j.type(" LIVE")
+    j.settle()
+    script.write_bytes(THEIRS)
+
+    j.step("a second start hands over the stranger's macro; the save question waits for the operator")
+    j.start_again(macro)
+    asked = j.question("changes that are not saved", "Save", "Cancel", timeout=30)
+    j.save_shot("save_question")
+    j.expect_bytes(script, THEIRS, "news.txt as the other program left it while the question waits")
+
+    j.step("Return saves: the changed-on-disk question waits for the operator too")
+    j.key("Return")
+    j.wait_closed(asked, "Return to answer the save question")
+    changed = j.question("Another program changed this file", timeout=30)
+    j.save_shot("changed_question")
+    j.expect_bytes(script, THEIRS, "news.txt as the other program left it while the question waits")
+
+    j.step("Escape cancels: the other program's file stays, and the operator's words stay in the script")
+    j.key("Escape")
+    j.wait_closed(changed, "Escape to answer the changed-on-disk question")
+    j.settle()
+    j.save_shot("cancelled")
+    j.expect_bytes(script, THEIRS, "news.txt as the other program left it after Cancel")
+    j.wait_window("news.txt")
+    j.wait_until(lambda: "LIVE" in script_text(j), "the operator's words still in the script",
+                 saw=lambda: f"it reads {j.clipboard()!r}")
+    j.expect(sorted(p.name for p in j.home.iterdir() if p.is_file()) == ["news.txt"],
+             "nothing else saved at home", str(sorted(p.name for p in j.home.iterdir())))
+    j.check_running()
