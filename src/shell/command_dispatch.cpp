@@ -46,6 +46,7 @@
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
+#include "shell/held_queue_scripts.h"
 #include "shell/kept_line.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
@@ -99,7 +100,7 @@ bool TestedForEnabling(SInt16 menu) {
 // there are unsaved changes: the timer's slot 0 asks them and issues the command again.
 bool DeferForSaveQuestions(SInt16 menu, SInt16 item, bool text, bool queue) {
     if (text && gDontQuitWithoutSaving) gNeedToCheckText = true;
-    if (queue && gQueueIsDirty) gNeedToCheckQueue = true;
+    if (queue && (gQueueIsDirty || !gHeldQueueScripts.empty())) gNeedToCheckQueue = true;
     if (!gNeedToCheckText && !gNeedToCheckQueue) return false;
     gSavedMid = menu;
     gSavedMitem = item;
@@ -446,7 +447,9 @@ SInt32 BookmarksMenuCommand(SInt16 item) {
 SInt32 ScriptsMenuCommand(SInt16 item) {
     if (item == gSelectText) return 0;
     if (item < 1 || item > CountScriptMenuItems()) return kNotDone;
-    // A script chosen from any of the scripts menus waits, when it must, as the document's.
+    // On air a queue's script changed on air is held and the show goes on to the one chosen; off air a script
+    // chosen from any of the scripts menus waits, when it must, as the document's.
+    if (gScrollOn != kScrollOff && gQueue && !HoldChangedQueueScript()) return kNotDone;
     if (DeferForSaveQuestions(kDocumentScriptsMenuID, item, true, false)) return kNotDone;
     if (ScrollWEHandle) ScrollScrollToCharacter(0, 0);
     MakeScriptCurrent(item);

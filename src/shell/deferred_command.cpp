@@ -7,6 +7,7 @@
 #include "session/session_globals.h"
 #include "shell/deferred_command_state.h"
 #include "shell/desktop_events.h"
+#include "shell/held_queue_scripts.h"
 #include "shell/macro_save_question.h"
 #include "shell/periodic_timer.h"
 #include "shell/script_documents.h"
@@ -34,6 +35,8 @@ void RunPendingCommand() {
             gSavedMid = 0;
         gAskedAboutText = true;
         gNeedToCheckText = false;
+        // The scripts a queue went past with changes are asked about before the queue goes.
+        if (gSavedMid != 0 && !gSaveInProgress && gNeedToCheckQueue && !AskAboutHeldScripts()) gSavedMid = 0;
         if (gSavedMid != 0 && !gSaveInProgress) {
             if (!gAskedAboutQueue && gNeedToCheckQueue && gQueueIsDirty &&
                 !AskSaveQuestion(kQueueSaveQuestion))
@@ -63,6 +66,8 @@ void RunPendingQuit() {
     // The macro editor closes at the end: its unsaved text is asked about first.
     if (!gAskedAboutMacro && !ReadyToCloseMacroEditor()) gQuitting = false;
     gAskedAboutMacro = true;
+    if (!gQuitting) return;
+    if (!AskAboutHeldScripts()) gQuitting = false;
     if (!gQuitting) return;
     if (!gAskedAboutText && gDontQuitWithoutSaving && !AskSaveQuestion(kTextSaveQuestion)) gQuitting = false;
     gAskedAboutText = true;

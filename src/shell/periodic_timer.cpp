@@ -35,6 +35,7 @@
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/frame_clock.h"
+#include "shell/held_queue_scripts.h"
 #include "shell/input_dispatch.h"
 #include "shell/mode_switching.h"
 #include "shell/scroll_tick.h"
@@ -170,6 +171,7 @@ void RunTimerStep() {
     else
         DoScrollTick(ScrollFrameTick(now));
     OpenNextQueueScript();
+    AskAboutHeldScriptsAfterShow();
     // Lines coming into view are painted between frames, so the frame's own step stays short and makes no
     // allocation even when a new line's text is laid out.
     RunWhenIdle(PaintScrollLinesAhead);

@@ -11,6 +11,7 @@
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "shell/held_queue_scripts.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/scroll_tick.h"
@@ -28,10 +29,10 @@ void OpenNextQueueScript() {
     const SInt16 target = nexttoskipto;
     skiptonext = false;
     nexttoskipto = 0;
-    // The script just read is asked about here and now, before the next one takes its place, so that the
-    // next one is loaded and started as any other: Save or Don't Save goes on to it, Cancel keeps the
-    // script read on air, held at its end.
-    if (!ReadyToReplaceText()) {
+    // A running queue never waits on a question: changes to the script just read are held, to be asked
+    // about on the operator's side when the show is over, and the next script comes on as any other. Only
+    // changes that cannot be held keep the script on air, held at its end, with the reason said.
+    if (!HoldChangedQueueScript()) {
         PauseOn();
         return;
     }

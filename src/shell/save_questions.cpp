@@ -23,6 +23,7 @@
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
+#include "shell/held_queue_scripts.h"
 #include "shell/macro_save_question.h"
 #include "shell/periodic_timer.h"
 #include "shell/queue_save_question.h"
@@ -44,7 +45,7 @@ std::string FolderOfSlot(AppPathSlot slot) {
 
 // The operator's answer, in the dialog: these questions are about the operator's own work, which a running
 // macro's preset answer never answers (session/preset_answers.h). 0 when the dialog cannot be made. `named`
-// names what the settings question is about (UTF-8).
+// names what the settings question is about, or a script other than the one open (UTF-8).
 SInt16 TakeAnswer(SInt16 dialogID, const std::string& named = {}) {
     const WindowReference saved = GetPortReference();
     DialogPtr dialog = GetNewDialog(dialogID, nullptr, kFirstWindowOfClass);
@@ -52,8 +53,9 @@ SInt16 TakeAnswer(SInt16 dialogID, const std::string& named = {}) {
     SetWRefCon(GetDialogWindow(dialog), dialogID);
     GetDialogRefandSetPort(dialog);
     // The script's name as the desktop has it: a name in letters Mac Roman lacks still reads as itself.
-    if (dialogID == kTextSaveQuestion && !gOutName.empty())
-        SetDialogItemTextUtf8(dialog, kSaveQuestionNameItem, gOutName);
+    if (const std::string& script = named.empty() ? gOutName : named;
+        dialogID == kTextSaveQuestion && !script.empty())
+        SetDialogItemTextUtf8(dialog, kSaveQuestionNameItem, script);
     if (dialogID == kSettingsSaveQuestion) SetDialogItemTextUtf8(dialog, kSaveQuestionNameItem, named);
     if (dialogID == kMacroSaveQuestion) {
         Str255 name;
@@ -189,7 +191,26 @@ bool ShellSide::ReadyToReplaceText() {
     return goOn && !gSaveInProgress && !gDontQuitWithoutSaving;
 }
 
+bool AskAboutHeldScripts() {
+    if (gSaveQuestionUp) return gHeldQueueScripts.empty();
+    while (!gHeldQueueScripts.empty()) {
+        const HeldQueueScript& held = gHeldQueueScripts.front();
+        gSaveQuestionUp = true;
+        const SInt16 answer = TakeAnswer(kTextSaveQuestion, held.name);
+        gSaveQuestionUp = false;
+        if (answer == kSaveQuestionSaveItem && WriteHeldScript(held) != noErr) return false;
+        if (answer != kSaveQuestionSaveItem && answer != kSaveQuestionDontSaveItem) {
+            gIGotCancelled = true;
+            return false;
+        }
+        gHeldQueueScripts.erase(gHeldQueueScripts.begin());
+    }
+    return true;
+}
+
 bool ReadyToReplaceQueue() {
+    // The scripts the queue went past with changes go with it: each is asked about first.
+    if (!AskAboutHeldScripts()) return false;
     if (!gQueueIsDirty) return true;
     if (gSaveQuestionUp) return false;
     // Asked and answered here and now, as the text's question is: a cancel keeps the queue and the text.

@@ -30,6 +30,7 @@
 #include "session/text_import.h"
 #include "shell/changed_on_disk.h"
 #include "shell/file_opening.h"
+#include "shell/held_queue_scripts.h"
 #include "shell/mode_steps.h"
 #include "shell/mode_switching.h"
 #include "shell/script_document_load_state.h"
@@ -494,11 +495,10 @@ void DisposeDocumentText() {
     gTextHasChanged = false;
 }
 
-bool GetText(SInt16 n) {
-    DisposeDocumentText();
-    gKeptSideResources.clear();
-    // With a queue loaded, its element n names the document, whatever kind the last one was.
-    if (gQueue && !SetDocumentFromQueueElement(n - 1)) return false;
+namespace {
+
+// The document named by gOutPath + gOutName (script n of a resource script file) read and installed.
+bool ReadAndInstallText(SInt16 n) {
     gSyllableArrayCustom = false;
     // Where the document was found: its own folder, or the queue's when it moved with the queue.
     DocumentText found;
@@ -517,6 +517,22 @@ bool GetText(SInt16 n) {
     LoadSideResources(found.folder, resourceScript, previous);
     FinishLoadedText(found.cut);
     return true;
+}
+
+} // namespace
+
+bool GetText(SInt16 n) {
+    DisposeDocumentText();
+    gKeptSideResources.clear();
+    // With a queue loaded, its element n names the document, whatever kind the last one was.
+    if (gQueue && !SetDocumentFromQueueElement(n - 1)) return false;
+    // A script the running queue went past with changes comes back with them: read from a copy of what
+    // was held, and then its own file's again, changed.
+    const HeldScriptCopy held = gQueue ? LayOutHeldScript(n - 1) : HeldScriptCopy{};
+    if (!held.folder.empty()) gOutPath = held.folder;
+    const bool loaded = ReadAndInstallText(n);
+    if (!held.folder.empty()) TakeBackHeldScript(n - 1, held, loaded);
+    return loaded;
 }
 
 namespace {

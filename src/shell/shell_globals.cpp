@@ -19,6 +19,7 @@
 #include "shell/format_commands_state.h"
 #include "shell/frame_clock.h"
 #include "shell/frame_clock_state.h"
+#include "shell/held_queue_scripts.h"
 #include "shell/input_dispatch.h"
 #include "shell/loop_timer.h"
 #include "shell/loop_timer_state.h"

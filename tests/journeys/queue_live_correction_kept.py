@@ -2,17 +2,17 @@
 right): a queue of three scripts, each going on to the next by itself, scrolls editable full screen on the
 talent's monitor with the Edit Window on the operator's. The second script comes on air scrolling editable, as
 the first did. While it scrolls, the operator mends its typo "wether" in the Edit Window: the talent's screen
-shows "weather". The queue then goes on by itself:
-the correction is either saved at once or asked about, on the operator's monitor, naming the second script;
-Return (Save) answers. The third script comes on air; the second script's file holds the correction and every
-other byte as it was, and the first and third are byte for byte as they were."""
+shows "weather". The queue then goes on by itself to the third script, with no question on the way: the
+correction is kept for the end of the show. Escape ends it, and the question about the second script comes,
+naming it; Return (Save) answers. The second script's file holds the correction and
+every other byte as it was, and the first and third are byte for byte as they were."""
 import time
 
 from harness import numbered_script
-from live_correction import (MONITORS, OPERATOR, TALENT, edit_window_on_operator, expect_place_kept,
+from live_correction import (MONITORS, TALENT, edit_window_on_operator, expect_place_kept,
                              retype_word_in_editor, scroll_editable, set_pace, talent_shown)
-from operator_questions import words_in
-from queues import on_air, queue_file, script_on_air
+from held_changes import end_show_and_answer, on_air_without_question
+from queues import on_air, queue_file
 
 NAMES = ("One.txt", "Two.txt", "Three.txt")
 SPEED = 25
@@ -61,27 +61,13 @@ def run(j):
              lambda: f"{j.prompter.title!r} at {j.prompter.rect}")
     j.save_shot("mended")
 
-    j.step("the queue goes on: the correction saved or asked about on the operator's monitor")
-    asked = {}
+    j.step("the queue goes on to the third script with no question on the way")
+    on_air_without_question(j, "Three.txt")
+    for name in NAMES:
+        j.expect_bytes(folder / name, files[name])
 
-    def onward():
-        box = next((w for w in j.shown_windows() if w.xid != j.prompter.xid and w.title == "Orvalis"
-                    and w.frame.h > 100), None)
-        if box:
-            asked["box"] = box
-            return True
-        return script_on_air(j.prompter.title) not in ("One.txt", "Two.txt")
-    j.wait_until(onward, "a question or the next script at the second script's end", timeout=60,
-                 saw=lambda: j.prompter.title)
-    if "box" in asked:
-        box = asked["box"]
-        j.expect(box.frame.inside(OPERATOR), "the question on the operator's monitor", lambda: f"it is at {box.frame}")
-        said = words_in(j, box, "changes that are not saved", "Two.txt")
-        j.save_shot("question")
-        j.wait_keys_in(box, "the keys in the question")
-        j.key("Return")
-        j.wait_closed(box, "Return (Save) to close the question")
-    j.wait_window(on_air("Three.txt"), what="the third script on air")
+    j.step("Escape ends the show: the question names the second script; Save")
+    end_show_and_answer(j, ["Two.txt"], "Return")
     j.wait_file(folder / "Two.txt", lambda b: b == mended, what="Two.txt with the correction alone")
     for name in ("One.txt", "Three.txt"):
         j.expect_bytes(folder / name, files[name])

@@ -1,15 +1,17 @@
-"""An answered question lets the show go on to the next script: with a queue of three scripts open, the second a
-word processor's RTF, the first waiting for Space and the others starting by themselves, the operator sets a
-bookmark on the first (a change to it) and prompts the queue full screen, fast. At the end of the first script
-the save question names it; Ctrl+D (Don't Save) answers it, and the second script (a long one) comes on air,
-starts by itself as its queue element says, the text moving on the screen, and stays there, read; the first
-script's file is as it was."""
+"""A changed script does not stop the show: with a queue of three scripts open, the second a word processor's
+RTF, the first waiting for Space and the others starting by themselves, the operator sets a bookmark on the first
+(a change to it) and prompts the queue full screen, fast. At the first script's end no question comes: the
+talent's screen never waits on one, so the change is kept and the second script (a long one) comes on air,
+starts by itself as its queue element says, the text moving on the screen, and stays there, read. Escape ends
+the show; the save question then names the first script, and Ctrl+D (Don't Save) leaves every file as it was.
+(Asked at the first script's end, as this journey once expected, the question stood over the talent's text and
+held the whole rundown until someone answered it.)"""
 import time
 
 from harness import SCREEN, numbered_script
 from scrolling import holds_still
 from queues import on_air, queue_file
-from questions import save_question
+from held_changes import end_show_and_answer, on_air_without_question
 from word_processor_rtf import word_processor_rtf
 
 NAMES = ("One.txt", "Two.rtf", "Three.txt")
@@ -42,14 +44,8 @@ def run(j):
     j.wait_keys_in(j.prompter, "the prompter to have the keys")
     j.key("space", "9")
 
-    j.step("at the first script's end the question names it; Don't Save")
-    box = save_question(j, "One.txt")
-    j.save_shot("question")
-    j.key("ctrl+d")
-    j.wait_closed(box, "Ctrl+D to close the save question")
-
-    j.step("the second script on air and read")
-    j.wait_window(on_air("Two.rtf"), what="the second script on air after Don't Save")
+    j.step("at the first script's end no question: the second script on air and read")
+    on_air_without_question(j, "Two.rtf")
     came = time.monotonic()
     j.wait_window(on_air("Two.rtf", paused=False), what="the second script started by itself, not paused")
     j.wait_until(lambda: not holds_still(j, SCREEN, 0.5), "the second script's text moving on the screen")
@@ -60,5 +56,8 @@ def run(j):
              f"the title reads {j.prompter.title!r} {time.monotonic() - came:.1f} s after it came on")
     j.wait_text("of script two", SCREEN)
     j.save_shot("second-read")
+
+    j.step("Escape ends the show: the question names the first script; Don't Save")
+    end_show_and_answer(j, ["One.txt"], "ctrl+d")
     for name in NAMES:
         j.expect_bytes(folder / name, files[name])
