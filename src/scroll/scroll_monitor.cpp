@@ -207,7 +207,7 @@ void NewScrollMonitorWindowSize(SInt16, SInt16) {
 void PrompterSide::SetScrollMonitorWindowColor() {
     if (!gScrollMonitorState.opened.window || !ScrollMonitorWEHandle) return;
     NewTextWindowSize(gScrollMonitorState.view);
-    if (GetPref(gThePreferences, kPrefUseScrollMonitor) && gScrollOn) SyncScrollMonitorToScroll();
+    if (gScrollOn) SyncScrollMonitorToScroll();
 }
 
 SInt32 GetRealScrollMonitorPosition(SInt32 monitorOffset) {

@@ -85,6 +85,7 @@ SInt32 PrompterSide::ScrollScrollThisMuch(SInt32 pixels, SInt16 mode) {
         DrawScrollStep(pixels);
     }
     if (mode == 0 && PacingFollowsLines()) gScrollDistance = CalculateScrollDistanceThisLine(2);
-    if (GetPref(gThePreferences, kPrefUseScrollMonitor)) SyncScrollMonitorToScroll();
+    // An open monitor follows however it came to be open: a script's own settings may say not to use it.
+    SyncScrollMonitorToScroll();
     return pixels;
 }

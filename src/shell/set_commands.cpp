@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
+#include "platform/windows.h"
 #include "prefs/preference_sets.h"
 #include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
@@ -16,6 +17,7 @@
 #include "scroll/pacing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "scroll/scroll_monitor_state.h"
 #include "scroll/scroll_position.h"
 #include "scroll/style_code_dialog.h"
 #include "session/commands.h"
@@ -108,7 +110,16 @@ void UseLoadedSettings(const PrefsRecord& before) {
     // the talent reads stays at the cue however the text is laid out again.
     const SInt32 cue = ScrollWEHandle ? GetScrollCuePositionCharacter(nullptr) : -1;
     if (ScrollWEHandle) PutScrollTextInBox(false);
+    // The scroll monitor the operator follows the show in stays in sight while the set takes the full screen
+    // again (a queue's next script bringing its own settings).
+    WindowPtr monitor = gScrollMonitorState.opened.window;
+    const bool monitorShown = monitor && IsWindowVisible(monitor);
     ApplyPreferencesChanges(before);
+    if (monitorShown && gScrollMonitorState.opened.window == monitor && !IsWindowVisible(monitor)) {
+        std::erase(gWindowsHiddenForFullScreen, kScrollMonitorWindowReference);
+        ShowWindow(monitor);
+        if (myScrollWindow) SelectWindow(myScrollWindow);
+    }
     if (cue >= 0 && ScrollWEHandle) ScrollLineToCue(cue, 0);
     TakeSettingsAsUnchanged();
 }

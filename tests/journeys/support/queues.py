@@ -7,10 +7,11 @@ from PIL import ImageOps
 from harness import Rect
 
 
-def queue_file(path, scripts, go_on=True, start_by_itself=True, pause_at_end=0):
+def queue_file(path, scripts, go_on=True, start_by_itself=True, pause_at_end=0, settings_sets=None):
     """Writes a queue of `scripts` (paths) to `path`: a header and one element a script, big-endian, each
     element going on to the next and starting by itself unless told otherwise (`start_by_itself` one answer
-    for all, or one a script), and pausing `pause_at_end` seconds at its end."""
+    for all, or one a script), and pausing `pause_at_end` seconds at its end. `settings_sets`, one a script,
+    names the settings set each applies as it comes on (None for none)."""
     def text(block, at, value):
         data = value.encode()
         block[at] = len(data)
@@ -31,6 +32,9 @@ def queue_file(path, scripts, go_on=True, start_by_itself=True, pause_at_end=0):
         struct.pack_into(">H", element, 1052, 1 if go_on else 0)
         starts = start_by_itself[number] if isinstance(start_by_itself, (list, tuple)) else start_by_itself
         struct.pack_into(">H", element, 1054, 1 if starts else 0)
+        if settings_sets and settings_sets[number]:
+            struct.pack_into(">H", element, 1040, 1)
+            text(element, 768, settings_sets[number])
         elements += element
     path.write_bytes(bytes(header) + elements)
 
