@@ -89,7 +89,8 @@ const HeldQueueScript* HeldScriptOf(SInt32 element) {
 }
 
 void DropHeldScript(SInt32 element) {
-    std::erase_if(gHeldQueueScripts, [element](const HeldQueueScript& held) { return held.element == element; });
+    std::erase_if(gHeldQueueScripts,
+                  [element](const HeldQueueScript& held) { return held.element == element; });
 }
 
 HeldScriptCopy LayOutHeldScript(SInt32 element) {
@@ -137,8 +138,8 @@ OSErr WriteHeldScript(const HeldQueueScript& held) {
     if (err == noErr && !held.hasSide && FileExists(sidePath)) DeleteFile(sidePath);
     RemoveTemps(textTemp, sideTemp);
     if (err != noErr)
-        DoErrorMessageText("\"" + Utf8ToMacRoman(held.name) + "\" could not be saved (" + DescribeFileError(err) +
-                           "); the changes made in the show are asked about again.");
+        DoErrorMessageText("\"" + Utf8ToMacRoman(held.name) + "\" could not be saved (" +
+                           DescribeFileError(err) + "); the changes made in the show are asked about again.");
     return err;
 }
 
