@@ -362,7 +362,9 @@ std::vector<Road> UnsavedDocuments::AllRoads() {
              ASSERT_GT(item, 0);
              Command(kDocumentScriptsMenuID, item);
          }},
-        // A queue's script read to its end going on to the next one by itself.
+        // A script of the folder's list asked for at a script's end as a queue's next one is: the question
+        // waits for the timer's turn (a queue's own scripts are held,
+        // tests/shell/held_queue_scripts_test.cpp).
         {"QueueGoesOn", S,
          [](UnsavedDocuments&) {
              StartScroll(kScrollOn);
@@ -373,6 +375,7 @@ std::vector<Road> UnsavedDocuments::AllRoads() {
              nexttoskipto = FindScriptMenuItem("Other.txt");
              OpenNextQueueScript();
              StopScroll();
+             TurnToSlotZero();
          }},
         {"Revert", S, [](UnsavedDocuments&) { Command(kFileMenuID, kRevertItem); }},
         // The queue dialog's OK loading another script in place of the open one.
