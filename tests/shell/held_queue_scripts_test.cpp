@@ -60,7 +60,8 @@ struct Operator {
         GetDialogItemText(dialog, kSaveQuestionNameItem, name);
         const size_t n = self->named.size();
         self->named.push_back(std::string(PStringView(name)));
-        PressDialogItem(dialog, n < self->answers.size() ? self->answers[n] : SInt16(kSaveQuestionCancelItem));
+        PressDialogItem(dialog,
+                        n < self->answers.size() ? self->answers[n] : SInt16(kSaveQuestionCancelItem));
         HideWindow(GetDialogWindow(dialog));
     }
     explicit Operator(std::vector<SInt16> given = {}) : answers(std::move(given)) {
