@@ -731,6 +731,17 @@ void TextSeeds() {
     Seed("handed_paths", "two",
          Framed().Byte(0).Rest(Of(std::string("/home/a/Talk.txt\0/tmp/b c.rtf\0", 31))).bytes);
     Seed("handed_paths", "cut", Framed().Byte(1).Rest(Of(std::string("/x\0/unfinish", 13))).bytes);
+    Seed("address_list", "file_manager",
+         Framed()
+             .Byte(1)
+             .Rest(Of("# dragged\r\nfile:///home/a/Closing%20words.txt\r\nfile://studio/tmp/b.rtf\r\n"
+                      "file://localhost/x.txt\r\nhttps://example.org/a\r\n"))
+             .bytes);
+    Seed("address_list", "refused",
+         Framed()
+             .Byte(0)
+             .Rest(Of("file:///s/secret.txt%00.jpg\nfile:///a%2Fb\nfile://far/c\nfile:///%zz\n"))
+             .bytes);
     // Pieces as a connection gives them: a path split across two, and one repeated past the bound.
     Seed("handover_request", "split",
          Framed().Byte(1).Piece(Of("/home/a/Ta")).Byte(0).Piece(Of(std::string("lk.txt\0/b\0", 11))).bytes);

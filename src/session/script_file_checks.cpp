@@ -117,10 +117,13 @@ bool ReportScriptFileProblem(const std::string& path, OSErr err) {
     return true;
 }
 
-void ReportRefusal(SInt16 item, const std::string (&params)[3], const std::string& fallback) {
+std::string RefusalText(SInt16 item, const std::string (&params)[3], const std::string& fallback) {
     Str255 text;
     if (GetOrvalisString(kRefusedFileTexts, item, text) && text[0] > 0)
-        DoErrorMessageText(SubstituteMessageParams(std::string(PStringView(text)), params));
-    else
-        DoErrorMessageText(fallback);
+        return SubstituteMessageParams(std::string(PStringView(text)), params);
+    return fallback;
+}
+
+void ReportRefusal(SInt16 item, const std::string (&params)[3], const std::string& fallback) {
+    DoErrorMessageText(RefusalText(item, params, fallback));
 }

@@ -48,7 +48,16 @@ enum : SInt16 {
     kRefusedNamedPipeText = 10,
     kRefusedSpecialFileText = 11,
     kRefusedWordDocumentText = 12,
-    kRefusedMissingText = 13, // ^0 the first few names of handed files that are not there
+    kRefusedMissingText = 13,   // ^0 the first few names of handed files that are links to files gone
+    kRefusedNotFoundText = 14,  // ^0 the first few names of handed files of which there is no trace
+    kRefusedOtherHostText = 15, // ^0 a dropped address, ^1 the machine it names
+    kRefusedNulEscapeText = 16, // ^0 a dropped address
+    kRefusedSlashEscapeText = 17,
+    kRefusedBadAddressText = 18,
+    kRefusedMoreAddressesText = 19, // ^1 how many more addresses were refused for the same reason
+    kRefusedManyDroppedText = 20,   // ^1 how many files were dropped, ^2 how many open, ^0 how many not
 };
-// Shows the refusal text of that item with the parameters put in; fallback, when the text is missing.
+// The refusal text of that item (Mac Roman) with the parameters put in; fallback, when the text is missing.
+std::string RefusalText(SInt16 item, const std::string (&params)[3], const std::string& fallback);
+// Shows that text.
 void ReportRefusal(SInt16 item, const std::string (&params)[3], const std::string& fallback);

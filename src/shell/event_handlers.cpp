@@ -124,10 +124,11 @@ void FocusAcquired(WindowPtr window) {
 OSStatus FileDragEvent(const PlatformEvent& event) {
     if (!event.drag) return eventNotHandledErr;
     std::vector<std::string> files = GetDragFiles(event.drag);
-    if (files.empty()) return eventNotHandledErr;
+    std::vector<RefusedAddress> refused = GetDragRefusedAddresses(event.drag);
+    if (files.empty() && refused.empty()) return eventNotHandledErr;
     if (event.kind == EventKind::DragDropped) {
         gNothingHappened = 0;
-        TakeDroppedFiles(files);
+        TakeDroppedFiles(files, refused);
     }
     return noErr;
 }

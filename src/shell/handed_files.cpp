@@ -16,6 +16,7 @@
 #include "session/script_file_checks.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
+#include "shell/dropped_files_state.h"
 #include "shell/periodic_timer.h"
 #include "shell/shell_side.h"
 
@@ -38,13 +39,36 @@ bool SomethingGoesFirst() {
 }
 
 constexpr size_t kMissingNamed = 5;
+// A drop of more files than this opens only the first of them, and says so: each opened script takes the
+// place of the one before, so opening hundreds in turn would only keep the program busy.
+constexpr size_t kMostDroppedFiles = 20;
+// Of a dropped address named in a message, at most this many bytes are shown.
+constexpr size_t kAddressShown = 120;
 
-// Opens the handed files as the desktop's open request would; those that are not there (removed, moved, or
-// a link to a file that is gone) are named in one message rather than skipped without a word.
+// The names of files that are not there, the first few of them, as a message names them.
+struct MissingNames {
+    std::string named;
+    size_t count = 0;
+
+    void Add(const std::string& file) {
+        if (++count > kMissingNamed) return;
+        if (!named.empty()) named += "\u201d, \u201c";
+        named += std::filesystem::path(file).filename().string();
+    }
+    void Report(SInt16 item) const {
+        if (count == 0) return;
+        const std::string params[3] = {
+            Utf8ToMacRoman(named + (count > kMissingNamed ? "\u201d, \u201c\u2026" : "")), {}, {}};
+        ReportRefusal(item, params, "\"" + params[0] + "\" could not be found.");
+    }
+};
+
+// Opens the handed files as the desktop's open request would; those that are not there are named in one
+// message rather than skipped without a word: a link to a file that is gone as no longer there, a name of
+// which there is no trace as not found (it may never have been there).
 void OpenHandedFiles(const std::vector<std::string>& files) {
     std::vector<std::string> present;
-    std::string missing;
-    size_t missingCount = 0;
+    MissingNames gone, notFound;
     for (const std::string& file : files) {
         std::string found;
         // A folder or any other thing that is there goes on to be opened, or refused in its own words.
@@ -53,12 +77,11 @@ void OpenHandedFiles(const std::vector<std::string>& files) {
             present.push_back(file);
             continue;
         }
-        // The first few are named; a long list would not fit a message.
-        if (++missingCount > kMissingNamed) continue;
-        if (!missing.empty()) missing += "\u201d, \u201c";
-        missing += std::filesystem::path(file).filename().string();
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)))
+            gone.Add(file);
+        else
+            notFound.Add(file);
     }
-    if (missingCount > kMissingNamed) missing += "\u201d, \u201c\u2026";
     // Each opens in turn: one that the question about the script's changes kept out (a question that names
     // the script, not the file) is named, so that it is not left behind without a word.
     const SInt16 purpose = gIdflag;
@@ -75,9 +98,36 @@ void OpenHandedFiles(const std::vector<std::string>& files) {
                            "\u201d was not opened: the question before it was "
                            "cancelled, and what was open stays as it was. Open it again when you are "
                            "ready."));
-    if (missing.empty()) return;
-    const std::string params[3] = {Utf8ToMacRoman(missing), {}, {}};
-    ReportRefusal(kRefusedMissingText, params, "\"" + params[0] + "\" could not be found.");
+    gone.Report(kRefusedMissingText);
+    notFound.Report(kRefusedNotFoundText);
+}
+
+// The message for the first refused address of a kind, with how many more were refused alike.
+std::string RefusedAddressMessage(const RefusedAddress& first, size_t more) {
+    std::string address = first.address.substr(0, kAddressShown);
+    if (first.address.size() > kAddressShown) address += "\u2026";
+    const std::string params[3] = {
+        Utf8ToMacRoman(address), Utf8ToMacRoman(first.host.substr(0, kAddressShown)), {}};
+    SInt16 item = kRefusedBadAddressText;
+    switch (first.why) {
+    case AddressRefusal::kOtherMachine:
+        item = kRefusedOtherHostText;
+        break;
+    case AddressRefusal::kNulInName:
+        item = kRefusedNulEscapeText;
+        break;
+    case AddressRefusal::kSlashInName:
+        item = kRefusedSlashEscapeText;
+        break;
+    case AddressRefusal::kMalformed:
+        break;
+    }
+    std::string message = RefusalText(item, params, "\"" + params[0] + "\" was not opened.");
+    if (more > 0) {
+        const std::string count[3] = {{}, std::to_string(more), {}};
+        message += " " + RefusalText(kRefusedMoreAddressesText, count, "");
+    }
+    return message;
 }
 
 void AddWaitingFiles(const std::vector<std::string>& files) {
@@ -103,14 +153,37 @@ void TakeHandedFiles(const std::vector<std::string>& files) {
     ShowWhatWaits();
 }
 
-void TakeDroppedFiles(const std::vector<std::string>& files) {
-    if (files.empty()) return;
-    AddWaitingFiles(files);
-    if (gScrollOn != kScrollOff) ShowWhatWaits();
+void TakeDroppedFiles(const std::vector<std::string>& files, const std::vector<RefusedAddress>& refused) {
+    // One message for each kind of refusal, naming the first address refused so.
+    for (const AddressRefusal why : {AddressRefusal::kOtherMachine, AddressRefusal::kNulInName,
+                                     AddressRefusal::kSlashInName, AddressRefusal::kMalformed}) {
+        const auto first = std::find_if(refused.begin(), refused.end(),
+                                        [why](const RefusedAddress& a) { return a.why == why; });
+        if (first == refused.end()) continue;
+        const size_t alike = size_t(std::count_if(refused.begin(), refused.end(),
+                                                  [why](const RefusedAddress& a) { return a.why == why; }));
+        gDropMessages.push_back(RefusedAddressMessage(*first, alike - 1));
+    }
+    std::vector<std::string> taken = files;
+    if (taken.size() > kMostDroppedFiles) {
+        taken.resize(kMostDroppedFiles);
+        const std::string params[3] = {std::to_string(files.size() - taken.size()),
+                                       std::to_string(files.size()), std::to_string(taken.size())};
+        gDropMessages.push_back(RefusalText(kRefusedManyDroppedText, params,
+                                            "Only the first " + params[2] + " dropped files are opened."));
+    }
+    AddWaitingFiles(taken);
+    if (gScrollOn != kScrollOff && !taken.empty()) ShowWhatWaits();
 }
 
 void OpenFilesHandedDuringShow() {
-    if (gFilesHandedDuringShow.empty() || gScrollOn != kScrollOff || SomethingGoesFirst()) return;
+    if (gScrollOn != kScrollOff || SomethingGoesFirst()) return;
+    // What a drop had said of itself comes before the files open.
+    std::vector<std::string> messages;
+    messages.swap(gDropMessages);
+    for (const std::string& message : messages)
+        DoErrorMessageText(message);
+    if (gFilesHandedDuringShow.empty()) return;
     std::vector<std::string> files;
     files.swap(gFilesHandedDuringShow);
     ShowWhatWaits();

@@ -3,6 +3,8 @@
 // is up; a start with no file brings the program's window forward.
 #pragma once
 
+#include "platform/address_list.h"
+
 #include <string>
 #include <vector>
 
@@ -10,8 +12,9 @@
 void TakeHandedFiles(const std::vector<std::string>& files);
 // The files (absolute UTF-8 paths) dropped on one of the program's windows: they open as handed files do,
 // from the timer once the drop is over (a question they ask must not run inside the drop), or wait for the
-// end of the show, named as handed files are.
-void TakeDroppedFiles(const std::vector<std::string>& files);
+// end of the show, named as handed files are. Of a drop of very many, the first few open and a message
+// says so; the addresses refused are said, by then too.
+void TakeDroppedFiles(const std::vector<std::string>& files, const std::vector<RefusedAddress>& refused = {});
 // Once the show has stopped and nothing modal is up, opens the files that waited for it, in the order
 // they came, as the desktop's open request would.
 void OpenFilesHandedDuringShow();

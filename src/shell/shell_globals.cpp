@@ -14,6 +14,7 @@
 #include "shell/desktop_events.h"
 #include "shell/desktop_handlers_state.h"
 #include "shell/dialog_start_folder.h"
+#include "shell/dropped_files_state.h"
 #include "shell/edit_commands.h"
 #include "shell/event_handlers.h"
 #include "shell/format_commands_state.h"

@@ -73,6 +73,64 @@ TEST(Drags, TheLocalFilesOfAnAddressListAreTheDragsFiles) {
     }
 }
 
+// Each address is decoded once and strictly: an escape that would end a name early or split it into
+// folders, a file of another machine and an address that is no file's are refused with their reason,
+// while this machine's own addresses, "localhost" among them, name their files.
+TEST(Drags, AddressesAreDecodedOnceAndStrictly) {
+    using enum AddressRefusal;
+    const struct {
+        const char* address;
+        const char* file; // empty when refused
+        AddressRefusal why;
+    } cases[] = {
+        {"file:///home/ann/x.txt", "/home/ann/x.txt", kMalformed},
+        {"file://localhost/home/ann/x.txt", "/home/ann/x.txt", kMalformed},
+        {"FILE://LocalHost/x.txt", "/x.txt", kMalformed},
+        {"file://studio/home/ann/x.txt", "/home/ann/x.txt", kMalformed},
+        {"file:/home/ann/x.txt", "/home/ann/x.txt", kMalformed},
+        {"file:///100%25%20sure.txt", "/100% sure.txt", kMalformed},
+        {"file:///n%C3%A4me%2e.txt", "/n\xC3\xA4me..txt", kMalformed},
+        {"file:///a/%2541.txt", "/a/%41.txt", kMalformed},
+        {"file:///home/ann/secret.txt%00.jpg", "", kNulInName},
+        {"file:///home/ann/..%2F..%2Fetc%2Fpasswd", "", kSlashInName},
+        {"file://fileserver/share/x.txt", "", kOtherMachine},
+        {"file://studio.example/x.txt", "", kOtherMachine},
+        {"file:///x%2", "", kMalformed},
+        {"file:///x%zz.txt", "", kMalformed},
+        {"file:///a b.txt", "", kMalformed},
+        {"file:///a.txt?query", "", kMalformed},
+        {"file:///a.txt#part", "", kMalformed},
+        {"file://localhost", "", kMalformed},
+        {"file:relative.txt", "", kMalformed},
+        {"/home/ann/x.txt", "", kMalformed},
+    };
+    for (const auto& c : cases) {
+        const AddressListFiles read = ReadAddressList(std::string(c.address) + "\r\n", "studio");
+        if (*c.file) {
+            EXPECT_EQ(read.files, std::vector<std::string>{c.file}) << c.address;
+            EXPECT_TRUE(read.refused.empty()) << c.address;
+            continue;
+        }
+        EXPECT_TRUE(read.files.empty()) << c.address;
+        ASSERT_EQ(read.refused.size(), 1u) << c.address;
+        EXPECT_EQ(read.refused[0].address, c.address);
+        EXPECT_EQ(read.refused[0].why, c.why) << c.address;
+    }
+    // Comments, blank lines and addresses of other kinds name nothing; the order is the list's.
+    const AddressListFiles read = ReadAddressList(
+        "# from a file manager\r\n\r\nhttps://example.org/a.txt\r\nfile:///b\nfile:///a\r\n", "");
+    EXPECT_EQ(read.files, (std::vector<std::string>{"/b", "/a"}));
+    EXPECT_TRUE(read.refused.empty());
+    EXPECT_EQ(ReadAddressList("file://studio/x", "").refused.size(), 1u) << "with no name of its own";
+    // A drag carries what its list refused beside its files.
+    DragRef drag =
+        NewDragFromMimeData({{"text/uri-list", "file:///a.txt%00.jpg\r\nfile://localhost/b.txt\r\n"}});
+    EXPECT_EQ(GetDragFiles(drag), std::vector<std::string>{"/b.txt"});
+    ASSERT_EQ(GetDragRefusedAddresses(drag).size(), 1u);
+    EXPECT_EQ(GetDragRefusedAddresses(drag)[0].why, kNulInName);
+    DisposeDrag(drag);
+}
+
 TEST(Drags, OurItemsComeBackWholeAndOtherProgramsSeeTheirText) {
     DragRef drag = NewDrag();
     ASSERT_TRUE(AddDragItemFlavor(drag, 1, kFlavorMacRomanText, "caf\x8E"));

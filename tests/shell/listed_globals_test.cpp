@@ -184,6 +184,7 @@
 #include "shell/deferred_command_state.h"
 #include "shell/desktop_events.h"
 #include "shell/desktop_handlers_state.h"
+#include "shell/dropped_files_state.h"
 #include "shell/edit_commands.h"
 #include "shell/event_handlers.h"
 #include "shell/format_commands_state.h"

@@ -5,6 +5,7 @@
 // addresses (a file manager's drag of files).
 #pragma once
 
+#include "platform/address_list.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
 #include "platform/windows.h"
@@ -32,8 +33,12 @@ struct MimeFormat {
 };
 DragRef NewDragFromMimeData(const std::vector<MimeFormat>& formats);
 // The files a drag from another program names (absolute UTF-8 paths, in its order): the local addresses of
-// its address list ("text/uri-list"); none for a drag of text alone or of addresses of other places.
+// its address list ("text/uri-list", read by ReadAddressList); none for a drag of text alone or of
+// addresses of other kinds.
 std::vector<std::string> GetDragFiles(DragRef drag);
+// The addresses of files in its list that were refused: of another machine, or naming a file otherwise
+// than they show.
+std::vector<RefusedAddress> GetDragRefusedAddresses(DragRef drag);
 // The formats a drag goes out as: our items whole in a private type, their text as plain text (items
 // joined one per line) and the first item's RTF.
 std::vector<MimeFormat> MimeDataOfDrag(DragRef drag);

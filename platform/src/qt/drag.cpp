@@ -13,7 +13,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QUrl>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +22,7 @@
 struct DragRecord {
     std::vector<PasteboardItem> items;
     std::vector<std::string> files;
+    std::vector<RefusedAddress> refused;
     Point mouse{};
     UInt16 modifiers = 0;
     UInt16 startModifiers = 0;
@@ -36,22 +37,21 @@ const QMimeData* gOwnMime = nullptr;
 // The drag from another program now over one of our windows, read once when it enters.
 DragRef gForeignDrag = nullptr;
 
-// The local files of the mime data's address list; a list of other addresses, or none, gives none.
-std::vector<std::string> FilesOfMimeData(const QMimeData& mime) {
-    std::vector<std::string> files;
-    if (!mime.hasUrls()) return files;
-    for (const QUrl& url : mime.urls()) {
-        if (!url.isLocalFile()) continue;
-        const std::string path = url.toLocalFile().toStdString();
-        if (!path.empty() && path.front() == '/') files.push_back(path);
-    }
-    return files;
+// The files the mime data's address list names, and the addresses of it that were refused.
+AddressListFiles FilesOfMimeData(const QMimeData& mime) {
+    const QString type = QStringLiteral("text/uri-list");
+    if (!mime.hasFormat(type)) return {};
+    const QByteArray list = mime.data(type);
+    const std::string host = QSysInfo::machineHostName().toStdString();
+    return ReadAddressList(std::string_view(list.constData(), size_t(list.size())), host);
 }
 
 // What a drop from another program holds: its text and RTF as one item, and the files it names.
 void ReadForeignDrag(DragRef drag, const QMimeData& mime) {
     drag->items = ItemsOfMimeData(mime);
-    drag->files = FilesOfMimeData(mime);
+    AddressListFiles files = FilesOfMimeData(mime);
+    drag->files = std::move(files.files);
+    drag->refused = std::move(files.refused);
 }
 
 PasteboardItem* ItemOf(DragRef drag, int item) {
@@ -125,6 +125,10 @@ DragRef NewDragFromMimeData(const std::vector<MimeFormat>& formats) {
 
 std::vector<std::string> GetDragFiles(DragRef drag) {
     return drag ? drag->files : std::vector<std::string>();
+}
+
+std::vector<RefusedAddress> GetDragRefusedAddresses(DragRef drag) {
+    return drag ? drag->refused : std::vector<RefusedAddress>();
 }
 
 std::vector<MimeFormat> MimeDataOfDrag(DragRef drag) {
