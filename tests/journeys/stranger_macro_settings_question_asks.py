@@ -2,7 +2,10 @@
 operator has one unsaved setting (Windows > Mirror Left to Right) when settings.macro arrives, holding
 `ScrollInCapitals on`, `DialogAnswer 1` and `UseSettings "Large white"`. The set would replace changed
 settings, so "Save the Settings?" comes up and waits for the operator, whatever answer the macro set; the
-preferences file on disk is as it was while it waits, and after Escape (Cancel)."""
+preferences file on disk is as it was while it waits, and after Escape (Cancel), and the screen shows the
+operator's own setting kept: the prompter still mirrored, no question or message left up."""
+from PIL import ImageOps
+
 from compiled_macros import (DIALOG_ANSWER, NUMBER, SCROLL_IN_CAPITALS, SET_NAME, SWITCH, USE_SETTINGS,
                              compiled_macro_bytes)
 
@@ -12,6 +15,14 @@ ON = 1
 
 def stored(path):
     return path.read_bytes() if path.exists() else None
+
+
+def mirrored(j, area):
+    """The prompter's words read only once its picture is turned back: it shows them mirrored."""
+    shot = j.shot(area)
+    turned = " ".join(t for t, _ in j.lines_of_text(area, ImageOps.mirror(shot), variants=False, readings=2))
+    plain = " ".join(t for t, _ in j.lines_of_text(area, shot, variants=False, readings=2))
+    return "Good evening." in turned and "Good evening." not in plain
 
 
 def run(j):
@@ -31,6 +42,8 @@ def run(j):
     j.start(script, wait_title="news.txt")
     j.menu("Windows", "Mirror Left to Right")
     j.settle()
+    area = j.text_rect(width=4000, height=160)
+    j.wait_until(lambda: mirrored(j, area), "the prompter mirrored: its words read turned back")
     before = stored(prefs)
 
     j.step("a second start hands over the stranger's macro; the settings question waits for the operator")
@@ -46,4 +59,8 @@ def run(j):
     j.settle()
     j.save_shot("cancelled")
     j.expect(stored(prefs) == before, "the preferences file as it was after Cancel", "the preferences file changed")
+    others = [w.title for w in j.shown_windows() if w.xid != j.prompter.xid]
+    j.expect(not others, "no question or message left beside the prompter after Cancel", others)
+    j.wait_until(lambda: mirrored(j, area), "the operator's mirror kept on the screen after Cancel: the words "
+                 "read turned back", saw=lambda: j.screen_text(area))
     j.check_running()
