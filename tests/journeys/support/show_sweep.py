@@ -607,7 +607,9 @@ class Sweep:
             return None
         j = self.j
         try:
-            window = j.wait_until(lambda: next((w for w in self.new_windows(before) if w.title == title), None),
+            # A view of the script names it after a dash: "Scroll Monitor - show.txt".
+            window = j.wait_until(lambda: next((w for w in self.new_windows(before)
+                                                if w.title == title or w.title.startswith(title + " - ")), None),
                                   f"the window {title!r}", timeout=8)
         except JourneyFailure:
             return f"{what}: no window titled {title!r} opened (new: {[w.title for w in self.new_windows(before)]})"
