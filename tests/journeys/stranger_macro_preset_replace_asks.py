@@ -1,9 +1,9 @@
-"""A stranger's macro that sets a preset answer never answers Replace for the operator: the operator has opened
-greek.txt anyway (its Greek letters came in as "?") and typed into it without saving when a second start hands
-over replace.macro, holding `DialogAnswer 1` (Save) and then `NewText`. "Save the Script?" comes up and waits
-for the operator with the keys in it; Return (Save) brings up "Replace Characters?", which waits too, the Greek
-letters still on disk; Escape (Cancel) leaves greek.txt byte for byte as it was, and the script open with the
-operator's words in it."""
+"""A stranger's macro that sets a preset answer never answers Replace for the operator: the operator has
+opened greek.txt anyway (its Greek letters came in as "?") and typed into it without saving when a second
+start hands over replace.macro, holding `DialogAnswer 1` (Save) and then `NewText`. "Save the Script?" comes
+up and waits for the operator with the keys in it; Return (Save) brings up "Replace Characters?", which waits
+too, the Greek letters still on disk; Escape (Cancel) leaves greek.txt byte for byte as it was, and the script
+open with the operator's words in it."""
 from compiled_macros import DIALOG_ANSWER, NUMBER, compiled_macro_bytes
 
 NEW_TEXT = 1

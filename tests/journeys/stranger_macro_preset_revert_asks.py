@@ -1,8 +1,8 @@
-"""A stranger's macro that sets a preset answer never answers Revert to Saved for the operator: the operator has
-typed into news.txt and not saved it when a second start hands over revert.macro, holding `DialogAnswer 1`
+"""A stranger's macro that sets a preset answer never answers Revert to Saved for the operator: the operator
+has typed into news.txt and not saved it when a second start hands over revert.macro, holding `DialogAnswer 1`
 (Revert) and then `RevertText`. "Put the saved script back?" comes up and waits for the operator with the keys
-in it; Return takes its default, Cancel: the operator's words stay in the script, and news.txt on disk is as it
-was throughout."""
+in it; Return takes its default, Cancel: the operator's words stay in the script, and news.txt on disk is as
+it was throughout."""
 from compiled_macros import DIALOG_ANSWER, NUMBER, compiled_macro_bytes
 
 REVERT_TEXT = 45
