@@ -3,6 +3,8 @@ a click on its RESIZE link (400 300) makes the prompter that small; the show goe
 prompter back in its window at its old place and size, and the text fills that window again: lines stand in
 its lower part, well below the 300 pixels the link asked for, and to the right of its 400 pixels the lines read
 whole."""
+import re
+
 from harness import Rect, numbered_script
 from link_files import link_list, side_file
 
@@ -52,4 +54,9 @@ def run(j):
     j.wait_until(lambda: any(t.startswith("Line ") for t, _ in j.lines_of_text(lower)),
                  "lines of the text in the lower part of the window, below the link's 300 pixels",
                  saw=lambda: j.screen_text(lower))
+    # A line whole, "Line NNN of the news and the weather", its end read past the link's 400 pixels.
+    whole = re.compile(r"Line \d{3} of the news and the weather$")
+    j.wait_until(lambda: any(whole.match(t) and r.right > window.x + 440 for t, r in j.lines_of_text(window)),
+                 "a line read whole and reaching past the link's 400 pixels across the window",
+                 saw=lambda: [(t, r.right - window.x) for t, r in j.lines_of_text(window)])
     j.check_running()

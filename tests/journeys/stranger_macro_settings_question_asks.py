@@ -2,7 +2,10 @@
 operator has one unsaved setting (Windows > Mirror Left to Right) when settings.macro arrives, holding
 `ScrollInCapitals on`, `DialogAnswer 1` and `UseSettings "Large white"`. The set would replace changed
 settings, so "Save the Settings?" comes up and waits for the operator, whatever answer the macro set; the
-preferences file on disk is as it was while it waits, and after Escape (Cancel)."""
+preferences file on disk is as it was while it waits, and after Escape (Cancel), and the screen shows the
+prompter as it was before the macro came (no set applied, no capitals), no question or message left up."""
+from PIL import ImageChops
+
 from compiled_macros import (DIALOG_ANSWER, NUMBER, SCROLL_IN_CAPITALS, SET_NAME, SWITCH, USE_SETTINGS,
                              compiled_macro_bytes)
 
@@ -12,6 +15,12 @@ ON = 1
 
 def stored(path):
     return path.read_bytes() if path.exists() else None
+
+
+def same_picture(a, b):
+    """Two pictures the same but for a caret's blink."""
+    box = ImageChops.difference(a, b).getbbox()
+    return box is None or (box[2] - box[0] <= 4 and box[3] - box[1] <= 90)
 
 
 def run(j):
@@ -31,6 +40,8 @@ def run(j):
     j.start(script, wait_title="news.txt")
     j.menu("Windows", "Mirror Left to Right")
     j.settle()
+    area = j.text_rect(width=4000, height=300)
+    shown = j.shot(area)
     before = stored(prefs)
 
     j.step("a second start hands over the stranger's macro; the settings question waits for the operator")
@@ -46,4 +57,8 @@ def run(j):
     j.settle()
     j.save_shot("cancelled")
     j.expect(stored(prefs) == before, "the preferences file as it was after Cancel", "the preferences file changed")
+    others = [w.title for w in j.shown_windows() if w.xid != j.prompter.xid]
+    j.expect(not others, "no question or message left beside the prompter after Cancel", others)
+    j.wait_until(lambda: same_picture(shown, j.shot(area)), "the prompter shown as it was before the macro came",
+                 saw=lambda: f"it reads: {j.screen_text(area)}")
     j.check_running()

@@ -177,6 +177,11 @@ class Journey:
         self.step_waits = False
         self.handed = set()
         self.left_waiting = {}
+        # The windows that held the keys at a key or a click of the step, or were handed to it: a dialog the
+        # step worked in (`check_rules`). And whether the step puts a window over the talent's monitor on
+        # purpose (`step(name, over_talent=True)`), so that only its end is looked at for that rule.
+        self.worked = set()
+        self.step_over_talent = False
         self.monitors = list(monitors or [])
         self._ocr_cache = collections.OrderedDict()
         # The characters given a spare key of their own (see type), and those keys not yet given.
@@ -392,6 +397,7 @@ class Journey:
         try:
             if "_NET_WM_STATE_MODAL" in window.states():
                 self.handed.add(window.xid)
+                self.worked.add(window.xid)
         except xerror.XError:
             pass
         return window
@@ -475,7 +481,17 @@ class Journey:
         self.check_running()
         # A key or a click answers the question looked at, or goes past it: it is no longer the step's to wait on.
         self.handed = set()
+        self._note_focus()
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
+        self._note_focus()
+
+    def _note_focus(self):
+        """Notes the window holding the keys as one the step works in (a click gives them to its window)."""
+        try:
+            focus = self.dpy.get_input_focus().focus
+            self.worked.add(focus if isinstance(focus, int) else focus.id)
+        except (xerror.XError, AttributeError):
+            pass
 
     def key(self, *keys):
         """Presses keys in turn, each a chord such as "ctrl+shift+s", "Return", "F2"."""
@@ -534,7 +550,9 @@ class Journey:
     # ----- the screen -------------------------------------------------------------------------------------
 
     def shot(self, rect=None):
-        """A picture of the first monitor, or of `rect` wherever on the display it lies (clipped to it)."""
+        """A picture of the first monitor, or of `rect` wherever on the display it lies (clipped to it). Each
+        look at the screen checks the rules that hold while a step runs (`check_rules_now`)."""
+        self.check_rules_now()
         r = rect or SCREEN
         width, height = getattr(self, "display_size", (SCREEN_WIDTH, SCREEN_HEIGHT)) if rect else \
             (SCREEN_WIDTH, SCREEN_HEIGHT)
@@ -1024,23 +1042,28 @@ class Journey:
         self.expect(data == want, what or f"{path.name} to hold {want[:200]!r}",
                     f"it holds {data[:200]!r}" if data is not None else "no such file")
 
-    def step(self, name, waits=False):
+    def step(self, name, waits=False, over_talent=False):
         """Ends the step going on, checking the rules that hold after every step (`check_rules`), and names what
         the journey does next, for its failure report and its screenshots. With `waits`, the step ends with a
-        question of the program up, which the next step answers."""
+        question of the program up, which the next step answers. With `over_talent`, the step puts a window
+        over the talent's monitor on purpose (to see it refused, say): the rule of that monitor is checked as
+        it ends only."""
         self.check_rules()
         self.step_name = name
         self.step_waits = waits
+        self.step_over_talent = over_talent
+        self.worked = set()
 
-    def check_questions(self, waiting, final):
-        """The rule of the questions (`check_rules`), given those waiting now ({xid: what}). A question that came
-        up as the step ended may wait for the next step to read it; one the journey has not been handed since
-        its last key or click fails the step after (or the journey's end), naming the step that left it."""
+    def check_questions(self, waiting, final, excused):
+        """The rule of the questions (`check_rules`), given those waiting now ({xid: what}) and those the step
+        may leave up (`excused`). A question that came up as the step ended may wait for the next step to read
+        it; one the journey has not been handed since its last key or click fails the step after (or the
+        journey's end), naming the step that left it."""
         if self.step_waits:
             self.left_waiting = {}
             return
-        stale = {xid: step for xid, step in self.left_waiting.items() if xid in waiting and xid not in self.handed}
-        new = {xid: self.step_name for xid in waiting if xid not in self.handed and xid not in stale}
+        stale = {xid: step for xid, step in self.left_waiting.items() if xid in waiting and xid not in excused}
+        new = {xid: self.step_name for xid in waiting if xid not in excused and xid not in stale}
         if stale or (final and new):
             left = {**new, **stale}
             raise JourneyFailure("no question left waiting as a step ends, unread by the next one (a step that "
@@ -1052,11 +1075,14 @@ class Journey:
     def check_rules(self, final=False):
         """The rules that hold after every step of every journey, checked as a step ends (and as the journey
         ends, `final`), with one look at the window manager's list of windows: the program is running (unless
-        the journey quit it); no question of the program (a modal window titled as the questions of its
-        resources, `program_tables.question_titles`) is left waiting unless the step says it waits for one, the
-        journey has been handed it (`question`, `new_window`, `wait_window`) and pressed nothing since, or the
-        next step is handed it (`check_questions`); and during a show on several monitors, the prompter filling one of them, no window but the prompter and those of
-        ON_TALENT_MONITOR stands on that monitor."""
+        the journey quit it); no question of the program is left waiting unless the step says it waits for one
+        or the next step reads it (`check_questions`). Every modal window of the program is a question: one
+        titled as the questions of its resources (`program_tables.question_titles`) may stand while the
+        journey has been handed it (`question`, `new_window`, `wait_window`) and pressed nothing since; any
+        other (a file dialog, the Preferences, a dialog asking a size) while the step has worked in it (it held
+        the keys at a key or a click, or was handed to the journey). And during a show on several monitors,
+        the prompter filling one of them, no window but the prompter and those of ON_TALENT_MONITOR stands on
+        that monitor: that rule is checked whenever the harness looks at the screen too (`check_rules_now`)."""
         if self.app is None:
             return
         self.check_running()
@@ -1066,26 +1092,57 @@ class Journey:
         questions = question_titles()
         try:
             shown = [(w, w.title) for w in self.windows()]
-            waiting = {w.xid: f"{t!r} at {w.frame}" for w, t in shown
-                       if t in questions and w.viewable and "_NET_WM_STATE_MODAL" in w.states()}
-            self.check_questions(waiting, final)
-            if len(self.monitors) < 2 or not self.prompter.viewable:
-                return
-            # The monitors as the display has them now: a journey may take one away mid-show.
-            monitors = [Rect(m.x, m.y, m.width_in_pixels, m.height_in_pixels)
-                        for m in self.root.xrandr_get_monitors().monitors]
-            talent = next((m for m in monitors if m == self.prompter.rect), None)
-            if len(monitors) < 2 or talent is None:
-                return
-            over = [f"{t!r} at {w.frame}" for w, t in shown
-                    if w.xid != self.prompter.xid and t not in ON_TALENT_MONITOR and w.viewable
-                    and "_NET_WM_STATE_HIDDEN" not in w.states() and w.frame.intersects(talent)]
+            waiting, excused = {}, set(self.handed)
+            for w, t in shown:
+                if not w.viewable or "_NET_WM_STATE_MODAL" not in w.states():
+                    continue
+                waiting[w.xid] = f"{t!r} at {w.frame}"
+                if t not in questions and w.xid in self.worked:
+                    excused.add(w.xid)
+            self.check_questions(waiting, final, excused)
+            over, talent = self._over_talent(shown)
         except xerror.XError:
             # A window gone between two looks: the next step looks again.
             return
         if over:
             raise JourneyFailure(f"no window but the prompter over the talent's monitor {talent} while the prompter "
                                  f"fills it (or one of ON_TALENT_MONITOR)", f"{', '.join(over)}\n" + self.describe())
+
+    def check_rules_now(self):
+        """The rules that hold while a step runs, checked at each look at the screen: the program running, and
+        during a show on several monitors no window over the talent's but those of ON_TALENT_MONITOR (unless the
+        step says it puts one there on purpose)."""
+        if self.app is None or self.quit_expected or self.step_over_talent or len(self.monitors) < 2:
+            return
+        if self.app.poll() is not None:
+            self.check_running()
+        try:
+            over, talent = self._over_talent(None)
+        except xerror.XError:
+            return
+        if over:
+            raise JourneyFailure(f"no window but the prompter over the talent's monitor {talent} while the prompter "
+                                 "fills it (or one of ON_TALENT_MONITOR), at any look during the step",
+                                 f"{', '.join(over)}\n" + self.describe())
+
+    def _over_talent(self, shown):
+        """The windows (described) standing over the talent's monitor while the prompter fills it, and that
+        monitor; nothing off a show on several monitors."""
+        prompter = getattr(self, "prompter", None)
+        if len(self.monitors) < 2 or prompter is None or not prompter.viewable:
+            return [], None
+        # The monitors as the display has them now: a journey may take one away mid-show.
+        monitors = [Rect(m.x, m.y, m.width_in_pixels, m.height_in_pixels)
+                    for m in self.root.xrandr_get_monitors().monitors]
+        talent = next((m for m in monitors if m == self.prompter.rect), None)
+        if len(monitors) < 2 or talent is None:
+            return [], None
+        # The frame is looked at first, the title only of a window over the monitor: a look made at every
+        # picture of the screen stays quick.
+        windows = [w for w, _ in shown] if shown is not None else self.windows()
+        over = [w for w in windows if w.xid != prompter.xid and w.viewable and w.frame.intersects(talent)
+                and "_NET_WM_STATE_HIDDEN" not in w.states()]
+        return [f"{w.title!r} at {w.frame}" for w in over if w.title not in ON_TALENT_MONITOR], talent
 
     def _declare_monitors(self, monitors):
         """Declares the display's monitors with xrandr, the first the primary one holding the display's one
@@ -1101,6 +1158,7 @@ class Journey:
 
     def display_shot(self, rect):
         """A picture of any part of the display, also past the first monitor that `shot` keeps to."""
+        self.check_rules_now()
         raw = self.root.get_image(rect.x, rect.y, rect.w, rect.h, X.ZPixmap, 0xFFFFFFFF)
         return Image.frombytes("RGB", (rect.w, rect.h), raw.data, "raw", "BGRX")
 

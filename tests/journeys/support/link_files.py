@@ -10,9 +10,10 @@ ON_OPEN = 4         # fires when the script opens
 
 def link_list(links, activation=ON_OPEN, styled=False):
     """The stored link list, big-endian: its styles and includes, then each link (type, activation, first and
-    last character, its styles and includes, a parameter text). Unstyled, the links keep the text's look; with
-    `styled` each shows underlined in red while the text is prompted, as links made in the Hypertext window
-    do."""
+    last character, its styles and includes, a parameter text); a link given as (type, first, last,
+    activation) fires by its own activation rather than `activation`. Unstyled, the links keep the text's
+    look; with `styled` each shows underlined in red while the text is prompted, as links made in the
+    Hypertext window do."""
     if styled:
         # A style (font, face underline, size, red) and the include that applies its underline and colour.
         pools = struct.pack(">I", 1) + struct.pack(">hBBhHHH", 0, 4, 0, 12, 0xFFFF, 0, 0)
@@ -22,8 +23,9 @@ def link_list(links, activation=ON_OPEN, styled=False):
         pools = struct.pack(">II", 0, 0)
         index = -1
     out = b"HyTx" + b"0001" + pools + struct.pack(">I", len(links))
-    for kind, first, last in links:
-        out += struct.pack(">HHii4iI", kind, activation, first, last, index, index, index, index, 1)
+    for kind, first, last, *own in links:
+        out += struct.pack(">HHii4iI", kind, own[0] if own else activation, first, last, index, index, index,
+                           index, 1)
     return out
 
 

@@ -11,13 +11,19 @@ what shows that it acted; `NOT_TRIED` names those that cannot be tried here, eac
 sweeps a slice of the table by one road (`sweep(j, names, road)`); a kind that replaces the document ends its
 slice."""
 import struct
+import time
 import wave
 
+from PIL import ImageChops, ImageStat
+
 from close_box import click_close_box
-from harness import Rect, numbered_script
+from compiled_macros import compiled_macro_bytes
+from harness import JourneyFailure, Rect, numbered_script
 from link_files import link_list, side_file
 from live_scroll import prompt_paused_in_window
+from macro_editor import compiled_macro
 from questions import SAVE_QUESTION, answer_save_question, close_message
+from scrolling import moved_up
 
 SCRIPT_NAME = "show.txt"
 RETURN_HINT = " - Press Ctrl+Shift+] to return"
@@ -25,6 +31,8 @@ TOP_LINE = "Line 001 of the show"
 NOTES = b"Notes for the presenter: smile.\n"
 INSERTED = b"Inserted by the link.\n"
 SPORTS = numbered_script(40, "of the sports").encode()
+MACRO_NAME = "find60.macro"
+FIND = 46  # the macro command Find, given the text to find
 
 
 class Kind:
@@ -56,11 +64,112 @@ def window_titled(title, text=None):
     return acted
 
 
-def nothing_to_see(j, ctx):
-    """Kinds whose work does not show on air (a selection, a format of the script's text): they must leave the
-    show as it was, no message held."""
+def _same_picture(a, b):
+    """Two pictures of the prompter the same but for a caret's blink."""
+    box = ImageChops.difference(a.convert("RGB"), b.convert("RGB")).getbbox()
+    return box is None or (box[2] - box[0] <= 4 and box[3] - box[1] <= 90)
+
+
+def left_as_it_was(j, ctx):
+    """Kinds whose work has nothing to show (nothing at all, or a sound on a machine without sound output): the
+    prompter shows what it showed before the link, no message held."""
     j.settle()
+    after = j.shot(j.prompter.rect)
+    j.expect(_same_picture(ctx["before"], after), "the prompter left as it was by a link with nothing to show",
+             "the picture changed")
     return None
+
+
+def selected_number(j, ctx):
+    """The selection link selects characters 5 to 8 of the script, the first line's number: Copy puts "001" on
+    the clipboard."""
+    j.settle()
+    j.copy_from_another_program(b"not the selection")
+    if j.active_window() is None or j.active_window().xid != j.prompter.xid:
+        j.focus_window(j.prompter)
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("ctrl+c")
+    j.wait_until(lambda: j.clipboard() == b"001", 'the selection link to select "001", Copy to take it',
+                 saw=lambda: f"the clipboard holds {j.clipboard()!r}")
+    return None
+
+
+def _top_word(j):
+    """A picture of the word "Line" of the prompter's first line read, or None."""
+    p = j.prompter.rect
+    # The top of the text only: a quicker reading than the whole prompter.
+    for text, r, _ in j.read_text(Rect(p.x, p.y, min(p.w, 800), min(p.h, 240)), readings=1):
+        if text == "Line":
+            return j.shot(Rect(r.x - 2, r.y - 4, r.w + 4, r.h + 8))
+    return None
+
+
+def letters_look(what, differs):
+    """A link that formats the script's text: the word "Line" at the top of the prompter looks otherwise
+    than before, as `differs(before, after)` tells."""
+    def acted(j, ctx):
+        before = ctx["before_word"]
+        j.expect(before is not None, 'the word "Line" read before the link', "none")
+        seen = {}
+
+        def changed():
+            seen["after"] = _top_word(j)
+            return seen["after"] is not None and differs(before, seen["after"])
+        j.wait_until(changed, f'the letters of "Line" {what}',
+                     saw=lambda: f"before {before.size}, after "
+                     f"{seen['after'].size if seen.get('after') else None}")
+        return None
+    acted.wants_word = True
+    return acted
+
+
+def _looks_otherwise(before, after):
+    if abs(before.width - after.width) > 3 or abs(before.height - after.height) > 3:
+        return True
+    stat = ImageStat.Stat(ImageChops.difference(before.convert("L"), after.convert("L")))
+    return stat.mean[0] > 12
+
+
+def _smaller(before, after):
+    return after.height < before.height / 1.2
+
+
+def _red(picture):
+    return sum(1 for r, g, b in picture.convert("RGB").getdata() if r > 150 and g < 90 and b < 90)
+
+
+def _reddened(before, after):
+    return _red(after) > 20 and _red(after) > 4 * _red(before)
+
+
+def reversed_direction(j, ctx):
+    """The direction link reverses the scroll: started, the text does not move up the screen as it did; it is
+    paused again after."""
+    j.settle()
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    before = j.shot(j.prompter.rect)
+    j.key("space")
+    j.wait_window(lambda t: t == f"{titled(ctx)} - Scrolling", what="Space to start the text")
+    started = time.monotonic()
+    j.wait_until(lambda: time.monotonic() - started > 1.5, "the text to run a while")
+    after = j.shot(j.prompter.rect)
+    j.key("space")
+    j.wait_window(lambda t: t == f"{titled(ctx)} - Scrolling (paused)", what="Space to pause it again")
+    up = moved_up(before, after, 300)
+    j.expect(up <= 2, "the text not moving up the screen once the direction is reversed",
+             f"it moved up {up} pixels in 1.5 s")
+    return None
+
+
+def scrolled_to(offset):
+    """The scroll-to link brings the line holding character `offset` of the script into the prompter."""
+    def acted(j, ctx):
+        number = ctx["script_bytes"][:offset].count(b"\n") + 1
+        j.wait_until(lambda: number in j.line_numbers(j.prompter.rect),
+                     f"line {number}, holding character {offset}, brought into the prompter",
+                     saw=lambda: f"the prompter's lines read: {j.line_numbers(j.prompter.rect)}")
+        return None
+    return acted
 
 
 def paused_toggled(j, ctx):
@@ -166,7 +275,8 @@ KINDS = [
     # Swept with a missing file only: the test machine has no sound output, and music that opens holds a message
     # saying it is not heard.
     Kind(7, "Music", "TUNE", b"tune.wav", music_named, missing=b"lost-tune.wav"),
-    Kind(8, "Sound", "DING", b"ding.wav", nothing_to_see, missing=b"lost-ding.wav"),
+    # The test machine has no sound output: a sound played leaves the prompter as it was.
+    Kind(8, "Sound", "DING", b"ding.wav", left_as_it_was, missing=b"lost-ding.wav"),
     Kind(11, "Jump and Return", "JUMPBACK", b"&Line 030", jumped_and_back),
     Kind(12, "Jump", "JUMP", b"&Line 045", shows_line("Line 045 of the show")),
     Kind(13, "Open Document and Return", "BACKTO", b"sports.txt", opened_sports, replaces=True,
@@ -176,18 +286,21 @@ KINDS = [
     Kind(16, "Open Document Too", "OPENTOO", b"sports.txt", opened_sports, replaces=True,
          missing=b"lost-sports.txt"),
     Kind(17, "Insert File", "INSERT", b"insert.txt", inserted, missing=b"lost-insert.txt"),
-    Kind(18, "Select", "SELECT", b"0 4", nothing_to_see),
+    Kind(18, "Select", "SELECT", b"5 8", selected_number),
     Kind(19, "Find Text", "FIND", b"Line 050", found_at_top(50)),
-    Kind(20, "Text Font", "FONT", b"Serif", nothing_to_see),
-    Kind(21, "Text Size", "SIZE", b"30", nothing_to_see),
-    Kind(22, "Text Style", "STYLE", b"bold", nothing_to_see),
-    Kind(23, "Text Colour", "COLOUR", b"red", nothing_to_see),
+    Kind(20, "Text Font", "FONT", b"Serif", letters_look("in another font", _looks_otherwise)),
+    Kind(21, "Text Size", "SIZE", b"30", letters_look("smaller", _smaller)),
+    # The prompter's letters are bold already: italic is what shows.
+    Kind(22, "Text Style", "STYLE", b"italic", letters_look("drawn otherwise, in italics", _looks_otherwise)),
+    Kind(23, "Text Colour", "COLOUR", b"red", letters_look("red", _reddened)),
     Kind(24, "Scroll Mode", "EDITABLE", b"editable", editable),
     Kind(25, "Pause", "PAUSE", b"toggle", paused_toggled),
-    Kind(26, "Reverse", "REVERSE", b"reverse", nothing_to_see),
-    Kind(27, "Scroll To", "SCROLLTO", b"1500", nothing_to_see),
-    Kind(28, "Nothing", "NOTHING", b"", nothing_to_see),
+    Kind(26, "Reverse", "REVERSE", b"reverse", reversed_direction),
+    Kind(27, "Scroll To", "SCROLLTO", b"1500", scrolled_to(1500)),
+    Kind(28, "Nothing", "NOTHING", b"", left_as_it_was),
     Kind(30, "Command Line", "COMMAND", b"Pause toggle", paused_toggled),
+    # The user's own compiled macro (MACRO_NAME, written into the macros folder) finds line 60.
+    Kind(31, "Run Macro", "MACRO", MACRO_NAME.encode(), found_at_top(60)),
 ]
 
 NOT_TRIED = {
@@ -197,11 +310,13 @@ NOT_TRIED = {
     "Speak Text": "no voice is installed on the test machine: speech says it is not available",
     "Speak Text Too": "no voice is installed on the test machine: speech says it is not available",
     "Window Size": "swept by link_window_size_then_escape, which checks the prompter's size before and after",
-    "Run Macro": "needs a macro compiled in the user's macros folder; the macro journeys run macros",
 }
 
-# Kinds the sweep found failing that are not mended yet, each with what it saw; a slice leaves them out.
+# Kinds the sweep found failing that are not mended yet, each with what it saw. A slice still fires them and
+# expects their check to fail: one that passes fails the sweep, so that a mended kind cannot stay forgiven.
 NOT_YET_MENDED = {
+    "Text Colour": "the link's \"Colour red\" colours the text green: the Colour command takes the colour name's "
+                   "value (colour 3, red) as a place in the list of colour values again, one colour on",
 }
 
 assert {k.name for k in KINDS}.isdisjoint(NOT_TRIED)
@@ -221,7 +336,7 @@ def write_wave(path, frames=2205):
         out.writeframes(b"".join(struct.pack("<h", (i % 50) * 300) for i in range(frames)))
 
 
-def write_targets(folder):
+def write_targets(j, folder):
     """The targets of the links beside the script, as (path, bytes) to check that none changes."""
     from PIL import Image
     (folder / "notes.txt").write_bytes(NOTES)
@@ -230,7 +345,11 @@ def write_targets(folder):
     Image.new("RGB", (120, 80), (200, 40, 40)).save(folder / "picture.png")
     write_wave(folder / "tune.wav", 22050 * 3)
     write_wave(folder / "ding.wav")
-    return {p: p.read_bytes() for p in folder.iterdir()}
+    targets = {p: p.read_bytes() for p in folder.iterdir()}
+    macro = compiled_macro(j, MACRO_NAME)
+    macro.parent.mkdir(parents=True, exist_ok=True)
+    macro.write_bytes(compiled_macro_bytes([(FIND, [b"Line 060"])]))
+    return targets
 
 
 def script_with_links(folder, kinds, missing):
@@ -265,15 +384,26 @@ class Road:
     the full-screen prompter) or "test" (the Hypertext window's Test, link after link, the show paused in the
     prompter's window)."""
 
-    def __init__(self, j, name):
+    def __init__(self, j, name, talent=None):
         self.j, self.name, self.hypertext, self.menus = j, name, None, None
+        # The talent's monitor when it is not the first: the prompter is dragged onto it before F2.
+        self.talent = talent
 
     def begin(self, ctx):
         j = self.j
         j.key("ctrl+Home")
         if self.name == "full screen":
+            if self.talent is not None:
+                frame, rect = j.prompter.frame, j.prompter.rect
+                x, y = frame.x + frame.w // 2, frame.y + max(2, (rect.y - frame.y) // 2)
+                j.drag(x, y, x + self.talent.x, y)
+                j.wait_until(lambda: j.prompter.frame.inside(self.talent), "the prompter on the talent's monitor")
+                j.wait_keys_in(j.prompter, "the keys in the prompter")
             j.key("F2")
             j.wait_window(f"{ctx['document']} - Scrolling (paused)")
+            if self.talent is not None:
+                j.wait_until(lambda: j.prompter.rect == self.talent, "the prompter full screen on the talent's",
+                             saw=lambda: f"it is {j.prompter.rect}")
         else:
             prompt_paused_in_window(j, ctx["document"])
         if self.name == "test":
@@ -286,6 +416,9 @@ class Road:
         j = self.j
         word = kind.word + ("LOST" if ctx["missing"] else "")
         j.step(f"{kind.name} fired by {'Test' if self.name == 'test' else 'a click ' + self.name} ({word})")
+        j.settle()
+        ctx["before"] = j.shot(j.prompter.rect)
+        ctx["before_word"] = _top_word(j) if getattr(kind.acted, "wants_word", False) else None
         if self.name == "test":
             window = j.wait_window("Hypertext")
             # The window opens on no link: ">" goes to the first, then to each next one in turn.
@@ -318,6 +451,17 @@ def expect_show_goes_on(j, ctx, kind):
                   saw=lambda: f"the titles: {[w.title for w in j.shown_windows()]}")
 
 
+def still_failing(j, ctx, kind):
+    """A kind listed in NOT_YET_MENDED: its check must still fail, or its row must go."""
+    try:
+        kind.acted(j, ctx)
+    except JourneyFailure as failure:
+        print(f"  not yet mended: {kind.name}: {NOT_YET_MENDED[kind.name]} ({failure})")
+        return
+    raise JourneyFailure(f"{kind.name} still failing, as NOT_YET_MENDED says",
+                         "it does its work now: its row in NOT_YET_MENDED must go")
+
+
 def close_opened(j, window, kind, road):
     """A window the link opened closes by its close box."""
     if window is None:
@@ -327,14 +471,14 @@ def close_opened(j, window, kind, road):
     j.wait_no_window(title)
 
 
-def sweep(j, names, road_name, missing=False):
+def sweep(j, names, road_name, missing=False, talent=None):
     """Sweeps the kinds named by one road; with `missing`, each link names a file that is not there and must
     say so (held in the title on air, in a message at once by Test) while the show goes on."""
     kinds = kinds_named(names)
     assert missing or all(not k.replaces for k in kinds[:-1]), "a kind that replaces the document ends its slice"
     folder = j.home / "shows"
     folder.mkdir()
-    targets = write_targets(folder)
+    targets = write_targets(j, folder)
     script = script_with_links(folder, kinds, missing)
     ctx = {"document": SCRIPT_NAME, "path": script, "folder": folder, "missing": missing, "held": [],
            "script": script, "script_bytes": script.read_bytes()}
@@ -342,7 +486,7 @@ def sweep(j, names, road_name, missing=False):
     j.wait_text(TOP_LINE, j.prompter.rect)
     j.focus_window(j.prompter)
     j.wait_keys_in(j.prompter, "the keys in the prompter")
-    road = Road(j, road_name)
+    road = Road(j, road_name, talent)
     road.begin(ctx)
     for index, kind in enumerate(kinds):
         road.fire(kind, index, ctx)
@@ -355,6 +499,9 @@ def sweep(j, names, road_name, missing=False):
                               saw=lambda: f"the titles: {[w.title for w in j.shown_windows()]}")
             else:
                 close_message(j, "did nothing", names=[said[1]])
+            continue
+        if kind.name in NOT_YET_MENDED:
+            still_failing(j, ctx, kind)
             continue
         opened = kind.acted(j, ctx)
         if road.on_air():

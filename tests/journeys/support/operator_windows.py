@@ -243,11 +243,8 @@ def questions_of(show):
 # Windows the sweep finds failing and that are not mended yet: (sweep, entry) -> what goes wrong; a sweep of None
 # stands for every sweep.
 NOT_YET_MENDED = {
-    (None, "Scroll > Link to the Music Player"): "the music player's window opens at its resource's place, over "
-                                                 "the talent's lines on one monitor and the scroll monitor on both "
-                                                 "(its placement is being mended beside this), and its close box "
-                                                 "does not close it (Escape does)",
 }
+
 
 def has_room(w, h, area, obstacles, step=8):
     """Whether a frame w x h fits somewhere in `area` over none of `obstacles`."""
@@ -266,6 +263,9 @@ class Sweep:
     def __init__(self, j, name, lines, menus=lambda: None, area=None):
         self.j, self.name, self.lines, self.menus, self.area = j, name, lines, menus, area
         self.faults = []
+        # The windows checked, and those whose faults NOT_YET_MENDED forgave: a row that forgives nothing
+        # fails the sweep, so that a mended window cannot stay forgiven.
+        self.checked, self.forgiven = set(), set()
         self.kept = []  # the operator's windows left open, checked against each one opened after
 
     def others(self, window):
@@ -279,6 +279,7 @@ class Sweep:
         """Checks the frame of `window`, just opened, and notes each fault; a dialog (`in_front`, by default
         by default one the window manager marks modal) must stand in front of every window."""
         j = self.j
+        self.checked.add(title)
         frame = window.frame
         faults = []
         lines = self.lines()
@@ -310,6 +311,7 @@ class Sweep:
         """Keeps a fault found with the window `title`, unless NOT_YET_MENDED lists it for this sweep."""
         reason = NOT_YET_MENDED.get((self.name, title)) or NOT_YET_MENDED.get((None, title))
         if reason:
+            self.forgiven.add(title)
             print(f"{self.name}: not yet mended: {title}: {fault} ({reason})")
         else:
             self.faults.append(f"{title}: {fault}")
@@ -442,6 +444,10 @@ class Sweep:
         j.wait_until(lambda: j.display_shot(lines).tobytes() != before, "the talent's lines moving", timeout=10)
 
     def expect_clear(self):
+        mended = [title for (name, title), reason in NOT_YET_MENDED.items()
+                  if name in (None, self.name) and title in self.checked and title not in self.forgiven]
+        self.j.expect(not mended, f"{self.name}: each window NOT_YET_MENDED forgives still at fault",
+                      f"clear now, their rows must go: {mended}")
         self.j.expect(not self.faults, f"{self.name}: every window clear of the talent's lines and of the others",
                       "\n".join(self.faults))
 

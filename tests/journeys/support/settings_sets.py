@@ -20,7 +20,7 @@ SAVED = "Night Show"
 LEAST_CONTRAST = 3.0
 LEAST_INK = 0.01
 # A line of the numbered script, read anywhere in a line of text.
-NUMBERED = re.compile(r"Line\s+\d{3}\s+of")
+NUMBERED = re.compile(r"Line\s+(\d{3})\s+of")
 
 
 def built_in_sets():
@@ -114,7 +114,8 @@ def ink_on_ground(picture):
 
 def expect_readable(j, area, what, picture=None):
     """The talent's text in `area` (a rectangle of the display) reads after `what`: ink that stands out from its
-    ground over enough of it, and a numbered line read from it, as it is or turned back from a mirror."""
+    ground over enough of it, and two numbered lines that follow one another read from it, as it is or turned
+    back from a mirror."""
     def reading():
         shot = picture or j.display_shot(area)
         ground, ink, ratio, share = ink_on_ground(shot)
@@ -123,7 +124,10 @@ def expect_readable(j, area, what, picture=None):
         # The plain reading alone reads the prompter's large type.
         whole = Rect(0, 0, area.w, area.h)
         for seen in (shot, ImageOps.mirror(shot)):
-            if any(NUMBERED.search(text) for text, _ in j.lines_of_text(whole, seen, variants=False, readings=1)):
+            numbers = sorted({int(m.group(1)) for text, _ in j.lines_of_text(whole, seen, variants=False, readings=1)
+                              for m in [NUMBERED.search(text)] if m})
+            # Two lines that follow one another, not one line that happens to read.
+            if any(b == a + 1 for a, b in zip(numbers, numbers[1:])):
                 return ground, ink, ratio
         return None
 

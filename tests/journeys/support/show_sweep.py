@@ -14,8 +14,9 @@ from pathlib import Path
 import Xlib.error
 from PIL import ImageChops, ImageStat
 
-from harness import SCREEN, JourneyFailure, Rect
+from harness import ON_TALENT_MONITOR, SCREEN, JourneyFailure, Rect
 from scrolling import _ServerClock, _server_span, uneven_script
+from tool_windows import TOOL_WINDOWS
 
 def _reads(title, expected):
     """Whether the prompter's title reads as expected, a message held for the operator until the show is over
@@ -34,8 +35,6 @@ STOPS_THE_SHOW = {
     ("Scroll", "Scroll with Editable Text"): "takes the show to editable text, full screen",
     ("Scroll", "Pause"): "pauses the text, as Space does (Space is tried after every item)",
     ("File", "New"): "puts a new empty script on air in place of the one shown",
-    ("Scroll", "Save Picture Sequence…"): "renders the script from its top into pictures, the show held meanwhile",
-    ("Scroll", "Save Movie…"): "renders the script from its top into a movie, the show held meanwhile",
 }
 
 # The same, for a show of editable text only: a transform rewrites the script the talent is reading, so it stops
@@ -48,7 +47,8 @@ STOPS_THE_SHOW_EDITABLE = {
 # Items left out of the sweep until the change that mends each is in: a row goes once it is.
 MENDED_ELSEWHERE = {}
 
-# Items the sweep finds failing and that are not mended yet, each with what goes wrong.
+# Items the sweep finds failing and that are not mended yet, each with what goes wrong. The sweep still chooses
+# them and expects a fault: one that passes fails the sweep, so that a mended item cannot stay forgiven.
 NOT_YET_MENDED = {
 }
 
@@ -82,6 +82,8 @@ NOT_ENABLED = {
     ("Windows", "Turn Left"): "the picture is turned out of a show only",
     ("Windows", "Turn Right"): "the picture is turned out of a show only",
     ("Scroll", "Scroll Control…"): "the pace is set out of a show only; on air it has its keys",
+    ("Scroll", "Save Picture Sequence…"): "the script is rendered into pictures out of a show only",
+    ("Scroll", "Save Movie…"): "the script is rendered into a movie out of a show only",
     ("File", "Open into Queue…"): "enabled with a queue only",
     ("File", "Save Queue…"): "enabled with a queue only",
     ("File", "Open Recent"): "no script was opened before in the fresh home",
@@ -130,6 +132,14 @@ UNDONE_BY = {
     **{("Edit", "Paste Special", name): ("Edit", "Undo") for name in
        ("Paste with Styles", "Paste Text Only", "Paste over the Selection", "Paste as Plain Lines",
         "Paste Keeping Returns", "Paste as Styled Text", "Paste as Rich Text")},
+}
+
+# The items whose work is to open a window, with its title: the sweep checks that the window opens, on the
+# operator's monitor (on the screen, and off the talent's monitor during a show full screen there).
+OPENS = {
+    **{t.path: t.title for t in TOOL_WINDOWS},
+    ("Windows", "Scroll Monitor"): "Scroll Monitor",
+    ("Windows", "Nonverbal Cues"): "Cues",
 }
 
 # Windows that are views of the script itself: Escape there is the key that ends the show, as in the prompter, so
@@ -588,6 +598,30 @@ class Sweep:
                     return f"{what}: {front.title!r} stays after {key} and Don't Save"
         return f"{what}: the windows it opened stay: {[w.title for w in self.new_windows(before)]}"
 
+    def opened(self, path, before, what):
+        """For an item whose work is to open a window (OPENS), the fault when no window of its title comes up or
+        it stands where it does not belong: off the screen, or on the talent's monitor during a show full screen
+        there."""
+        title = OPENS.get(path)
+        if title is None:
+            return None
+        j = self.j
+        try:
+            # A view of the script names it after a dash: "Scroll Monitor - show.txt".
+            window = j.wait_until(lambda: next((w for w in self.new_windows(before)
+                                                if w.title == title or w.title.startswith(title + " - ")), None),
+                                  f"the window {title!r}", timeout=8)
+        except JourneyFailure:
+            return f"{what}: no window titled {title!r} opened (new: {[w.title for w in self.new_windows(before)]})"
+        frame = window.frame
+        monitors = j.monitors or [SCREEN]
+        if not any(frame.inside(m) for m in monitors):
+            return f"{what}: the window {title!r} at {frame} stands off the screen {monitors}"
+        if self.covers and frame.intersects(self.covers) and title not in ON_TALENT_MONITOR:
+            return f"{what}: the window {title!r} at {frame} opens over the talent's monitor {self.covers}"
+        self.note += f" (opened {title!r} at {frame.x},{frame.y})"
+        return None
+
     def focus(self):
         focus = self.j.dpy.get_input_focus().focus
         return focus if isinstance(focus, int) else focus.id
@@ -621,12 +655,12 @@ class Sweep:
             if reason:
                 print(f"  left: {what}: {reason}")
                 continue
-            reason = _listed(MENDED_ELSEWHERE, path) or _listed(NOT_YET_MENDED, path) or \
+            if _listed(MENDED_ELSEWHERE, path):
+                print(f"  left until mended elsewhere: {what}: {_listed(MENDED_ELSEWHERE, path)}")
+                continue
+            known = _listed(NOT_YET_MENDED, path) or \
                 (self.covers and _listed(NOT_YET_MENDED_FULL_SCREEN, path)) or \
                 (self.pause_key != "space" and _listed(NOT_YET_MENDED_EDITABLE, path))
-            if reason:
-                print(f"  left until mended: {what}: {reason}")
-                continue
             j.step(f"{what} on air")
             began = time.monotonic()
             before = {w.xid for w in j.shown_windows()}
@@ -649,7 +683,8 @@ class Sweep:
                     self.failed.append(f"{what}: not enabled, and the sweep's table (NOT_ENABLED) says not why")
                     print(f"  not enabled: {what}: a finding")
                 continue
-            fault = self.close_new_windows(before, what)
+            fault = self.opened(path, before, what)
+            fault = self.close_new_windows(before, what) or fault
             again = path if path in CHOSEN_TWICE else UNDONE_BY.get(path)
             if again and not fault:
                 if self.choose(again):
@@ -660,8 +695,14 @@ class Sweep:
                 fault = self.check_line(what)
             self.tried.append(what)
             print(f"  tried: {what}{self.note}: {fault or 'the show goes on'} ({time.monotonic() - began:.1f} s)")
+            if known and not fault:
+                self.failed.append(f"{what}: passes now, and NOT_YET_MENDED still forgives it ({known}): its row "
+                                   "must go")
+            elif known:
+                print(f"  not yet mended, as its row says: {what}: {known}")
             if fault:
-                self.failed.append(fault)
+                if not known:
+                    self.failed.append(fault)
                 j.save_shot(re.sub(r"\W+", "-", what)[:40])
                 self.recover()
         fault = self.check_line("at the end", tries=3)
