@@ -110,6 +110,7 @@ void CloseToolbar() {
 
 void CloseScrollMonitor() {
     CloseScrollMonitorWindow(0);
+    gScrollMonitorClosedByOperator = true;
     MarkPrefsChanged();
 }
 
