@@ -75,8 +75,7 @@ WINDOWS_BY_RESOURCE = {
 # and for one show only, (show, name or path).
 NOT_SWEPT = {
     "Prompter": "the prompter itself, on air",
-    "Scroll Monitor": "opened first in every sweep by its key (Ctrl+Shift+M), or by the show on two monitors, "
-                      "and kept open beside the others",
+    "Scroll Monitor": "opened first in every sweep by its key (Ctrl+Shift+M) and kept open beside the others",
     ("Windows", "Prompter"): "the prompter itself, on air",
     ("Windows", "Scroll Monitor"): "opened first in every sweep by its key (Ctrl+Shift+M) and kept open",
     ("Edit", "Find Tools", "Find and Replace…"): "the same find window as Edit > Find and Replace…",
@@ -337,19 +336,6 @@ class Sweep:
         j.settle()
         return window
 
-    def scroll_monitor(self):
-        """The scroll monitor kept through the sweep: on two monitors the one the show opens by itself on the
-        operator's monitor, waited for; else opened by its key."""
-        j = self.j
-        if self.name != "two monitors":
-            return self.open("Scroll Monitor")
-        j.step(f"{self.name}: the Scroll Monitor the show opened")
-        shown = j.wait_until(lambda: next((w for w in j.shown_windows() if w.title.startswith("Scroll Monitor")),
-                                          None), "the Scroll Monitor the show opens on the operator's monitor",
-                             saw=lambda: [f"{w.title} {w.frame}" for w in j.shown_windows()])
-        j.settle()
-        return shown
-
     def open_entry(self, entry):
         """Opens `entry` (from its menu, or by its keys in the prompter) and returns the window it brings up,
         found by reference: the topmost window shown that was not before. Waits for the screen to be still."""
@@ -545,7 +531,7 @@ def sweep_two_monitors(j, part=None):
     from two_monitors import TALENT
     entries = window_entries("two monitors", part)
     sweep = show_two_monitors(j)
-    sweep.kept.append(sweep.scroll_monitor())
+    sweep.kept.append(sweep.open("Scroll Monitor"))
     titles = sweep.open_each(entries, SHOW_TITLE)
     j.expect(len(titles) == len(entries), "each window of the sweep's part opened", titles)
     sweep.expect_clear()
@@ -562,7 +548,7 @@ def sweep_questions(j, show):
     then Space starts the show and its lines move."""
     questions = questions_of(show)
     sweep = SHOWS[show](j, changed=True)
-    sweep.kept.append(sweep.scroll_monitor())
+    sweep.kept.append(sweep.open("Scroll Monitor"))
     raised = sweep.ask_each(sweep.script, SHOW_TITLE, questions)
     j.expect(raised == [q.name for q in questions], f"each question of the table raised and cancelled {show}",
              raised)
