@@ -1,6 +1,5 @@
 """A show on two monitors, the operator's at the left and the talent's at the right, the prompter full screen on
-the talent's and the menus in their small window on the operator's, the Scroll Monitor the show opens there
-closed by the operator (Ctrl+Shift+M). The operator opens from the menus, one
+the talent's and the menus in their small window on the operator's. The operator opens from the menus, one
 after another, the tool windows an operator reaches for during a show, leaving each open. Each window's frame,
 read from the window manager, stands whole on the operator's monitor, clear of the talent's display, of the
 menus' window and of every window opened before it: the operator's monitor has room for them all."""
@@ -14,14 +13,8 @@ TITLES = ("Bookmarks", "Command", "Hypertext", "Colour Chart", "Format", "Functi
 def run(j):
     j.start_script("news.txt", numbered_script(200, "of the news"), shows="Line 001 of the news")
 
-    j.step("the prompter full screen on the talent's monitor, the Scroll Monitor it opened closed")
+    j.step("the prompter full screen on the talent's monitor")
     full_screen_on_talent(j, "news.txt")
-    j.wait_until(lambda: any(w.title.startswith("Scroll Monitor") for w in j.shown_windows()),
-                 "the Scroll Monitor the show opens", saw=lambda: stacking(j))
-    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
-    j.key("ctrl+shift+m")
-    j.wait_until(lambda: not any(w.title.startswith("Scroll Monitor") for w in j.shown_windows()),
-                 "Ctrl+Shift+M to close the Scroll Monitor", saw=lambda: stacking(j))
 
     faults = []
     opened = []
