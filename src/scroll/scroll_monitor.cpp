@@ -247,11 +247,9 @@ void SyncScrollMonitorToScroll() {
 }
 
 void OpenScrollMonitorIfUsed() {
-    // With the prompter full screen and a monitor left free, the operator's view opens there with the show,
-    // where what the program has to say during it is read, unless the operator closed it in this run.
-    const bool operatorsMonitor = gScrollOn && gIsFullScreen && !gScrollMonitorClosedByOperator &&
-                                  OperatorScreen(gFullScreenCovers) != nullptr;
-    if (!GetPref(gThePreferences, kPrefUseScrollMonitor) && !operatorsMonitor) return;
+    if (!GetPref(gThePreferences, kPrefUseScrollMonitor)) return;
+    // With the prompter full screen and a monitor left free, the operator's view opens there.
+    const bool operatorsMonitor = gScrollOn && gIsFullScreen && OperatorScreen(gFullScreenCovers) != nullptr;
     if (operatorsMonitor) {
         // On the operator's monitor it is made behind the prompter, which keeps the keys the show is paced
         // by.
@@ -272,11 +270,9 @@ void ToggleScrollMonitorShortcut() {
     if (gScrollMonitorState.opened.window) {
         CloseScrollMonitorWindow(0);
         ChangePref(kPrefUseScrollMonitor, 0);
-        gScrollMonitorClosedByOperator = true;
         return;
     }
     // In edit mode too it shows the script as the prompter lays it out, from the prompter's top line.
-    gScrollMonitorClosedByOperator = false;
     ChangePref(kPrefUseScrollMonitor, 1);
     OpenScrollMonitorWindow();
     PutScrollMonitorTextInBox();

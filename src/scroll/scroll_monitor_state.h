@@ -25,6 +25,3 @@ struct ScrollMonitorState {
 
 // The one record, defined from the scroll engine's list (scroll_globals.def).
 extern ScrollMonitorState gScrollMonitorState;
-// The operator closed the monitor in this run (its close box, Escape, its menu item or its key): a show on
-// two monitors no longer opens it by itself until the operator opens it again.
-extern bool gScrollMonitorClosedByOperator;

@@ -110,7 +110,6 @@ void CloseToolbar() {
 
 void CloseScrollMonitor() {
     CloseScrollMonitorWindow(0);
-    gScrollMonitorClosedByOperator = true;
     MarkPrefsChanged();
 }
 

@@ -1,7 +1,8 @@
 """What the program has to say during a show on two monitors reaches the operator's monitor: news.txt (its
 "Open Document" link on SPORTS naming gone.txt, which is nowhere) runs full screen on the talent's monitor at
-the left, and the Scroll Monitor opens with the show on the operator's at the right, clear of the menus' window
-there, its title saying the show waits paused for Space, which the talent's screen does not. SPORTS clicked on air (its links allowed on the
+the left, and the Scroll Monitor (ticked in the Preferences) opens with the show on the operator's at the right,
+clear of the menus' window there, behind the prompter that keeps the keys, its title saying the show waits
+paused for Space, which the talent's screen does not. SPORTS clicked on air (its links allowed on the
 operator's monitor) does nothing, and the Scroll Monitor's title names gone.txt and that it is not there; a file
 dropped on the prompter during the show waits, and the Scroll Monitor's title names it as opening when the show
 stops. Escape ends the show: the held message comes up, and the dropped script opens once it is closed."""
@@ -11,6 +12,7 @@ from drag_source import drop_files
 from harness import Rect
 from linked_scripts import SPORTS_WORD, click_word, open_news_saved, shared_scripts
 from questions import close_message
+from two_monitors import use_scroll_monitor
 
 TALENT = Rect(0, 0, 1600, 1000)
 OPERATOR = Rect(1600, 0, 1600, 1000)
@@ -36,6 +38,9 @@ def run(j):
     dropped.write_bytes(b"Dropped during the show.\n")
     open_news_saved(j, news)
 
+    j.step("Preferences: Use the scroll monitor window")
+    use_scroll_monitor(j)
+
     j.step("F2: full screen on the talent's monitor, the Scroll Monitor on the operator's")
     j.key("ctrl+Home")
     j.key("F2")
@@ -43,6 +48,7 @@ def run(j):
     j.wait_until(lambda: j.prompter.rect == TALENT, "the prompter full screen on the talent's monitor")
     j.wait_until(lambda: monitor(j, lambda t: "Space" in t), "the Scroll Monitor on the operator's monitor, "
                  "its title saying the show waits for Space", saw=lambda: titles(j))
+    j.wait_keys_in(j.prompter, "the keys left in the full-screen prompter")
     j.settle()
     menus = next((w for w in j.shown_windows() if w.title == "Orvalis" and w.frame.inside(OPERATOR)), None)
     j.expect(menus is not None and not menus.frame.intersects(monitor(j).frame),
