@@ -22,6 +22,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_settings.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
@@ -105,6 +106,36 @@ Rect OnOperatorScreen(WindowPtr window, const Rect& place, GDHandle screen) {
     const SInt16 width = std::min<SInt16>(RectWidth(place), RectWidth(usable));
     const SInt16 left = SInt16(usable.left + (RectWidth(usable) - width) / 2);
     return Rect{top, left, SInt16(top + RectHeight(place)), SInt16(left + width)};
+}
+
+// The line being read during a show, on the screen: the band two lines high about the cue's row; empty while
+// the text is edited.
+void CueLineOnScreen(const Rect& prompter, int* from, int* to) {
+    *from = *to = 0;
+    if (!gScrollOn || !myScrollWindow) return;
+    Rect content{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    const bool flipped = GetPref(gThePreferences, kPrefFlip) != 0;
+    const int cue = content.top + (flipped ? gScrollTextRect.bottom - GetCueScrollRectPosition()
+                                           : gScrollTextRect.top + GetCueScrollRectPosition());
+    const int line = std::max<int>(gScrollPixelSpace, 1);
+    *from = std::max<int>(prompter.top, cue - line);
+    *to = std::min<int>(prompter.bottom, cue + line);
+}
+
+// The top of the cues' content at their display place: over the prompter's top edge (its bottom edge when the
+// output is flipped), or over the other edge where the first would cover the line being read and the other
+// does not.
+SInt16 DisplayTop(const Rect& prompter, const Rect& frame, SInt32 height, bool flipped) {
+    const SInt16 atTop = SInt16(prompter.top + frame.top);
+    const SInt16 atBottom = SInt16(prompter.bottom - frame.bottom - height);
+    int from = 0, to = 0;
+    CueLineOnScreen(prompter, &from, &to);
+    const auto covers = [&](SInt16 top) {
+        return to > from && top - frame.top < to && top + height + frame.bottom > from;
+    };
+    const SInt16 first = flipped ? atBottom : atTop, other = flipped ? atTop : atBottom;
+    return covers(first) && !covers(other) ? other : first;
 }
 
 } // namespace
@@ -357,8 +388,7 @@ void MoveNonverbalToDisplayPosition(bool show) {
     // stays clear for the operator.
     const Rect frame = GetWindowFrameMargins(gNonverbalWindowState.opened.window);
     const bool flipped = gOffscreenScrollWindow && GetPref(gThePreferences, kPrefFlip);
-    const SInt16 top =
-        flipped ? SInt16(prompter.bottom - frame.bottom - height) : SInt16(prompter.top + frame.top);
+    const SInt16 top = DisplayTop(prompter, frame, height, flipped);
     const Rect moved = GetWindowPlace(gPositionPreferences, kPlaceNonverbalMoved);
     const SInt16 width = RectHeight(moved) != 0
                              ? RectWidth(moved)

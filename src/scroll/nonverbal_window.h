@@ -1,6 +1,7 @@
 // The nonverbal-cue window: a short text of cues for the speaker in its own format, which can sit over the
-// prompter's top edge (its bottom edge when the output is flipped), as wide as the prompter and as high as
-// its text, and is mirrored, flipped and turned with the prompter's output.
+// prompter's top edge (its bottom edge when the output is flipped; the other edge where that would cover the
+// line being read), as wide as the prompter and as high as its text, and is mirrored, flipped and turned with
+// the prompter's output.
 #pragma once
 
 #include "foundation/window_references.h"

@@ -6,6 +6,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/window_placement.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "platform/drawing.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
@@ -16,11 +17,15 @@
 #include "scroll/paused_hint.h"
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
+#include "scroll/screen_changes.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
+#include "session/handed_files.h"
 #include "session/overlay_room.h"
+#include "session/prompter_state.h"
 #include "session/session_globals.h"
+#include "session/tool_window_behind.h"
 #include "session/tool_window_opening.h"
 #include "textengine/text_engine.h"
 
@@ -62,6 +67,9 @@ void TitleScrollMonitor() {
     // While the text waits paused the operator's view says so, in place of a note on the talent's page.
     Str255 note;
     if (PausedHintWords(note)) title += " - " + std::string(PStringView(note));
+    // So do the files waiting for the show's end and the message held back until then: on two monitors
+    // this is where the operator looks, the prompter's title standing out of sight on the talent's.
+    if (gScrollOn) title += Utf8ToMacRoman(HandedFilesNote() + HeldMessageNote());
     Str255 shown;
     SetPString(shown, title.substr(0, 255));
     SetWTitle(gScrollMonitorState.opened.window, shown);
@@ -240,10 +248,22 @@ void SyncScrollMonitorToScroll() {
 
 void OpenScrollMonitorIfUsed() {
     if (!GetPref(gThePreferences, kPrefUseScrollMonitor)) return;
-    OpenScrollMonitorWindow();
+    // With the prompter full screen and a monitor left free, the operator's view opens there.
+    const bool operatorsMonitor = gScrollOn && gIsFullScreen && OperatorScreen(gFullScreenCovers) != nullptr;
+    if (operatorsMonitor) {
+        // On the operator's monitor it is made behind the prompter, which keeps the keys the show is paced
+        // by.
+        OpenToolWindowBehindFront(kScrollMonitorWindowReference);
+        if (gScrollMonitorState.opened.window) RemovePausedHint();
+    } else {
+        OpenScrollMonitorWindow();
+    }
     PutScrollMonitorTextInBox();
     // The prompter keeps the keys and the front place while it scrolls.
-    if (myScrollWindow) SelectWindow(myScrollWindow);
+    if (myScrollWindow) {
+        GiveKeysTo(kPrompterWindowReference);
+        SelectWindow(myScrollWindow);
+    }
 }
 
 void ToggleScrollMonitorShortcut() {

@@ -1,5 +1,6 @@
 // The one opening and closing of the tool windows, read from their rows.
 #include "session/tool_window_opening.h"
+#include "session/tool_window_behind.h"
 
 #include "controls/control_records.h"
 #include "controls/window_callbacks.h"
@@ -78,10 +79,10 @@ void Dispose(const WindowEntry& entry, WindowReference reference, bool alreadyGo
     SetPortByReference(kPrompterWindowReference);
 }
 
-bool Make(const WindowEntry& entry, WindowReference reference) {
+bool Make(const WindowEntry& entry, WindowReference reference, WindowPtr behind) {
     const ToolWindowOpening& opening = entry.opening;
     if (opening.ready && !opening.ready()) return false;
-    WindowPtr window = GetNewCWindow(opening.resource, nullptr, kFirstWindowOfClass);
+    WindowPtr window = GetNewCWindow(opening.resource, nullptr, behind);
     if (!window) return false;
     SetWRefCon(window, reference);
     const Rect place = PlaceOnOpening(entry, window);
@@ -111,19 +112,32 @@ bool Make(const WindowEntry& entry, WindowReference reference) {
 
 } // namespace
 
-bool OpenToolWindow(WindowReference reference) {
+namespace {
+
+bool Open(WindowReference reference, bool behindFront) {
     const WindowEntry* entry = RegisteredWindow(reference);
     if (!IsOpenedByRow(entry)) return false;
     if (*entry->window) {
-        ShowAgain(*entry);
+        if (!behindFront) ShowAgain(*entry);
         return true;
     }
     bool& opening = gOpeningToolWindow[reference];
     if (opening) return false;
     opening = true;
-    const bool made = Make(*entry, reference);
+    WindowPtr front = behindFront ? FrontNonFloatingWindow() : nullptr;
+    const bool made = Make(*entry, reference, front ? front : kFirstWindowOfClass);
     opening = false;
     return made && *entry->window;
+}
+
+} // namespace
+
+bool OpenToolWindow(WindowReference reference) {
+    return Open(reference, false);
+}
+
+bool OpenToolWindowBehindFront(WindowReference reference) {
+    return Open(reference, true);
 }
 
 void CloseToolWindow(WindowReference reference, bool alreadyGone) {

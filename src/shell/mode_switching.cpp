@@ -6,6 +6,7 @@
 
 #include "effects/effects.h"
 #include "foundation/error_dialog.h"
+#include "foundation/window_registry.h"
 #include "media/scroll_export.h"
 #include "platform/clock.h"
 #include "prefs/companion_records.h"
@@ -15,6 +16,7 @@
 #include "scroll/edit_window.h"
 #include "scroll/highlight.h"
 #include "scroll/info_strip.h"
+#include "scroll/nonverbal_window.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
@@ -41,6 +43,7 @@
 #include "shell/scroll_tick_state.h"
 #include "shell/shell_side.h"
 #include "shell/startup.h"
+#include "textengine/text_engine.h"
 #include "texttools/hypertext.h"
 #include "texttools/text_merge.h"
 #include "texttools/text_tool_windows.h"
@@ -56,6 +59,19 @@ void ChangeShowKind(SInt16 mode) {
     CreateWindowName(1);
 }
 
+// The cue window opened again as the show has placed the prompter, holding the cues typed before: cues put
+// up for the talent go up again at their display place; a window still where they are typed is placed clear
+// of the talent's lines as any window opened then is.
+void ReopenCuesForTheShow(bool wereUp) {
+    {
+        const PlacingShownWindows placing;
+        OpenNonverbalWindow();
+    }
+    PutNonverbalTextInBox();
+    if (wereUp) MoveNonverbalToDisplayPosition(true);
+    if (myScrollWindow) SelectWindow(myScrollWindow);
+}
+
 } // namespace
 
 void ShellSide::StartScroll(SInt16 mode) {
@@ -66,7 +82,16 @@ void ShellSide::StartScroll(SInt16 mode) {
         return;
     }
     RemoveLoopTimer();
+    // The cue window closes as the show sets up; cues typed into it before are kept and come back with it.
+    const bool cuesTyped =
+        gNonverbalWindowState.opened.window && NonverbalWEHandle && WEGetTextLength(NonverbalWEHandle) > 0;
+    const bool cuesUp = cuesTyped && !gNonverbalWindowState.hasntMoved;
+    if (cuesTyped) GetNonverbalText();
     if (gNonverbalWindowState.opened.window) CloseNonverbalWindow();
+    // On air the talent sees the text alone: a selection or caret left by editing (or by the spelling check)
+    // is taken off before the text is composed, so that neither the prompter nor an exported frame shows it.
+    // A scroll that stays editable keeps them for the operator.
+    if (ScrollWEHandle && mode != kScrollOnEditable) WEDeactivate(ScrollWEHandle);
     const SInt32 cueCharacter = GetScrollCuePositionCharacter(0);
     if (mode == 1 && gEditOn)
         StopEdit();
@@ -115,6 +140,7 @@ void ShellSide::StartScroll(SInt16 mode) {
     // The scroll monitor opens before the show pauses: with it open the paused note goes to its title and is
     // never drawn, even for a moment, on the talent's page.
     OpenScrollMonitorIfUsed();
+    if (cuesTyped) ReopenCuesForTheShow(cuesUp);
     // The delay first: the paused note says whether the text goes on by itself.
     if (GetPref(gThePreferences, kPrefDelayedStart) && gDelayScroll == 0) gDelayScroll = 60;
     PauseOn();
@@ -192,7 +218,11 @@ void ShellSide::StopScroll() {
         WindowPtr front = gFrontWhenScroll == 1 || !gEditWindowState.opened.window
                               ? myScrollWindow
                               : gEditWindowState.opened.window;
-        if (front) SelectWindow(front);
+        if (front) {
+            SelectWindow(front);
+            // Editing again, the script shows its selection and caret where they were.
+            GiveScriptTheCaret(front);
+        }
     }
     if (GetPref(gThePreferences, kPrefPositionsFromCue)) ScrollScrollToCharacter(cueCharacter, 1);
     InstallModeTimer(kEditTimerInterval);

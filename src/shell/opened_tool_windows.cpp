@@ -215,6 +215,17 @@ std::vector<Rect> OtherToolWindowFrames(WindowPtr window) {
     return others;
 }
 
+// The prompter's title bar and the menu bar below it, which the operator reaches for (global coordinates):
+// empty while the prompter shows neither (full screen) or is hidden.
+Rect PrompterBarsOnScreen() {
+    if (!myScrollWindow || !IsWindowVisible(myScrollWindow)) return {};
+    Rect content{};
+    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    const Rect frame = FrameOf(myScrollWindow);
+    if (content.top <= frame.top) return {};
+    return Rect{frame.top, frame.left, content.top, frame.right};
+}
+
 // The frame a window standing at `frame` takes in the area, clear of the talent's lines (words, those still
 // to be read fromCue, the line at the cue cueLine) and of the other windows where the area has room: see
 // ChooseToolWindowFrame. With mayShrink it may be made smaller (no smaller than the least edit window
@@ -272,8 +283,16 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
     const Rect fromCue = PrompterWordsFromCueOnScreen();
     const Rect selected = SelectionOnScreen();
     const Rect cueLine = CueLineIn(fromCue);
+    bool keepPrompter = false;
+    const Rect bars = PrompterBarsOnScreen();
+    Rect menus{};
+    const bool menusApart = GetMenuBarOwnWindowFrame(&menus);
     for (WindowPtr window : opened) {
-        const std::vector<Rect> others = OtherToolWindowFrames(window);
+        // A window stands clear of the prompter's title and menu bar, and of the menus' own window, as of
+        // another window where there is room.
+        std::vector<Rect> others = OtherToolWindowFrames(window);
+        if (!EmptyRect(&bars)) others.push_back(bars);
+        if (menusApart) others.push_back(menus);
         const Rect frame = FrameOf(window);
         const Rect area = AreaOf(window, frame);
         // The edit window, a second view of the script, may be made smaller to stand clear of the talent's
@@ -313,7 +332,16 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
                 MarkPlacesChanged();
             }
         }
-        SelectWindow(window);
+        // The scroll monitor on the operator's monitor is a view of the show: the keys stay with the prompter
+        // full screen on the talent's, which they pace.
+        if (gScrollOn != kScrollOff && gIsFullScreen && window == gScrollMonitorState.opened.window)
+            keepPrompter = myScrollWindow != nullptr;
+        else
+            SelectWindow(window);
+    }
+    if (keepPrompter) {
+        GiveKeysTo(kPrompterWindowReference);
+        SelectWindow(myScrollWindow);
     }
 }
 

@@ -68,13 +68,22 @@ constexpr SaveKindDialog kSaveDialogs[] = {
 // for pictures and movies; the macro and effect editors name their own files once they exist.
 constexpr char kUntitledQueueFileName[] = "Untitled.queue";
 
+// An export not yet named in this run is offered under the script's name, its ending left off; an untitled
+// script leaves the program's own name for it. Once one is saved, the next is offered under its name.
+std::string ExportName(ConstStr255Param lastName, bool named) {
+    std::string script = named ? std::string() : Utf8ToMacRoman(gOutName);
+    const size_t dot = script.rfind('.');
+    if (dot != std::string::npos && dot > 0) script.resize(dot);
+    return script.empty() ? std::string(PStringView(lastName)) : script;
+}
+
 std::string DefaultSaveName(SInt16 kind) {
     switch (kind) {
     case kSavePictureSequence:
-        return std::string(PStringView(gPictSequenceName));
+        return ExportName(gPictSequenceName, !gPictSequencePath.empty());
     case kSaveMovie: {
         // The movie is offered with the ending its dialog's filter and the open dialogs look for.
-        std::string name(PStringView(gMovieName));
+        std::string name = ExportName(gMovieName, !gMoviePath.empty());
         if (name.find('.') == std::string::npos) name += ".mov";
         return name;
     }
@@ -203,6 +212,8 @@ void ShellSide::CreateWindowName(SInt16 alsoEdit) {
         SetPString(text, ProgramText(kEditWindowTitleText) + mode + readOnly + Utf8ToMacRoman(waiting));
         SetWTitle(gEditWindowState.opened.window, text);
     }
+    // The operator's view of the show says the same where the operator reads it.
+    TitleScrollMonitor();
 }
 
 void ShellSide::DoSetupSpeech() {

@@ -1,8 +1,8 @@
 """Cues typed during a show full screen on the talent's monitor, the operator at a monitor of their own: F5 opens
 the nonverbal-cue window on the operator's monitor, in sight, off the talent's, the keys left to the show; a
 click in it, and "SMILE NOW" typed goes into it, its space typed rather than pausing the show, which scrolls
-on meanwhile. Return puts the cues up over the top edge of the talent's prompter, as wide as it; the keys then
-pace the show again, Space pausing it."""
+on meanwhile. Return puts the cues up over the bottom edge of the talent's prompter, as wide as it, clear of the
+line being read at the cue at its top; the keys then pace the show again, Space pausing it."""
 from harness import Rect, numbered_script
 from two_monitors import MONITORS, OPERATOR, TALENT, full_screen_on_talent  # noqa: F401 (the display it runs on)
 
@@ -38,15 +38,15 @@ def run(j):
              j.prompter.title)
     j.save_shot("cues-typed")
 
-    j.step("Return: the cues over the top of the talent's prompter")
+    j.step("Return: the cues over the bottom of the talent's prompter, clear of the line at the cue")
     j.key("Return")
     p = j.prompter.rect
-    j.wait_until(lambda: (w := j.find_window("Cues")) and abs(w.rect.y - p.y) <= 40 and w.rect.w >= p.w - 40
-                 and w.rect.inside(TALENT), "the cue window over the top edge of the prompter, as wide as it",
-                 saw=lambda: windows(j))
-    top = Rect(p.x, p.y, p.w, 200)
-    j.wait_until(lambda: any(CUE in t for t, _ in j.lines_of_text(top, j.display_shot(top), variants=False)),
-                 "the cues read over the top of the talent's lines")
+    j.wait_until(lambda: (w := j.find_window("Cues")) and abs(w.frame.bottom - p.bottom) <= 40
+                 and w.rect.w >= p.w - 40 and w.rect.inside(TALENT),
+                 "the cue window over the bottom edge of the prompter, as wide as it", saw=lambda: windows(j))
+    edge = Rect(p.x, p.bottom - 200, p.w, 200)
+    j.wait_until(lambda: any(CUE in t for t, _ in j.lines_of_text(edge, j.display_shot(edge), variants=False)),
+                 "the cues read over the bottom of the talent's lines")
     j.save_shot("cues-up")
 
     j.step("Space pauses the show")

@@ -1,9 +1,10 @@
 """Exporting the scroll never touches the open script: with news.txt open from a folder of its own and a line
-typed at its head, Scroll > Save Picture Sequence… offers "Orvalis Frame" in the pictures folder with the JPEG
-format, never the script's name or folder; taken as offered, the scroll starts paused, Space runs it and
-Escape ends it, leaving numbered JPEG frames "Orvalis Frame000000.jpg"… in the pictures folder, each the size
-of the prompter's picture (the prompter without its scroll bar), the text moving between the first and the
-last. Scroll > Save Movie… opens in the videos folder with the "Movies (*.mov)" type, and a movie named there
+typed at its head, Scroll > Save Picture Sequence… offers the script's name without its ending, "news", in the
+pictures folder with the JPEG format, never the script's file or folder; taken as offered, the scroll starts
+paused, Space runs it and Escape ends it, leaving numbered JPEG frames "news000000.jpg"… in the pictures
+folder, each the size of the prompter's picture (the prompter without its scroll bar), the text moving between
+the first and the last. Scroll > Save Movie… opens in the videos folder with the "Movies (*.mov)" type, offering
+"news.mov", and a movie named there
 is written as an H.264 movie of the frames scrolled: frames of the same size, a frame for each step of the
 scroll, the text moving between its first frame and its last. Through both, news.txt on disk stays as it was,
 nothing lands beside it and the prompter's title names it; quitting still asks about news.txt's unsaved line
@@ -22,7 +23,8 @@ SCRIPT = ("\n".join(LINES) + "\n").encode()
 
 
 def check_not_the_script(j, text, label):
-    j.expect("news" not in text.lower(), f"the {label} dialog not to offer the script's name", f"it reads:\n{text}")
+    j.expect(not re.search(r"news\s*\.\s*txt", text), f"the {label} dialog not to offer the script's file",
+             f"it reads:\n{text}")
     j.expect(not re.search(r"/\s*shows\b", text), f"the {label} dialog not to open in the script's folder",
              f"it reads:\n{text}")
 
@@ -62,7 +64,7 @@ def scroll_a_while(j, enough, what):
 
 
 def frames_in(folder):
-    return sorted(p for p in folder.iterdir() if p.name.startswith("Orvalis Frame"))
+    return sorted(p for p in folder.iterdir() if p.name.startswith("news"))
 
 
 def run(j):
@@ -80,7 +82,7 @@ def run(j):
     dialog = j.new_window({j.prompter.xid}, "the picture sequence's save dialog")
     text = j.offered(dialog)
     j.save_shot("pictures-dialog")
-    j.expect(re.search(r"Orvalis\s+Frame", text), 'the dialog to offer "Orvalis Frame"', f"it reads:\n{text}")
+    j.expect(re.search(r"\bnews\b", text), 'the dialog to offer "news"', f"it reads:\n{text}")
     j.expect(re.search(r"home\s*/\s*Pictures", text), "the dialog to open in the pictures folder",
              f"it reads:\n{text}")
     j.expect("JPEG" in text, "the JPEG format offered first", f"it reads:\n{text}")
@@ -92,7 +94,7 @@ def run(j):
     j.settle()
     frames = frames_in(pictures)
     names = [p.name for p in frames]
-    j.expect(names == [f"Orvalis Frame{n:06d}.jpg" for n in range(len(frames))],
+    j.expect(names == [f"news{n:06d}.jpg" for n in range(len(frames))],
              "frames numbered from 000000 without a gap, each a .jpg", f"the pictures folder holds {names[:30]}")
     sizes = {Image.open(p).size for p in frames}
     j.expect(len(sizes) == 1 and all(Image.open(p).format == "JPEG" for p in frames),
@@ -113,6 +115,7 @@ def run(j):
     j.expect(re.search(r"home\s*/\s*Videos", text), "the dialog to open in the videos folder", f"it reads:\n{text}")
     j.expect(re.search(r"Movies\s*\(\s*\*\s*\.\s*mov\s*\)", text), 'the file type "Movies (*.mov)"',
              f"it reads:\n{text}")
+    j.expect(re.search(r"\bnews\s*\.\s*mov\b", text), 'the dialog to offer "news.mov"', f"it reads:\n{text}")
     check_not_the_script(j, text, "movie")
 
     j.step("export the scroll as a movie named by the user")
