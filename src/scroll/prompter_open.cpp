@@ -16,6 +16,7 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_side.h"
 #include "scroll/screen_changes.h"
+#include "scroll/script_pictures.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tab_ruler.h"
 #include "session/prompter_calls.h"
@@ -105,8 +106,10 @@ void CloseScrollWindow() {
     DisposeScrollPicture();
     DisposeCue();
     DisposeTabPics();
+    KeepPrompterPictureRooms();
     if (ScrollWEHandle) WEDispose(ScrollWEHandle);
     ScrollWEHandle = nullptr;
+    gPicturesGivenTo = nullptr;
     if (myScrollWindow && (GetMenuBarWindow() == myScrollWindow || IsMenuBarInOwnWindow()))
         SetMenuBarWindow(nullptr);
     if (myScrollWindow && GetToolWindowOwner() == myScrollWindow) SetToolWindowOwner(nullptr);

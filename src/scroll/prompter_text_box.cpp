@@ -3,6 +3,7 @@
 // spacing.
 #include "scroll/prompter_side.h"
 #include "scroll/prompter_window.h"
+#include "scroll/script_pictures.h"
 #include "scroll/text_window.h"
 
 #include "foundation/rect_rotation.h"
@@ -105,8 +106,10 @@ bool CreateScrollTextBox() {
     GetPort(&saved);
     SetPort(myScrollWindowAlias);
     if (gTextHasChanged) GetNewText(0);
+    KeepPrompterPictureRooms();
     if (ScrollWEHandle) WEDispose(ScrollWEHandle);
     ScrollWEHandle = nullptr;
+    gPicturesGivenTo = nullptr;
     const LongRect dest = LayOutForTextBox();
     if (MakeInstance(dest)) {
         SetEditingFeatures();
@@ -136,6 +139,7 @@ bool PutScrollTextInBox(bool relayoutEdit) {
     }
     if (myTextResource && !text) text = CopyOfHandle(myTextResource);
     if (!text) text = NewHandle(0);
+    KeepPrompterPictureRooms();
     if (!text || WEUseText(text, ScrollWEHandle, false) != noErr) {
         if (text) DisposeHandle(text);
         gScrollingInAllCAPS = false;
@@ -143,6 +147,7 @@ bool PutScrollTextInBox(bool relayoutEdit) {
         return false;
     }
     const bool hasText = myTextResource != nullptr;
+    GivePrompterPictureRooms();
     SetScrollSpacing();
     if (hasText) {
         if (myStyle) {

@@ -33,6 +33,7 @@
 #include "scroll/screen_changes.h"
 #include "scroll/script_from_prompter.h"
 #include "scroll/script_measures.h"
+#include "scroll/script_pictures.h"
 #include "scroll/scroll_control.h"
 #include "scroll/scroll_dialogs.h"
 #include "scroll/scroll_engine.h"

@@ -17,6 +17,7 @@
 #include "scroll/edit_window_state.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
+#include "scroll/script_pictures.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
@@ -258,6 +259,8 @@ bool FillTextWindow(TextWindow& tw, bool breakLikePrompter, std::span<const Over
         tw.fakes.clear();
         return false;
     }
+    // The script's pictures stand in the view's lines where they stand in the prompter's.
+    GiveViewPictureRooms(we, tw.fakes, source != myTextResource);
     SetTextWindowSpacing(tw);
     ApplyFormat(tw);
     SetTextWindowSpacing(tw);

@@ -25,6 +25,9 @@
 #include "scroll/tab_stops.h"
 #include "scroll/tool_windows.h"
 #include "session/commands.h"
+#include "session/open_purposes.h"
+#include "session/prompter_calls.h"
+#include "session/script_file_types.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/handed_files.h"
@@ -40,6 +43,7 @@
 #include "texttools/hypertext.h"
 #include "texttools/text_tool_windows.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -119,6 +123,23 @@ void FocusAcquired(WindowPtr window) {
     if (keys == kPrompterWindowReference || keys == kEditWindowReference) GiveScriptTheCaret(window);
 }
 
+// A picture dropped on the script's text goes where it was dropped: the prompter's insertion point moves
+// there, and the picture is placed at it as it opens.
+void PutCaretWherePictureDropped(const PlatformEvent& event, const std::vector<std::string>& files) {
+    GrafPtr port = nullptr;
+    WEReference text = EditableTextOf(event.window, &port);
+    if (!text || !ScrollWEHandle) return;
+    if (std::none_of(files.begin(), files.end(),
+                     [](const std::string& f) { return GetFileTypeOfPath(f) == kPictureFileType; }))
+        return;
+    LongPoint point;
+    WEPointToLongPoint(GetDragMouse(event.drag), &point);
+    SInt8 edge = 0;
+    SInt32 offset = WEGetOffset(&point, &edge, text);
+    if (text != ScrollWEHandle) offset = GetRealEditPosition(offset);
+    WESetSelection(offset, offset, 0, ScrollWEHandle);
+}
+
 // Files dragged from another program (a file manager's drag) are opened as the desktop's open request
 // opens them, on whichever window they are dropped; the text of their addresses is never typed in.
 OSStatus FileDragEvent(const PlatformEvent& event) {
@@ -128,6 +149,7 @@ OSStatus FileDragEvent(const PlatformEvent& event) {
     if (files.empty() && refused.empty()) return eventNotHandledErr;
     if (event.kind == EventKind::DragDropped) {
         gNothingHappened = 0;
+        PutCaretWherePictureDropped(event, files);
         TakeDroppedFiles(files, refused);
     }
     return noErr;

@@ -1,5 +1,6 @@
 // DoOpen: a chosen or dropped file becomes the script document, a queue, a movie of the media list or a
 // picture in the prompter, or serves the purpose its open dialog was started for.
+#include "foundation/error_dialog.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/modal_run.h"
 #include "foundation/program_strings.h"
@@ -14,6 +15,7 @@
 #include "resource_names.h"
 #include "scroll/background_picture.h"
 #include "scroll/prompter_window.h"
+#include "scroll/script_pictures.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "session/preset_answers.h"
@@ -26,6 +28,7 @@
 #include "shell/menus.h"
 #include "shell/queue_save_question.h"
 #include "shell/script_documents.h"
+#include "textengine/text_engine.h"
 
 #include "session/prompter_calls.h"
 #include "session/script_queue_state.h"
@@ -35,17 +38,18 @@
 
 namespace {
 
-// Fitted into the room the prompter offers, drawn there; the picture itself is not kept.
+// Placed in the script above the paragraph of the insertion point (where a dropped picture was dropped),
+// in a room of its own that every view of the script makes for it: no line is drawn under it.
 void ShowPictureInPrompter(const std::string& folder, const std::string& name) {
     Str255 macName, macFolder;
     SetPString(macName, Utf8ToMacRoman(name));
     SetPString(macFolder, Utf8ToMacRoman(folder));
     PicHandle picture = GetThePicture(macName, macFolder, nullptr, nullptr, 0, 0, 0);
     if (!picture) return;
-    Rect bounds;
-    QDGetPictureBounds(picture, &bounds);
-    FitRectToRect(&bounds, &gAvailableRect, 0, kFitCentred);
-    DrawPictureToScrollWindow(picture, &bounds);
+    SInt32 start = 0, end = 0;
+    if (ScrollWEHandle) WEGetSelection(&start, &end, 0, ScrollWEHandle);
+    if (!PlacePictureInScript(picture, start))
+        DoErrorMessageText("The picture \"" + Utf8ToMacRoman(name) + "\" could not be placed in the script.");
     DisposeHandle(picture);
 }
 

@@ -16,6 +16,7 @@
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
+#include "scroll/script_pictures.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_monitor_state.h"
 #include "session/macro_state.h"
@@ -107,6 +108,7 @@ SInt32 ShellSide::DoNewDocument() {
     gOutPath.clear();
     gIsTextFile = kTextDocument;
     myTextResource = NewHandle(0);
+    ForgetScriptPictures();
     PutScrollTextInBox(true);
     if (GetPref(gThePreferences, kPrefSeparateEditWindow) && gEditWindowState.opened.window)
         PutEditTextInBox();

@@ -20,6 +20,7 @@
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
+#include "scroll/script_pictures.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tab_stops.h"
@@ -404,6 +405,8 @@ bool ReadResourceScript(DocumentText& found, SInt16 n, ResFileRefNum previous) {
 void InstallDocumentText(const DocumentText& found) {
     UseMusicSyllableTimes();
     myTextResource = found.text;
+    // Pictures placed in the script before stay with it.
+    ForgetScriptPictures();
     // A save goes where the document was found.
     gOutPath = found.folder;
     if (gBookmarkNames) {

@@ -61,6 +61,7 @@ void BeginLine(WERec& r, SInt32 lineIndex, DrawState& state, WEReference we) {
     state.lineBottom = rect.bottom;
     state.offscreenLine = state.offscreenAvailable && EnterOffscreen(r, state.drawRect);
     if (state.erase) reinterpret_cast<WEEraseProc>(r.hooks[kWEHookErase])(&rect, we);
+    if (r.roomCount > 0) _WEDrawRooms(r, line.start, LinesOf(r)[lineIndex + 1].start, top);
     const SInt32 h = r.destRect.left + _WECalcPenIndent(line, r.alignment, r.direction);
     MoveTo(SInt16(std::clamp<SInt32>(h, -32768, 32767)),
            SInt16(std::clamp<SInt32>(top + line.ascent, -32768, 32767)));

@@ -55,6 +55,13 @@ OSErr _WERemoveLineRange(SInt32 start, SInt32 end, WERec& r);
 // Takes count entries out of the line array from index first, provisional ones counted off with them.
 OSErr _WERemoveLines(SInt32 first, SInt32 count, WERec& r);
 OSErr _WERemoveRunRange(SInt32 start, SInt32 end, WERec& r);
+
+// Pictures in rooms of their own (picture_rooms.h): how much taller the line from start to end grows for
+// its rooms, the rooms following an edit, and the pictures of a line drawn from its top into the current
+// port.
+SInt16 _WERoomHeight(const WERec& r, SInt32 start, SInt32 end);
+void _WEShiftRooms(WERec& r, SInt32 offset, SInt32 delta);
+void _WEDrawRooms(const WERec& r, SInt32 start, SInt32 end, SInt32 top);
 OSErr _WESetStyleRange(SInt32 start, SInt32 end, UInt16 mode, const WETextStyle* style, WEReference we);
 void _WECopyStyle(const WETextStyle* source, WETextStyle* target, UInt8 continuousFace, UInt16 mode);
 UInt8 _WEContinuousFace(SInt32 start, SInt32 end, const WERec& r);

@@ -16,6 +16,8 @@ static void FreeRecordArrays(WERec& r) {
     _WEForgetHandle(&r.styles);
     _WEForgetHandle(&r.runs);
     _WEForgetHandle(&r.userInfo);
+    _WEForgetHandle(&r.rooms);
+    r.roomCount = 0;
     if (r.viewRgn) DisposeRgn(r.viewRgn);
     r.viewRgn = nullptr;
 }

@@ -196,9 +196,13 @@ OSErr _WERecalBreaks(SInt32* firstLine, SInt32* lastLine, WEReference we, WELine
             TypingStyleHeights(r, &ascent, &descent);
         else
             _WECalcHeights(start, newBreak, &ascent, &descent, we);
-        LinesOf(r)[line].ascent = ascent;
+        // A picture in a room of its own stands above its line's letters; the line spacing spaces the
+        // letters only.
+        const SInt16 room = r.roomCount > 0 ? _WERoomHeight(r, start, newBreak) : SInt16(0);
+        LinesOf(r)[line].ascent = SInt16(std::min<SInt32>(ascent + room, 32000));
         _WEMakeLinesReal(line, r);
-        const SInt32 newTop = LinesOf(r)[line].origin + SInt16((ascent + descent) * r.lineSpacing / 100);
+        const SInt32 newTop =
+            LinesOf(r)[line].origin + room + SInt16((ascent + descent) * r.lineSpacing / 100);
         if (MergeBreak(line, newBreak, newTop, oldEnd, firstLine, &err, we)) break;
         if (mayStop && newBreak < r.textLength && newBreak > stopOffset && newTop > reach.height &&
             DeepInAParagraph(r, newBreak)) {

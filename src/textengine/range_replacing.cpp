@@ -123,11 +123,13 @@ OSErr WEReplaceRanges(const WEReplacement* replacements, SInt32 count, const UIn
     TellUnicodeLayout(replacements, count, we);
     ClearATSUNullStyle(we);
 
-    // Whatever follows the edits (pictures' filler in the text) moves with them, one at a time.
+    // Whatever follows the edits (pictures' rooms and filler in the text) moves with them, one at a time.
     SInt32 caret = 0, moved = 0;
     for (SInt32 i = 0; i < count; i++) {
         const WEReplacement& k = replacements[i];
         const SInt32 start = k.start + moved;
+        if (k.end > k.start) _WEShiftRooms(r, start, k.start - k.end);
+        if (k.length > 0) _WEShiftRooms(r, start, k.length);
         if (auto flux = reinterpret_cast<WEFluxProc>(r.hooks[kWEHookFlux])) {
             if (k.end > k.start) flux(start, k.start - k.end, we);
             if (k.length > 0) flux(start, k.length, we);

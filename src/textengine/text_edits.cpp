@@ -23,6 +23,7 @@ OSErr _WEInsertText(SInt32 offset, const void* text, SInt32 length, WEReference 
         err = _WESetStyleRange(offset, offset + length, weDoAll | weDoExtra, &r.typingStyle.style, we);
     else
         err = _WESetStyleRange(offset, offset + length, weDoExtra, &r.typingStyle.style, we);
+    _WEShiftRooms(r, offset, length);
     if (auto flux = reinterpret_cast<WEFluxProc>(r.hooks[kWEHookFlux])) flux(offset, length, we);
     return err;
 }
@@ -47,6 +48,7 @@ OSErr _WEDeleteRange(SInt32 start, SInt32 end, WEReference we) {
     _WEDeleteUnicode(start, end, we);
     r.textLength -= end - start;
     r.clickCount = 0;
+    _WEShiftRooms(r, start, start - end);
     if (auto flux = reinterpret_cast<WEFluxProc>(r.hooks[kWEHookFlux])) flux(start, start - end, we);
     return noErr;
 }

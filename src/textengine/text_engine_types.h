@@ -210,6 +210,16 @@ struct WEReplacement {
 struct ATSUInfoRec;
 struct UnicodeRunStyle;
 
+// A picture that stands in the text in a room of its own: the line holding `offset` grows by the picture's
+// height (scaled down to the text's width) and the picture is drawn above that line's letters. The
+// picture belongs to its owner, which keeps it for as long as any text may show it.
+struct WERoom {
+    SInt32 offset = 0;
+    SInt16 width = 0;
+    SInt16 height = 0;
+    GrafPort* picture = nullptr;
+};
+
 struct WERec {
     GrafPort* port;
     Handle text;
@@ -259,6 +269,10 @@ struct WERec {
     // The first this many ranges of the selection list are known to be in order, apart and none empty, as
     // the list operations leave them: a range added after all of them then joins the list in place.
     SInt32 selOrderedCount;
+    // The pictures standing in rooms of their own (WERoom x roomCount, in order of their offsets); null
+    // while there are none.
+    Handle rooms;
+    SInt32 roomCount;
 };
 
 // The Unicode layout of the text: its paragraphs, each laid out in UTF-16 (one unit per Mac Roman byte of

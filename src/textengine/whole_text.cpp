@@ -31,6 +31,9 @@ OSErr WEUseText(Handle text, WEReference we, Boolean keepStyles) {
     if (text != r.text) _WEForgetHandle(&r.text);
     r.text = text;
     r.textLength = length;
+    // Rooms stood in the old text; whoever gives the new one gives its pictures again.
+    _WEForgetHandle(&r.rooms);
+    r.roomCount = 0;
     SetHandleSize(r.lines, 2 * sizeof(WELineRec));
     if (MemError() != noErr) return MemError();
     LinesOf(r)[0] = WELineRec{};

@@ -4,7 +4,7 @@ that text is ever typed into the script. In turn, with first.txt open: a script 
 Word document dropped after typing is refused with its message at once, before any save question; a script
 dropped then asks the save question first, Escape (Cancel) keeps the typed script open with
 the file as it was, a message naming the dropped script as not opened, and the same drop answered Don't Save opens the dropped script; a queue opens its first
-script; a picture is drawn into the prompter; a piece of music plays, named by the media queue; two files
+script; a picture takes its place in the script on the prompter; a piece of music plays, named by the media queue; two files
 dropped together (a script and a sound) both open, the script in the prompter and the sound in the media
 queue; and a script dropped while the text scrolls waits, named in the prompter's title, and opens when
 Escape stops the show."""

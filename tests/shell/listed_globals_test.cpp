@@ -148,6 +148,7 @@
 #include "scroll/rubber_band.h"
 #include "scroll/script_from_prompter.h"
 #include "scroll/script_measures.h"
+#include "scroll/script_pictures.h"
 #include "scroll/scroll_control.h"
 #include "scroll/scroll_dialogs.h"
 #include "scroll/scroll_engine.h"
