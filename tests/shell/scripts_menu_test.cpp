@@ -89,7 +89,9 @@ TEST_F(ProgramTest, PreviousAndNextScriptAreOfferedOnlyWithAScriptToGoTo) {
             ASSERT_EQ(DoCommand(MakeMenuCommand(gScriptsMenuExists, c.chosen)), 0);
             ASSERT_EQ(OpenDocumentsEvent({home.path() + "/Alone/Weather.txt"}), noErr);
         }
-        if (c.newDocument) ASSERT_EQ(DoCommand(MakeMenuCommand(kFileMenuID, kNewItem)), 0);
+        if (c.newDocument) {
+            ASSERT_EQ(DoCommand(MakeMenuCommand(kFileMenuID, kNewItem)), 0);
+        }
         ConsistifyMenus();
         MenuRef file = GetMenuHandle(kFileMenuID);
         EXPECT_EQ(IsMenuItemEnabled(file, kPreviousScriptItem), c.previous) << "Previous Script";
