@@ -85,8 +85,8 @@ TEST_F(FileReach, AScriptsNamesAreReadBesideTheFileItsNameLeadsTo) {
     };
     for (const auto& c : cases) {
         const std::string home = ScriptHomeOf(c.folder, c.name);
-        EXPECT_EQ(std::filesystem::path(home).lexically_normal(),
-                  std::filesystem::path(c.home).lexically_normal())
+        EXPECT_EQ(std::filesystem::path(home).lexically_normal().string(),
+                  std::filesystem::path(c.home).lexically_normal().string())
             << c.what;
     }
 }
