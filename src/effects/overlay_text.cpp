@@ -373,7 +373,7 @@ bool SetOverlayFromTextHandle(std::span<const UInt8> text, bool append, const st
     const bool whole = reader.Read();
     if (reader.pictureChanged()) {
         const std::string named = record->pictureName;
-        if (!KeepPictureNameInReach(record, home ? *home : gOutPath)) {
+        if (!KeepPictureNameInReach(record, home ? *home : ScriptHome())) {
             if (!refused)
                 DoErrorMessageText(RefusedOverlayPictureMessage(named, ""));
             else if (refused->empty())

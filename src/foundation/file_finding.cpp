@@ -31,7 +31,7 @@ constexpr AppPathSlot kPictureRecursive[] = {21};
 // Whether a file found in a folder of the search is where it seems: its links and ".." resolved, still
 // in the current document's folder or the program's own folders.
 bool InReach(ConstStringPtr name, const std::string& folder) {
-    return IsInsideReach(PathInFolder(folder, name), gOutPath);
+    return IsInsideReach(PathInFolder(folder, name), ScriptHome());
 }
 
 bool SearchFolder(ConstStringPtr name, const std::string& folder, std::set<std::string>& seen,
@@ -63,9 +63,10 @@ OSErr FindInOrder(StringPtr name, std::string& folder, const FindOrder& order) {
 
     SInt16 endings = 0;
     GetThisFileTypeFileExt(order.fileTypes, 0, &endings);
+    const std::string home = ScriptHome();
     for (SInt16 pass = 0;; ++pass) {
-        if (DoesFileExist(name, gOutPath) && InReach(name, gOutPath)) {
-            folder = gOutPath;
+        if (DoesFileExist(name, home) && InReach(name, home)) {
+            folder = home;
             return noErr;
         }
         for (AppPathSlot slot : order.direct) {

@@ -3,6 +3,10 @@
 // full path, nor "../", nor a symbolic link reaches a file elsewhere.
 #include "foundation/file_reach.h"
 
+#include "foundation/file_finding.h"
+#include "foundation/file_reach_state.h"
+#include "platform/file_links.h"
+
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -87,4 +91,21 @@ std::string OutOfReachMessage(const std::string& what, const std::string& name) 
     return what + " \"" + name +
            "\" was not opened: it leads outside the document's folder and the program's own folders, "
            "and only files there may be opened this way.";
+}
+
+void SetScriptNameSource(ScriptNameSource source) {
+    gScriptNameSource = source;
+}
+
+std::string ScriptHomeOf(const std::string& folder, const std::string& name) {
+    if (folder.empty() || name.empty()) return folder;
+    const std::string script = AsFolder(folder) + name;
+    const std::string behind = FileNameLeadsTo(script);
+    if (behind == script) return folder;
+    const size_t slash = behind.rfind('/');
+    return slash == std::string::npos ? folder : behind.substr(0, slash + 1);
+}
+
+std::string ScriptHome() {
+    return ScriptHomeOf(gOutPath, gScriptNameSource ? gScriptNameSource() : std::string());
 }

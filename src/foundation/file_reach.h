@@ -27,3 +27,13 @@ Reach FindFileInReach(const std::string& name, const std::string& home, std::str
 // The message for a name refused by FindFileInReach, in the user's words: `what` says what named it
 // ("The link", "The overlay picture"). Mac Roman in, Mac Roman out.
 std::string OutOfReachMessage(const std::string& what, const std::string& name);
+
+// The folder a script's relative names (its links' files, its music, its pictures) are read against: the
+// folder of the file the script's name leads to, so that a script opened through a symbolic link finds the
+// files standing beside the script itself. gOutPath when no script is named or its name is no link.
+std::string ScriptHome();
+// The same for the script `name` in `folder`: the folder of the file it leads to, or `folder`.
+std::string ScriptHomeOf(const std::string& folder, const std::string& name);
+// Where ScriptHome learns the name of the script in gOutPath; installed once at start-up.
+using ScriptNameSource = const std::string& (*)();
+void SetScriptNameSource(ScriptNameSource source);

@@ -14,6 +14,7 @@
 #include "foundation/event_state.h"
 #include "foundation/file_dialogs.h"
 #include "foundation/file_finding.h"
+#include "foundation/file_reach_state.h"
 #include "foundation/file_type_tables.h"
 #include "foundation/folder_files.h"
 #include "foundation/format_double_buffers.h"

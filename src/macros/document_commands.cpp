@@ -67,8 +67,9 @@ enum class Located { kFound, kNotFound, kRefused };
 // refused, not followed.
 Located LocateNamedFile(const std::string& name, std::span<const AppPathSlot> slots, std::string* found) {
     const std::string file = MacRomanToUtf8(name);
+    const std::string home = ScriptHome();
     std::vector<std::string> folders;
-    if (!gOutPath.empty()) folders.push_back(gOutPath);
+    if (!home.empty()) folders.push_back(home);
     for (AppPathSlot slot : slots)
         if (IsProgramFolderSlot(slot) && !GetAppPathFolder(slot).empty())
             folders.push_back(GetAppPathFolder(slot));
@@ -76,7 +77,7 @@ Located LocateNamedFile(const std::string& name, std::span<const AppPathSlot> sl
     for (const std::string& folder : folders) {
         const std::string candidate = folder + file;
         if (!std::filesystem::is_regular_file(candidate, error)) continue;
-        if (!IsInsideReach(candidate, gOutPath)) return Located::kRefused;
+        if (!IsInsideReach(candidate, home)) return Located::kRefused;
         *found = candidate;
         return Located::kFound;
     }

@@ -678,7 +678,7 @@ Handle FindGetAndProcessText(ConstStr255Param name) {
     // folder and the program's own folders, never on the desktop, in the documents or along a path or a
     // link that leads out of them.
     std::string found;
-    Reach reach = FindFileInReach(MacRomanToUtf8(PStringView(name)), gOutPath, &found);
+    Reach reach = FindFileInReach(MacRomanToUtf8(PStringView(name)), ScriptHome(), &found);
     if (reach == Reach::kNotFound && IsFileOfType(name, kTextFileTypes)) {
         SInt16 count = 0;
         GetThisFileTypeFileExt(kTextFileTypes, 0, &count);
@@ -686,7 +686,7 @@ Handle FindGetAndProcessText(ConstStr255Param name) {
         for (SInt16 i = 0; i < count && reach == Reach::kNotFound; ++i) {
             CopyPString(name, other);
             ChangeExtension(other, GetThisFileTypeFileExt(kTextFileTypes, i, nullptr));
-            reach = FindFileInReach(MacRomanToUtf8(PStringView(other)), gOutPath, &found);
+            reach = FindFileInReach(MacRomanToUtf8(PStringView(other)), ScriptHome(), &found);
         }
     }
     if (reach == Reach::kRefused)

@@ -10,6 +10,7 @@
 #include "foundation/arrow_functions.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/error_message_wait.h"
+#include "foundation/file_reach.h"
 #include "foundation/jpeg_pictures.h"
 #include "foundation/keyword_dictionary.h"
 #include "foundation/my_delay.h"
@@ -83,6 +84,11 @@ bool MessageHeldForShowEnd() {
     return gScrollOn != kScrollOff;
 }
 
+// The name of the script in gOutPath, whose links' files are read beside the file it leads to.
+const std::string& CurrentScriptName() {
+    return gOutName;
+}
+
 // The shell's definitions of the calls the prompter and the features make upwards.
 ShellCalls ShellSideCalls() {
     ShellCalls calls;
@@ -102,6 +108,7 @@ void InstallLayerHooks() {
     SetMessageHoldTest(&MessageHeldForShowEnd, &ShowWhatWaits);
     SetDialogPasteReader(&ClipboardTextOfEngine);
     SetPictureLimitSource(&ScrollingArea);
+    SetScriptNameSource(&CurrentScriptName);
     SetArrowFunction(&StepArrowField);
     InstallWorldReferencePlaces();
     RegisterProgramWindows();

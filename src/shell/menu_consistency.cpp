@@ -258,10 +258,12 @@ void ShellSide::ConsistifyMenus() {
 
     UndoAndSaveItems(shift);
 
-    if (gSynciTunes) {
-        SetEnabled(file, kPreviousScriptItem, true);
-        SetEnabled(file, kNextScriptItem, true);
-    }
+    // Previous and Next Script step through the scripts menu (the music player's tracks while it is in
+    // step): each is offered only with a script before or after the current one to go to.
+    const SInt32 scripts = gScriptsMenuExists ? CountScriptMenuItems() : 0;
+    const bool listed = gSelectText >= 1 && gSelectText <= scripts;
+    SetEnabled(file, kPreviousScriptItem, gSynciTunes || (listed && gSelectText > 1));
+    SetEnabled(file, kNextScriptItem, gSynciTunes || (listed && gSelectText < scripts));
     SetEnabled(file, kReturnBookmarkItem, PeekReturnBookmark(nullptr, nullptr, nullptr));
 
     if (ScrollWEHandle && myTextResource && editMode) {
@@ -327,6 +329,8 @@ void ShellSide::ConsistifyMenus() {
     SetEnabled(edit, kTransferItem, !option || macroEditorOpen);
 
     ListMacroFiles();
+    // Open Recent greys a file that went since the list last changed, and offers to find it.
+    AddRecentFilesToMenu();
     for (SInt16 slot = 0; slot < gNumBookmarks && slot < 10; ++slot)
         SetBookmarkMenuItem(GetBookmarkOffset(slot), SInt16(slot + 1), SInt16(curEvent.modifiers));
     ListOpenWindows();

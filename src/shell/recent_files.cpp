@@ -26,6 +26,7 @@
 #include "shell/shell_side.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -227,6 +228,33 @@ void AddEntry(const RecentEntry& added, bool last) {
     DoPutPreferences(&gRecentPreferences, kPrefsKindRecent, nullptr);
 }
 
+// The folder's own name ("/home/ann/desk/" -> "desk"); the whole path for the root.
+std::string LastFolderName(const std::string& folder) {
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    const size_t slash = path.rfind('/');
+    const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+    return last.empty() ? path : last;
+}
+
+// An entry's item: its name, and where another entry has the same name, its folder beside it so that the
+// two can be told apart: the folder's own name, or its whole path when that name is shared too.
+std::string ShownName(const std::vector<RecentEntry>& entries, size_t index) {
+    const RecentEntry& entry = entries[index];
+    bool named = false, folderNamed = false;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i == index || !SameName(entries[i].name, entry.name)) continue;
+        named = true;
+        folderNamed =
+            folderNamed || SameName(LastFolderName(entries[i].folder), LastFolderName(entry.folder));
+    }
+    if (!named || entry.folder.empty()) return entry.name;
+    std::string folder = folderNamed ? entry.folder : LastFolderName(entry.folder);
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return entry.name + " (" + folder + ")";
+}
+
 } // namespace
 
 void ShellSide::AddToRecentFiles() {
@@ -246,13 +274,16 @@ void AddRecentFilesToMenu() {
     DeleteMenuItems(menu, 1, CountMenuItems(menu));
     bool missing = false;
     const SInt16 count = EntryCount();
-    for (SInt16 i = 0; i < count; ++i) {
-        const RecentEntry entry = ReadEntry(i);
+    std::vector<RecentEntry> entries;
+    for (SInt16 i = 0; i < count; ++i)
+        entries.push_back(ReadEntry(i));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const RecentEntry& entry = entries[i];
         // An empty name would be read as a separator; the slot stays choosable and says it is empty.
         const UInt8 blank[] = {1, ' '};
         AppendMenuItemText(menu, blank);
         const MenuItemIndex item = CountMenuItems(menu);
-        if (!entry.name.empty()) SetMenuItemTextUtf8(menu, item, entry.name);
+        if (!entry.name.empty()) SetMenuItemTextUtf8(menu, item, ShownName(entries, i));
         if (EntryExists(entry)) {
             EnableMenuItem(menu, item);
         } else {

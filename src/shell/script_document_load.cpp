@@ -94,14 +94,16 @@ void LoadDocumentMusic(ResID id, const std::string& documentFolder) {
     ReleaseResource(music);
     if (name.empty()) return;
     // The stored folder, then the document's own: each only where the file, its links and ".." resolved,
-    // lies in the document's folder or the program's own folders. A file elsewhere is not opened.
+    // lies in the document's folder or the program's own folders. A file elsewhere is not opened. The
+    // document's folder is that of the file its name leads to.
+    const std::string home = ScriptHomeOf(documentFolder, gOutName);
     Movie found = nullptr;
     std::string foundIn;
     bool refused = false;
-    for (const std::string& where : {folder, documentFolder}) {
+    for (const std::string& where : {folder, home}) {
         if (where.empty()) continue;
         const std::string path = JoinMediaPath(where, name);
-        if (!IsInsideReach(path, documentFolder)) {
+        if (!IsInsideReach(path, home)) {
             refused = refused || FileExists(path);
             continue;
         }

@@ -68,9 +68,10 @@ void KeepBackgroundInReach(const PrefsRecord& user, PrefString nameField, PrefSt
     if (name[0] == 0) return;
     const std::string file = MacRomanToUtf8(PStringView(name));
     const std::string folder = FolderOf(folderField);
+    const std::string home = ScriptHome();
     bool refused = false;
-    for (const std::string& path : {folder.empty() ? std::string() : folder + file, gOutPath + file})
-        refused = refused || (!path.empty() && FileExists(path) && !IsInsideReach(path, gOutPath));
+    for (const std::string& path : {folder.empty() ? std::string() : folder + file, home + file})
+        refused = refused || (!path.empty() && FileExists(path) && !IsInsideReach(path, home));
     if (!refused) return;
     PrefsRecord kept = gThePreferences;
     for (const PrefString field : {nameField, folderField})

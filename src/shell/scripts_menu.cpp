@@ -108,8 +108,12 @@ void ListFolderScripts() {
     gCurrentScriptName = gOutName;
     MenuRef menu = ReplaceScriptsMenu(kScriptsMenuID);
     if (!menu) return;
+    // The folder of the file the document was read from; a new document, which has none, lists itself alone
+    // rather than the folder of the script before it.
     std::string folder = gOutPath;
-    if (const size_t slash = gPathSpec.rfind('/'); !gPathSpec.empty() && slash != std::string::npos)
+    if (const size_t slash = gPathSpec.rfind('/');
+        !gOutPath.empty() && slash != std::string::npos &&
+        gPathSpec.compare(slash + 1, std::string::npos, gOutName) == 0)
         folder = gPathSpec.substr(0, slash + 1);
     if (folder.empty() || AddFilesofTypeToMenu(menu, folder, false, nullptr) == 0) {
         DeleteMenuItems(menu, 1, CountMenuItems(menu));

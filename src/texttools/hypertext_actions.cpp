@@ -171,7 +171,7 @@ void ReportMissingLinkFile(const std::string& name, const char* what = "file") {
 // folders; empty, with a message, when there is none or the name leads elsewhere.
 std::string LinkedFile(const std::string& name) {
     std::string path;
-    switch (FindFileInReach(MacRomanToUtf8(name), gOutPath, &path)) {
+    switch (FindFileInReach(MacRomanToUtf8(name), ScriptHome(), &path)) {
     case Reach::kFound:
         return path;
     case Reach::kRefused:
@@ -190,7 +190,7 @@ std::string LinkFileName(std::string name, bool marked) {
     name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
     if (!marked) return name;
     std::string path;
-    if (FindFileInReach(MacRomanToUtf8(name), gOutPath, &path) != Reach::kNotFound) return name;
+    if (FindFileInReach(MacRomanToUtf8(name), ScriptHome(), &path) != Reach::kNotFound) return name;
     const size_t mark = name.find_first_of("#&");
     return mark == std::string::npos || mark == 0 ? name : name.substr(0, mark);
 }
@@ -212,7 +212,7 @@ bool LinkedFileThere(UInt16 kind, const std::string& parameter) {
                 return true;
             }
     std::string path;
-    switch (FindFileInReach(MacRomanToUtf8(name), gOutPath, &path)) {
+    switch (FindFileInReach(MacRomanToUtf8(name), ScriptHome(), &path)) {
     case Reach::kFound:
         return true;
     case Reach::kRefused:

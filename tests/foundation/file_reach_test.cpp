@@ -58,4 +58,37 @@ TEST_F(FileReach, WithoutADocumentOnlyTheProgramsFoldersAreWithinReach) {
     EXPECT_TRUE(IsInsideReach(program.File("Help.txt"), ""));
 }
 
+// A script opened through a symbolic link reads its names beside the file the link leads to, however many
+// links lie on the way and however they are written.
+TEST_F(FileReach, AScriptsNamesAreReadBesideTheFileItsNameLeadsTo) {
+    TempDir desk;
+    std::filesystem::create_symlink(script.File("Talk.txt"), desk.File("Full.txt"));
+    std::filesystem::create_symlink(std::filesystem::relative(script.File("Talk.txt"), desk.path()),
+                                    desk.File("Relative.txt"));
+    std::filesystem::create_symlink(desk.File("Full.txt"), desk.File("Chain.txt"));
+    desk.Write("Own.txt", "own");
+    const std::string deskFolder = desk.path() + "/";
+    const std::string scriptFolder = script.path() + "/";
+    const struct {
+        const char* what;
+        std::string folder;
+        std::string name;
+        std::string home;
+    } cases[] = {
+        {"a script of its own", deskFolder, "Own.txt", deskFolder},
+        {"a link by its full path", deskFolder, "Full.txt", scriptFolder},
+        {"a link relative to its folder", deskFolder, "Relative.txt", scriptFolder},
+        {"a link to a link", deskFolder, "Chain.txt", scriptFolder},
+        {"a folder without its slash", desk.path(), "Full.txt", scriptFolder},
+        {"no script named", deskFolder, "", deskFolder},
+        {"no folder", "", "Full.txt", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string home = ScriptHomeOf(c.folder, c.name);
+        EXPECT_EQ(std::filesystem::path(home).lexically_normal().string(),
+                  std::filesystem::path(c.home).lexically_normal().string())
+            << c.what;
+    }
+}
+
 } // namespace

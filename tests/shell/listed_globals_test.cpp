@@ -44,6 +44,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/error_message_state.h"
 #include "foundation/file_dialogs.h"
+#include "foundation/file_reach_state.h"
 #include "foundation/file_type_tables.h"
 #include "foundation/folder_files.h"
 #include "foundation/format_double_buffers.h"

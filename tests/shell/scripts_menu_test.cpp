@@ -56,4 +56,47 @@ TEST_F(ProgramTest, TheTextDocumentsOfTheFolderAreListedAndAnotherCanBeChosen) {
     EXPECT_EQ(gOutName, "News.txt");
 }
 
+// Previous and Next Script are offered only with a script before or after the current one in the scripts
+// menu, however the script before it was left.
+TEST_F(ProgramTest, PreviousAndNextScriptAreOfferedOnlyWithAScriptToGoTo) {
+    Start();
+    home.WriteFile("Show/Intro.txt", "Good evening.");
+    home.WriteFile("Show/News.txt", "The news.");
+    home.WriteFile("Show/Sport.txt", "The sport.");
+    home.WriteFile("Alone/Weather.txt", "Rain later.");
+    const std::string show = home.path() + "/Show/";
+    const struct {
+        const char* name;
+        std::string opened;
+        SInt16 chosen; // a scripts-menu item chosen after it opens, 0 for none
+        bool newDocument;
+        bool previous;
+        bool next;
+    } cases[] = {
+        {"the first of three", show + "Intro.txt", 0, false, false, true},
+        {"the middle one", show + "News.txt", 0, false, true, true},
+        {"the last one", show + "Sport.txt", 0, false, true, false},
+        {"alone in its folder after the last of three", home.path() + "/Alone/Weather.txt", 0, false, false,
+         false},
+        {"alone after the last of three was chosen from the menu", show + "Intro.txt", 3, false, false,
+         false},
+        {"a new document after the last of three", show + "Sport.txt", 0, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(OpenDocumentsEvent({c.opened}), noErr);
+        if (c.chosen) {
+            ASSERT_EQ(DoCommand(MakeMenuCommand(gScriptsMenuExists, c.chosen)), 0);
+            ASSERT_EQ(OpenDocumentsEvent({home.path() + "/Alone/Weather.txt"}), noErr);
+        }
+        if (c.newDocument) {
+            ASSERT_EQ(DoCommand(MakeMenuCommand(kFileMenuID, kNewItem)), 0);
+        }
+        ConsistifyMenus();
+        MenuRef file = GetMenuHandle(kFileMenuID);
+        EXPECT_EQ(IsMenuItemEnabled(file, kPreviousScriptItem), c.previous) << "Previous Script";
+        EXPECT_EQ(IsMenuItemEnabled(file, kNextScriptItem), c.next) << "Next Script";
+    }
+}
+
 } // namespace

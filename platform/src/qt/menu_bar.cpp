@@ -299,6 +299,10 @@ void FillShownMenu(QMenu* shown, MenuRef menu) {
         if (GetMenuItemAttributes(menu, item) & kMenuItemAttrCustomDraw)
             action->setIcon(CustomDrawnIcon(menu, item));
     }
+    // A menu with nothing in it (the Bookmarks of a script without any) still opens, as one blank row that
+    // cannot be chosen: the toolkit shows no menu without an item, and its bar would then keep the title
+    // highlighted and the keys, and open no menu of that title again.
+    if (shown->actions().isEmpty()) shown->addAction(QString())->setEnabled(false);
 }
 
 QMenu* ShownMenu(MenuID id) {
