@@ -747,6 +747,11 @@ void TextSeeds() {
          Framed().Byte(1).Piece(Of("/home/a/Ta")).Byte(0).Piece(Of(std::string("lk.txt\0/b\0", 11))).bytes);
     Seed("handover_request", "past_the_bound",
          Framed().Byte(0xFF).Piece(Of("/" + std::string(4000, 'x') + std::string(1, '\0'))).bytes);
+    // Changes to the names on a save's way, in three rounds (before, after the answer, while the copy is
+    // written): the folder renamed and a link to another put in its place; the name made a link to another
+    // file at every round.
+    Seed("save_target", "folder_made_a_link", Framed().Byte(2).Byte(0).Byte(1).Byte(0).Byte(0).bytes);
+    Seed("save_target", "relinked", Framed().Byte(1).Byte(2).Byte(1).Byte(10).Byte(1).Byte(2).bytes);
 }
 
 void QueueSeeds() {

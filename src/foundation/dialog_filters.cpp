@@ -130,7 +130,8 @@ bool StandardFilter(DialogPtr dialog, EventRecord* event, SInt16* itemHit) {
     }
     SInt16 chosen;
     if (ch == kReturnCharCode || ch == kEnterCharCode)
-        chosen = kStdOkItemIndex;
+        // The dialog's default item (a question brought up by a stranger makes it Cancel), else the first.
+        chosen = GetDialogDefaultItem(dialog) > 0 ? GetDialogDefaultItem(dialog) : SInt16(kStdOkItemIndex);
     else if ((cmd && ch == '.') || ch == kEscapeCharCode)
         chosen = GetDialogCancelItem(dialog) > 0 ? GetDialogCancelItem(dialog) : SInt16(kStdCancelItemIndex);
     else

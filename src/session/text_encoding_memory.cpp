@@ -73,7 +73,7 @@ std::optional<TextFileEncoding> RememberedTextEncoding(std::span<const UInt8> by
     return std::nullopt;
 }
 
-bool RememberTextEncoding(std::span<const UInt8> bytes, TextFileEncoding encoding) {
+bool RememberTextEncoding(std::span<const UInt8> bytes, TextFileEncoding encoding, OSErr* why) {
     if (bytes.empty() || encoding == TextFileEncoding::Rtf || MemoryPath().empty()) return true;
     const bool needed = GuessTextFileEncoding(bytes) != encoding;
     std::vector<Remembered> lines = ReadMemory();
@@ -88,6 +88,13 @@ bool RememberTextEncoding(std::span<const UInt8> bytes, TextFileEncoding encodin
         const std::string text = line.print + " " + char('0' + line.encoding) + "\n";
         out.insert(out.end(), text.begin(), text.end());
     }
-    if (MakePreferencesFolder() != noErr) return false;
-    return WriteFileClearingLeftovers(MemoryPath(), out) == noErr;
+    OSErr err = MakePreferencesFolder();
+    if (err == noErr) err = WriteFileClearingLeftovers(MemoryPath(), out);
+    if (why) *why = err;
+    return err == noErr;
+}
+
+void ClearTextEncodingLeftovers() {
+    // Most saves find nothing to change in the memory and never write it, so they would never clear these.
+    if (const std::string path = MemoryPath(); !path.empty()) RemoveWriteLeftovers(path);
 }

@@ -13,5 +13,7 @@
 std::optional<TextFileEncoding> RememberedTextEncoding(std::span<const UInt8> bytes);
 // Remembers that the bytes were written in the encoding, when a guess would read them otherwise (and
 // forgets an earlier answer for the same bytes when it would not). False when the memory could not be
-// written.
-bool RememberTextEncoding(std::span<const UInt8> bytes, TextFileEncoding encoding);
+// written, *why (when given) then saying why.
+bool RememberTextEncoding(std::span<const UInt8> bytes, TextFileEncoding encoding, OSErr* why = nullptr);
+// Removes what a write of the memory that the program's end cut short left beside it; called at start.
+void ClearTextEncodingLeftovers();

@@ -43,6 +43,21 @@ std::string FolderOfSlot(AppPathSlot slot) {
     return folder;
 }
 
+// The item of each question that says what it asks.
+SInt16 QuestionTextItem(SInt16 dialogID) {
+    return dialogID == kQueueSaveQuestion ? kQueueSaveQuestionTextItem : kSaveQuestionTextItem;
+}
+
+// A question a running macro or a document's link brought up says so first: the operator did not ask for it.
+void SayWhoAsks(DialogPtr dialog, SInt16 dialogID) {
+    Str255 text;
+    GetDialogItemText(dialog, QuestionTextItem(dialogID), text);
+    const std::string asked =
+        gLinkCommandRunning ? "A link in the document asks this. " : "A running macro asks this. ";
+    SetPString(text, asked + std::string(PStringView(text)));
+    SetDialogItemText(dialog, QuestionTextItem(dialogID), text);
+}
+
 // The operator's answer, in the dialog: these questions are about the operator's own work, which a running
 // macro's preset answer never answers (session/preset_answers.h). 0 when the dialog cannot be made. `named`
 // names what the settings question is about, or a script other than the one open (UTF-8).
@@ -63,7 +78,10 @@ SInt16 TakeAnswer(SInt16 dialogID, const std::string& named = {}) {
         SetDialogItemText(dialog, kSaveQuestionNameItem, name);
     }
     gIGotCancelled = false;
-    SetDialogDefaultItem(dialog, kSaveQuestionSaveItem);
+    // Brought up by a macro or a link, Return gives the answer that changes nothing.
+    const bool forStranger = gMacroRunning != 0 || gLinkCommandRunning;
+    if (forStranger) SayWhoAsks(dialog, dialogID);
+    SetDialogDefaultItem(dialog, forStranger ? kSaveQuestionCancelItem : kSaveQuestionSaveItem);
     SetDialogCancelItem(dialog, kSaveQuestionCancelItem);
     ++gInModal;
     SInt16 item = PresetAnswerFor(dialogID);

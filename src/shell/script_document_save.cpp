@@ -464,11 +464,17 @@ void BecomeTextDocument(const std::string& path) {
 
 // What follows a save that left the document on disk as the program holds it (or wrote a copy of it).
 OSErr FinishSave(const std::string& path, const TextFileFormat& format, const std::vector<UInt8>& text,
-                 bool copy, const FileStamp& written) {
-    if (format.encoding != TextFileEncoding::Rtf) RememberTextEncoding(text, format.encoding);
+                 bool copy, const FileStamp& written, const SaveTarget& target) {
+    // Without the note the file may open in another encoding next time: the operator is told why.
+    OSErr noteErr = noErr;
+    if (format.encoding != TextFileEncoding::Rtf && !RememberTextEncoding(text, format.encoding, &noteErr))
+        DoErrorMessageText("\"" + Utf8ToMacRoman(gOutName) +
+                           "\" was saved, but the encoding it was written in " + "could not be noted (" +
+                           DescribeFileError(noteErr) +
+                           "); when it is opened again its encoding is guessed from its letters.");
     // The file as written here is what the next save compares it with (stamped before it took the name, so
     // that a change made at once after counts); a copy written over the script's own file counts too.
-    if (!copy || path == gKnownScriptFile.path) NoteScriptFileRead(path, written);
+    if (!copy || path == gKnownScriptFile.path) NoteScriptFileRead(path, written, &target);
     NoteFileWrittenForUndo(path);
     if (copy) return noErr;
     if (!gFileWithUnheldCharacters.empty() && SameFile(path, gFileWithUnheldCharacters))
@@ -512,34 +518,36 @@ struct NewPair {
 };
 enum class Placing { kSaved, kFailed, kChangedMeanwhile };
 
-// Puts the new pair in place of the old one, unless the file under the name is no longer the one the save
-// was told to replace (`accepted`). The old text and side file stay whole on disk until the new pair is in
-// place: the text is renamed first, and when the side file then cannot follow, the old text comes back from a
-// kept copy. The copies also become the backup.
-Placing PutPairInPlace(const std::string& path, const std::string& sidePath, const FileStamp& accepted,
-                       NewPair& pair) {
-    const bool existed = FileExists(path);
+// Puts the new pair in place of the old one, unless what stands under the name (a link as the link it is) is
+// no longer what the save was told to replace (`accepted`). The old text and side file stay whole on disk
+// until the new pair is in place: the text is renamed first, and when the side file then cannot follow, the
+// old text comes back from a kept copy. The copies also become the backup, beside `backupOf`. A link under
+// the name is replaced, never followed: the file it leads to is somebody else's.
+Placing PutPairInPlace(const std::string& path, const std::string& backupOf, const std::string& sidePath,
+                       const FileStamp& accepted, NewPair& pair) {
+    std::error_code error;
+    const bool existed = FileExists(path) && !std::filesystem::is_symlink(path, error);
     const bool backup = existed && PrefOn(kPrefMakeBackups);
     std::string keptText, keptSide;
     OSErr err = noErr;
     if (existed && (backup || pair.renameSide)) err = KeepCopy(path, keptText);
     if (err == noErr && backup) err = KeepCopy(sidePath, keptSide);
     bool replaced = false;
-    if (err == noErr) err = ReplaceFileIfUnchanged(pair.textTemp, path, accepted, &replaced);
+    if (err == noErr) err = ReplaceNameIfUnchanged(pair.textTemp, path, accepted, &replaced);
     bool saved = false;
     if (err == noErr && replaced) {
-        if (pair.renameSide) err = RenameFile(pair.sideTemp, sidePath);
+        if (pair.renameSide) err = RenameOverName(pair.sideTemp, sidePath);
         saved = err == noErr;
         if (!saved) {
             if (!existed)
                 DeleteFile(path);
-            else if (RenameFile(keptText, path) != noErr)
+            else if (RenameOverName(keptText, path) != noErr)
                 keptText.clear(); // the only whole copy of the old text now: it stays beside the document
         } else if (!pair.renameSide && FileExists(sidePath)) {
             DeleteFile(sidePath);
         }
     }
-    if (saved && backup) pair.backupErr = MakeBackup(path, keptText, keptSide);
+    if (saved && backup) pair.backupErr = MakeBackup(backupOf, keptText, keptSide);
     for (const std::string* temp : {&keptText, &keptSide})
         if (!temp->empty() && FileExists(*temp)) DeleteFile(*temp);
     pair.err = err;
@@ -547,7 +555,15 @@ Placing PutPairInPlace(const std::string& path, const std::string& sidePath, con
     return err == noErr ? Placing::kChangedMeanwhile : Placing::kFailed;
 }
 
-// Writes the script to gOutPath + gOutName; unless it is a copy, the document then is that file.
+// Lets the save's hold of its folder go however the save ends.
+struct TargetHeld {
+    SaveTarget target;
+    ~TargetHeld() { LetFolderGo(target.folder); }
+};
+
+// Writes the script to gOutPath + gOutName; unless it is a copy, the document then is that file. The files
+// are written into the folder the script was read from, held since, whatever another program renamed or
+// linked meanwhile (TargetOfSave).
 OSErr SaveScript(bool copy) {
     gSaveInProgress = false;
     if (BookmarksAsMarks())
@@ -561,17 +577,25 @@ OSErr SaveScript(bool copy) {
         DoErrorMessageText(NameTooLongMessage(gOutName, true));
         return bdNamErr;
     }
+    const TargetHeld held{TargetOfSave(path)};
+    const SaveTarget& target = held.target;
     FileStamp accepted;
-    if (const ChangedFileAnswer answer = AskBeforeWritingOverChange(path, &accepted);
+    if (const ChangedFileAnswer answer = AskBeforeWritingOverChange(path, target, &accepted);
         answer != ChangedFileAnswer::kWrite)
         return WriteNothing(answer);
     if (!MayReplaceUnheldCharacters(path)) return kSaveCancelled;
-    const std::string sidePath = SideFilePath(path);
-    RemoveSaveLeftovers(path);
+    // The name in the held folder: what the save writes, renames and compares.
+    const std::string file = target.Path();
+    // A link another program put under the name is replaced, and never leads the side file or the clearing
+    // of leftovers into its folder.
+    std::error_code error;
+    const bool linked = std::filesystem::is_symlink(file, error);
+    const std::string sidePath = linked ? file + ".rsrc" : SideFilePath(file);
+    if (!linked) RemoveSaveLeftovers(file);
     TextFileFormat format;
     const std::vector<UInt8> text = TextForDisk(FormatForSave(gOutName), &format);
     NewPair pair;
-    if (OSErr err = WriteFileBeside(path, text, pair.textTemp); err != noErr) {
+    if (OSErr err = WriteFileBesideName(file, text, pair.textTemp); err != noErr) {
         ReportSaveFailure(err);
         return err;
     }
@@ -586,23 +610,26 @@ OSErr SaveScript(bool copy) {
             if (!temp->empty() && FileExists(*temp)) DeleteFile(*temp);
     };
 
-    const FileStamp before = StampOfFile(path);
-    if (SaveChangesNothing(path, text, sidePath, pair.sideTemp, sideEmpty)) {
+    const FileStamp before = StampOfName(file);
+    if (target.elsewhere.empty() && before == accepted &&
+        SaveChangesNothing(file, text, sidePath, pair.sideTemp, sideEmpty)) {
         removeTemps();
-        return FinishSave(path, format, text, copy, before);
+        return FinishSave(path, format, text, copy, before, target);
     }
     // The file as written, stamped before it takes the name: a change made at once after counts at the next
     // save.
     const FileStamp written = StampOfFile(pair.textTemp);
     // A document without side data still gets an empty side file when one of the earlier name lies beside
     // it, so that the old side data is not read back in on the next load.
-    const std::string earlier = EarlierSideFilePath(path);
+    const std::string earlier = EarlierSideFilePath(file);
     pair.renameSide = !sideEmpty || (!earlier.empty() && FileExists(earlier));
     Placing placing;
     // Another program's change made while the new file was written is asked of as one made before: the
     // operator's text stays in the program whatever the answer.
-    while ((placing = PutPairInPlace(path, sidePath, accepted, pair)) == Placing::kChangedMeanwhile)
-        if (const ChangedFileAnswer answer = AskAboutChange(path, &accepted);
+    // The backup lies beside the name the operator knows, unless that name now leads elsewhere.
+    const std::string backupOf = target.elsewhere.empty() ? path : file;
+    while ((placing = PutPairInPlace(file, backupOf, sidePath, accepted, pair)) == Placing::kChangedMeanwhile)
+        if (const ChangedFileAnswer answer = AskAboutChange(path, target, &accepted);
             answer != ChangedFileAnswer::kWrite) {
             removeTemps();
             return WriteNothing(answer);
@@ -613,7 +640,7 @@ OSErr SaveScript(bool copy) {
         return pair.err;
     }
     if (pair.backupErr != noErr) ReportBackupFailure(pair.backupErr);
-    return FinishSave(path, format, text, copy, written);
+    return FinishSave(path, format, text, copy, written, target);
 }
 
 } // namespace

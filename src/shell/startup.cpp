@@ -25,6 +25,7 @@
 #include "platform/resources.h"
 #include "platform/single_instance.h"
 #include "platform/speech.h"
+#include "platform/text_encoding.h"
 #include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/settings_changes.h"
@@ -36,6 +37,7 @@
 #include "session/playing_media_state.h"
 #include "session/script_file_checks.h"
 #include "session/session_globals.h"
+#include "session/text_encoding_memory.h"
 #include "shell/desktop_events.h"
 #include "shell/event_handlers.h"
 #include "shell/handed_files.h"
@@ -164,6 +166,7 @@ void Initialize() {
     gRealMBarHeight = SInt16(GetAvailableBounds(main).top - GetDeviceBounds(main).top);
 
     LoadPreferenceRecords();
+    ClearTextEncodingLeftovers();
     // A seed from the clock, so that each run draws its own random sequence.
     SetRandomSeed(CurrentDateTime());
 
@@ -201,6 +204,7 @@ bool StartUp() {
     if (!gTheTimer) InstallLoopTimer(kEditTimerInterval);
     // The settings as the program starts with them are no change of the operator's.
     TakeSettingsAsUnchanged();
+    SayIfHandOverIsOff();
     RunStartupMacros();
     return true;
 }
@@ -217,7 +221,22 @@ OSStatus ShellSide::HideMe() {
 }
 
 SingleInstanceResult ClaimProgramInstance(const std::vector<std::string>& files) {
-    return ClaimSingleInstance(SingleInstanceKey(), files, HandFilesToOpen, nullptr);
+    const SingleInstanceResult claimed =
+        ClaimSingleInstance(SingleInstanceKey(), files, HandFilesToOpen, nullptr);
+    // Said once the program has started and can show a message.
+    gRefusedHandOverFolder = claimed == kSingleInstanceUnusable ? RefusedHandOverFolder() : std::string();
+    return claimed;
+}
+
+void SayIfHandOverIsOff() {
+    if (gRefusedHandOverFolder.empty()) return;
+    const std::string folder = std::move(gRefusedHandOverFolder);
+    gRefusedHandOverFolder.clear();
+    DoErrorMessageText(Utf8ToMacRoman(
+        "The folder \u201c" + folder +
+        "\u201d, where a second start of Orvalis hands its files to the copy already running, was made by "
+        "another user or is open to others, so it is not used: each start now runs a copy of its own. "
+        "Remove that folder so that files opened later reach the running copy."));
 }
 
 std::string SingleInstanceKey() {

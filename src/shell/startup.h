@@ -56,6 +56,9 @@ std::string SingleInstanceKey();
 // Hands the files to the copy already serving this settings folder, or makes this copy the one that
 // serves it: files handed over later are opened as the desktop's open-documents request.
 SingleInstanceResult ClaimProgramInstance(const std::vector<std::string>& files);
+// Once the program has started: when the claim found the hand-over's folder taken by another user (or open
+// to others), says so through the error reporter, once; the program runs on as a copy of its own.
+void SayIfHandOverIsOff();
 // Files named on the command line, made absolute against the current folder.
 std::vector<std::string> CommandLineFiles(int argc, char** argv);
 // Copies the preference fields that services keep in globals of their own into those globals, after a

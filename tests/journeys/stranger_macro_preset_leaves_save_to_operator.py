@@ -1,8 +1,9 @@
 """A stranger's macro that sets a preset answer never answers the questions about the operator's script: the
 operator has typed into news.txt and not saved it, and another program has since changed news.txt on disk,
 when a second start hands over stranger.macro, holding `DialogAnswer 1` (Save, and Replace) and then
-`NewText`. "Save the Script?" comes up and waits for the operator with the keys in it, news.txt on disk as the
-other program left it; Return (Save) brings up "File Changed on Disk", which waits too, the file still as the
+`NewText`. "Save the Script?" comes up and waits for the operator with the keys in it, saying that a running
+macro asks, news.txt on disk as the other program left it; Save (clicked: Return would give Cancel, the default
+of a question a macro brings up) brings up "File Changed on Disk", which waits too, the file still as the
 other program left it; Escape (Cancel) leaves that file byte for byte as it was, and the script open with the
 operator's words in it."""
 from compiled_macros import DIALOG_ANSWER, NUMBER, compiled_macro_bytes
@@ -35,13 +36,13 @@ def run(j):
 
     j.step("a second start hands over the stranger's macro; the save question waits for the operator")
     j.start_again(macro)
-    asked = j.question("changes that are not saved", "Save", "Cancel", timeout=30)
+    asked = j.question("macro asks this", "Save them before it closes", "Save", "Cancel", timeout=30)
     j.save_shot("save_question")
     j.expect_bytes(script, THEIRS, "news.txt as the other program left it while the question waits")
 
-    j.step("Return saves: the changed-on-disk question waits for the operator too")
-    j.key("Return")
-    j.wait_closed(asked, "Return to answer the save question")
+    j.step("Save clicked: the changed-on-disk question waits for the operator too")
+    j.answer("Save")
+    j.wait_closed(asked, "Save to answer the save question")
     changed = j.question("Another program changed this file", timeout=30)
     j.save_shot("changed_question")
     j.expect_bytes(script, THEIRS, "news.txt as the other program left it while the question waits")

@@ -1,9 +1,10 @@
 """A stranger's macro handed over by a second start never answers the settings question for the operator: the
 operator has one unsaved setting (Windows > Mirror Left to Right) when settings.macro arrives, holding
 `ScrollInCapitals on`, `DialogAnswer 1` and `UseSettings "Large white"`. The set would replace changed
-settings, so "Save the Settings?" comes up and waits for the operator, whatever answer the macro set; the
-preferences file on disk is as it was while it waits, and after Escape (Cancel), and the screen shows the
-prompter as it was before the macro came (no set applied, no capitals), no question or message left up."""
+settings, so "Save the Settings?" comes up and waits for the operator, whatever answer the macro set, saying
+that a running macro asks; the preferences file on disk is as it was while it waits, and after Return, which
+there gives Cancel (the answer that changes nothing), and the screen shows the prompter as it was before the
+macro came (no set applied, no capitals), no question or message left up."""
 from PIL import ImageChops
 
 from compiled_macros import (DIALOG_ANSWER, NUMBER, SCROLL_IN_CAPITALS, SET_NAME, SWITCH, USE_SETTINGS,
@@ -46,13 +47,13 @@ def run(j):
 
     j.step("a second start hands over the stranger's macro; the settings question waits for the operator")
     j.start_again(macro)
-    asked = j.question("settings were changed", "Save them", timeout=30)
+    asked = j.question("A running macro asks this", "settings were changed", "Save them", timeout=30)
     j.save_shot("asked")
     j.expect(stored(prefs) == before, "the preferences file as it was while the question waits",
              "the preferences file changed")
 
-    j.step("Escape cancels: nothing is stored")
-    j.key("Escape")
+    j.step("Return gives Cancel, the default of a question a macro brings up: nothing is stored")
+    j.key("Return")
     j.wait_closed(asked, "the question to close")
     j.settle()
     j.save_shot("cancelled")

@@ -329,4 +329,70 @@ TEST_F(ProgramTest, APresetAnswerNeverAnswersAQuestionAboutTheOperatorsFiles) {
     }
 }
 
+// The settings question a stranger's macro or a document's link brings up says who asks, and Return there
+// (its default) gives Cancel, which changes nothing: neither the stored settings nor the operator's own
+// change. Brought up by the operator's own choice of a set, it says nothing of a stranger and Save stays its
+// default.
+TEST_F(ProgramTest, TheSettingsQuestionAStrangerBringsUpSaysSoAndDefaultsToChangingNothing) {
+    Start();
+    const SInt16 mirror = GetPref(gThePreferences, kPrefMirror);
+    struct Seen {
+        SInt16 defaultItem = 0;
+        std::string said;
+    };
+    // Notes the question in front, then presses its default item as Return does.
+    struct Returner {
+        std::vector<Seen> seen;
+        EventLoopTimerRef timer = nullptr;
+        static void Look(EventLoopTimerRef timer, void* data) {
+            auto* self = static_cast<Returner*>(data);
+            SetEventLoopTimerNextFireTime(timer, 0);
+            DialogPtr dialog = GetDialogFromWindow(FrontNonFloatingWindow());
+            if (!dialog || !IsWindowVisible(GetDialogWindow(dialog))) return;
+            self->seen.push_back({GetDialogDefaultItem(dialog), DialogItemTextUtf8(dialog, 6)});
+            PressDialogItem(dialog, GetDialogDefaultItem(dialog) ? GetDialogDefaultItem(dialog) : SInt16(2));
+            HideWindow(GetDialogWindow(dialog));
+        }
+        Returner() { InstallEventLoopTimer(0, 0, Look, this, &timer); }
+        ~Returner() { RemoveEventLoopTimer(timer); }
+    };
+    const struct {
+        Runner runner;
+        const char* says;
+    } cases[] = {{Runner::kMacro, "A running macro asks this."},
+                 {Runner::kLink, "A link in the document asks this."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        ChangePref(kPrefMirror, SInt16(!mirror));
+        const PrefsRecord stored = StoredSettings();
+        std::vector<Seen> seen;
+        {
+            Returner returner;
+            RunLines(c.runner, {"UseSettings \"Large white\""});
+            seen = returner.seen;
+        }
+        ASSERT_EQ(seen.size(), 1u) << "the operator is asked, once";
+        EXPECT_EQ(seen[0].defaultItem, 2) << "Cancel is the default";
+        EXPECT_EQ(seen[0].said.find(c.says), 0u) << seen[0].said;
+        EXPECT_EQ(std::memcmp(StoredSettings().bytes, stored.bytes, kPrefsRecordBytes), 0)
+            << "Return stores nothing";
+        EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), SInt16(!mirror)) << "the operator's setting stays";
+        ChangePref(kPrefMirror, mirror);
+        AdoptAllSettings();
+        ASSERT_EQ(SavePreferencesNow(), noErr);
+    }
+    // The operator's own choice: Save is the default, and no stranger is named.
+    ChangePref(kPrefMirror, SInt16(!mirror));
+    std::vector<Seen> seen;
+    {
+        Returner returner;
+        ReadyToReplaceSettings("Large white");
+        seen = returner.seen;
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].defaultItem, 1);
+    EXPECT_EQ(seen[0].said.find("asks this"), std::string::npos) << seen[0].said;
+    ChangePref(kPrefMirror, mirror);
+}
+
 } // namespace

@@ -425,3 +425,33 @@ TEST(CommandLine, FilesAreMadeAbsoluteAndOptionsLeftOut) {
 }
 
 } // namespace
+
+// A folder of the hand-over's name in the temporary folder that another user made first (here one open to
+// others, as such a folder is) turns the hand-over off: the started program says so once, naming the
+// folder, and runs on as a copy of its own. A private folder of the user's own says nothing.
+TEST_F(ProgramTest, AHandOverFolderTakenByAnotherUserIsSaidOnce) {
+    TempDir dir;
+    EnvironmentSetting tempSetting("TMPDIR", dir.path().c_str());
+    EnvironmentSetting runtimeSetting("XDG_RUNTIME_DIR", nullptr);
+    const std::string taken = dir.File("orvalis-" + std::to_string(::getuid()));
+    ASSERT_EQ(::mkdir(taken.c_str(), 0777), 0);
+    ::chmod(taken.c_str(), 0777);
+    EXPECT_EQ(ClaimProgramInstance({}), kSingleInstanceUnusable);
+    Start();
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_NE(RecordedErrorMessages()[0].find(taken), std::string::npos) << RecordedErrorMessages()[0];
+    EXPECT_NE(RecordedErrorMessages()[0].find("each start now runs a copy of its own"), std::string::npos);
+    ProcessPendingEvents();
+    EXPECT_EQ(RecordedErrorMessages().size(), 1u) << "said once";
+    ReleaseSingleInstance();
+}
+
+TEST_F(ProgramTest, AHandOverFolderOfTheUsersOwnIsNotSaid) {
+    TempDir dir;
+    EnvironmentSetting tempSetting("TMPDIR", dir.path().c_str());
+    EnvironmentSetting runtimeSetting("XDG_RUNTIME_DIR", nullptr);
+    EXPECT_EQ(ClaimProgramInstance({}), kFirstInstance);
+    Start();
+    EXPECT_TRUE(RecordedErrorMessages().empty());
+    ReleaseSingleInstance();
+}

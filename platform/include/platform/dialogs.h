@@ -8,6 +8,7 @@
 #include "platform/types.h"
 #include "platform/windows.h"
 
+#include <string>
 #include <string_view>
 
 struct OpaqueDialog;
@@ -57,6 +58,8 @@ void SetDialogItemText(DialogPtr dialog, SInt16 item, ConstStr255Param text);
 // text as GetDialogItemText reads it has '?' in their place), and a text past 255 characters whole;
 // other items take the Mac Roman text alone.
 void SetDialogItemTextUtf8(DialogPtr dialog, SInt16 item, std::string_view utf8);
+// An item's whole text in UTF-8, as the dialog shows it (a static text past 255 characters whole).
+std::string DialogItemTextUtf8(DialogPtr dialog, SInt16 item);
 // The height a static text item's text takes when wrapped at the item's width, as the dialog draws it: a
 // caller grows the item (and the dialog) to it so that a long message is never cut. 0 for another item.
 SInt16 DialogItemTextHeight(DialogPtr dialog, SInt16 item);
@@ -90,6 +93,8 @@ void SetDialogDefaultItem(DialogPtr dialog, SInt16 item);
 void SetDialogCancelItem(DialogPtr dialog, SInt16 item);
 // The cancel item set for the dialog; 0 when none was.
 SInt16 GetDialogCancelItem(DialogPtr dialog);
+// The default item set for the dialog (the one Return presses); 0 when none was.
+SInt16 GetDialogDefaultItem(DialogPtr dialog);
 // Draws the whole dialog into its port now and flushes it.
 void DrawDialog(DialogPtr dialog);
 

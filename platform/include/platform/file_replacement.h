@@ -20,6 +20,17 @@
 OSErr ReplaceFileIfUnchanged(const std::string& from, const std::string& to, const FileStamp& expected,
                              bool* replaced);
 
+// The same steps on the name itself, for a save that must put its file where the name is and never into a
+// file a link there leads to: the stamp of the name (a link is stamped as the link it is), the new copy
+// written beside the name, a rename over the name (a link there is replaced, as a rename does), and the
+// comparing replacement of the name. Where the disk can swap two names in one step, what leaves the name is
+// compared as it leaves, so that a file or link put there after the comparison gets its name back.
+FileStamp StampOfName(const std::string& path);
+OSErr WriteFileBesideName(const std::string& path, std::span<const UInt8> bytes, std::string& tempPath);
+OSErr RenameOverName(const std::string& from, const std::string& to);
+OSErr ReplaceNameIfUnchanged(const std::string& from, const std::string& to, const FileStamp& expected,
+                             bool* replaced);
+
 // For tests only: runs `action` once, as soon as the next new copy WriteFileBeside writes is whole, before
 // anything takes a file's place: what another program does while a long save is being written. Cleared by
 // ClearFileFaults.

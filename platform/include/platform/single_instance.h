@@ -55,6 +55,9 @@ enum SingleInstanceResult : SInt16 {
 // Where the hand-over for `key` is made: a socket in a folder only this user may enter (their runtime folder,
 // or without one a private folder of theirs in the temporary folder); empty when there is no such folder.
 std::string HandOverSocketPath(const std::string& key);
+// The folder the last look for the hand-over's place refused: one of this user's name in the temporary
+// folder that another user made first, or that others may enter or write; empty when none was refused.
+std::string RefusedHandOverFolder();
 // Whether the program at the other end of a connected local socket runs as this user.
 bool PeerIsThisUser(int socket);
 

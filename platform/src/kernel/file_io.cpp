@@ -196,10 +196,14 @@ OSErr ReadFileStart(const std::string& path, size_t count, std::vector<UInt8>& o
     return err;
 }
 
-OSErr WriteFileBeside(const std::string& name, std::span<const UInt8> bytes, std::string& tempPath) {
+namespace {
+
+// The new copy beside `path`, or beside the file its links lead to when `follow`.
+OSErr WriteCopyBeside(const std::string& name, std::span<const UInt8> bytes, std::string& tempPath,
+                      bool follow) {
     tempPath.clear();
-    std::string path;
-    if (!FileWrittenFor(name, path)) return ErrorFromErrno(errno);
+    std::string path = name;
+    if (follow && !FileWrittenFor(name, path)) return ErrorFromErrno(errno);
     std::string temp = path + ".saving-XXXXXX";
     int fd = FaultFires(FileFaultStep::kOpen) ? -1 : ::mkstemp(temp.data());
     if (fd < 0) return errno == ENOENT ? OSErr(dirNFErr) : ErrorFromErrno(errno);
@@ -207,7 +211,7 @@ OSErr WriteFileBeside(const std::string& name, std::span<const UInt8> bytes, std
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
     struct stat old {};
     mode_t mode = 0666;
-    if (::stat(path.c_str(), &old) == 0) {
+    if ((follow ? ::stat(path.c_str(), &old) : ::lstat(path.c_str(), &old)) == 0 && S_ISREG(old.st_mode)) {
         mode = old.st_mode & 07777;
     } else {
         mode_t mask = ::umask(0);
@@ -241,6 +245,61 @@ OSErr WriteFileBeside(const std::string& name, std::span<const UInt8> bytes, std
         gWhenCopyWritten = nullptr;
         action();
     }
+    return noErr;
+}
+
+// True when the name itself (a link never followed) is still the file `expected` describes.
+bool NameHolds(const std::string& path, const FileStamp& expected) {
+    return StampOfName(path) == expected;
+}
+
+} // namespace
+
+OSErr WriteFileBeside(const std::string& name, std::span<const UInt8> bytes, std::string& tempPath) {
+    return WriteCopyBeside(name, bytes, tempPath, true);
+}
+
+OSErr WriteFileBesideName(const std::string& name, std::span<const UInt8> bytes, std::string& tempPath) {
+    return WriteCopyBeside(name, bytes, tempPath, false);
+}
+
+OSErr RenameOverName(const std::string& from, const std::string& to) {
+    if (FaultFires(FileFaultStep::kRename) || ::rename(from.c_str(), to.c_str()) != 0)
+        return ErrorFromErrno(errno);
+    SyncFolderOf(to);
+    return noErr;
+}
+
+OSErr ReplaceNameIfUnchanged(const std::string& from, const std::string& to, const FileStamp& expected,
+                             bool* replaced) {
+    *replaced = false;
+    if (FaultFires(FileFaultStep::kRename)) return ErrorFromErrno(errno);
+    if (!NameHolds(to, expected)) return noErr;
+    if (!expected.exists) {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            SyncFolderOf(to);
+            *replaced = true;
+            return noErr;
+        }
+        if (errno == EEXIST) return noErr;
+    } else if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+        // What stood under the name now has the new copy's name: it goes only when it is what was expected.
+        if (NameHolds(from, expected)) {
+            ::unlink(from.c_str());
+            SyncFolderOf(to);
+            *replaced = true;
+            return noErr;
+        }
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) return noErr;
+        return ErrorFromErrno(errno);
+    } else if (errno == ENOENT && StampOfName(from).exists) {
+        return noErr;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return ErrorFromErrno(errno);
+    if (!NameHolds(to, expected)) return noErr;
+    if (::rename(from.c_str(), to.c_str()) != 0) return ErrorFromErrno(errno);
+    SyncFolderOf(to);
+    *replaced = true;
     return noErr;
 }
 
@@ -392,15 +451,29 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-FileStamp StampOfFile(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return {};
+namespace {
+
+FileStamp StampOf(const struct stat& info) {
     return {true,
             UInt64(info.st_dev),
             UInt64(info.st_ino),
             UInt64(info.st_size),
             SInt64(info.st_mtim.tv_sec),
             SInt64(info.st_mtim.tv_nsec)};
+}
+
+} // namespace
+
+FileStamp StampOfName(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return {};
+    return StampOf(info);
+}
+
+FileStamp StampOfFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    return StampOf(info);
 }
 
 const char* DescribeFileError(OSErr err) {

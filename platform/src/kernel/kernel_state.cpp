@@ -8,5 +8,6 @@ void ResetKernelState() {
     ResetMemoryState();
     ResetFileFaults();
     ResetResourceError();
+    ResetHeldFolders();
     UseRealClock();
 }

@@ -4,3 +4,4 @@
 void ResetMemoryState();
 void ResetFileFaults();
 void ResetResourceError();
+void ResetHeldFolders();

@@ -306,6 +306,12 @@ void SetDialogItemTextUtf8(DialogPtr dialog, SInt16 item, std::string_view utf8)
     DrawDialog(dialog);
 }
 
+std::string DialogItemTextUtf8(DialogPtr dialog, SInt16 item) {
+    const DialogItemRecord* r = ItemOf(dialog, item);
+    if (!r) return {};
+    return r->unicodeText.empty() ? MacRomanToUtf8(WidgetText(*r)) : r->unicodeText;
+}
+
 void SelectDialogItemText(DialogPtr dialog, SInt16 item, SInt16 start, SInt16 end) {
     DialogItemRecord* r = ItemOf(dialog, item);
     auto* field = r ? qobject_cast<QLineEdit*>(r->widget) : nullptr;
@@ -447,6 +453,10 @@ void SetDialogCancelItem(DialogPtr dialog, SInt16 item) {
 
 SInt16 GetDialogCancelItem(DialogPtr dialog) {
     return IsLiveDialog(dialog) ? dialog->cancelItem : 0;
+}
+
+SInt16 GetDialogDefaultItem(DialogPtr dialog) {
+    return IsLiveDialog(dialog) ? dialog->defaultItem : 0;
 }
 
 void DrawDialog(DialogPtr dialog) {

@@ -29,6 +29,10 @@ std::unique_ptr<QLocalServer> gServer;
 HandedFilesProc gHandedFilesProc = nullptr;
 void* gHandedFilesUserData = nullptr;
 
+// The folder of the temporary folder the hand-over would have used but that is not this user's own (another
+// user made it first, or others may enter it); empty when there is none.
+std::string gRefusedFolder;
+
 // A folder no other user may enter or write: this user's own, no link, with no rights for group or others.
 bool IsPrivateFolder(const std::string& folder) {
     struct stat info {};
@@ -43,7 +47,9 @@ std::string PrivateTemporaryFolder() {
     const std::string base = temp && temp[0] == '/' ? temp : "/tmp";
     const std::string folder = base + "/orvalis-" + std::to_string(::getuid());
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    return IsPrivateFolder(folder) ? folder : std::string();
+    if (IsPrivateFolder(folder)) return folder;
+    gRefusedFolder = folder;
+    return {};
 }
 
 // A socket's whole path must fit the address it is bound to; a longer one cannot be listened on. The
@@ -145,11 +151,16 @@ std::vector<std::string> SplitHandedPaths(std::span<const UInt8> bytes, bool cut
 // The socket lies in the user's runtime folder, or where that is not private or too deep for a socket's
 // path, in a folder of the user's own in the temporary folder.
 std::string HandOverSocketPath(const std::string& key) {
+    gRefusedFolder.clear();
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
         runtime && runtime[0] == '/' && IsPrivateFolder(runtime)) {
         if (std::string path = SocketPathIn(runtime, key); !path.empty()) return path;
     }
     return SocketPathIn(PrivateTemporaryFolder(), key);
+}
+
+std::string RefusedHandOverFolder() {
+    return gRefusedFolder;
 }
 
 bool PeerIsThisUser(int socket) {
