@@ -415,9 +415,10 @@ TEST_F(ProgramTest, ScriptsDroppedTogetherOpenOneAndNameTheOthers) {
         EXPECT_EQ(PrompterText(), "Dropped one\r");
         // Nothing repeats the Cancel; the other script of the drop is named, not asked about again.
         ASSERT_EQ(RecordedErrorMessages().size(), together ? 1u : 0u);
-        if (together)
+        if (together) {
             EXPECT_NE(RecordedErrorMessages()[0].find("three.txt"), std::string::npos)
                 << RecordedErrorMessages()[0];
+        }
     }
 }
 
