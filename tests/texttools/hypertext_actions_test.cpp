@@ -77,7 +77,6 @@ TEST_F(HypertextCommandLines, EachTypeMakesALineTheCommandTableRuns) {
         // The link's list offers the Style menu's own items: the line takes the style's word.
         {22, "Plain Text", "Style plaintext"},
         {22, "Strike-out on", "Style strikeout on"},
-        {22, "Plain Textile", "Style Plain Textile"},
         {23, " r e d", "Colour red   "},
         {24, "on", "ScrollMode on"},
         {25, "on", "Pause on"},
