@@ -166,11 +166,12 @@ void LayOutMacroEditorButtons(const Rect& strip) {
     gMacroEditorState.openRect = button(209, 149);
     gMacroEditorState.saveTextRect = button(279, 219);
     gMacroEditorState.functionsRect = button(359, 289);
-    gMacroEditorState.toCommandRect = button(439, 369);
+    // To Command is the longest title: its button is wider than the others, so that the title shows whole.
+    gMacroEditorState.toCommandRect = button(453, 369);
     gMacroEditorState.opacityRect = Rect{top, SInt16(strip.left + 1), bottom, SInt16(strip.left + 14)};
     // In a narrow window the opacity button goes out of sight rather than over To Command.
     if (gMacroEditorState.opacityRect.right >= gMacroEditorState.toCommandRect.left)
-        OffsetRect(&gMacroEditorState.opacityRect, -439, 0);
+        OffsetRect(&gMacroEditorState.opacityRect, -453, 0);
 }
 
 bool OpenMacroEditWindow() {

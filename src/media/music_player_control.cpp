@@ -28,6 +28,7 @@ enum : SInt16 {
     kNoAnswerText = 4,
     kNoLyricsText = 5,
     kLyricsNameText = 6,
+    kStartAPlayerText = 7,
 };
 
 std::string Text(SInt16 index) {
@@ -84,7 +85,9 @@ void MusicStatusLines(const MusicPlayerReport& report, std::string* line1, std::
     line2->clear();
     switch (report.state) {
     case MusicPlayerState::NotRunning:
+        // Any player the desktop's media keys reach is one the link drives: the second line says so.
         *line1 = Text(kNotRunningText);
+        *line2 = Text(kStartAPlayerText);
         break;
     case MusicPlayerState::NoAnswer:
         *line1 = Text(kNoAnswerText);

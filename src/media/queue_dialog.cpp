@@ -49,10 +49,11 @@ constexpr FlagBox kFlagBoxes[] = {
     {kQueuePauseItem, QueueFlag::PauseAtEnd},    {kQueueGoOnItem, QueueFlag::GoOn},
     {kQueueAutoStartItem, QueueFlag::AutoStart}, {kQueueMarkedItem, QueueFlag::Marked},
 };
-constexpr SInt16 kElementItems[] = {kQueueChooseItem,   kQueueElementNoteItem, kQueueApplySetItem,
-                                    kQueueSetPopupItem, kQueueWaitItem,        kQueuePauseItem,
-                                    kQueueGoOnItem,     kQueueAutoStartItem,   kQueueMarkedItem,
-                                    kQueueUpItem,       kQueueDownItem};
+// The items of the selected script: hidden, with its sample and the sample's label, while none is.
+constexpr SInt16 kElementItems[] = {
+    kQueueChooseItem, kQueueElementNoteItem, kQueueApplySetItem,   kQueueSetPopupItem, kQueueWaitItem,
+    kQueuePauseItem,  kQueueGoOnItem,        kQueueAutoStartItem,  kQueueMarkedItem,   kQueueUpItem,
+    kQueueDownItem,   kQueueSampleItem,      kQueueSampleLabelItem};
 
 void ShowItemText(DialogPtr dialog, SInt16 item, const std::string& utf8) {
     Str255 text;

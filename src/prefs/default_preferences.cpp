@@ -26,7 +26,8 @@ constexpr PrefsRecord BuildDefaultPreferences() {
     SetPref(r, kPrefBookmarkFormat, TextFormatBlock{kJustifyLeft, 100, 4, 0, 9, kBlack, kWhite});
     // The operator reads the scroll monitor at a glance, beside the show: larger type than the tool windows.
     SetPref(r, kPrefScrollMonitorFormat, TextFormatBlock{kJustifyLeft, 100, 20, 0, 18, kBlack, kWhite});
-    SetPref(r, kPrefMacroEditorFormat, TextFormatBlock{kJustifyLeft, 100, 20, 0, 14, kBlack, kWhite});
+    // The macro editor's lines read as the other tool windows' do, in the plain face (21), not a serif.
+    SetPref(r, kPrefMacroEditorFormat, TextFormatBlock{kJustifyLeft, 100, 21, 0, 14, kBlack, kWhite});
     SetPref(r, kPrefOtherWindowsFormat, TextFormatBlock{kJustifyLeft, 100, 21, 0, 14, kBlack, kWhite});
 
     SetPref(r, kPrefCueLightColor, kRed);

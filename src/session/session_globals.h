@@ -105,6 +105,8 @@ extern std::string gFileName;
 // Files (absolute UTF-8 paths) another start handed over while the text scrolled: they wait for the show
 // to stop rather than take the script off the air.
 extern std::vector<std::string> gFilesHandedDuringShow;
+// Those files waited for something (a show, a question, a dialog) rather than for the drop to end alone.
+extern bool gHandedFilesWaited;
 extern std::string gInPath;
 extern SInt16 gIsTextFile;
 // The text was read with CR-LF line ends (folded to CR on load).

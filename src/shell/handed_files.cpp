@@ -13,7 +13,9 @@
 #include "scroll/info_strip.h"
 #include "scroll/prompter_window.h"
 #include "session/file_search.h"
+#include "session/open_purposes.h"
 #include "session/script_file_checks.h"
+#include "session/script_file_types.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/dropped_files_state.h"
@@ -63,10 +65,29 @@ struct MissingNames {
     }
 };
 
+// Whether the file, opened as the desktop's open request opens it, takes the place of the script (as a
+// script or a queue): a movie, a picture, a macro or a file opened for another purpose does not.
+bool TakesTheScriptsPlace(const std::string& file, SInt16 purpose) {
+    const SInt16 use = PurposeForOpenedFile(purpose, file);
+    if (use != 0 && use != kOpenDocumentPurpose) return false;
+    std::string found;
+    if (LocateFile(file, kOpenSearchSlots, found) != noErr) return false;
+    const OSType type = GetFileTypeOfPath(found);
+    return type != kMovieFileType && type != kPictureFileType;
+}
+
+void AddName(std::string& names, const std::string& file) {
+    if (!names.empty()) names += "\u201d, \u201c";
+    names += std::filesystem::path(file).filename().string();
+}
+
 // Opens the handed files as the desktop's open request would; those that are not there are named in one
 // message rather than skipped without a word: a link to a file that is gone as no longer there, a name of
-// which there is no trace as not found (it may never have been there).
-void OpenHandedFiles(const std::vector<std::string>& files) {
+// which there is no trace as not found (it may never have been there). One script
+// opens at a time: the first file that would take the script's place does, and the others that would are
+// named as not opened rather than each replacing the one before without a word. `waited` says the files
+// waited for a show, a question or a dialog to end.
+void OpenHandedFiles(const std::vector<std::string>& files, bool waited) {
     std::vector<std::string> present;
     MissingNames gone, notFound;
     for (const std::string& file : files) {
@@ -82,22 +103,37 @@ void OpenHandedFiles(const std::vector<std::string>& files) {
         else
             notFound.Add(file);
     }
-    // Each opens in turn: one that the question about the script's changes kept out (a question that names
-    // the script, not the file) is named, so that it is not left behind without a word.
+    // Each opens in turn. A file that waited and was then kept out by the question about the script's
+    // changes (a question that names the script, not the file) is named, so that it is not left behind
+    // without a word; one dropped or handed over just now was the question's own, and its Cancel says
+    // all.
     const SInt16 purpose = gIdflag;
-    std::string keptOut;
+    std::string keptOut, notOpened;
+    bool scriptTried = false;
     for (const std::string& file : present) {
         gIdflag = purpose;
-        if (OpenDocumentsEvent({file}) != userCanceledErr) continue;
-        if (!keptOut.empty()) keptOut += "\u201d, \u201c";
-        keptOut += std::filesystem::path(file).filename().string();
+        const bool asScript = TakesTheScriptsPlace(file, purpose);
+        if (asScript && scriptTried) {
+            AddName(notOpened, file);
+            continue;
+        }
+        // A script refused (not text, too large) leaves the place to the next; one opened or kept out by
+        // Cancel takes it.
+        const OSErr result = OpenDocumentsEvent({file});
+        if (asScript && (result == noErr || result == userCanceledErr)) scriptTried = true;
+        if (result == userCanceledErr && waited) AddName(keptOut, file);
     }
+    if (!present.empty()) gIdflag = 0;
     if (!keptOut.empty())
         DoErrorMessageText(
             Utf8ToMacRoman("\u201c" + keptOut +
                            "\u201d was not opened: the question before it was "
                            "cancelled, and what was open stays as it was. Open it again when you are "
                            "ready."));
+    if (!notOpened.empty())
+        DoErrorMessageText(Utf8ToMacRoman("One script opens at a time: \u201c" + notOpened +
+                                          "\u201d was not opened. Open it when you are ready, or add it "
+                                          "to a queue (File > Edit Queue) to have the scripts in turn."));
     gone.Report(kRefusedMissingText);
     notFound.Report(kRefusedNotFoundText);
 }
@@ -131,6 +167,7 @@ std::string RefusedAddressMessage(const RefusedAddress& first, size_t more) {
 }
 
 void AddWaitingFiles(const std::vector<std::string>& files) {
+    if (gScrollOn != kScrollOff || SomethingGoesFirst()) gHandedFilesWaited = true;
     for (const std::string& file : files)
         if (std::find(gFilesHandedDuringShow.begin(), gFilesHandedDuringShow.end(), file) ==
             gFilesHandedDuringShow.end())
@@ -145,7 +182,7 @@ void TakeHandedFiles(const std::vector<std::string>& files) {
         return;
     }
     if (gScrollOn == kScrollOff && !SomethingGoesFirst() && gFilesHandedDuringShow.empty()) {
-        OpenHandedFiles(files);
+        OpenHandedFiles(files, false);
         ShellSide::MakeMeTheFrontProcess();
         return;
     }
@@ -186,6 +223,8 @@ void OpenFilesHandedDuringShow() {
     if (gFilesHandedDuringShow.empty()) return;
     std::vector<std::string> files;
     files.swap(gFilesHandedDuringShow);
+    const bool waited = gHandedFilesWaited;
+    gHandedFilesWaited = false;
     ShowWhatWaits();
-    OpenHandedFiles(files);
+    OpenHandedFiles(files, waited);
 }

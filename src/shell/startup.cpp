@@ -261,7 +261,9 @@ int OrvalisMain(int argc, char** argv) {
     const std::vector<std::string> files = CommandLineFiles(argc, argv);
     InitPlatform(argc, argv);
     SetErrorMessageLogging(IsPlatformHeadless());
-    if (ClaimProgramInstance(files) == kHandedToRunningCopy) {
+    // A dump only prints: it hands nothing to a running copy and ends once it has printed.
+    const bool dumpOnly = BookDumpAsked(argc, argv);
+    if (!dumpOnly && ClaimProgramInstance(files) == kHandedToRunningCopy) {
         ShutdownPlatform();
         return 0;
     }
@@ -279,8 +281,10 @@ int OrvalisMain(int argc, char** argv) {
 
     if (StartUp()) {
         if (!files.empty()) OpenDocumentsEvent(files);
-        if (BookDumpAsked(argc, argv)) WriteBookDump();
-        RunApplicationEventLoop();
+        if (dumpOnly)
+            WriteBookDump();
+        else
+            RunApplicationEventLoop();
         QuitProgram();
     } else {
         CloseProgram();

@@ -36,6 +36,7 @@ constexpr UInt16 kHyperMailAddress = 2;
 constexpr UInt16 kHyperPopupMessage = 3;
 constexpr UInt16 kHyperJumpWithReturn = 11;
 constexpr UInt16 kHyperJump = 12;
+constexpr UInt16 kHyperTextStyle = 22;    // the parameter names a style as the Style menu does
 constexpr UInt16 kHyperMacroCommand = 30; // the parameter is a macro command line
 
 // A style shared by links: 12 bytes as stored. Equal when all but the filler byte are equal.

@@ -10,8 +10,10 @@
 #include "foundation/web_address.h"
 #include "macros/command_lines.h"
 #include "platform/events.h"
+#include "platform/menus.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "session/macro_state.h"
 #include "session/prompter_state.h"
@@ -20,6 +22,7 @@
 #include "texttools/help_window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string_view>
 
@@ -95,6 +98,35 @@ std::string Compacted(const std::string& text) {
     for (char c : text)
         if (c != ' ') out += c;
     out.append(text.size() - out.size(), ' ');
+    return out;
+}
+
+// A Text Style link names its style as the Style menu does ("Plain Text", "Strike-out") when it was picked
+// from the link's list; the command takes the style's word, the item's letters in lower case
+// ("plaintext"). A parameter that gives the word already, or more after the style, keeps the rest.
+std::string StyleWord(const std::string& text) {
+    MenuRef styles = MyGetMenu(kStyleMenuID, 0);
+    if (!styles) return text;
+    std::string out = text;
+    for (UInt16 i = 1; i <= CountMenuItems(styles); ++i) {
+        Str255 item;
+        GetMenuItemText(styles, i, item);
+        const std::string_view name = PStringView(item);
+        if (name.empty() || text.size() < name.size() ||
+            (text.size() > name.size() && text[name.size()] != ' '))
+            continue;
+        const bool same = std::equal(name.begin(), name.end(), text.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+        if (!same) continue;
+        std::string word;
+        for (const char c : name)
+            if (std::isalpha(static_cast<unsigned char>(c)))
+                word += char(std::tolower(static_cast<unsigned char>(c)));
+        out = word + text.substr(name.size());
+        break;
+    }
+    DisposeMenu(styles);
     return out;
 }
 
@@ -240,6 +272,7 @@ std::string MakeMacroCommandFromHypertext(UInt16 type, Handle parameter) {
     std::string line = command.word;
     if (text.empty()) return line + command.unset;
     if (type == kHyperTextColor) return line + Compacted(text);
+    if (type == kHyperTextStyle) return line + StyleWord(text);
     const bool quote = command.quoted && !text.empty() && text.front() != '"';
     if (quote) line += '"';
     line += text;

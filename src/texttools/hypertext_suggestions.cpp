@@ -31,6 +31,8 @@ using namespace hypertext_window;
 
 namespace {
 
+constexpr UInt8 kSeparatorText[] = {1, '-'};
+
 struct SuggestedType {
     SInt16 type;
     SInt16 fileKind;
@@ -103,6 +105,19 @@ SInt16 CommandLinkToken(SInt16* command) {
     return CommandLineCaretToken(line, start, command, nullptr, nullptr);
 }
 
+// A Text Style link offers the styles by the Style menu's own items; the link turns the item into the
+// style's word when it runs.
+void PutStyleItemsInPopup(MenuRef menu) {
+    MenuRef styles = MyGetMenu(kStyleMenuID, 0);
+    if (!styles) return;
+    for (UInt16 i = 1; i <= CountMenuItems(styles); ++i) {
+        Str255 item;
+        GetMenuItemText(styles, i, item);
+        AppendMenuItemText(menu, item);
+    }
+    DisposeMenu(styles);
+}
+
 } // namespace
 
 void ConsistifyHypertextParameterPopup(SInt16 reset) {
@@ -144,12 +159,21 @@ void ConsistifyHypertextParameterPopup(SInt16 reset) {
             PutFunctionsInPopup(menu, "", gTypeCommandsSorted != 0, true);
         else if (token <= 4)
             PutFunctionParamsInPopup(menu, command, SInt16(token - 1), true);
+    } else if (gHypertextWindowState.linkType == kHyperTextStyle) {
+        PutStyleItemsInPopup(menu);
     } else {
-        // Later types are offered only when the first one could be.
+        // Later types are offered only when the first one could be. The values come under the list's own
+        // heading, each later type's after a line: the macro language's names of the types are no words of
+        // this list.
         bool first = true;
         for (const SuggestedType& suggested : SuggestedTypes(gHypertextWindowState.linkType)) {
+            const UInt16 heading = UInt16(CountMenuItems(menu) + 1);
             const bool offered = PutParamsInPopup(menu, suggested.type, suggested.fileKind);
             if (first && !offered) break;
+            if (offered && first)
+                DeleteMenuItem(menu, heading);
+            else if (offered)
+                SetMenuItemText(menu, heading, kSeparatorText);
             first = false;
         }
     }

@@ -424,11 +424,16 @@ bool MouseInHypertextWindow(const EventRecord& event, MyDialogHandle dialog, Poi
     case kHypertextEndField:
         GetHypTextPos(item);
         break;
-    case kHypertextTypePopup:
+    case kHypertextTypePopup: {
+        const UInt16 was = gHypertextWindowState.linkType;
         if (const MyControlItem* record = Item(kHypertextTypePopup))
             gHypertextWindowState.linkType = UInt16(std::clamp<SInt32>(record->maximum, 0, kHyperLastType));
+        // A parameter written for one kind means nothing to another ("800 600" is no style): the field
+        // starts empty, which every kind takes as its own default.
+        if (gHypertextWindowState.linkType != was) AddHypertextText("", 0, 0);
         ConsistifyHypertextParameterPopup(1);
         break;
+    }
     case kHypertextActivationPopup:
         if (const MyControlItem* record = Item(kHypertextActivationPopup))
             gHypertextWindowState.activation =

@@ -3,8 +3,9 @@ them: each drop offers the files' addresses ("text/uri-list", and the same addre
 that text is ever typed into the script. In turn, with first.txt open: a script dropped opens in its place; a
 Word document dropped after typing is refused with its message at once, before any save question; a script
 dropped then asks the save question first, Escape (Cancel) keeps the typed script open with
-the file as it was, a message naming the dropped script as not opened, and the same drop answered Don't Save opens the dropped script; a queue opens its first
-script; a picture takes its place in the script on the prompter; a piece of music plays, named by the media queue; two files
+the file as it was and no message after it repeating what Cancel did, and the same drop answered Don't Save
+opens the dropped script; two scripts dropped together open the first, a message naming the second as not
+opened (one script opens at a time); a queue opens its first script; a picture takes its place in the script on the prompter; a piece of music plays, named by the media queue; two files
 dropped together (a script and a sound) both open, the script in the prompter and the sound in the media
 queue; and a script dropped while the text scrolls waits, named in the prompter's title, and opens when
 Escape stops the show."""
@@ -87,11 +88,12 @@ def a_word_document(j, s):
 
 
 def a_changed_script(j, s):
+    known = {w.xid for w in j.shown_windows()}
     drop_on_prompter(j, s["other"])
     answer_save_question(j, "Escape", "plain.txt")
-    # The question named the script on the prompter; a message names the file it kept out.
-    close_message(j, "was not opened", names=["other.txt"])
+    # Cancel said all: no message comes after it to say again what it did.
     j.settle()
+    j.expect(not [w for w in j.shown_windows() if w.xid not in known], "no message after Cancel", j.describe)
     j.expect(j.prompter.title == "plain.txt", "Cancel to keep plain.txt open", j.prompter.title)
     j.wait_text("Typed.", j.text_rect())
     j.expect_bytes(s["plain"], b"Dropped plain script.\n")
@@ -101,6 +103,13 @@ def a_changed_script(j, s):
     title_is(j, "other.txt", "Don't Save to open other.txt")
     j.wait_text("Another dropped script.", j.text_rect())
     j.expect_bytes(s["plain"], b"Dropped plain script.\n")
+
+
+def two_scripts(j, s):
+    drop_on_prompter(j, s["plain"], s["two"])
+    close_message(j, "One script opens at a time", names=["two.txt"])
+    title_is(j, "plain.txt", "the first of the two, plain.txt, opened")
+    j.wait_text("Dropped plain script.", j.text_rect())
 
 
 def a_queue(j, s):
@@ -168,6 +177,7 @@ ROWS = [
     ("a script", a_script),
     ("a Word document after typing: refused before any question", a_word_document),
     ("a script after typing: Cancel keeps it, Don't Save opens", a_changed_script),
+    ("two scripts together: the first opens, the second is named", two_scripts),
     ("a queue", a_queue),
     ("a picture", a_picture),
     ("music", music),

@@ -8,7 +8,7 @@ from queues import insert_script
 from word_processor_rtf import word_processor_rtf
 
 LIST = (104, 20, 320, 298)
-SAMPLE = (300, 330, 410, 640)
+SAMPLE = (316, 330, 410, 640)
 
 
 def area(dialog, item):

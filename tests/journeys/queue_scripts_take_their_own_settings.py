@@ -2,7 +2,7 @@
 menus: "Large Mirrored" (type size 60 in the Preferences' Format pane, 200 pixels a second in the Scroll
 Control dialog, Windows > Mirror Left to Right) and "Small Plain" (size 20, 40 pixels a second, the mirror
 off), each kept by Edit > Save Settings as a Set…. In the queue dialog (File > Edit Queue…) the opening is
-added with "Use the settings set" ticked and Large Mirrored chosen in its pop-up, the weather after it with
+added with "Settings:" ticked and Large Mirrored chosen in its pop-up, the weather after it with
 Small Plain; both start by themselves. OK, F2 and Space: the opening fills the screen in large type that reads
 only in a mirror and moves up at about 200 pixels a second; at its end the weather follows by itself in small
 type that reads as it is, at about 40 pixels a second."""
@@ -23,8 +23,8 @@ SIZE_FIELD = (104, 190, 120, 240)
 # The pixels-per-second field of the Scroll Control dialog.
 SPEED_FIELD = (158, 175, 174, 235)
 # Items of the queue dialog.
-USE_SET = (140, 330, 158, 472)
-SET_POPUP = (138, 474, 158, 640)
+USE_SET = (140, 330, 158, 412)
+SET_POPUP = (138, 414, 158, 640)
 START_BY_ITSELF = (238, 330, 256, 640)
 # Where the lines are read on the full screen.
 UPPER = Rect(0, 0, SCREEN.w, SCREEN.h // 2)

@@ -1,8 +1,8 @@
-"""The queue dialog's "Use the settings set" offers every set and keeps the one chosen. With news.txt open and
-the settings saved as the set "Studio", File > Edit Queue… takes news.txt (Add Script…); "Use the settings set" is
-ticked and "Studio" chosen from its pop-up. The pop-up opened again and Escape pressed in its list closes the list
+"""The queue dialog's "Settings:" offers every set and keeps the one chosen. With news.txt open and the
+settings saved as the set "Studio", File > Edit Queue… takes news.txt (Add Script…), whose first lines show
+under "The script begins:"; "Settings:" is ticked and "Studio" chosen from its pop-up. The pop-up opened again and Escape pressed in its list closes the list
 and leaves "Studio" chosen. Opened once more, the list offers the built-in sets too (their names read from the
-program's resources) and "Large white text on black" is chosen from it; OK takes the queue, and news.txt takes
+program's resources) and "Large white text on black" is chosen from it, shown whole in the box; OK takes the queue, and news.txt takes
 the set: the prompter turns black."""
 from harness import numbered_script
 from prompter_background import background
@@ -10,8 +10,8 @@ from queues import insert_script, item_rect
 from settings_sets import built_in_sets
 
 # Items of the queue dialog: top, left, bottom, right in its content area.
-APPLY_SET = (140, 330, 158, 472)
-SET_POPUP = (138, 474, 158, 640)
+APPLY_SET = (140, 330, 158, 412)
+SET_POPUP = (138, 414, 158, 640)
 SET = "Studio"
 
 
@@ -31,7 +31,8 @@ def run(j):
     j.settle()
     insert_script(j, dialog, script)
     j.wait_active(dialog, "the queue dialog back in front")
-    j.wait_text("Use the settings set", dialog.rect)
+    j.wait_text("Settings:", dialog.rect)
+    j.wait_text("The script begins:", dialog.rect)
     j.click(*dialog.item_center(APPLY_SET))
     popup_rect = item_rect(dialog, SET_POPUP)
     popup = j.open_popup(*dialog.item_center(SET_POPUP), "the list of sets")
@@ -53,8 +54,8 @@ def run(j):
     for name in built_in_sets():
         j.expect(j.shows_text(name, popup), f"{name!r} among the sets offered", shown)
     j.choose("Large white text on black", popup)
-    # A long name shows its beginning in the box.
-    j.wait_text("Large white text", popup_rect)
+    # The box is as wide as a set's name: the whole of it shows.
+    j.wait_text("Large white text on black", popup_rect)
     j.wait_keys_in(dialog, "the keys in the queue dialog")
     j.key("Return")
     j.wait_closed(dialog)

@@ -81,10 +81,10 @@ TEST(MacroEditorStrip, TheButtonsStandFromTheRightAndTheOpacityButtonLeavesANarr
         SInt16 compileLeft, testLeft, toCommandLeft, toCommandRight;
         SInt16 opacityLeft;
     } cases[] = {
-        {584, 515, 445, 145, 215, 1},
-        {454, 385, 315, 15, 85, 1},    // To Command starts just right of the opacity button
-        {453, 384, 314, 14, 84, -438}, // they would touch: the opacity button goes out of sight
-        {300, 231, 161, -139, -69, -438},
+        {584, 515, 445, 131, 215, 1},
+        {468, 399, 329, 15, 99, 1},    // To Command starts just right of the opacity button
+        {467, 398, 328, 14, 98, -452}, // they would touch: the opacity button goes out of sight
+        {300, 231, 161, -153, -69, -452},
     };
     for (const auto& c : cases) {
         LayOutMacroEditorButtons(Rect{300, 0, 317, c.right});

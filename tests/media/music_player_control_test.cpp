@@ -34,7 +34,8 @@ TEST(MusicPlayerControl, StatusLinesForEachState) {
         {"a radio stream", stream, "Radio Five", "Morning"},
         {"paused", with(MusicPlayerState::Paused), "The music player is paused...", ""},
         {"stopped", with(MusicPlayerState::Stopped), "The music player is stopped...", ""},
-        {"not running", with(MusicPlayerState::NotRunning), "The music player is not running...", ""},
+        {"not running", with(MusicPlayerState::NotRunning), "No music player is running...",
+         "Start a music player that answers\rthe desktop's media keys."},
         {"no answer", with(MusicPlayerState::NoAnswer), "Error communicating with the music player...", ""},
     };
     for (const Case& c : cases) {

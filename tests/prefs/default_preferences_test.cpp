@@ -70,7 +70,7 @@ std::vector<Value> ExpectedDefaults() {
     AddFormat(v, 56, true, -2, 130, 21, 0, 62);
     AddFormat(v, 1988, false, -2, 100, 4, 0, 9);
     AddFormat(v, 2010, false, -2, 100, 20, 0, 18); // the scroll monitor, read at a glance beside the show
-    AddFormat(v, 2032, false, -2, 100, 20, 0, 14);
+    AddFormat(v, 2032, false, -2, 100, 21, 0, 14); // the macro editor, in the tool windows' plain face
     AddFormat(v, 2054, false, -2, 100, 21, 0, 14);
     return v;
 }

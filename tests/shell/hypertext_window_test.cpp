@@ -403,13 +403,12 @@ TEST_F(HypertextWindow, SuggestionsOfferCommandsAndTheValuesOfTheParameterAtTheC
     EXPECT_TRUE(has(values, "on"));
     EXPECT_FALSE(has(values, "ScrollMode"));
 
+    // A link of several types lists their values one group after another, apart by a line.
     gHypertextWindowState.linkType = 9;
     ConsistifyHypertextParameterPopup(1);
     values = items();
-    EXPECT_TRUE(has(values, "anytext"));
-    EXPECT_TRUE(has(values, "rate"));
     EXPECT_TRUE(has(values, "250"));
-    EXPECT_TRUE(has(values, "pitch"));
+    EXPECT_TRUE(has(values, "-"));
 }
 
 // Each link type suggests values its command takes: a text style link the styles, a pause link on, off and
@@ -425,11 +424,11 @@ TEST_F(HypertextWindow, EachLinkTypeSuggestsWhatItsCommandTakes) {
         std::vector<std::string> offered;
     };
     const Case cases[] = {
-        {22, {"bold", "italic", "underline", "strikeout", "shadow", "condensed", "extended"}},
+        {22, {"Plain Text", "Bold", "Italic", "Underline", "Strike-out", "Shadow", "Condensed", "Extended"}},
         {24, {"scrolling", "editing"}},
         {25, {"toggle", "on", "off"}},
         {26, {"reverse", "forward", "backward"}},
-        {18, {"selectmode"}},
+        {18, {"caret", "everything"}},
     };
     for (const Case& c : cases) {
         gHypertextWindowState.linkType = c.type;
@@ -445,7 +444,41 @@ TEST_F(HypertextWindow, EachLinkTypeSuggestsWhatItsCommandTakes) {
         const std::vector<std::string> values = SuggestionItems();
         for (const char* internal : {"mergeaction", "nonverbalaction", "mergepart", "moment", "charcode"})
             EXPECT_FALSE(has(values, internal)) << "link type " << type << " offers " << internal;
+        // The macro language's names of its parameter types are no words of a link's list.
+        for (const char* internal :
+             {"styleitem", "plaintext", "anytext", "selectmode", "scrollmode", "switch", "fontname",
+              "macroname", "soundname", "direction", "number", "colour", "voice", "rate", "pitch", "text"})
+            EXPECT_FALSE(has(values, internal)) << "link type " << type << " offers " << internal;
     }
+}
+
+// A parameter belongs to its kind: choosing another kind in the pop-up empties the field (each kind's
+// default), choosing the same kind again keeps what was typed.
+TEST_F(HypertextWindow, ChoosingAnotherKindEmptiesTheParameter) {
+    OpenHypertextWindow();
+    ASSERT_NE(gHypertextWindowState.opened.dialog, nullptr);
+    const auto field = [] {
+        char text[256];
+        SInt32 got = sizeof text, total = 0;
+        GetMyControlEditText(kHypertextWindowReference, gHypertextWindowState.opened.dialog,
+                             kHypertextParameterField, 0, got, text, &got, &total);
+        return std::string(text, size_t(got));
+    };
+    const auto choose = [](SInt16 kind) {
+        MyControlItem* popup = ControlFromItemNum(gHypertextWindowState.opened.dialog, kHypertextTypePopup);
+        ASSERT_NE(popup, nullptr);
+        popup->maximum = kind;
+        Press(kHypertextTypePopup);
+    };
+    choose(29); // Window Size
+    ASSERT_TRUE(AddHypertextText("800 600", 7, 0));
+    choose(29);
+    EXPECT_EQ(field(), "800 600");
+    EXPECT_EQ(DataText(), "800 600");
+    choose(kHyperTextStyle);
+    EXPECT_EQ(gHypertextWindowState.linkType, kHyperTextStyle);
+    EXPECT_EQ(field(), "");
+    EXPECT_EQ(DataText(), "");
 }
 
 } // namespace

@@ -363,11 +363,63 @@ TEST_F(ProgramTest, AFileHandedOverDuringAShowWaitsForItsEndNamedInTheTitle) {
     home.WriteFile("second.txt", "The second handed over\n");
     StopScroll();
     ASSERT_EQ(gScrollOn, kScrollOff);
+    ClearRecordedErrorMessages();
     OpenFilesHandedDuringShow();
-    EXPECT_EQ(PrompterText(), "The second handed over\r") << "both opened, in the order they came";
+    // One script opens at a time: the first that came, the other named rather than opened over it.
+    EXPECT_EQ(PrompterText(), "Handed over\r");
     EXPECT_TRUE(gFilesHandedDuringShow.empty());
     EXPECT_EQ(HandedFilesNote(), "");
-    EXPECT_EQ(PrompterTitle(), "second.txt");
+    EXPECT_EQ(PrompterTitle(), "handed.txt");
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    EXPECT_NE(RecordedErrorMessages()[0].find("second.txt"), std::string::npos) << RecordedErrorMessages()[0];
+}
+
+// Several files in one drop: the first script opens, the other scripts are named once rather than each
+// opened over the one before, and a picture among them still goes to the prompter. Cancel in the question
+// about the script's changes keeps the script and says nothing more: the dropped file was the question's.
+TEST_F(ProgramTest, ScriptsDroppedTogetherOpenOneAndNameTheOthers) {
+    Start();
+    home.WriteFile("first.txt", "First script\n");
+    home.WriteFile("one.txt", "Dropped one\n");
+    home.WriteFile("two.txt", "Dropped two\n");
+    home.WriteFile("three.txt", "Dropped three\n");
+    ASSERT_EQ(OpenDocumentsEvent({home.path() + "/first.txt"}), noErr);
+    ClearRecordedErrorMessages();
+    TakeDroppedFiles({home.path() + "/one.txt", home.path() + "/two.txt", home.path() + "/three.txt"});
+    OpenFilesHandedDuringShow();
+    EXPECT_EQ(PrompterText(), "Dropped one\r");
+    EXPECT_EQ(PrompterTitle(), "one.txt");
+    ASSERT_EQ(RecordedErrorMessages().size(), 1u);
+    const std::string& said = RecordedErrorMessages()[0];
+    EXPECT_NE(said.find("two.txt"), std::string::npos) << said;
+    EXPECT_NE(said.find("three.txt"), std::string::npos) << said;
+    EXPECT_NE(said.find("One script opens at a time"), std::string::npos) << said;
+
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together ? "two dropped" : "one dropped");
+        gDontQuitWithoutSaving = true;
+        ClearRecordedErrorMessages();
+        std::vector<std::string> dropped = {home.path() + "/two.txt"};
+        if (together) dropped.push_back(home.path() + "/three.txt");
+        TakeDroppedFiles(dropped);
+        SInt32 asked = 0;
+        {
+            DialogPlayer player({[&asked](DialogPtr dialog) {
+                asked = GetWRefCon(GetDialogWindow(dialog));
+                PressDialogItem(dialog, kSaveQuestionCancelItem);
+                return true;
+            }});
+            OpenFilesHandedDuringShow();
+        }
+        EXPECT_EQ(asked, kTextSaveQuestion);
+        EXPECT_EQ(PrompterText(), "Dropped one\r");
+        // Nothing repeats the Cancel; the other script of the drop is named, not asked about again.
+        ASSERT_EQ(RecordedErrorMessages().size(), together ? 1u : 0u);
+        if (together) {
+            EXPECT_NE(RecordedErrorMessages()[0].find("three.txt"), std::string::npos)
+                << RecordedErrorMessages()[0];
+        }
+    }
 }
 
 void NoteQuitRequest(void* userData) {

@@ -74,6 +74,9 @@ TEST_F(HypertextCommandLines, EachTypeMakesALineTheCommandTableRuns) {
         {20, "Times", "Font \"Times\""},
         {21, "24", "Size 24"},
         {22, "bold", "Style bold"},
+        // The link's list offers the Style menu's own items: the line takes the style's word.
+        {22, "Plain Text", "Style plaintext"},
+        {22, "Strike-out on", "Style strikeout on"},
         {23, " r e d", "Colour red   "},
         {24, "on", "ScrollMode on"},
         {25, "on", "Pause on"},

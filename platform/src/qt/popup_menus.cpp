@@ -8,8 +8,11 @@
 
 #include <QAction>
 #include <QFont>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -66,6 +69,25 @@ QAction* FillPopUp(QMenu& popup, MenuRef menu, MenuItemIndex popUpItem, int dept
     return under;
 }
 
+// Opens the list as a pop-up menu stands: with the chosen item over the point, the list scrolled when the
+// item lies further down it than the screen above the point allows. A list that would run past the
+// screen's bottom with the item there opens with its top at the point instead (or as near as the screen
+// allows), wherever the chosen item is: moved up by the toolkit by as much as it runs over, it would put
+// another item under the pointer at each opening, and a click in the same place would pick a different
+// item each time.
+QAction* ExecPopUp(QMenu& popup, QAction* under, QPoint at) {
+    popup.setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+    if (!under) return popup.exec(at);
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return popup.exec(at, under);
+    const QRect room = screen->availableGeometry();
+    const int height = popup.sizeHint().height();
+    if (at.y() - popup.actionGeometry(under).top() + height <= room.bottom() + 1)
+        return popup.exec(at, under);
+    return popup.exec(QPoint(at.x(), std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height))));
+}
+
 } // namespace
 
 SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex popUpItem) {
@@ -79,9 +101,7 @@ SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex popU
     }
     QMenu popup;
     QAction* under = FillPopUp(popup, menu, popUpItem, 0);
-    // The list opens with the chosen item over the button (the toolkit puts the item given at the point and
-    // keeps the list on the screen); without one, its top at the point.
-    QAction* chosen = popup.exec(QPoint(left, top), under);
+    QAction* chosen = ExecPopUp(popup, under, QPoint(left, top));
     if (!chosen || !chosen->data().isValid()) return 0;
     return SInt32(chosen->data().toInt());
 }
