@@ -37,7 +37,8 @@ SInt32 DestWidth(const WERec& r) {
 
 } // namespace
 
-void WEPictureRoomSize(SInt16 width, SInt16 height, SInt32 destWidth, SInt16* shownWidth, SInt16* shownHeight) {
+void WEPictureRoomSize(SInt16 width, SInt16 height, SInt32 destWidth, SInt16* shownWidth,
+                       SInt16* shownHeight) {
     *shownWidth = *shownHeight = 0;
     if (width <= 0 || height <= 0) return;
     if (destWidth <= 0 || width <= destWidth) {
@@ -75,7 +76,8 @@ OSErr WESetPictureRooms(const WERoom* rooms, SInt32 count, WEReference we) {
     std::memcpy(mine, rooms, size_t(size));
     for (SInt32 i = 0; i < count; i++)
         mine[i].offset = std::clamp(mine[i].offset, SInt32(0), r.textLength);
-    std::stable_sort(mine, mine + count, [](const WERoom& a, const WERoom& b) { return a.offset < b.offset; });
+    std::stable_sort(mine, mine + count,
+                     [](const WERoom& a, const WERoom& b) { return a.offset < b.offset; });
     r.roomCount = count;
     return noErr;
 }

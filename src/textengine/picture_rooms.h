@@ -18,7 +18,8 @@ SInt32 WECountPictureRooms(WEReference we);
 Boolean WEGetPictureRoom(SInt32 index, WERoom* room, WEReference we);
 // The size a picture is shown at in a text whose lines are destWidth wide: its own, or scaled down,
 // keeping its proportions, to fit the width; never scaled up. 0 x 0 for an empty picture.
-void WEPictureRoomSize(SInt16 width, SInt16 height, SInt32 destWidth, SInt16* shownWidth, SInt16* shownHeight);
+void WEPictureRoomSize(SInt16 width, SInt16 height, SInt32 destWidth, SInt16* shownWidth,
+                       SInt16* shownHeight);
 // Where a room's offset goes when the text changes: delta characters inserted at offset (delta > 0), or
 // the range offset .. offset - delta deleted (delta < 0). Text put in at the anchor pushes the room on
 // with the paragraph's words; a room whose anchor is deleted stays where the deletion was.
