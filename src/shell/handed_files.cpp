@@ -47,8 +47,9 @@ constexpr size_t kMostDroppedFiles = 20;
 // Of a dropped address named in a message, at most this many bytes are shown.
 constexpr size_t kAddressShown = 120;
 
-// The names of files that are not there, the first few of them, as a message names them.
-struct MissingNames {
+// The names of files a message names: the first few of them, and a mark for the rest, so that a message
+// about many files stays short enough to be read whole.
+struct NamedFiles {
     std::string named;
     size_t count = 0;
 
@@ -57,10 +58,12 @@ struct MissingNames {
         if (!named.empty()) named += "\u201d, \u201c";
         named += std::filesystem::path(file).filename().string();
     }
+    bool Empty() const { return count == 0; }
+    std::string Text() const { return named + (count > kMissingNamed ? "\u201d, \u201c\u2026" : ""); }
+    // Names the files not there, in the refusal message given.
     void Report(SInt16 item) const {
         if (count == 0) return;
-        const std::string params[3] = {
-            Utf8ToMacRoman(named + (count > kMissingNamed ? "\u201d, \u201c\u2026" : "")), {}, {}};
+        const std::string params[3] = {Utf8ToMacRoman(Text()), {}, {}};
         ReportRefusal(item, params, "\"" + params[0] + "\" could not be found.");
     }
 };
@@ -76,11 +79,6 @@ bool TakesTheScriptsPlace(const std::string& file, SInt16 purpose) {
     return type != kMovieFileType && type != kPictureFileType;
 }
 
-void AddName(std::string& names, const std::string& file) {
-    if (!names.empty()) names += "\u201d, \u201c";
-    names += std::filesystem::path(file).filename().string();
-}
-
 // Opens the handed files as the desktop's open request would; those that are not there are named in one
 // message rather than skipped without a word: a link to a file that is gone as no longer there, a name of
 // which there is no trace as not found (it may never have been there). One script
@@ -89,7 +87,7 @@ void AddName(std::string& names, const std::string& file) {
 // waited for a show, a question or a dialog to end.
 void OpenHandedFiles(const std::vector<std::string>& files, bool waited) {
     std::vector<std::string> present;
-    MissingNames gone, notFound;
+    NamedFiles gone, notFound;
     for (const std::string& file : files) {
         std::string found;
         // A folder or any other thing that is there goes on to be opened, or refused in its own words.
@@ -108,30 +106,30 @@ void OpenHandedFiles(const std::vector<std::string>& files, bool waited) {
     // without a word; one dropped or handed over just now was the question's own, and its Cancel says
     // all.
     const SInt16 purpose = gIdflag;
-    std::string keptOut, notOpened;
+    NamedFiles keptOut, notOpened;
     bool scriptTried = false;
     for (const std::string& file : present) {
         gIdflag = purpose;
         const bool asScript = TakesTheScriptsPlace(file, purpose);
         if (asScript && scriptTried) {
-            AddName(notOpened, file);
+            notOpened.Add(file);
             continue;
         }
         // A script refused (not text, too large) leaves the place to the next; one opened or kept out by
         // Cancel takes it.
         const OSErr result = OpenDocumentsEvent({file});
         if (asScript && (result == noErr || result == userCanceledErr)) scriptTried = true;
-        if (result == userCanceledErr && waited) AddName(keptOut, file);
+        if (result == userCanceledErr && waited) keptOut.Add(file);
     }
     if (!present.empty()) gIdflag = 0;
-    if (!keptOut.empty())
+    if (!keptOut.Empty())
         DoErrorMessageText(
-            Utf8ToMacRoman("\u201c" + keptOut +
+            Utf8ToMacRoman("\u201c" + keptOut.Text() +
                            "\u201d was not opened: the question before it was "
                            "cancelled, and what was open stays as it was. Open it again when you are "
                            "ready."));
-    if (!notOpened.empty())
-        DoErrorMessageText(Utf8ToMacRoman("One script opens at a time: \u201c" + notOpened +
+    if (!notOpened.Empty())
+        DoErrorMessageText(Utf8ToMacRoman("One script opens at a time: \u201c" + notOpened.Text() +
                                           "\u201d was not opened. Open it when you are ready, or add it "
                                           "to a queue (File > Edit Queue) to have the scripts in turn."));
     gone.Report(kRefusedMissingText);

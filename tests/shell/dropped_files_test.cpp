@@ -102,11 +102,16 @@ TEST_F(DroppedFiles, ADropOfVeryManyFilesOpensTheFirstFewAndSaysSo) {
         addresses += Address(name);
     }
     Drop(addresses);
-    ASSERT_EQ(RecordedErrorMessages().size(), 1u) << Messages();
+    // One script opens at a time: of the first 20, the first opens and the others are named.
+    ASSERT_EQ(RecordedErrorMessages().size(), 2u) << Messages();
     EXPECT_NE(Messages().find("200 files were dropped"), std::string::npos) << Messages();
     EXPECT_NE(Messages().find("the first 20 and leaves the other 180 unopened"), std::string::npos)
         << Messages();
-    EXPECT_EQ(PrompterText(), "Script 20\r");
+    // The message names the first few of them and stays whole.
+    EXPECT_NE(Messages().find("script 6.txt"), std::string::npos) << Messages();
+    EXPECT_EQ(Messages().find("script 7.txt"), std::string::npos) << Messages();
+    EXPECT_NE(Messages().find("was not opened"), std::string::npos) << Messages();
+    EXPECT_EQ(PrompterText(), "Script 1\r");
     EXPECT_TRUE(gFilesHandedDuringShow.empty());
 }
 
