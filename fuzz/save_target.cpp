@@ -7,6 +7,7 @@
 #include "support/fuzz_support.h"
 
 #include "platform/file_io.h"
+#include "platform/file_links.h"
 #include "platform/file_replacement.h"
 #include "platform/held_folders.h"
 #include "shell/changed_on_disk.h"
