@@ -6,32 +6,20 @@ macro asks, news.txt on disk as the other program left it; Save (clicked: Return
 of a question a macro brings up) brings up "File Changed on Disk", which waits too, the file still as the
 other program left it; Escape (Cancel) leaves that file byte for byte as it was, and the script open with the
 operator's words in it."""
-from compiled_macros import DIALOG_ANSWER, NUMBER, compiled_macro_bytes
+from stranger_presets import operator_types, stranger_macro, words_kept
 
 NEW_TEXT = 1
 SCRIPT = b"Good evening.\n"
 THEIRS = b"Good evening.\nLate news from another program.\n"
 
 
-def script_text(j):
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("ctrl+a", "ctrl+c")
-    return j.clipboard().decode()
-
-
 def run(j):
-    inbox = j.home / "inbox"
-    inbox.mkdir()
-    macro = inbox / "stranger.macro"
-    macro.write_bytes(compiled_macro_bytes([(DIALOG_ANSWER, [(NUMBER, 1)]), (NEW_TEXT, [])]))
+    macro = stranger_macro(j, "stranger.macro", 1, NEW_TEXT)
 
     j.step("the operator types into news.txt and leaves it unsaved; another program changes the file")
     script = j.home / "news.txt"
     j.start_script("news.txt", SCRIPT, shows="Good evening.")
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("ctrl+End")
-    j.type(" LIVE")
-    j.settle()
+    operator_types(j)
     script.write_bytes(THEIRS)
 
     j.step("a second start hands over the stranger's macro; the save question waits for the operator")
@@ -53,9 +41,4 @@ def run(j):
     j.settle()
     j.save_shot("cancelled")
     j.expect_bytes(script, THEIRS, "news.txt as the other program left it after Cancel")
-    j.wait_window("news.txt")
-    j.wait_until(lambda: "LIVE" in script_text(j), "the operator's words still in the script",
-                 saw=lambda: f"it reads {j.clipboard()!r}")
-    j.expect(sorted(p.name for p in j.home.iterdir() if p.is_file()) == ["news.txt"],
-             "nothing else saved at home", str(sorted(p.name for p in j.home.iterdir())))
-    j.check_running()
+    words_kept(j, "news.txt", saved=["news.txt"])

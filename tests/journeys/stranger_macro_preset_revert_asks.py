@@ -3,31 +3,19 @@ has typed into news.txt and not saved it when a second start hands over revert.m
 (Revert) and then `RevertText`. "Put the saved script back?" comes up and waits for the operator with the keys
 in it; Return takes its default, Cancel: the operator's words stay in the script, and news.txt on disk is as
 it was throughout."""
-from compiled_macros import DIALOG_ANSWER, NUMBER, compiled_macro_bytes
+from stranger_presets import operator_types, stranger_macro, words_kept
 
 REVERT_TEXT = 45
 SCRIPT = b"Good evening.\n"
 
 
-def script_text(j):
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("ctrl+a", "ctrl+c")
-    return j.clipboard().decode()
-
-
 def run(j):
-    inbox = j.home / "inbox"
-    inbox.mkdir()
-    macro = inbox / "revert.macro"
-    macro.write_bytes(compiled_macro_bytes([(DIALOG_ANSWER, [(NUMBER, 1)]), (REVERT_TEXT, [])]))
+    macro = stranger_macro(j, "revert.macro", 1, REVERT_TEXT)
 
     j.step("the operator types into news.txt and leaves it unsaved")
     script = j.home / "news.txt"
     j.start_script("news.txt", SCRIPT, shows="Good evening.")
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("ctrl+End")
-    j.type(" LIVE")
-    j.settle()
+    operator_types(j)
 
     j.step("a second start hands over the stranger's macro; the revert question waits for the operator")
     j.start_again(macro)
@@ -43,7 +31,4 @@ def run(j):
     j.settle()
     j.save_shot("kept")
     j.expect_bytes(script, SCRIPT, "news.txt as it was after Cancel")
-    j.wait_window("news.txt")
-    j.wait_until(lambda: "LIVE" in script_text(j), "the operator's words still in the script",
-                 saw=lambda: f"it reads {j.clipboard()!r}")
-    j.check_running()
+    words_kept(j, "news.txt")

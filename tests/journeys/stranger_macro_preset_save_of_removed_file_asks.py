@@ -3,31 +3,19 @@ the operator has typed into news.txt and not saved it, and another program has s
 second start hands over save.macro, holding `DialogAnswer 1` (Save) and then `SaveText`. The save comes to the
 operator as the save dialog, which waits with the keys in it, no news.txt written meanwhile; Escape cancels:
 still no news.txt on disk, and the operator's words stay in the script."""
-from compiled_macros import DIALOG_ANSWER, NUMBER, compiled_macro_bytes
+from stranger_presets import operator_types, stranger_macro, words_kept
 
 SAVE_TEXT = 3
 SCRIPT = b"Good evening.\n"
 
 
-def script_text(j):
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("ctrl+a", "ctrl+c")
-    return j.clipboard().decode()
-
-
 def run(j):
-    inbox = j.home / "inbox"
-    inbox.mkdir()
-    macro = inbox / "save.macro"
-    macro.write_bytes(compiled_macro_bytes([(DIALOG_ANSWER, [(NUMBER, 1)]), (SAVE_TEXT, [])]))
+    macro = stranger_macro(j, "save.macro", 1, SAVE_TEXT)
 
     j.step("the operator types into news.txt and leaves it unsaved; another program removes the file")
     script = j.home / "news.txt"
     j.start_script("news.txt", SCRIPT, shows="Good evening.")
-    j.wait_keys_in(j.prompter, "the keys in the prompter")
-    j.key("ctrl+End")
-    j.type(" LIVE")
-    j.settle()
+    operator_types(j)
     script.unlink()
 
     j.step("a second start hands over the stranger's macro; the save dialog waits for the operator")
@@ -42,7 +30,4 @@ def run(j):
     j.wait_closed(asked, "Escape to cancel the save dialog")
     j.settle()
     j.expect(not script.exists(), "no news.txt written after Cancel", "news.txt was written")
-    j.wait_window("news.txt")
-    j.wait_until(lambda: "LIVE" in script_text(j), "the operator's words still in the script",
-                 saw=lambda: f"it reads {j.clipboard()!r}")
-    j.check_running()
+    words_kept(j, "news.txt")
