@@ -2,7 +2,9 @@
 #include "foundation/dialog_size.h"
 
 #include "foundation/checked_wrappers.h"
+#include "platform/drawing.h"
 #include "platform/memory.h"
+#include "platform/windows.h"
 
 Point DialogResourceSize(ResID dialogID, Point missing) {
     Point size = missing;
@@ -16,4 +18,21 @@ Point DialogResourceSize(ResID dialogID, Point missing) {
         MyReleaseResource(h, __FILE__, __LINE__);
     }
     return size;
+}
+
+void GrowDialogToItemText(DialogPtr dialog, SInt16 textItem, std::initializer_list<SInt16> below) {
+    Rect text = GetDialogItemRect(dialog, textItem);
+    const SInt16 grow = SInt16(DialogItemTextHeight(dialog, textItem) - (text.bottom - text.top));
+    if (grow <= 0) return;
+    text.bottom = SInt16(text.bottom + grow);
+    SetDialogItemRect(dialog, textItem, &text);
+    for (SInt16 item : below) {
+        Rect r = GetDialogItemRect(dialog, item);
+        OffsetRect(&r, 0, grow);
+        SetDialogItemRect(dialog, item, &r);
+    }
+    Rect bounds;
+    GetPortBounds(GetDialogPort(dialog), &bounds);
+    SizeWindow(GetDialogWindow(dialog), SInt16(bounds.right - bounds.left),
+               SInt16(bounds.bottom - bounds.top + grow), true);
 }

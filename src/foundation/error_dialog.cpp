@@ -6,6 +6,7 @@
 #include "foundation/error_message_wait.h"
 
 #include "foundation/dialog_items.h"
+#include "foundation/dialog_size.h"
 #include "foundation/event_state.h"
 #include "foundation/window_references.h"
 #include "platform/application.h"
@@ -26,20 +27,7 @@ namespace {
 // A long message (a file's whole path) takes more lines than the dialog holds: the dialog grows down to
 // show all of it, its button and check box below.
 void FitMessage(DialogPtr dialog) {
-    Rect text = GetDialogItemRect(dialog, kErrorMessageItem);
-    const SInt16 grow = SInt16(DialogItemTextHeight(dialog, kErrorMessageItem) - (text.bottom - text.top));
-    if (grow <= 0) return;
-    text.bottom = SInt16(text.bottom + grow);
-    SetDialogItemRect(dialog, kErrorMessageItem, &text);
-    for (SInt16 item : {kErrorOKItem, kErrorSilenceItem}) {
-        Rect r = GetDialogItemRect(dialog, item);
-        OffsetRect(&r, 0, grow);
-        SetDialogItemRect(dialog, item, &r);
-    }
-    Rect bounds;
-    GetPortBounds(GetDialogPort(dialog), &bounds);
-    SizeWindow(GetDialogWindow(dialog), SInt16(bounds.right - bounds.left),
-               SInt16(bounds.bottom - bounds.top + grow), true);
+    GrowDialogToItemText(dialog, kErrorMessageItem, {kErrorOKItem, kErrorSilenceItem});
 }
 
 void CallDeferredMessages();

@@ -1,6 +1,7 @@
 // The script file's stamp as last read or written, and the question a save asks when the file changed since.
 #include "shell/changed_on_disk.h"
 
+#include "foundation/dialog_size.h"
 #include "foundation/modal_run.h"
 #include "platform/dialogs.h"
 #include "platform/file_links.h"
@@ -102,21 +103,8 @@ std::string SaidOfElsewhere(const SaveTarget& target) {
 // A long text (two whole paths) takes more lines than the question holds: it grows down to show all of it,
 // its buttons below.
 void FitQuestionText(DialogPtr dialog) {
-    Rect text = GetDialogItemRect(dialog, kChangedOnDiskTextItem);
-    const SInt16 grow =
-        SInt16(DialogItemTextHeight(dialog, kChangedOnDiskTextItem) - (text.bottom - text.top));
-    if (grow <= 0) return;
-    text.bottom = SInt16(text.bottom + grow);
-    SetDialogItemRect(dialog, kChangedOnDiskTextItem, &text);
-    for (SInt16 item : {kChangedOnDiskReplaceItem, kChangedOnDiskCancelItem, kChangedOnDiskReloadItem}) {
-        Rect r = GetDialogItemRect(dialog, item);
-        OffsetRect(&r, 0, grow);
-        SetDialogItemRect(dialog, item, &r);
-    }
-    Rect bounds;
-    GetPortBounds(GetDialogPort(dialog), &bounds);
-    SizeWindow(GetDialogWindow(dialog), SInt16(bounds.right - bounds.left),
-               SInt16(bounds.bottom - bounds.top + grow), true);
+    GrowDialogToItemText(dialog, kChangedOnDiskTextItem,
+                         {kChangedOnDiskReplaceItem, kChangedOnDiskCancelItem, kChangedOnDiskReloadItem});
 }
 
 } // namespace
