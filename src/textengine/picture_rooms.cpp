@@ -35,6 +35,17 @@ SInt32 DestWidth(const WERec& r) {
     return r.destRect.right - r.destRect.left;
 }
 
+// The record's room list made to hold `count` rooms, the rooms it held kept.
+OSErr SizeRooms(WERec& r, SInt32 count) {
+    const Size size = Size(count) * Size(sizeof(WERoom));
+    if (!r.rooms) {
+        r.rooms = NewHandle(size);
+        return r.rooms ? noErr : memFullErr;
+    }
+    SetHandleSize(r.rooms, size);
+    return MemError();
+}
+
 } // namespace
 
 void WEPictureRoomSize(SInt16 width, SInt16 height, SInt32 destWidth, SInt16* shownWidth,
@@ -64,16 +75,9 @@ OSErr WESetPictureRooms(const WERoom* rooms, SInt32 count, WEReference we) {
         r.roomCount = 0;
         return noErr;
     }
-    const Size size = Size(count) * Size(sizeof(WERoom));
-    if (!r.rooms) {
-        r.rooms = NewHandle(size);
-        if (!r.rooms) return memFullErr;
-    } else {
-        SetHandleSize(r.rooms, size);
-        if (MemError() != noErr) return MemError();
-    }
+    if (const OSErr err = SizeRooms(r, count); err != noErr) return err;
     WERoom* mine = RoomsOf(r);
-    std::memcpy(mine, rooms, size_t(size));
+    std::memcpy(mine, rooms, size_t(count) * sizeof(WERoom));
     for (SInt32 i = 0; i < count; i++)
         mine[i].offset = std::clamp(mine[i].offset, SInt32(0), r.textLength);
     std::stable_sort(mine, mine + count,
@@ -91,14 +95,7 @@ OSErr WEAddPictureRoom(SInt32 offset, SInt16 width, SInt16 height, GrafPort* pic
     room.height = height;
     room.picture = picture;
     const SInt32 count = r.roomCount;
-    const Size size = Size(count + 1) * Size(sizeof(WERoom));
-    if (!r.rooms) {
-        r.rooms = NewHandle(size);
-        if (!r.rooms) return memFullErr;
-    } else {
-        SetHandleSize(r.rooms, size);
-        if (MemError() != noErr) return MemError();
-    }
+    if (const OSErr err = SizeRooms(r, count + 1); err != noErr) return err;
     WERoom* rooms = RoomsOf(r);
     // After the rooms already at that paragraph: a picture dropped later stands below those before it.
     SInt32 at = count;
