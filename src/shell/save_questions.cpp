@@ -48,12 +48,13 @@ SInt16 QuestionTextItem(SInt16 dialogID) {
     return dialogID == kQueueSaveQuestion ? kQueueSaveQuestionTextItem : kSaveQuestionTextItem;
 }
 
-// A question a running macro or a document's link brought up says so first: the operator did not ask for it.
+// A question a running macro or a document's link brought up says so first, on a line of its own above the
+// question as the operator's own reads: the operator did not ask for it.
 void SayWhoAsks(DialogPtr dialog, SInt16 dialogID) {
     Str255 text;
     GetDialogItemText(dialog, QuestionTextItem(dialogID), text);
     const std::string asked =
-        gLinkCommandRunning ? "A link in the document asks this. " : "A running macro asks this. ";
+        gLinkCommandRunning ? "A link in the document asks this.\n" : "A running macro asks this.\n";
     SetPString(text, asked + std::string(PStringView(text)));
     SetDialogItemText(dialog, QuestionTextItem(dialogID), text);
 }
