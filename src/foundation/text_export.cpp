@@ -2,6 +2,7 @@
 // the file had them.
 #include "foundation/text_file_format.h"
 
+#include "foundation/text_alignment.h"
 #include "platform/text_encoding.h"
 
 #include <string>
@@ -71,25 +72,31 @@ void AppendUtf16(std::vector<UInt8>& bytes, char16_t unit, bool littleEndian) {
     bytes.push_back(littleEndian ? high : low);
 }
 
+// The characters that stood in for others which `macRoman` still holds where they were: found by aligning
+// it with the text they were placed in. Those in a stretch that was edited are gone, and a character typed
+// there is written as its own.
+std::vector<StandInCharacter> StandInsStill(std::string_view macRoman, const StandInCharacters& standIns) {
+    std::vector<StandInCharacter> still;
+    const std::vector<AlignedPiece> pieces = AlignTexts(standIns.text, macRoman);
+    auto piece = pieces.begin();
+    for (const StandInCharacter& c : standIns.characters) {
+        while (piece != pieces.end() && piece->before + piece->length <= c.at)
+            ++piece;
+        if (piece == pieces.end()) break;
+        if (c.at < piece->before) continue;
+        still.push_back({UInt32(piece->now + (c.at - piece->before)), c.original, c.mark});
+    }
+    return still;
+}
+
 // The characters of `text` (the Mac Roman text with its line ends as they are written, `macRoman` with CR
-// ends) in Unicode: each its Mac Roman character's own, except those that stood in for another character of
-// the file in a line not edited since, which are that character again.
+// ends) in Unicode: each its Mac Roman character's own, except those that stood in for others, which are
+// those again.
 std::u32string UnicodeForFile(std::string_view macRoman, std::string_view text,
-                              const StandInLines* standIns) {
-    std::vector<char32_t> kept(macRoman.size(), 0);
-    if (standIns)
-        for (size_t start = 0; start < macRoman.size();) {
-            size_t end = macRoman.find('\r', start);
-            if (end == std::string_view::npos) end = macRoman.size();
-            const std::string_view line = macRoman.substr(start, end - start);
-            if (const auto found = standIns->find(LineFingerprint(line)); found != standIns->end())
-                for (const StandInCharacter& c : found->second)
-                    if (c.at < line.size() && UInt8(line[c.at]) == UnicodeToMacRoman(c.original))
-                        kept[start + c.at] = c.original;
-            start = end + 1;
-        }
+                              const std::vector<StandInCharacter>& standIns) {
     std::u32string out;
     out.reserve(text.size());
+    auto standIn = standIns.begin();
     // Only CR ends differ between the two: each becomes a CR, an LF or a CR-LF pair in `text`.
     for (size_t i = 0, j = 0; j < text.size(); ++i) {
         if (i < macRoman.size() && macRoman[i] == '\r') {
@@ -99,7 +106,14 @@ std::u32string UnicodeForFile(std::string_view macRoman, std::string_view text,
             j += width;
             continue;
         }
-        out += i < macRoman.size() && kept[i] ? kept[i] : char32_t(MacRomanToUnicode(UInt8(text[j])));
+        while (standIn != standIns.end() && standIn->at < i)
+            ++standIn;
+        if (standIn != standIns.end() && standIn->at == i) {
+            out += standIn->original;
+            if (standIn->mark) out += standIn->mark;
+        } else {
+            out += char32_t(MacRomanToUnicode(UInt8(text[j])));
+        }
         ++j;
     }
     return out;
@@ -121,6 +135,17 @@ std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFo
                                  ? WithMixedLineEnds(macRoman, *format.mixedLineEnds, format.lineEnds)
                                  : WithLineEnds(macRoman, format.lineEnds);
     std::vector<UInt8> bytes;
+    // Only Unicode can write the characters that stood in for others; the file written holds them where
+    // the text now does.
+    std::vector<StandInCharacter> standIns;
+    const bool unicode = format.encoding == TextFileEncoding::Utf8 ||
+                         format.encoding == TextFileEncoding::Utf16LE ||
+                         format.encoding == TextFileEncoding::Utf16BE;
+    if (format.standIns && unicode) standIns = StandInsStill(macRoman, *format.standIns);
+    if (written)
+        written->standIns = standIns.empty() ? nullptr
+                                             : std::make_shared<const StandInCharacters>(
+                                                   StandInCharacters{std::string(macRoman), standIns});
     if (format.encoding == TextFileEncoding::WindowsLatin) {
         std::string windowsLatin;
         if (MacRomanToWindowsLatin(text, &windowsLatin)) return {windowsLatin.begin(), windowsLatin.end()};
@@ -139,7 +164,7 @@ std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFo
         if (format.byteOrderMark) bytes = {0xEF, 0xBB, 0xBF};
         std::string utf8;
         utf8.reserve(text.size());
-        for (char32_t c : UnicodeForFile(macRoman, text, format.standIns.get()))
+        for (char32_t c : UnicodeForFile(macRoman, text, standIns))
             AppendUtf8(utf8, c);
         bytes.insert(bytes.end(), utf8.begin(), utf8.end());
         break;
@@ -150,7 +175,7 @@ std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFo
         bytes.reserve(2 * text.size() + 2);
         if (format.byteOrderMark) AppendUtf16(bytes, u'\uFEFF', littleEndian);
         // Every character Mac Roman holds, and every one that stood in for, lies in the basic plane.
-        for (char32_t c : UnicodeForFile(macRoman, text, format.standIns.get()))
+        for (char32_t c : UnicodeForFile(macRoman, text, standIns))
             AppendUtf16(bytes, char16_t(c), littleEndian);
         break;
     }

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,14 +59,22 @@ struct UnreadUnits {
 };
 
 // Characters of a Unicode file that came in as a Mac Roman character standing for them (Greek capital delta
-// as the increment sign, Greek mu as the micro sign, the ohm sign as Greek capital omega): by the
-// fingerprint of each line that held one, the place of each in the line and the character, so that a save
-// writes the lines not edited since with their own characters again.
+// as the increment sign, Greek mu as the micro sign, the ohm sign as Greek capital omega), and letters
+// followed by a combining accent that came in as the one accented letter: each by its place in the text as
+// it was read (or last saved), so that a save finds the characters not edited since and writes them as they
+// were, whatever the rest of the text holds.
 struct StandInCharacter {
     UInt32 at;
     char32_t original;
+    // The accent that followed the letter, 0 for none.
+    char32_t mark = 0;
 };
-using StandInLines = std::map<UInt64, std::vector<StandInCharacter>>;
+struct StandInCharacters {
+    // The Mac Roman text with CR line ends the places count in.
+    std::string text;
+    // In the order of their places.
+    std::vector<StandInCharacter> characters;
+};
 
 struct TextFileFormat {
     TextFileEncoding encoding = TextFileEncoding::Utf8;
@@ -89,7 +98,7 @@ struct TextFileFormat {
     // What of a UTF-16 file could not be read.
     UnreadUnits unread{};
     // The characters that came in as others standing for them; null when there were none.
-    std::shared_ptr<const StandInLines> standIns{};
+    std::shared_ptr<const StandInCharacters> standIns{};
 };
 
 // What a new script is written as: UTF-8 without a mark, with line feeds.
@@ -98,6 +107,7 @@ inline const TextFileFormat kNewScriptFormat{};
 // The bytes of Mac Roman text with CR line ends in the given form (not RTF: that takes the styles too).
 // Windows Latin text holding a character Windows Latin lacks is written as UTF-8 with its mark instead, so
 // that nothing typed is lost and other programs still read it; *written (when given) then becomes that
-// form, and is the format given otherwise.
+// form, and is the format given otherwise, with the characters that stood in for others at their places in
+// the text written.
 std::vector<UInt8> EncodeTextForFile(std::string_view macRoman, const TextFileFormat& format,
                                      TextFileFormat* written = nullptr);

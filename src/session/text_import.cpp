@@ -314,20 +314,21 @@ std::string Utf16BytesToMacRoman(std::string_view bytes, bool littleEndian, Unhe
     return text;
 }
 
-// The characters that stood in for others in the decoded text (before its line ends are folded), by the
-// lines that hold them; null when there were none.
-std::shared_ptr<const StandInLines> RecordStandIns(std::string_view text,
-                                                   const std::vector<std::pair<size_t, char32_t>>& found) {
+// The characters that stood in for others in the decoded text, found at their places before its line ends
+// were folded, at their places in the folded text; null when there were none.
+std::shared_ptr<const StandInCharacters> RecordStandIns(std::string_view unfolded, std::string_view folded,
+                                                        const std::vector<StandInCharacter>& found) {
     if (found.empty()) return nullptr;
-    auto lines = std::make_shared<StandInLines>();
-    for (const auto& [at, original] : found) {
-        const size_t before = text.find_last_of("\r\n", at);
-        const size_t start = before == std::string_view::npos ? 0 : before + 1;
-        size_t end = text.find_first_of("\r\n", at);
-        if (end == std::string_view::npos) end = text.size();
-        (*lines)[LineFingerprint(text.substr(start, end - start))].push_back({UInt32(at - start), original});
+    auto standIns = std::make_shared<StandInCharacters>();
+    standIns->text = std::string(folded);
+    // Each CR-LF pair before a place became one character.
+    size_t pairs = 0, scanned = 0;
+    for (const StandInCharacter& c : found) {
+        for (; scanned < c.at && scanned < unfolded.size(); ++scanned)
+            if (unfolded[scanned] == '\n' && scanned > 0 && unfolded[scanned - 1] == '\r') ++pairs;
+        standIns->characters.push_back({UInt32(c.at - pairs), c.original, c.mark});
     }
-    return lines;
+    return standIns;
 }
 
 // The line ends of the decoded text (before they are folded): the most common one, and when they are not
@@ -470,9 +471,9 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
         writeBack = *kept;
         markLength = keptMark;
     }
-    std::vector<std::pair<size_t, char32_t>> standIns;
-    const StandInCharacterCall noteStandIn = [&standIns](size_t at, char32_t c) {
-        standIns.emplace_back(at, c);
+    std::vector<StandInCharacter> standIns;
+    const StandInCharacterCall noteStandIn = [&standIns](size_t at, char32_t c, char32_t mark) {
+        standIns.push_back({UInt32(at), c, mark});
     };
     if (encoding != TextEncodingGuess::MacRoman) {
         const std::string_view body = bytes.substr(markLength);
@@ -506,11 +507,13 @@ void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* 
         format->unread = unread;
         format->lineEnds =
             RecordLineEnds(std::string_view(buffer, size_t(*length)), writeBack, &format->mixedLineEnds);
-        format->standIns = RecordStandIns(std::string_view(buffer, size_t(*length)), standIns);
     }
     // Line ends are folded after decoding, so that the bytes of a UTF-16 character are never taken
     // for a CR or an LF.
+    const std::string unfolded = standIns.empty() ? std::string() : std::string(buffer, size_t(*length));
     *length = FoldLineEnds(buffer, *length);
+    if (format)
+        format->standIns = RecordStandIns(unfolded, std::string_view(buffer, size_t(*length)), standIns);
 }
 
 TextFileEncoding GuessTextFileEncoding(std::span<const UInt8> bytes) {

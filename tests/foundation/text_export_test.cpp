@@ -259,6 +259,44 @@ TEST_F(TextExport, MixedLineEndsStayAsTheyCameOnTheLinesNotEdited) {
     EXPECT_EQ(Encoded("two\rthree\rfour\rfive\r", read.format), "two\nthree\r\nfour\rfive\r\n");
 }
 
+// The characters that came in as others standing for them are found again by their places however the text
+// around them was edited: lines changed, added or removed before and after them, beside lines that read
+// the same in the script. A character typed where one was comes out as the script's own.
+TEST_F(TextExport, CharactersThatStoodInForOthersAreFoundByTheirPlacesAfterEdits) {
+    // Delta, increment; e and a combining acute; mu; ohm sign; delta.
+    const std::string file = "\xCE\x94 one\r\n\xE2\x88\x86 one\r\ncafe\xCC\x81\r\n\xCE\xBC\r\n"
+                             "\xE2\x84\xA6 \xCE\x94\r\nlast\r\n";
+    std::ofstream(dir.File("places.txt"), std::ios::binary) << file;
+    const Written read = ReadBack(dir.File("places.txt"));
+    ASSERT_EQ(read.text, "\xC6 one\r\xC6 one\rcaf\x8E\r\xB5\r\xBD \xC6\rlast\r");
+    EXPECT_EQ(Encoded(read.text, read.format), file);
+    const struct {
+        const char* what;
+        std::string edited;
+        std::string written;
+    } cases[] = {
+        {"the first and last lines changed", "New \xC6 one\r\xC6 one\rcaf\x8E\r\xB5\r\xBD \xC6\rlast line\r",
+         "New \xCE\x94 one\r\n\xE2\x88\x86 one\r\ncafe\xCC\x81\r\n\xCE\xBC\r\n\xE2\x84\xA6 \xCE\x94\r\nlast "
+         "line\r\n"},
+        {"the first line removed", "\xC6 one\rcaf\x8E\r\xB5\r\xBD \xC6\rlast\r",
+         "\xE2\x88\x86 one\r\ncafe\xCC\x81\r\n\xCE\xBC\r\n\xE2\x84\xA6 \xCE\x94\r\nlast\r\n"},
+        {"a line put between the two alike", "\xC6 one\rnew\r\xC6 one\rcaf\x8E\r\xB5\r\xBD \xC6\rlast\r",
+         "\xCE\x94 one\r\nnew\r\n\xE2\x88\x86 one\r\ncafe\xCC\x81\r\n\xCE\xBC\r\n\xE2\x84\xA6 "
+         "\xCE\x94\r\nlast\r\n"},
+        {"a line between edited, a character typed in place of one",
+         "\xC6 one\r\xC6 one\rcaf\x8E!\r\xB5\r\xBD x\xC6 y\rlast\r",
+         "\xCE\x94 one\r\n\xE2\x88\x86 one\r\ncafe\xCC\x81!\r\n\xCE\xBC\r\n\xE2\x84\xA6 x\xE2\x88\x86 "
+         "y\r\nlast\r\n"},
+    };
+    for (const auto& c : cases) {
+        TextFileFormat written;
+        const std::vector<UInt8> bytes = EncodeTextForFile(c.edited, read.format, &written);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.written) << c.what;
+        // The file written is the one the next save starts from.
+        EXPECT_EQ(Encoded(c.edited + "more", written), c.written + "more") << c.what;
+    }
+}
+
 TEST_F(TextExport, ABlankLineTypedAfterALineEndedByCarriageReturnComesBack) {
     // The lines' own ends, kept and typed: a CR end and the LF of an empty line after it would read back
     // as one CR-LF line end.

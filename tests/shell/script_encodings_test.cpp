@@ -179,14 +179,47 @@ TEST_F(ScriptEncodings, CharactersHeldAsOthersThatStandForThemAreSavedAsThemselv
         ASSERT_EQ(SaveAs("Greek.txt"), noErr);
         EXPECT_EQ(FileText(path), c.bytes);
     }
-    // The line edited takes the characters of the script; the line left as it was keeps its own.
+    // What was edited takes the characters of the script; what was left as it was keeps its own, in the
+    // edited line too.
     const std::string path = Write("Edited.txt", "\xCE\x94 one\n\xCE\x94 two\n");
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
-    const std::string edited = "\xC6 one\r\xC6 too\r";
+    const std::string edited = "\xC6 one\r\xC6 t\xC6o\r";
     SetHandleSize(myTextResource, Size(edited.size()));
     std::memcpy(*myTextResource, edited.data(), edited.size());
     ASSERT_EQ(SaveAs("Edited.txt"), noErr);
-    EXPECT_EQ(FileText(path), "\xCE\x94 one\n\xE2\x88\x86 too\n");
+    EXPECT_EQ(FileText(path), "\xCE\x94 one\n\xCE\x94 t\xE2\x88\x86o\n");
+}
+
+// Each character keeps its own by its place in the text, whatever the rest holds: lines the script holds
+// alike (a Greek letter on one, the sign it stands for on the other; a letter and a combining accent beside
+// the accented letter) come back byte for byte after letters typed elsewhere and two saves, in UTF-8 and
+// UTF-16 of either byte order.
+TEST_F(ScriptEncodings, EveryCharacterComesBackByItsPlaceAfterAnEditElsewhere) {
+    const std::string utf8 = "Step \xCE\x94t = 5 s\n"         // Greek capital delta
+                             "Step \xE2\x88\x86t = 5 s\n"     // increment
+                             "5 \xCE\xBCs\n5 \xC2\xB5s\n"     // Greek mu, micro sign
+                             "10 \xE2\x84\xA6\n10 \xCE\xA9\n" // ohm sign, Greek capital omega
+                             "Cafe\xCC\x81\nCaf\xC3\xA9\n";   // e and a combining acute, e acute
+    const struct {
+        const char* encoding;
+        std::string mark;
+    } encodings[] = {{"UTF-8", ""}, {"UTF-16LE", "\xFF\xFE"}, {"UTF-16BE", "\xFE\xFF"}};
+    for (const auto& e : encodings) {
+        SCOPED_TRACE(e.encoding);
+        const std::string bytes = e.mark + Iconv(utf8, "UTF-8", e.encoding);
+        const std::string path = Write("Units.txt", bytes);
+        ClearRecordedErrorMessages();
+        ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
+        EXPECT_TRUE(RecordedErrorMessages().empty());
+        ASSERT_EQ(HandleText(myTextResource), "Step \xC6t = 5 s\rStep \xC6t = 5 s\r5 \xB5s\r5 \xB5s\r"
+                                              "10 \xBD\r10 \xBD\rCaf\x8E\rCaf\x8E\r");
+        for (const char* typed : {"x", "xx"}) {
+            PostKeyEvent(myScrollWindow, EventKind::KeyDown, 'x', kKeyX, 0);
+            ProcessPendingEvents();
+            ASSERT_EQ(SaveAs("Units.txt"), noErr);
+            EXPECT_EQ(FileText(path), e.mark + Iconv(typed + utf8, "UTF-8", e.encoding));
+        }
+    }
 }
 
 TEST_F(ScriptEncodings, TypingIntoTheScriptKeepsTheLineEndsItCameWith) {

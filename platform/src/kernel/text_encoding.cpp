@@ -117,8 +117,10 @@ bool IsCombiningMark(char32_t c) {
 void AppendMacRoman(std::string& out, char32_t c, bool* joinable, const UnheldCharacterCall& unheld,
                     const StandInCharacterCall& standIn = {}) {
     if (IsCombiningMark(c) && *joinable && !out.empty()) {
-        const char32_t joined = ComposeWithMark(MacRomanToUnicode(UInt8(out.back())), c);
+        const char32_t base = MacRomanToUnicode(UInt8(out.back()));
+        const char32_t joined = ComposeWithMark(base, c);
         if (joined != 0) {
+            if (standIn) standIn(out.size() - 1, base, c);
             out.back() = char(UnicodeToMacRoman(joined));
             *joinable = false;
             return;
@@ -128,7 +130,7 @@ void AppendMacRoman(std::string& out, char32_t c, bool* joinable, const UnheldCh
     if (!UnicodeToMacRomanExact(c, &held) && unheld)
         unheld(c);
     else if (standIn && held >= 0x80 && MacRomanToUnicode(held) != c)
-        standIn(out.size(), c);
+        standIn(out.size(), c, 0);
     out += char(held);
     *joinable = held != '?';
 }
