@@ -1,5 +1,6 @@
-// Aligns a text with an edited copy of it: common start and end, then the longest sequence of lines kept
-// in order (Myers' difference, bounded), then each changed stretch from both its ends.
+// Aligns a text with an edited copy of it: the common end, then the longest sequence of lines kept in order
+// (Myers' difference, bounded), with runs of lines that read alike slid to where a change stands first, then
+// each changed stretch from both its ends.
 #include "foundation/text_alignment.h"
 
 #include "foundation/text_file_format.h"
@@ -81,6 +82,40 @@ bool CommonLines(const std::vector<Line>& a, const std::vector<Line>& b,
     return false;
 }
 
+// Where lines read alike, a longest common sequence may pair a line with either of them: a line removed
+// before its twin is taken for the twin removed, and a line edited before its twin for the twin
+// replaced. Each run of paired lines followed by lines only removed (or only added) slides down over them
+// while the lines read alike, so that a removal or an edit stands where the line changed first: the run
+// then pairs each line with the one the operator left, and an edited line is aligned with the line it was.
+void SlideRuns(const std::vector<Line>& a, const std::vector<Line>& b,
+               std::vector<std::pair<size_t, size_t>>* pairs) {
+    constexpr int kMostPasses = 64;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        bool slid = false;
+        for (size_t first = 0; first < pairs->size();) {
+            size_t end = first + 1;
+            while (end < pairs->size() && (*pairs)[end].first == (*pairs)[end - 1].first + 1 &&
+                   (*pairs)[end].second == (*pairs)[end - 1].second + 1)
+                ++end;
+            const size_t x = (*pairs)[first].first, y = (*pairs)[first].second, length = end - first;
+            const size_t nextX = end < pairs->size() ? (*pairs)[end].first : a.size();
+            const size_t nextY = end < pairs->size() ? (*pairs)[end].second : b.size();
+            const bool removedAfter = nextX > x + length && nextY == y + length;
+            const bool addedAfter = nextY > y + length && nextX == x + length;
+            bool alike = removedAfter || addedAfter;
+            for (size_t i = 0; alike && i < length; ++i)
+                alike = removedAfter ? SameLine(a[x + 1 + i], b[y + i]) : SameLine(a[x + i], b[y + 1 + i]);
+            if (alike) {
+                for (size_t i = first; i < end; ++i)
+                    ++(removedAfter ? (*pairs)[i].first : (*pairs)[i].second);
+                slid = true;
+            }
+            first = end;
+        }
+        if (!slid) return;
+    }
+}
+
 // A changed stretch: what it shares at its start and at its end.
 void AlignStretch(std::string_view before, size_t beforeAt, std::string_view now, size_t nowAt,
                   std::vector<AlignedPiece>* pieces) {
@@ -99,33 +134,31 @@ void AlignStretch(std::string_view before, size_t beforeAt, std::string_view now
 
 std::vector<AlignedPiece> AlignTexts(std::string_view before, std::string_view now) {
     std::vector<AlignedPiece> pieces;
-    const size_t shortest = std::min(before.size(), now.size());
-    size_t head = 0;
-    while (head < shortest && before[head] == now[head])
-        ++head;
-    if (head == before.size() && head == now.size()) {
-        if (head > 0) pieces.push_back({0, 0, head});
+    if (before == now) {
+        if (!before.empty()) pieces.push_back({0, 0, before.size()});
         return pieces;
     }
-    // The common start goes back to the start of its line, so that the lines after it align whole.
-    const size_t lineStart = head == 0 ? 0 : before.rfind('\r', head - 1) + 1;
+    // Only the common end is taken before the lines are aligned. The lines of the common start are left to
+    // the line alignment, which pairs them in one step: taken here, a line removed after its twin would be
+    // taken for the twin removed.
+    const size_t shortest = std::min(before.size(), now.size());
     size_t tail = 0;
-    while (tail < shortest - lineStart && before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+    while (tail < shortest && before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
         ++tail;
-    if (lineStart > 0) pieces.push_back({0, 0, lineStart});
-    const std::string_view oldMiddle = before.substr(lineStart, before.size() - tail - lineStart);
-    const std::string_view newMiddle = now.substr(lineStart, now.size() - tail - lineStart);
-    const std::vector<Line> a = SplitLines(oldMiddle, lineStart), b = SplitLines(newMiddle, lineStart);
+    const std::string_view oldMiddle = before.substr(0, before.size() - tail);
+    const std::string_view newMiddle = now.substr(0, now.size() - tail);
+    const std::vector<Line> a = SplitLines(oldMiddle, 0), b = SplitLines(newMiddle, 0);
     std::vector<std::pair<size_t, size_t>> pairs;
     if (!CommonLines(a, b, &pairs)) pairs.clear();
+    SlideRuns(a, b, &pairs);
     // The stretches between the lines kept are aligned from their ends.
-    size_t oldAt = lineStart, newAt = lineStart;
+    size_t oldAt = 0, newAt = 0;
     size_t i = 0, j = 0;
     for (size_t p = 0; p <= pairs.size(); ++p) {
         const size_t oldLine = p < pairs.size() ? pairs[p].first : a.size();
         const size_t newLine = p < pairs.size() ? pairs[p].second : b.size();
-        const size_t oldEnd = oldLine < a.size() ? a[oldLine].start : lineStart + oldMiddle.size();
-        const size_t newEnd = newLine < b.size() ? b[newLine].start : lineStart + newMiddle.size();
+        const size_t oldEnd = oldLine < a.size() ? a[oldLine].start : oldMiddle.size();
+        const size_t newEnd = newLine < b.size() ? b[newLine].start : newMiddle.size();
         if (i < oldLine || j < newLine)
             AlignStretch(before.substr(oldAt, oldEnd - oldAt), oldAt, now.substr(newAt, newEnd - newAt),
                          newAt, &pieces);

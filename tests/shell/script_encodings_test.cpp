@@ -207,7 +207,9 @@ TEST_F(ScriptEncodings, EveryCharacterComesBackByItsPlaceAfterAnEditElsewhere) {
     for (const auto& e : encodings) {
         SCOPED_TRACE(e.encoding);
         const std::string bytes = e.mark + Iconv(utf8, "UTF-8", e.encoding);
-        const std::string path = Write("Units.txt", bytes);
+        // A file of its own each: the side file one save leaves belongs to that file's text.
+        const std::string name = std::string("Units ") + e.encoding + ".txt";
+        const std::string path = Write(name, bytes);
         ClearRecordedErrorMessages();
         ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
         EXPECT_TRUE(RecordedErrorMessages().empty());
@@ -216,7 +218,7 @@ TEST_F(ScriptEncodings, EveryCharacterComesBackByItsPlaceAfterAnEditElsewhere) {
         for (const char* typed : {"x", "xx"}) {
             PostKeyEvent(myScrollWindow, EventKind::KeyDown, 'x', kKeyX, 0);
             ProcessPendingEvents();
-            ASSERT_EQ(SaveAs("Units.txt"), noErr);
+            ASSERT_EQ(SaveAs(name), noErr);
             EXPECT_EQ(FileText(path), e.mark + Iconv(typed + utf8, "UTF-8", e.encoding));
         }
     }
