@@ -657,6 +657,20 @@ void TextSeeds() {
              .Piece(Of("\xD1"))
              .Rest(Of("Caf\xE9 is open\x97now\x97here."))
              .bytes);
+    // Look-alikes on lines of their own (delta and the increment sign, mu and the micro sign, the ohm sign
+    // and omega, a letter and a combining accent), a letter typed on the first line.
+    Seed(
+        "text_round_trip", "look_alikes_edited_elsewhere",
+        Framed()
+            .Byte(5)
+            .Byte(1)
+            .Byte(0)
+            .Byte(0)
+            .Piece(Of("x"))
+            .Rest(Of(
+                "Step \xCE\x94t\nStep \xE2\x88\x86t\n5 \xCE\xBCs\n5 \xC2\xB5s\n10 \xE2\x84\xA6\n10 \xCE\xA9\n"
+                "Cafe\xCC\x81\nCaf\xC3\xA9\n"))
+            .bytes);
     Seed("text_round_trip", "utf8_with_stray_bytes",
          Framed()
              .Byte(5)
