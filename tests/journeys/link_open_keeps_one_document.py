@@ -1,7 +1,8 @@
 """A link that opens another script during a show leaves one document behind it, as File > Open does: news.txt,
 opened through a symbolic link to a shared folder, with three links, a line typed and saved by the program and
 another typed and not saved. F2 and a click on its "Open Document" link to sports.txt: the save question comes up
-on air and Return saves news.txt with the second line; the show goes on with sports.txt. Escape: the title names
+on air, saying that the link asks, and Save (clicked: Return gives Cancel there) saves news.txt with the second
+line; the show goes on with sports.txt. Escape: the title names
 sports.txt, the prompter and the Edit Window show sports.txt's text, and a letter typed and a quick save
 (Ctrl+Shift+S) write sports.txt's text with the letter to sports.txt, while news.txt keeps both typed lines and
 weather.txt is untouched."""

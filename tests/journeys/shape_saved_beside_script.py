@@ -64,7 +64,8 @@ def run(j):
     folder_files = open_script(j, script, "The weather today is mild.")
     type_at_end(j, "Tonight: rain.")
 
-    j.step("open the shape editor")
+    # Preferences stays open under the shape editor until the editor closes: each step leaves it up.
+    j.step("open the shape editor", waits=True)
     j.key("ctrl+comma")
     prefs = j.wait_window("Preferences")
     j.settle()
@@ -77,7 +78,7 @@ def run(j):
     j.click(*editor.item_center(TRAPEZOID))
     j.wait_text("Trapezoid", editor.rect)
 
-    j.step("Shift+Save writes a shape file")
+    j.step("Shift+Save writes a shape file", waits=True)
     j.click(*editor.item_center(SAVE), modifiers=("shift",))
     name_shape(j, "Trapezoid", "Arch", "shape-file")
     shape_file = shapes_folder / "Arch.ovshap"
@@ -86,7 +87,7 @@ def run(j):
     j.expect(is_trapezoid(rows), "Arch.ovshap to hold the trapezoid's outline", f"it holds {rows or data[:80]!r}")
     expect_script_kept(j, script, SCRIPT, folder_files)
 
-    j.step("Save keeps the shape among the saved ones")
+    j.step("Save keeps the shape among the saved ones", waits=True)
     j.click(*editor.item_center(SAVE))
     # The shape now goes by the name it was last saved under.
     name_shape(j, "Arch", "Arch Two", "saved-shape")

@@ -22,7 +22,7 @@ from harness import JourneyFailure, Rect, numbered_script
 from link_files import link_list, side_file
 from live_scroll import prompt_paused_in_window
 from macro_editor import compiled_macro
-from questions import SAVE_QUESTION, answer_save_question, close_message
+from questions import SAVE_QUESTION, answer_link_save_question, close_message
 from scrolling import moved_up
 
 SCRIPT_NAME = "show.txt"
@@ -209,14 +209,15 @@ def became(ctx, name):
 
 def answer_save_question_if_asked(j, ctx, name):
     """A link earlier in the slice may have changed the script (a file inserted): the save question comes up
-    on air before `name` takes its place, and Return saves it."""
+    on air before `name` takes its place, saying that the link asks, and Save (clicked: Return gives Cancel
+    there) saves it."""
     def opened_or_asked():
         if j.find_window(lambda t: t.startswith(name) and " - Scrolling" in t):
             return "opened"
         box = j.find_window(lambda t: t == "Orvalis")
         return "asked" if box is not None and j.find_text(SAVE_QUESTION, box.rect) else None
     if j.wait_until(opened_or_asked, f"{name} opened on air, or the save question first") == "asked":
-        answer_save_question(j, "Return")
+        answer_link_save_question(j)
         ctx["saved"] = True
 
 

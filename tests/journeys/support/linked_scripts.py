@@ -5,7 +5,7 @@ links allowed when first clicked; then checks that the title, the prompter, the 
 agree on one document."""
 from harness import numbered_script
 from link_files import link_list, side_file
-from questions import answer_save_question
+from questions import answer_link_save_question
 
 OPEN_AND_RETURN = 13
 OPEN_DOCUMENT = 14
@@ -106,5 +106,5 @@ def expect_one_document(j, path, shows, unchanged, letter="Q"):
 
 
 def answer_with_save(j):
-    """The save question on air, answered Save (Return)."""
-    answer_save_question(j, "Return")
+    """The save question a link brings up on air, answered Save (clicked: Return gives Cancel there)."""
+    answer_link_save_question(j)

@@ -19,6 +19,14 @@ def answer_save_question(j, key, *words):
     j.wait_closed(box, f"{key} to close the save question")
 
 
+def answer_link_save_question(j):
+    """Answers Save, clicked, to the save question a document's link brings up: it says that the link asks,
+    and Return there gives its default, Cancel, the answer that changes nothing."""
+    box = save_question(j, "A link in the document asks this")
+    j.answer("Save")
+    j.wait_closed(box, "Save to close the save question a link brought up")
+
+
 def close_message(j, *words, names=(), title=None):
     """Waits for the message in front (by default titled as the program) to read each of `words` and to name
     each of `names` (a file's name, read as the screen shows it, within quotes), closes it with Return and
