@@ -3,19 +3,16 @@ the right, where the window's own place in the resources (near the top left of t
 talent's side. The show goes full screen on the talent's, the menus in their window on the operator's; Scroll >
 Link to the Music Player from those menus shows the "Music Player" window whole on the operator's monitor, off
 the talent's, at every look at the screen while it is up; the show then goes on with Space."""
-from harness import Rect, numbered_script
+from harness import numbered_script
+from two_monitors import MONITORS_TALENT_AT_LEFT as MONITORS  # read by the runner: the monitors laid out
+from two_monitors import OPERATOR_AT_RIGHT as OPERATOR
+from two_monitors import TALENT_AT_LEFT as TALENT
+from two_monitors import menus_window as menus_on
 from two_monitors import stacking
-
-TALENT = Rect(0, 0, 1600, 1000)
-OPERATOR = Rect(1600, 0, 1600, 1000)
-MONITORS = [TALENT, OPERATOR]
 
 
 def menus_window(j):
-    for w in j.shown_windows():
-        if w.xid != j.prompter.xid and w.title == "Orvalis" and w.frame.inside(OPERATOR):
-            return w
-    return None
+    return menus_on(j, OPERATOR)
 
 
 def run(j):

@@ -3,19 +3,16 @@ stands), the operator's at the right. With "Use the scroll monitor window" ticke
 screen on the monitor it stands on, and the menus go to a window of their own on the operator's. The scroll
 monitor opens by itself on the operator's monitor, clear of the menus' window, rather than over the talent's
 first lines."""
-from harness import Rect, numbered_script
+from harness import numbered_script
+from two_monitors import MONITORS_TALENT_AT_LEFT as MONITORS  # read by the runner: the monitors laid out
+from two_monitors import OPERATOR_AT_RIGHT as OPERATOR
+from two_monitors import TALENT_AT_LEFT as TALENT
+from two_monitors import menus_window as menus_on
 from two_monitors import use_scroll_monitor
-
-TALENT = Rect(0, 0, 1600, 1000)
-OPERATOR = Rect(1600, 0, 1600, 1000)
-MONITORS = [TALENT, OPERATOR]
 
 
 def menus_window(j):
-    for w in j.shown_windows():
-        if w.xid != j.prompter.xid and w.title == "Orvalis" and w.frame.inside(OPERATOR):
-            return w
-    return None
+    return menus_on(j, OPERATOR)
 
 
 def places(j):

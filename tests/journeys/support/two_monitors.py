@@ -5,12 +5,16 @@ from harness import Rect
 OPERATOR = Rect(0, 0, 1600, 1000)
 TALENT = Rect(1600, 0, 1600, 1000)
 MONITORS = [OPERATOR, TALENT]
+# The other way round: the talent's monitor at the left (the primary one), the operator's at the right.
+TALENT_AT_LEFT = Rect(0, 0, 1600, 1000)
+OPERATOR_AT_RIGHT = Rect(1600, 0, 1600, 1000)
+MONITORS_TALENT_AT_LEFT = [TALENT_AT_LEFT, OPERATOR_AT_RIGHT]
 
 
-def menus_window(j):
+def menus_window(j, operator=OPERATOR):
     """The small window holding the menus on the operator's monitor; None while it is not shown there."""
     for w in j.shown_windows():
-        if w.xid != j.prompter.xid and w.title == "Orvalis" and w.frame.inside(OPERATOR):
+        if w.xid != j.prompter.xid and w.title == "Orvalis" and w.frame.inside(operator):
             return w
     return None
 
