@@ -24,7 +24,7 @@ def run(j):
 
     j.step("a second start hands over the stranger's macro; the save question waits for the operator")
     j.start_again(macro)
-    asked = j.question("macro asks this", "Save them before it closes", "Save", "Cancel", timeout=30)
+    asked = j.question("macro asks this", "changes that are not saved", "Save", "Cancel", timeout=30)
     j.save_shot("save_question")
     j.expect_bytes(script, THEIRS, "news.txt as the other program left it while the question waits")
 

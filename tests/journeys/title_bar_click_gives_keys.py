@@ -26,6 +26,13 @@ def title_bar_point(j, window):
     j.expect(False, f"a part of the {window.title} title bar in sight", f"it is covered by {above}")
 
 
+def typed_in(j, editor, text):
+    """The editor shows `text` typed at its end: the plain face draws the end mark close behind it, so the
+    words read as one ("xray<End>")."""
+    j.wait_until(lambda: text in j.screen_text(editor.rect).replace(" ", ""), f"the macro editor to show {text!r}",
+                 saw=lambda: j.screen_text(editor.rect))
+
+
 def run(j):
     j.step("open the script")
     script = j.start_script("news.txt", SCRIPT, shows="Here is the news.")
@@ -35,7 +42,7 @@ def run(j):
     editor = open_tool_window(j, tool_window("Macro Editor"))
     j.wait_text('<M "untitled.macro">', editor.rect)
     j.type("xray")
-    j.wait_text("xray", editor.rect)
+    typed_in(j, editor, "xray")
 
     j.step("a click on the prompter's title bar gives the keys to the script")
     j.click(*title_bar_point(j, j.prompter))
@@ -50,7 +57,7 @@ def run(j):
     j.click(*title_bar_point(j, editor))
     j.settle()
     j.type("zulu")
-    j.wait_text("xrayzulu", editor.rect)
+    typed_in(j, editor, "xrayzulu")
     j.save_shot("editor")
     j.key("ctrl+w")
     answer_save_question(j, "ctrl+d", "macro editor")
