@@ -26,7 +26,7 @@ def run(j):
 
     j.step("an escaped null character in a dropped address")
     drop_addresses(j, f"file://{home}/secret.txt%00.jpg")
-    close_message(j, "null character", names=["secret.txt"])
+    close_message(j, "escaped", "null", "character", names=["secret.txt"])
     j.settle()
     j.expect(j.prompter.title == "first.txt", "first.txt still open", j.prompter.title)
     j.wait_text("First script on the prompter.", j.text_rect())
