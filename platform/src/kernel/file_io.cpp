@@ -248,11 +248,6 @@ OSErr WriteCopyBeside(const std::string& name, std::span<const UInt8> bytes, std
     return noErr;
 }
 
-// True when the name itself (a link never followed) is still the file `expected` describes.
-bool NameHolds(const std::string& path, const FileStamp& expected) {
-    return StampOfName(path) == expected;
-}
-
 } // namespace
 
 OSErr WriteFileBeside(const std::string& name, std::span<const UInt8> bytes, std::string& tempPath) {
@@ -270,12 +265,18 @@ OSErr RenameOverName(const std::string& from, const std::string& to) {
     return noErr;
 }
 
-OSErr ReplaceNameIfUnchanged(const std::string& from, const std::string& to, const FileStamp& expected,
-                             bool* replaced) {
-    *replaced = false;
-    if (FaultFires(FileFaultStep::kRename)) return ErrorFromErrno(errno);
-    if (!NameHolds(to, expected)) return noErr;
+namespace {
+
+using StampReader = FileStamp (*)(const std::string&);
+
+// `from` takes the name `to` only while `stamp` reads there what `expected` describes. Where the disk can
+// swap two names in one step, what leaves the name is compared as it leaves and gets its name back when it
+// is not what was expected, so that no change made up to that moment is written over.
+OSErr ReplaceIfStillExpected(const std::string& from, const std::string& to, const FileStamp& expected,
+                             StampReader stamp, bool* replaced) {
+    if (stamp(to) != expected) return noErr;
     if (!expected.exists) {
+        // Nothing stood there: a file that came since is not replaced.
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
             SyncFolderOf(to);
             *replaced = true;
@@ -283,24 +284,37 @@ OSErr ReplaceNameIfUnchanged(const std::string& from, const std::string& to, con
         }
         if (errno == EEXIST) return noErr;
     } else if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
-        // What stood under the name now has the new copy's name: it goes only when it is what was expected.
-        if (NameHolds(from, expected)) {
+        // The names are swapped: what stood there now has the new copy's name.
+        if (stamp(from) == expected) {
             ::unlink(from.c_str());
             SyncFolderOf(to);
             *replaced = true;
             return noErr;
         }
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) return noErr;
+        // Another program's file took the name after it was compared: it gets the name back.
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0 ||
+            ::rename(from.c_str(), to.c_str()) == 0)
+            return noErr;
         return ErrorFromErrno(errno);
-    } else if (errno == ENOENT && StampOfName(from).exists) {
-        return noErr;
+    } else if (errno == ENOENT && stamp(from).exists) {
+        return noErr; // what stood there went after it was compared
     }
+    // A disk that cannot swap names (or keep one from being taken) gets the rename just after a comparison.
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return ErrorFromErrno(errno);
-    if (!NameHolds(to, expected)) return noErr;
+    if (stamp(to) != expected) return noErr;
     if (::rename(from.c_str(), to.c_str()) != 0) return ErrorFromErrno(errno);
     SyncFolderOf(to);
     *replaced = true;
     return noErr;
+}
+
+} // namespace
+
+OSErr ReplaceNameIfUnchanged(const std::string& from, const std::string& to, const FileStamp& expected,
+                             bool* replaced) {
+    *replaced = false;
+    if (FaultFires(FileFaultStep::kRename)) return ErrorFromErrno(errno);
+    return ReplaceIfStillExpected(from, to, expected, StampOfName, replaced);
 }
 
 OSErr RenameFile(const std::string& from, const std::string& name) {
@@ -329,37 +343,7 @@ OSErr ReplaceFileIfUnchanged(const std::string& from, const std::string& name, c
     *replaced = false;
     std::string to;
     if (FaultFires(FileFaultStep::kRename) || !FileWrittenFor(name, to)) return ErrorFromErrno(errno);
-    if (StampOfFile(to) != expected) return noErr;
-    if (!expected.exists) {
-        // Nothing stood there: a file that came since is not replaced.
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-            SyncFolderOf(to);
-            *replaced = true;
-            return noErr;
-        }
-        if (errno == EEXIST) return noErr;
-    } else if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
-        // The names are swapped: the file that stood there now has the new copy's name.
-        if (StampOfFile(from) == expected) {
-            ::unlink(from.c_str());
-            SyncFolderOf(to);
-            *replaced = true;
-            return noErr;
-        }
-        // Another program's file took the name after it was compared: it gets the name back.
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0 ||
-            ::rename(from.c_str(), to.c_str()) == 0)
-            return noErr;
-        return ErrorFromErrno(errno);
-    } else if (errno == ENOENT && FileExists(from)) {
-        return noErr; // the file went after it was compared
-    }
-    // A disk that cannot swap names (or keep one from being taken) gets the rename just after the comparison.
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return ErrorFromErrno(errno);
-    if (::rename(from.c_str(), to.c_str()) != 0) return ErrorFromErrno(errno);
-    SyncFolderOf(to);
-    *replaced = true;
-    return noErr;
+    return ReplaceIfStillExpected(from, to, expected, StampOfFile, replaced);
 }
 
 std::string FileNameLeadsTo(const std::string& path) {
