@@ -3,13 +3,13 @@ Monitor not in use: news.txt (its "Open Document" link on SPORTS naming gone.txt
 screen on the talent's monitor at the left, the menus in their own window on the operator's at the right and no
 Scroll Monitor (its setting is off). SPORTS clicked on air (its links allowed on the operator's monitor) does
 nothing, and the menus' window says so under the menus, naming gone.txt; a file dropped on the prompter during
-the show waits, and the menus' window names it as opening when the show stops; the talent's screen says none of
-it. Escape ends the show: the held message comes up, and the dropped script opens once it is closed."""
+the show waits, and the menus' window names it as opening when the show stops, and so does a file a second start
+hands over; the talent's screen says none of it. Escape ends the show: the held message comes up, the first file
+waiting opens, and a message says the second was not opened, one script opening at a time."""
 import re
 
 from drag_source import drop_files
 from linked_scripts import SPORTS_WORD, click_word, open_news_saved, shared_scripts
-from questions import close_message
 from two_monitors import MONITORS_TALENT_AT_LEFT as MONITORS  # noqa: F401 (MONITORS: the display)
 from two_monitors import OPERATOR_AT_RIGHT as OPERATOR, TALENT_AT_LEFT as TALENT, menus_window, stacking
 
@@ -41,6 +41,8 @@ def run(j):
     news, _, _ = shared_scripts(j, sports_target="gone.txt")
     dropped = j.home / "dropped.txt"
     dropped.write_bytes(b"Dropped during the show.\n")
+    handed = j.home / "handed.txt"
+    handed.write_bytes(b"Handed over during the show.\n")
     open_news_saved(j, news)
 
     j.step("F2: full screen on the talent's monitor, the menus in their own window on the operator's")
@@ -73,8 +75,28 @@ def run(j):
                  f'the menus\' window to say "{SAID}"', saw=lambda: menus_text(j))
     operator_shot(j, "drop-told")
 
-    j.step("Escape ends the show: the message, then the dropped script")
+    j.step("a second start hands over another file, which waits too, and the operator is told")
+    j.start_again(handed)
+    j.wait_until(lambda: menus_say(j, ("dropped.txt", "handed.txt", "show stops")),
+                 "the menus' window to name both files waiting for the show's end", saw=lambda: menus_text(j))
+    j.expect(j.find_text("handed.txt", TALENT) is None, "nothing of it on the talent's screen",
+             lambda: j.screen_text(TALENT))
+    operator_shot(j, "handed-told")
+
+    j.step("Escape ends the show: the messages, and the first file waiting opens")
     j.wait_keys_in(j.prompter, "the keys in the prompter")
     j.key("Escape")
-    close_message(j, "did nothing", names=["gone.txt"])
+    seen = []
+    for _ in range(2):
+        box = j.wait_until(lambda: next((w for w in j.shown_windows() if w.title == "Orvalis" and w.frame.h > 100),
+                                        None), f"a message once the show stopped (seen so far: {seen})",
+                           saw=lambda: stacking(j))
+        seen.append(" ".join(j.screen_text(box.rect).split()))
+        j.wait_keys_in(box, "the keys in the message")
+        j.key("Return")
+        j.wait_closed(box, "Return to close the message")
+    j.expect(any("did nothing" in s and "gone.txt" in s for s in seen), "the link's message held for the end",
+             f"the messages read: {seen}")
+    j.expect(any("handed.txt" in s for s in seen), "a message that handed.txt waits, one script opening at a time",
+             f"the messages read: {seen}")
     j.wait_window(re.compile(r"^dropped\.txt$"), what="dropped.txt opened once the show stopped")
