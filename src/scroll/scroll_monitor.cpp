@@ -8,6 +8,7 @@
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
 #include "platform/drawing.h"
+#include "platform/own_menu_bar.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "prefs/companion_records.h"
@@ -56,8 +57,24 @@ Rect DefaultMonitorPlace() {
 
 } // namespace
 
+namespace {
+
+// What waits for the show's end as a line of its own: the notes' " - " before it left off, the first letter a
+// capital.
+std::string NoteLine(const std::string& notes) {
+    std::string line = notes.rfind(" - ", 0) == 0 ? notes.substr(3) : notes;
+    if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') line[0] = char(line[0] - 'a' + 'A');
+    return line;
+}
+
+} // namespace
+
 // The monitor's title names the script it shows, so that the operator sees which one is on air.
 void TitleScrollMonitor() {
+    // Without the monitor the menus' own window says what waits for the show's end: it stands on the
+    // operator's screen while the prompter covers the talent's, the prompter's title out of sight there.
+    const std::string waiting = gScrollOn ? HandedFilesNote() + HeldMessageNote() : std::string();
+    SetMenuBarOwnWindowNote(gScrollMonitorState.opened.window ? std::string() : NoteLine(waiting));
     if (!gScrollMonitorState.opened.window) return;
     Str255 base;
     GetOrvalisString(kWindowNamesList, kScrollMonitorWindowName, base);
@@ -69,7 +86,7 @@ void TitleScrollMonitor() {
     if (PausedHintWords(note)) title += " - " + std::string(PStringView(note));
     // So do the files waiting for the show's end and the message held back until then: on two monitors
     // this is where the operator looks, the prompter's title standing out of sight on the talent's.
-    if (gScrollOn) title += Utf8ToMacRoman(HandedFilesNote() + HeldMessageNote());
+    title += Utf8ToMacRoman(waiting);
     Str255 shown;
     SetPString(shown, title.substr(0, 255));
     SetWTitle(gScrollMonitorState.opened.window, shown);
@@ -197,6 +214,8 @@ bool SetUpScrollMonitorWindow(WindowPtr) {
 
 void PrompterSide::CloseScrollMonitorWindow(SInt16 flag) {
     CloseToolWindow(kScrollMonitorWindowReference, flag != 0);
+    // What its title said goes to the menus' window.
+    TitleScrollMonitor();
 }
 
 void TearDownScrollMonitorWindow() {

@@ -6,6 +6,9 @@
 #include "platform/clock.h"
 #include "platform/file_replacement.h"
 #include "platform/text_encoding.h"
+#include "platform/windows.h"
+#include "scroll/prompter_window.h"
+#include "scroll/screen_changes.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -76,6 +79,9 @@ bool HoldChangedQueueScript() {
     DropHeldScript(held.element);
     gHeldQueueScripts.push_back(std::move(held));
     gHeldScriptsToAsk = true;
+    // Their questions come where the operator sits during the show, which its end leaves that way.
+    const GDHandle operatorScreen = gIsFullScreen ? OperatorScreen(gFullScreenCovers) : nullptr;
+    gHeldScriptsScreen = operatorScreen ? GetDeviceBounds(operatorScreen) : Rect{};
     // What the operator changed is held: the next script may take its place without a question.
     gDontQuitWithoutSaving = false;
     gUnsavedTextLetGo = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/file_io.h"
+#include "platform/geometry.h"
 #include "platform/types.h"
 
 #include <string>
@@ -20,6 +21,9 @@ struct HeldQueueScript {
 extern std::vector<HeldQueueScript> gHeldQueueScripts;
 // Scripts were held in the show now running: when it is over, the operator is asked about them.
 extern bool gHeldScriptsToAsk;
+// The bounds of the operator's screen in the full-screen show that held the last of them, where they are
+// asked about; empty when the prompter left no screen free.
+extern Rect gHeldScriptsScreen;
 
 // The script on air is about to make way for another script of the running queue: when it has changes not
 // saved, they are held and the script counts as saved, so that nothing asks on the talent's screen. False,

@@ -11,6 +11,7 @@
 #include "macros/macro_windows.h"
 #include "media/script_queue.h"
 #include "platform/dialogs.h"
+#include "platform/modal_placement.h"
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "prefs/preference_sets.h"
@@ -215,7 +216,10 @@ bool AskAboutHeldScripts() {
     while (!gHeldQueueScripts.empty()) {
         const HeldQueueScript& held = gHeldQueueScripts.front();
         gSaveQuestionUp = true;
+        // Asked on the operator's screen of the show that held the script.
+        SetOperatorScreenBounds(gHeldScriptsScreen);
         const SInt16 answer = TakeAnswer(kTextSaveQuestion, held.name);
+        SetOperatorScreenBounds(Rect{});
         gSaveQuestionUp = false;
         if (answer == kSaveQuestionSaveItem && WriteHeldScript(held) != noErr) return false;
         if (answer != kSaveQuestionSaveItem && answer != kSaveQuestionDontSaveItem) {

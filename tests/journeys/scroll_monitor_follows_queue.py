@@ -12,6 +12,13 @@ def text_area(monitor):
     return Rect(r.x, r.y, r.w - 16, r.h - 4)
 
 
+def wait_monitor_shows(j, monitor, text):
+    """Waits for the monitor to show `text`, read where the monitor stands at each look: it is moved clear of
+    the talent's lines just after it comes up."""
+    j.wait_until(lambda: j.find_text(text, text_area(monitor)), f"the monitor to show {text!r}",
+                 saw=lambda: f"the monitor at {monitor.rect} reads: {j.screen_text(text_area(monitor))}")
+
+
 def run(j):
     scripts = []
     for name, count in (("Alpha", 14), ("Bravo", 40)):
@@ -29,7 +36,7 @@ def run(j):
     j.wait_keys_in(j.prompter, "the prompter to have the keys")
     j.key("ctrl+shift+m")
     monitor = j.wait_window("Scroll Monitor - Alpha.txt", what="the monitor naming the first script")
-    j.wait_text("Line 001 of the alpha script", text_area(monitor))
+    wait_monitor_shows(j, monitor, "Line 001 of the alpha script")
     j.save_shot("monitor-first")
 
     j.step("the queue goes on: the monitor names and shows the second script")
@@ -37,7 +44,7 @@ def run(j):
     j.key("space", "9")
     j.wait_window(on_air("Bravo.txt"), timeout=45)
     monitor = j.wait_window("Scroll Monitor - Bravo.txt", what="the monitor naming the second script")
-    j.wait_text("of the bravo script", text_area(monitor))
+    wait_monitor_shows(j, monitor, "of the bravo script")
     j.expect(not j.shows_text("of the alpha script", text_area(monitor)), "the first script gone from the monitor",
              j.screen_text(text_area(monitor)))
     j.save_shot("monitor-second")
@@ -57,5 +64,5 @@ def run(j):
     j.key("Tab")
     j.wait_until(lambda: not SCREEN.inside(j.prompter.frame), "the prompter to leave full screen again")
     j.wait_until(lambda: monitor.viewable, "the monitor back on screen when full screen ends")
-    j.wait_text("of the bravo script", text_area(monitor))
+    wait_monitor_shows(j, monitor, "of the bravo script")
     j.save_shot("monitor-back")

@@ -4,6 +4,8 @@
 
 #include "platform/menus.h"
 
+#include <string>
+
 // Puts the bar in a small window of its own, titled with the program's name, whose frame's top-left corner
 // stands at the global point; GetMenuBarWindow then answers null. SetMenuBarWindow puts the bar back at the
 // top of a window and closes this one.
@@ -12,6 +14,9 @@ bool IsMenuBarInOwnWindow();
 // The frame (title bar included) of the bar's own window, in global coordinates, while it shows; false
 // otherwise. No other window is set over it.
 bool GetMenuBarOwnWindowFrame(Rect* frame);
+// A line the bar's own window shows under the menus, for whoever sits at the screen it stands on (UTF-8,
+// on one line; empty: none, the window back to the bar alone). Kept for a window put up later.
+void SetMenuBarOwnWindowNote(const std::string& note);
 // Whether a global point lies on the menu bar as a window shows it at its top (never while the bar stands
 // in a window of its own).
 bool IsPointOnMenuBar(Point global);

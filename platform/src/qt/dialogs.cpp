@@ -45,6 +45,7 @@ std::span<const UInt8> ResourceBytes(ResType type, SInt16 id) {
 }
 
 ModalDialogPlacer gModalDialogPlacer = nullptr;
+Rect gOperatorScreenBounds{};
 
 void ToEventRecord(const PlatformEvent& event, EventRecord* record) {
     EventRecordFromPlatformEvent(event, record);
@@ -135,6 +136,12 @@ Rect PlaceOnOperatorScreen(const Rect& bounds) {
         const Rect place = RectFromQRect(menus->frameGeometry());
         device = GetMaxDevice(&place);
     }
+    if (!EmptyRect(&gOperatorScreenBounds)) {
+        for (GDHandle screen = GetDeviceList(); screen; screen = GetNextDevice(screen)) {
+            const Rect bounds = GetDeviceBounds(screen);
+            if (EqualRect(&bounds, &gOperatorScreenBounds)) device = screen;
+        }
+    }
     const Rect screen = GetAvailableBounds(device);
     const int width = bounds.right - bounds.left;
     const int height = bounds.bottom - bounds.top;
@@ -190,6 +197,10 @@ void PlaceToolkitDialog(QWidget* dialog) {
 
 void SetModalDialogPlacer(ModalDialogPlacer placer) {
     gModalDialogPlacer = placer;
+}
+
+void SetOperatorScreenBounds(const Rect& screen) {
+    gOperatorScreenBounds = screen;
 }
 
 void HitDialogItem(DialogPtr dialog, SInt16 item) {

@@ -21,16 +21,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +46,9 @@ QPointer<QWidget> gOwnBarWindow;
 // Whether the bar's own window stands in front of the program's other windows: from when it is put up until
 // a press on another of them, and again from a press on it.
 bool gOwnBarInFront = false;
+// The line the bar's own window shows under the menus (UTF-8; empty: none) and the label showing it there.
+std::string gOwnBarNote;
+QPointer<QLabel> gOwnBarNoteLabel;
 bool gMenuBarVisible = true;
 MenuOpeningProc gOpening = nullptr;
 MenuChoiceProc gChoice = nullptr;
@@ -366,6 +372,39 @@ class OwnBarWindow : public QWidget {
     void showEvent(QShowEvent*) override { LookAgainAfterShowing(this, ShowMenusWindow); }
 };
 
+// Lays the note under the bar in its own window, on one line as wide as the screen lets it be; answers what
+// the window grows by to hold it (nothing while there is no note).
+QSize PlaceOwnBarNote(const QSize& bar) {
+    if (gOwnBarNote.empty()) {
+        if (gOwnBarNoteLabel) gOwnBarNoteLabel->hide();
+        return QSize();
+    }
+    // A label of a window taken down is gone with it, though maybe not yet.
+    if (gOwnBarNoteLabel && gOwnBarNoteLabel->parentWidget() != gOwnBarWindow.data())
+        gOwnBarNoteLabel = nullptr;
+    if (!gOwnBarNoteLabel) {
+        gOwnBarNoteLabel = new QLabel(gOwnBarWindow.data());
+        gOwnBarNoteLabel->setTextFormat(Qt::PlainText);
+        gOwnBarNoteLabel->setContentsMargins(6, 2, 6, 4);
+    }
+    QLabel* label = gOwnBarNoteLabel.data();
+    const QString text = QString::fromStdString(gOwnBarNote);
+    // The screen it stands on, which the toolkit may not have caught up with since it was moved there.
+    const QScreen* screen = QGuiApplication::screenAt(gOwnBarWindow->pos());
+    if (!screen) screen = gOwnBarWindow->screen();
+    const int room = screen ? screen->availableGeometry().right() - gOwnBarWindow->x() - 16 : 800;
+    const QMargins margins = label->contentsMargins();
+    const int sides = margins.left() + margins.right();
+    const int wanted = label->fontMetrics().horizontalAdvance(text) + sides;
+    const int width = std::max(bar.width(), std::min(wanted, std::max(bar.width(), room)));
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width - sides));
+    label->setToolTip(text);
+    const int height = label->sizeHint().height();
+    label->setGeometry(0, bar.height(), width, height);
+    label->show();
+    return QSize(width - bar.width(), height);
+}
+
 void PlaceBar() {
     if (gBar && gOwnBarWindow) {
         // In its own window the bar always shows: hiding it is for a window that covers the screen.
@@ -374,7 +413,7 @@ void PlaceBar() {
         const QSize titles = gBar->sizeHint();
         const QSize size(titles.width() + 2 * titles.height(), titles.height());
         gBar->setGeometry(0, 0, size.width(), size.height());
-        gOwnBarWindow->setFixedSize(size);
+        gOwnBarWindow->setFixedSize(size + PlaceOwnBarNote(size));
         return;
     }
     if (!gBar || !gBarWindow || !gBarWindow->host) return;
@@ -588,6 +627,12 @@ void NoteProgramWindowPressed(bool onMenus) {
 
 void KeepMenusWindowInFront() {
     if (gOwnBarInFront && gOwnBarWindow && gOwnBarWindow->isVisible()) gOwnBarWindow->raise();
+}
+
+void SetMenuBarOwnWindowNote(const std::string& note) {
+    if (note == gOwnBarNote) return;
+    gOwnBarNote = note;
+    PlaceBar();
 }
 
 WindowPtr GetMenuBarWindow() {
