@@ -160,6 +160,12 @@ NAMED_ROWS = {("Scripts",), ("Queue",), ("File", "Open Recent"), ("Scroll", "Mac
 ADDED_SCRIPT = "extra.txt"
 SAVED_QUEUE = "saved.queue"
 
+# Items whose words end in "…" that open no dialog in the sweep's shows, each with why: the program beeps
+# instead, and the sweep checks that no window comes up.
+BEEPS = {
+    ("Edit", "Delete a Settings Set…"): "no settings set is saved in the fresh home to delete",
+}
+
 # Windows that are views of the script itself: Escape there is the key that ends the show, as in the prompter, so
 # the sweep closes them with Ctrl+W.
 VIEWS_OF_THE_SCRIPT = ("Edit Window", "Scroll Monitor")
@@ -675,6 +681,13 @@ class Sweep:
             if title is None:
                 return f"{what}: a row reading {row!r}, which the sweep's table (OPENS_BY_ROW) does not know"
         if title is None or title == DIALOG:
+            if path in BEEPS:
+                time.sleep(1.5)
+                if self.new_windows(before):
+                    return f"{what}: a window opened where the sweep's table (BEEPS) says it beeps: " \
+                           f"{[w.title for w in self.new_windows(before)]}"
+                self.note += f" (no dialog, as {BEEPS[path]})"
+                return None
             # An item whose words end in "…" opens a dialog: any window, on the operator's side.
             if path[-1].endswith("…") or title == DIALOG:
                 found = self.dialog(before, what)
