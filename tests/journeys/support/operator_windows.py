@@ -506,14 +506,16 @@ def show_full_screen(j, changed=False):
     return sweep
 
 
-def show_two_monitors(j, changed=False):
+def show_two_monitors(j, changed=False, layout="talent at right"):
     """Full screen on the talent's monitor, a numbered script waiting paused, the menus in their window on the
-    operator's. Returns its Sweep, as `show_in_window`."""
-    from two_monitors import OPERATOR, TALENT, full_screen_on_talent, menus_window
+    operator's, the monitors laid out as `layout` (two_monitors.LAYOUTS) says. Returns its Sweep, as
+    `show_in_window`, with the talent's monitor (`talent`)."""
+    from two_monitors import LAYOUTS, full_screen_on_talent, menus_window
+    operator, talent = LAYOUTS[layout]
     script = _start_news(j, 200, changed)
-    full_screen_on_talent(j, "news.txt")
-    sweep = Sweep(j, "two monitors", lambda: TALENT, menus=lambda: menus_window(j), area=OPERATOR)
-    sweep.script, sweep.lines_now = script, TALENT
+    full_screen_on_talent(j, "news.txt", layout=layout)
+    sweep = Sweep(j, "two monitors", lambda: talent, menus=lambda: menus_window(j, operator), area=operator)
+    sweep.script, sweep.lines_now, sweep.talent = script, talent, talent
     return sweep
 
 
@@ -530,30 +532,31 @@ def sweep_in_window(j, part=None):
     sweep.expect_clear()
 
 
-def sweep_two_monitors(j, part=None):
-    """A show full screen on two monitors (`show_two_monitors`): the scroll monitor is opened and kept, then each
-    window and dialog of the program's tables (`window_entries`, or the `part` (k, n) of them) in turn, checked
-    by a Sweep; the prompter stays full screen on the talent's monitor."""
-    from two_monitors import TALENT
+def sweep_two_monitors(j, part=None, layout="talent at right"):
+    """A show full screen on two monitors laid out as `layout` says (`show_two_monitors`): the scroll monitor is
+    opened and kept, then each window and dialog of the program's tables (`window_entries`, or the `part` (k, n)
+    of them) in turn, checked by a Sweep; the prompter stays full screen on the talent's monitor."""
     entries = window_entries("two monitors", part)
-    sweep = show_two_monitors(j)
+    sweep = show_two_monitors(j, layout=layout)
     sweep.kept.append(sweep.open("Scroll Monitor"))
     titles = sweep.open_each(entries, SHOW_TITLE)
     j.expect(len(titles) == len(entries), "each window of the sweep's part opened", titles)
     sweep.expect_clear()
-    j.expect(j.prompter.rect == TALENT, "the prompter still full screen on the talent's monitor", j.prompter.rect)
+    j.expect(j.prompter.rect == sweep.talent, "the prompter still full screen on the talent's monitor",
+             j.prompter.rect)
 
 
 # How each show of the questions' sweep is set up.
 SHOWS = {"in a window": show_in_window, "full screen": show_full_screen, "two monitors": show_two_monitors}
 
 
-def sweep_questions(j, show):
+def sweep_questions(j, show, layout=None):
     """During the show `show` (SHOWS) of a script changed and not saved, the scroll monitor opened and kept,
     each of QUESTIONS that the show can raise (`questions_of`) is raised, checked against the talent's lines and the operator's windows, and cancelled;
     then Space starts the show and its lines move."""
     questions = questions_of(show)
-    sweep = SHOWS[show](j, changed=True)
+    # On two monitors, the `layout` of two_monitors.LAYOUTS, the talent's at the right unless told.
+    sweep = SHOWS[show](j, changed=True, **({"layout": layout} if layout else {}))
     sweep.kept.append(sweep.open("Scroll Monitor"))
     raised = sweep.ask_each(sweep.script, SHOW_TITLE, questions)
     j.expect(raised == [q.name for q in questions], f"each question of the table raised and cancelled {show}",

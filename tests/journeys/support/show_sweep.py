@@ -5,8 +5,10 @@ title still scrolling, the text moved on from where it was by no more than its p
 pausing it. Motion is checked cheaply after every item, by comparing narrow pictures stamped with the X
 server's clock; the numbered line at the top of the text is read now and then, and whenever the pictures no
 longer match (a new size or colour changes the look of the lines). The items whose work is to move the text (a
-bookmark, another script of the folder or of the queue) are checked from where they take it. A group of items
-too long for one journey is split into even slices, a journey each."""
+bookmark, another script of the folder, of the queue or of the recent ones) are checked from where they take it,
+the script on air named by the row chosen; an item that opens a window or a dialog is checked for it, on the
+operator's side; Open into Queue… and Save Queue… do their work in their dialogs, checked in the Queue menu and
+in the file written. A group of items too long for one journey is split into even slices, a journey each."""
 import re
 import time
 from pathlib import Path
@@ -82,11 +84,13 @@ NOT_ENABLED = {
     ("Windows", "Turn Left"): "the picture is turned out of a show only",
     ("Windows", "Turn Right"): "the picture is turned out of a show only",
     ("Scroll", "Scroll Control…"): "the pace is set out of a show only; on air it has its keys",
-    ("Scroll", "Save Picture Sequence…"): "the script is rendered into pictures out of a show only",
-    ("Scroll", "Save Movie…"): "the script is rendered into a movie out of a show only",
-    ("File", "Open into Queue…"): "enabled with a queue only",
-    ("File", "Save Queue…"): "enabled with a queue only",
-    ("File", "Open Recent"): "no script was opened before in the fresh home",
+    ("Scroll", "Save Picture Sequence…"): "disabled on air: the script is rendered into pictures out of a show "
+                                          "only",
+    ("Scroll", "Save Movie…"): "disabled on air: the script is rendered into a movie out of a show only",
+    ("File", "Open into Queue…"): "enabled with a queue only (the next script group sweeps it in a queue's show)",
+    ("File", "Save Queue…"): "enabled with a queue only (the next script group sweeps it in a queue's show)",
+    ("File", "Open Recent"): "no script was opened before in the fresh home (the next script group sweeps it after "
+                             "scripts were opened)",
     ("File", "Previous Script"): "the show is of one script, with no queue",
     ("File", "Next Script"): "the show is of one script, with no queue",
     ("File", "Return from Link"): "no link has been followed",
@@ -140,6 +144,26 @@ OPENS = {
     **{t.path: t.title for t in TOOL_WINDOWS},
     ("Windows", "Scroll Monitor"): "Scroll Monitor",
     ("Windows", "Nonverbal Cues"): "Cues",
+}
+
+# Rows of the lists filled at run time whose work is to open a window, by the words the row reads: the macro the
+# scroll group's show is given, which opens the Colour Chart.
+# The row "Choose a Macro…" ahead of them opens its dialog (DIALOG).
+DIALOG = "…"
+OPENS_BY_ROW = {("Scroll", "Macros", "Run Macro"): {"Open Chart": "Colour Chart", "Choose a Macro": DIALOG}}
+
+# The lists filled at run time whose rows the sweep reads, to check each row's work by its words: a script
+# named there comes on air, a macro named there opens its window.
+NAMED_ROWS = {("Scripts",), ("Queue",), ("File", "Open Recent"), ("Scroll", "Macros", "Run Macro")}
+
+# The script added to the queue by Open into Queue…, and the file Save Queue… writes.
+ADDED_SCRIPT = "extra.txt"
+SAVED_QUEUE = "saved.queue"
+
+# Items whose words end in "…" that open no dialog in the sweep's shows, each with why: the program beeps
+# instead, and the sweep checks that no window comes up.
+BEEPS = {
+    ("Edit", "Delete a Settings Set…"): "no settings set is saved in the fresh home to delete",
 }
 
 # Windows that are views of the script itself: Escape there is the key that ends the show, as in the prompter, so
@@ -198,7 +222,7 @@ class Sweep:
         self.strip = Rect(text.x + 40, text.y + text.h // 8, text.w - 100, text.h * 3 // 4)
         self.resources = menus()
         self.titles = {}
-        self.tried, self.failed, self.not_enabled = [], [], []
+        self.tried, self.failed, self.not_enabled, self.unchecked = [], [], [], []
         self.pace = None
         self.scores = []
         self.closed_by = []
@@ -218,6 +242,14 @@ class Sweep:
         # Done before each editing item (EDITING) in a show that offers them: a selection made, the clipboard
         # filled (given the item's path).
         self.prepare = None
+        # The operator's monitor, for a show on two: the dialogs open there.
+        self.operator = None
+        # The words of the rows of the lists of NAMED_ROWS, by the list's path and the row's number ("#2").
+        self.rows = {}
+        # The scripts of the queue on air, in order, as Save Queue… must write them.
+        self.queue = []
+        # What an item's work was found not to do, by `landing`, which has no fault of its own to return.
+        self.work_fault = None
 
     # ----- the show ---------------------------------------------------------------------------------------
 
@@ -360,17 +392,36 @@ class Sweep:
             line = self.bookmarks[int(path[-1][1:]) - 1]
             self.note = f" (to line {line})"
             return max(1, line - self.text.h // max(4, pitch) - 1), chosen_at, pitch, line + 1
-        if path[0] in ("Scripts", "Queue"):
+        if path[0] in ("Scripts", "Queue") or path[:2] == ("File", "Open Recent"):
             suffix = self.show_title[self.show_title.index(" - "):]
+            row = self.rows.get(path[:-1], {}).get(path[-1])
+            on_air = self.show_title.split(" - ")[0]
+            queue = _queue_named(row)
+            if queue:
+                # A queue comes on air from the top of its first script, the one on air or another.
+                try:
+                    title = j.wait_until(lambda: (lambda t: t if t.endswith(suffix) and t.startswith(
+                        FIRST_OF_QUEUE[queue] + " - ") else None)(j.prompter.title),
+                        "the queue's first script on air", timeout=10)
+                except JourneyFailure:
+                    self.work_fault = f"{' > '.join(path)}: its row reads {row!r}, and {j.prompter.title!r} is on air"
+                    return None
+                self.show_title = title
+                self.note = f" ({queue} on air from its first script)"
+                return 1, chosen_at, pitch, 1
+            # A row naming another script than the one on air: that script comes on air, which may take a while
+            # for a file to be read; the script on air chosen again changes nothing.
+            other = row is not None and _plain_name(on_air) not in _plain_name(row)
             try:
                 title = j.wait_until(lambda: (lambda t: t if t.endswith(suffix) and t != self.show_title else None)(
-                    j.prompter.title), "another script on air", timeout=2)
+                    j.prompter.title), "another script on air", timeout=10 if other else 2)
             except JourneyFailure:
-                # The script on air chosen again: nothing changes.
                 self.note = " (the script on air)"
+                self.work_fault = _names_other(row, self.show_title, path)
                 return None
             self.show_title = title
             self.note = f" ({title.split(' - ')[0]} on air)"
+            self.work_fault = _names_other(row, title, path)
             return 1, chosen_at, pitch, 1
         return None
 
@@ -536,6 +587,9 @@ class Sweep:
             return [path + (name,) for name in self.dynamic_items(path)]
         if len(path) > 1:
             sub = dict(self.items_of(path[:-1])).get(path[-1])
+            if sub is None and path[-1] in dict(self.items_of(path[:-1])):
+                # An item of its own, named in a group to be swept with the show that enables it.
+                return [path]
             if sub not in self.resources:
                 raise JourneyFailure(f"{' > '.join(path)} among the menus of the resources",
                                      f"it leads to menu {sub}, which no resource holds")
@@ -554,8 +608,26 @@ class Sweep:
         if opened is None:
             return []
         menu, bands = opened
+        if path in NAMED_ROWS:
+            self.rows[path] = {f"#{n}": words for n, words in enumerate(self.row_words(menu, bands), start=1)}
+            print(f"  the rows of {' > '.join(path)}: {self.rows[path]}")
         self.close_menus()
         return [f"#{n}" for n in range(1, len(bands) + 1)]
+
+    def row_words(self, menu, bands):
+        """Each row's words in an open menu, by the band of ink it stands on."""
+        lines = self.j.lines_of_text(menu)
+        return [" ".join(t for t, r in lines if menu.y + top - 4 <= r.y + r.h // 2 <= menu.y + bottom + 4)
+                for top, bottom, _ in bands]
+
+    def menu_rows(self, title):
+        """The words of each row of a menu of the bar, read once it is drawn; the menu is closed again."""
+        opened = self.open_menu((title, ""))
+        if opened is None:
+            raise JourneyFailure(f"the {title!r} menu to open", "it does not")
+        rows = self.row_words(*opened)
+        self.close_menus()
+        return rows
 
     # ----- the sweep --------------------------------------------------------------------------------------
 
@@ -603,7 +675,23 @@ class Sweep:
         it stands where it does not belong: off the screen, or on the talent's monitor during a show full screen
         there."""
         title = OPENS.get(path)
-        if title is None:
+        if title is None and path[:-1] in OPENS_BY_ROW:
+            row = self.rows.get(path[:-1], {}).get(path[-1], "")
+            title = next((t for words, t in OPENS_BY_ROW[path[:-1]].items() if words in row), None)
+            if title is None:
+                return f"{what}: a row reading {row!r}, which the sweep's table (OPENS_BY_ROW) does not know"
+        if title is None or title == DIALOG:
+            if path in BEEPS:
+                time.sleep(1.5)
+                if self.new_windows(before):
+                    return f"{what}: a window opened where the sweep's table (BEEPS) says it beeps: " \
+                           f"{[w.title for w in self.new_windows(before)]}"
+                self.note += f" (no dialog, as {BEEPS[path]})"
+                return None
+            # An item whose words end in "…" opens a dialog: any window, on the operator's side.
+            if path[-1].endswith("…") or title == DIALOG:
+                found = self.dialog(before, what)
+                return found if isinstance(found, str) else None
             return None
         j = self.j
         try:
@@ -621,6 +709,23 @@ class Sweep:
             return f"{what}: the window {title!r} at {frame} opens over the talent's monitor {self.covers}"
         self.note += f" (opened {title!r} at {frame.x},{frame.y})"
         return None
+
+    def dialog(self, before, what):
+        """The window an item brought up, once it stands whole on the operator's side (the operator's monitor of
+        two, or the screen) and off the talent's monitor; else what went wrong, as a text."""
+        j = self.j
+        try:
+            window = j.wait_until(lambda: (self.new_windows(before) or [None])[-1], "a dialog", timeout=8)
+        except JourneyFailure:
+            return f"{what}: no window opened"
+        side = self.operator or SCREEN
+        frame = window.frame
+        if not frame.inside(side):
+            return f"{what}: its window {window.title!r} at {frame} stands off the operator's side {side}"
+        if self.covers and frame.intersects(self.covers):
+            return f"{what}: its window {window.title!r} at {frame} opens over the talent's monitor {self.covers}"
+        self.note += f" (opened {window.title!r} at {frame.x},{frame.y})"
+        return window
 
     def focus(self):
         focus = self.j.dpy.get_input_focus().focus
@@ -667,6 +772,9 @@ class Sweep:
             chosen_at = self.stamp()
             self.note = ""
             editing = self.prepare is not None and path in EDITING
+            if path[:2] == ("File", "Open Recent"):
+                # The recent list puts the one last opened first: its rows are read again before each choice.
+                self.dynamic_items(path[:-1])
             if editing:
                 self.prepare(path)
             chosen = self.choose(path)
@@ -683,17 +791,22 @@ class Sweep:
                     self.failed.append(f"{what}: not enabled, and the sweep's table (NOT_ENABLED) says not why")
                     print(f"  not enabled: {what}: a finding")
                 continue
-            fault = self.opened(path, before, what)
+            self.work_fault = None
+            work = WORKS.get(path)
+            fault = work(self, before, what) if work else self.opened(path, before, what)
             fault = self.close_new_windows(before, what) or fault
             again = path if path in CHOSEN_TWICE else UNDONE_BY.get(path)
             if again and not fault:
                 if self.choose(again):
                     fault = self.close_new_windows(before, what + " (undone)")
-            fault = fault or self.goes_on(what, self.landing(path, chosen_at))
+            fault = fault or self.goes_on(what, self.landing(path, chosen_at)) or self.work_fault
             count += 1
             if not fault and count % every == 0:
                 fault = self.check_line(what)
             self.tried.append(what)
+            if not self.note and not fault:
+                # Nothing of the item's own work was seen: a window, a dialog, a script on air, a file.
+                self.unchecked.append(what)
             print(f"  tried: {what}{self.note}: {fault or 'the show goes on'} ({time.monotonic() - began:.1f} s)")
             if known and not fault:
                 self.failed.append(f"{what}: passes now, and NOT_YET_MENDED still forgives it ({known}): its row "
@@ -708,6 +821,8 @@ class Sweep:
         fault = self.check_line("at the end", tries=3)
         if fault:
             self.failed.append(fault)
+        if self.unchecked:
+            print(f"  the show goes on, their own work not checked: {', '.join(self.unchecked)}")
         print(f"  {len(self.tried)} items tried, {len(self.not_enabled)} not enabled; the pictures matched the last "
               f"ones with differences {', '.join(f'{v:.1f}' for v in self.scores)}")
         j.expect(not self.failed, "the show going on after every item", "\n".join(self.failed))
@@ -759,6 +874,112 @@ def part_of(items, part):
     return items[(k - 1) * len(items) // n:k * len(items) // n]
 
 
+def _plain_name(text):
+    return re.sub(r"[^a-z0-9.]", "", text.lower())
+
+
+# The first script of each queue file the show's lists may name: a queue chosen there comes on air from it.
+FIRST_OF_QUEUE = {"show.queue": SCRIPT_NAME, SAVED_QUEUE: SCRIPT_NAME}
+
+
+def _queue_named(row):
+    """The queue file of FIRST_OF_QUEUE a row names, or None."""
+    return next((queue for queue in FIRST_OF_QUEUE if row and _plain_name(queue) in _plain_name(row)), None)
+
+
+def _names_other(row, title, path):
+    """The fault when the script on air (the prompter's `title`) is not the one the row chosen reads (a queue
+    named there: its first script), or None; None too for a row not read."""
+    if row is None:
+        return None
+    on_air = title.split(" - ")[0]
+    words = _plain_name(row)
+    named = next((first for queue, first in FIRST_OF_QUEUE.items() if _plain_name(queue) in words), None)
+    if named is None and _plain_name(on_air) in words:
+        return None
+    if named == on_air:
+        return None
+    return f"{' > '.join(path)}: its row reads {row!r}, and {on_air} is on air"
+
+
+def _type_path(j, dialog, path):
+    """Types the whole path into the name field of the file dialog the item brought up, found already, and
+    presses Return, as `file_dialog` does once it has found the dialog by reading its label."""
+    j.wait_keys_in(dialog, "the keys in the file dialog")
+    # The dialog drawn and still: the screen around it is not, with the show scrolling on it.
+    last, since, end = None, time.monotonic(), time.monotonic() + 5
+    while time.monotonic() < end and time.monotonic() - since < 0.2:
+        picture = j.display_shot(dialog.rect)
+        if last is None or ImageChops.difference(picture, last).getbbox():
+            since = time.monotonic()
+        last = picture
+        time.sleep(0.05)
+    j.key("ctrl+a")
+    j.type(str(path))
+    j.key("Return")
+
+
+def _open_into_queue(sweep, before, what):
+    """File > Open into Queue…: its dialog on the operator's side takes ADDED_SCRIPT, which the Queue menu then
+    lists after the scripts of the queue."""
+    j = sweep.j
+    dialog = sweep.dialog(before, what)
+    if isinstance(dialog, str):
+        return dialog
+    # A show started without a queue has none of its scripts beside it: the one added is written now.
+    if not (j.home / ADDED_SCRIPT).exists():
+        (j.home / ADDED_SCRIPT).write_text(script())
+    _type_path(j, dialog, j.home / ADDED_SCRIPT)
+    j.wait_until(lambda: not dialog.viewable, "the dialog to close")
+    try:
+        rows = sweep.menu_rows("Queue")
+    except JourneyFailure as e:
+        return f"{what}: the Queue menu does not open to list {ADDED_SCRIPT} ({e.expected})"
+    if not any(_plain_name(ADDED_SCRIPT) in _plain_name(row) for row in rows):
+        return f"{what}: the Queue menu does not list {ADDED_SCRIPT}: {rows}"
+    if sweep.queue:
+        sweep.queue.append(ADDED_SCRIPT)
+    sweep.note += f" ({ADDED_SCRIPT} queued)"
+    return None
+
+
+def _save_queue(sweep, before, what):
+    """File > Save Queue…: its dialog on the operator's side writes SAVED_QUEUE, naming the queue's scripts in
+    order: those the Queue menu lists, one a row, and those the show's queue is known to hold, when it is."""
+    from resource_files import queue_scripts_or_why
+    j = sweep.j
+    dialog = sweep.dialog(before, what)
+    if isinstance(dialog, str):
+        return dialog
+    saved = j.home / SAVED_QUEUE
+    _type_path(j, dialog, saved)
+    try:
+        j.wait_until(lambda: not dialog.viewable, "the dialog to close")
+        rows = sweep.menu_rows("Queue")
+    except JourneyFailure as e:
+        return f"{what}: the dialog closes and the Queue menu opens ({e.expected})"
+
+    def written(data):
+        found = queue_scripts_or_why(data)
+        return isinstance(found, list) and len(found) == len(rows) and all(
+            folder == f"{j.home}/" and _plain_name(name) in _plain_name(row) for (name, folder), row in
+            zip(found, rows)) and (not sweep.queue or [name for name, _ in found] == sweep.queue)
+
+    try:
+        j.wait_file(saved, written, what=f"the queue saved as the Queue menu lists it: {rows}")
+    except JourneyFailure:
+        found = queue_scripts_or_why(saved.read_bytes()) if saved.exists() else "no file"
+        return f"{what}: {SAVED_QUEUE} holds {found}, where the Queue menu lists {rows}" + (
+            f" and the queue holds {sweep.queue}" if sweep.queue else "")
+    sweep.note += f" ({SAVED_QUEUE} written with the {len(rows)} scripts of the Queue menu)"
+    return None
+
+
+# Items whose work the sweep does in their dialog and checks, each by a function of the sweep, the windows shown
+# before and the item's words, returning what failed or None.
+WORKS = {("File", "Open into Queue…"): _open_into_queue, ("File", "Save Queue…"): _save_queue}
+
+
 def _listed(table, path):
     """The reason a table gives for the item `path` or for a menu leading to it, or None."""
     return next((table[path[:n]] for n in range(len(path), 0, -1) if path[:n] in table), None)
@@ -793,19 +1014,36 @@ BOOKMARKED = (60, 20, 100)
 OTHER_SCRIPTS = ("second.txt", "third.txt")
 
 
-def _open(j, bookmarks=(), beside=False, queue=False):
+def _open(j, bookmarks=(), beside=False, queue=False, recent=False, macro=False):
     """The script started: with `beside`, other scripts in its folder (the Scripts menu lists them); with
-    `queue`, the first of a queue of three. Given `bookmarks`, their lines are bookmarked in turn with Alt+1,
-    Alt+2… and the script saved with them, as an operator prepares a show."""
+    `queue`, the first of a queue of three, ADDED_SCRIPT beside them; with `recent` too, the other scripts
+    opened first, one by one, so that Open Recent lists them. Given `bookmarks`, their lines are bookmarked in
+    turn with Alt+1, Alt+2… and the script saved with them, as an operator prepares a show. With `macro`, a
+    compiled macro opening the Colour Chart stands in the macros folder (Run Macro lists it)."""
     text = script()
+    if macro:
+        from compiled_macros import compiled_macro_bytes
+        from macro_editor import compiled_macro
+        # OpenWindow (command 0) with the window (a parameter of type 4) numbered 18: the Colour Chart.
+        path = compiled_macro(j, "Open Chart.macro")
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(compiled_macro_bytes([(0, [(4, 18)])]))
     if beside or queue:
         for name in OTHER_SCRIPTS:
             (j.home / name).write_text(text)
     if queue:
         from queues import on_air, queue_file
         (j.home / SCRIPT_NAME).write_text(text)
+        (j.home / ADDED_SCRIPT).write_text(text)
         queue_file(j.home / "show.queue", [j.home / name for name in (SCRIPT_NAME, *OTHER_SCRIPTS)], go_on=False)
-        j.start(j.home / "show.queue", wait_title=on_air(SCRIPT_NAME))
+        if recent:
+            j.start(j.home / OTHER_SCRIPTS[1], wait_title=OTHER_SCRIPTS[1])
+            for name in (OTHER_SCRIPTS[0], "show.queue"):
+                j.menu("File", "Open…")
+                j.file_dialog(j.home / name)
+                j.wait_window(on_air(name if name.endswith(".txt") else SCRIPT_NAME))
+        else:
+            j.start(j.home / "show.queue", wait_title=on_air(SCRIPT_NAME))
         j.wait_text("Line 001", j.prompter.rect)
     else:
         j.start_script(SCRIPT_NAME, text, shows="Line 001")
@@ -851,23 +1089,26 @@ def in_window(j, **script):
     return sweep
 
 
-def full_screen_on_two_monitors(j, **script):
+def full_screen_on_two_monitors(j, layout="talent at right", **script):
     """The script full screen on the talent's monitor and started, the menus in their window on the
-    operator's. The arguments are those of `_open`."""
-    from two_monitors import TALENT, full_screen_on_talent, menus_window
+    operator's, the monitors laid out as `layout` (two_monitors.LAYOUTS) says. The other arguments are those
+    of `_open`."""
+    from two_monitors import LAYOUTS, full_screen_on_talent, menus_window
+    operator, talent = LAYOUTS[layout]
     _open(j, **script)
-    full_screen_on_talent(j, SCRIPT_NAME)
+    full_screen_on_talent(j, SCRIPT_NAME, layout=layout)
     j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
-    sweep = _started(j, TALENT, f"{SCRIPT_NAME} - Scrolling", window=lambda: menus_window(j), **script)
+    sweep = _started(j, talent, f"{SCRIPT_NAME} - Scrolling", window=lambda: menus_window(j, operator), **script)
 
     def restart(j):
         j.wait_keys_in(j.prompter, "the keys in the prompter")
         j.key("F2")
         j.wait_window(_paused(sweep.show_title))
-        j.wait_until(lambda: j.prompter.rect == TALENT, "the prompter full screen on the talent's monitor")
+        j.wait_until(lambda: j.prompter.rect == talent, "the prompter full screen on the talent's monitor")
 
     sweep.restart = restart
-    sweep.covers = TALENT
+    sweep.covers = talent
+    sweep.operator = operator
     return sweep
 
 
@@ -921,7 +1162,7 @@ def _editable(j, again=False):
         j.wait_keys_in(j.prompter, "the keys in the prompter in its window")
 
 
-def _started(j, text, title, window=None, bookmarks=(), **_):
+def _started(j, text, title, window=None, bookmarks=(), queue=False, **_):
     j.step("the show started")
     if j.prompter.title == title + " (paused)":
         j.key("space")
@@ -931,6 +1172,7 @@ def _started(j, text, title, window=None, bookmarks=(), **_):
         text = Rect(text.x, bar.bottom, text.w, text.bottom - bar.bottom)
     sweep = Sweep(j, SCRIPT_NAME, text, title, window)
     sweep.bookmarks = list(bookmarks)
+    sweep.queue = [SCRIPT_NAME, *OTHER_SCRIPTS] if queue else []
     return sweep
 
 
@@ -952,11 +1194,15 @@ GROUPS = {
     "edit submenus": (lambda: [("Edit", name) for name in submenus_of("Edit")], {}),
     "fonts": (lambda: [("Format", "Font")], {}),
     "format": (lambda: [("Format", name) for name in submenus_of("Format") if name != "Font"] + [("Format", "-")], {}),
-    "scroll": (lambda: ["Scroll"], {}),
+    "scroll": (lambda: ["Scroll"], {"macro": True}),
     "windows": (lambda: ["Windows"], {}),
     "bookmarks": (lambda: ["Bookmarks"], {"bookmarks": BOOKMARKED}),
     "scripts": (lambda: ["Scripts"], {"beside": True}),
     "queue": (lambda: ["Queue"], {"queue": True}),
+    # The next script chosen mid-show: added to the queue and the queue saved, then from the recent ones (a
+    # queue's show has its Queue menu in place of Scripts, which the scripts group sweeps).
+    "next script": (lambda: [("File", "Open into Queue…"), ("File", "Save Queue…"), ("File", "Open Recent")],
+                    {"queue": True, "recent": True}),
 }
 
 
@@ -979,7 +1225,9 @@ def uncovered():
     return missing
 
 
-SHOWS = {"in window": in_window, "two monitors": full_screen_on_two_monitors, "editable": editable_in_window}
+SHOWS = {"in window": in_window, "two monitors": full_screen_on_two_monitors, "editable": editable_in_window,
+         "two monitors, talent at left": lambda j, **script: full_screen_on_two_monitors(j, "talent at left",
+                                                                                         **script)}
 
 
 def sweep(j, show, group, part=None):

@@ -9,6 +9,8 @@ MONITORS = [OPERATOR, TALENT]
 TALENT_AT_LEFT = Rect(0, 0, 1600, 1000)
 OPERATOR_AT_RIGHT = Rect(1600, 0, 1600, 1000)
 MONITORS_TALENT_AT_LEFT = [TALENT_AT_LEFT, OPERATOR_AT_RIGHT]
+# The two layouts a journey on two monitors runs in: (operator's monitor, talent's monitor) each.
+LAYOUTS = {"talent at right": (OPERATOR, TALENT), "talent at left": (OPERATOR_AT_RIGHT, TALENT_AT_LEFT)}
 
 
 def menus_window(j, operator=OPERATOR):
@@ -24,23 +26,27 @@ def stacking(j):
     return [f"{w.title} {w.frame}" for w in j.shown_windows()]
 
 
-def drag_prompter_to_talent(j):
-    """Drags the prompter by its title bar onto the talent's monitor and waits for the keys to be in it."""
+def drag_prompter_to_talent(j, talent=TALENT):
+    """Drags the prompter by its title bar onto the talent's monitor, unless it stands there already (the
+    talent's being the primary one, where it opens), and waits for the keys to be in it."""
     frame, rect = j.prompter.frame, j.prompter.rect
-    x, y = frame.x + frame.w // 2, frame.y + max(2, (rect.y - frame.y) // 2)
-    j.drag(x, y, x + TALENT.x, y)
-    j.wait_until(lambda: j.prompter.frame.inside(TALENT), "the prompter on the talent's monitor")
+    if not frame.inside(talent):
+        x, y = frame.x + frame.w // 2, frame.y + max(2, (rect.y - frame.y) // 2)
+        j.drag(x, y, x + talent.x, y)
+        j.wait_until(lambda: j.prompter.frame.inside(talent), "the prompter on the talent's monitor")
     j.wait_keys_in(j.prompter, "the prompter to have the keys")
 
 
-def full_screen_on_talent(j, name, saw=None):
-    """The prompter dragged onto the talent's monitor and F2: the script `name` full screen there, paused,
-    and the menus in their own window on the operator's monitor, which is returned."""
-    drag_prompter_to_talent(j)
+def full_screen_on_talent(j, name, saw=None, layout="talent at right"):
+    """The prompter dragged onto the talent's monitor (of the `layout` of LAYOUTS) and F2: the script `name`
+    full screen there, paused, and the menus in their own window on the operator's monitor, which is
+    returned."""
+    operator, talent = LAYOUTS[layout]
+    drag_prompter_to_talent(j, talent)
     j.key("F2")
     j.wait_window(f"{name} - Scrolling (paused)")
-    j.wait_until(lambda: j.prompter.rect == TALENT, f"the prompter exactly on {TALENT}", saw=saw)
-    return j.wait_until(lambda: menus_window(j), "the menus in their own window on the operator's monitor",
+    j.wait_until(lambda: j.prompter.rect == talent, f"the prompter exactly on {talent}", saw=saw)
+    return j.wait_until(lambda: menus_window(j, operator), "the menus in their own window on the operator's monitor",
                         saw=saw or (lambda: stacking(j)))
 
 
