@@ -2,6 +2,7 @@
 // style and colour menus reach the prompter's text and its format, the closed macro editor's format is
 // written directly, the styled-text switch brings its menu, and the find targets set the style and the
 // include flags that FindStyle searches the script for.
+#include "foundation/program_colors.h"
 #include "macros/macro_records.h"
 #include "platform/menus.h"
 #include "prompter_command_fixture.h"
@@ -52,6 +53,46 @@ TEST_F(FormatMenuCommands, TheClosedMacroEditorsFormatIsWrittenDirectly) {
     EXPECT_EQ(editor.textColor, (RGBColor{7, 8, 9}));
     EXPECT_EQ(Format().size, prompter.size) << "the prompter is not the target";
     EXPECT_EQ(StyleOfText().size, prompter.size);
+}
+
+// A colour named in a macro is the program colour of that name in every command that takes one: the names
+// skip the reserved numbers 7 to 9, so a name counted one place on from its colour shows at once.
+TEST_F(FormatMenuCommands, ColourNamesGiveTheirOwnColourInEveryColourCommand) {
+    const struct {
+        const char* name;
+        SInt16 colour;
+    } names[] = {{"black", 1},    {"white", 2},  {"red", 3},        {"green", 4},   {"blue", 5},
+                 {"yellow", 6},   {"cyan", 10},  {"magenta", 11},   {"orange", 12}, {"purple", 13},
+                 {"grey", 16},    {"navy", 19},  {"teal", 20},      {"maroon", 22}, {"gold", 25},
+                 {"crimson", 40}, {"amber", 44}, {"chartreuse", 53}};
+    const struct {
+        const char* command;
+        PrefFormat format; // the block whose text colour the command sets; the script's own text otherwise
+    } commands[] = {{"Colour", kPrefPrompterFormat},
+                    {"PrompterTextColour", kPrefPrompterFormat},
+                    {"EditTextColour", kPrefEditFormat},
+                    {"NonverbalTextColour", kPrefNonverbalFormat}};
+    for (const auto& n : names) {
+        RGBColor expected{};
+        ASSERT_TRUE(GetOVColor(n.colour, &expected, 0)) << n.name;
+        for (const auto& c : commands) {
+            TextFormatBlock before = GetPref(gThePreferences, c.format);
+            before.textColor = RGBColor{1, 2, 3};
+            SetPref(gLivePreferences, c.format, before);
+            const std::string line = std::string(c.command) + " " + n.name;
+            Run(line);
+            EXPECT_EQ(GetPref(gThePreferences, c.format).textColor, expected) << line;
+            if (std::string(c.command) == "Colour") {
+                EXPECT_EQ(StyleOfText().color, expected) << line;
+            }
+        }
+        const std::string back = std::string("PrompterBackColour ") + n.name;
+        Run(back);
+        EXPECT_EQ(Format().backColor, expected) << back;
+        const std::string editor = std::string("Colour ") + n.name + " macroeditor";
+        Run(editor);
+        EXPECT_EQ(GetPref(gThePreferences, kPrefMacroEditorFormat).textColor, expected) << editor;
+    }
 }
 
 TEST_F(FormatMenuCommands, StyledTextBringsItsMenuOnlyOnAChange) {

@@ -316,8 +316,6 @@ NOT_TRIED = {
 # Kinds the sweep found failing that are not mended yet, each with what it saw. A slice still fires them and
 # expects their check to fail: one that passes fails the sweep, so that a mended kind cannot stay forgiven.
 NOT_YET_MENDED = {
-    "Text Colour": "the link's \"Colour red\" colours the text green: the Colour command takes the colour name's "
-                   "value (colour 3, red) as a place in the list of colour values again, one colour on",
 }
 
 assert {k.name for k in KINDS}.isdisjoint(NOT_TRIED)
