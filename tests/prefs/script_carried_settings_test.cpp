@@ -55,36 +55,101 @@ constexpr Bytes Of(PrefFormat f) {
 
 // The settings a script brings along.
 constexpr Bytes kTravellingFields[] = {
-    Of(kPrefScrollSpeed),          Of(kPrefScrollSmoothness),      Of(kPrefPrompterFormat),
-    Of(kPrefCueMarkerShown),       Of(kPrefCueMarkerIconID),       Of(kPrefCuePositionKind),
-    Of(kPrefCueRect),              Of(kPrefCueMarkerType),         Of(kPrefCueHotSpot),
-    Of(kPrefCueMarkerMasked),      Of(kPrefCueMarkerMask),         Of(kPrefMirror),
-    Of(kPrefFlip),                 Of(kPrefPositionsFromCue),      Of(kPrefScrollInCapitals),
-    Of(kPrefHideBackground),       Of(kPrefPacingMode),            Of(kPrefCharactersPerSecond),
-    Of(kPrefFinishMinutes),        Of(kPrefFinishSeconds),         Of(kPrefLoopingText),
-    Of(kPrefDelayedStart),         Of(kPrefTextFlowsInShape),      Of(kPrefShowInformation),
-    Of(kPrefInfoShowsTimes),       Of(kPrefBackgroundKind),        Of(kPrefPictureFillsArea),
-    Of(kPrefPicturePosition),      Of(kPrefTextBoxRect),           Of(kPrefPictureRect),
-    Of(kPrefStyledText),           Of(kPrefChime),                 Of(kPrefChimeSound),
-    Of(kPrefBookmarkMarkChar),     Of(kPrefTextMargins),           Of(kPrefAllowTextMerge),
-    Of(kPrefPictureRotation),      Of(kPrefPictureFlipH),          Of(kPrefPictureFlipV),
-    Of(kPrefOverlaysOn),           Of(kPrefSpeedReadingWords),     Of(kPrefSpeedReadingFade),
-    Of(kPrefStarColor),            Of(kPrefStarBackColor),         Of(kPrefStarCount),
-    Of(kPrefFallingRate),          Of(kPrefFallingOption1),        Of(kPrefFallingOption2),
-    Of(kPrefMovieSound),           Of(kPrefMovieLoops),            Of(kPrefStarWarp),
-    Of(kPrefTextRectBackStyle),    Of(kPrefTextRectBackColor),     Of(kPrefTextColorStyle),
-    Of(kPrefKeepScrollBar),        Of(kPrefLinesPerMinute),        Of(kPrefSyllablesPerMinute),
-    Of(kPrefRotation),             Of(kPrefHideBackgroundColor),   Of(kPrefPauseAtBookmarks),
-    Of(kPrefHighlightKind),        Of(kPrefHighlightColor),        Of(kPrefCropPicture),
-    Of(kPrefPictureCropRect),      Of(kPrefPictureKeepsProportions), Of(kPrefScrollingOpacity),
-    Of(kPrefMomentum),             Of(kPrefBackgroundFade),        Of(kPrefTextFade),
-    Of(kPrefNoSkippedTicks),       Of(kPrefStarSpeed),             Of(kPrefMomentumAmount),
-    Of(kPrefClassicText),          Of(kPrefDropShadowColor),       Of(kPrefDropShadowBlur),
-    Of(kPrefDropShadowH),          Of(kPrefDropShadowV),           Of(kPrefStrikeColor),
-    Of(kPrefStrikeLinesLessOne),   Of(kPrefUnderlineColor),        Of(kPrefUnderlinesLessOne),
-    Of(kPrefSpeakSelections),      Of(kPrefSecondsToPause),
+    Of(kPrefScrollSpeed),
+    Of(kPrefScrollSmoothness),
+    Of(kPrefPrompterFormat),
+    Of(kPrefCueMarkerShown),
+    Of(kPrefCueMarkerIconID),
+    Of(kPrefCuePositionKind),
+    Of(kPrefCueRect),
+    Of(kPrefCueMarkerType),
+    Of(kPrefCueHotSpot),
+    Of(kPrefCueMarkerMasked),
+    Of(kPrefCueMarkerMask),
+    Of(kPrefMirror),
+    Of(kPrefFlip),
+    Of(kPrefPositionsFromCue),
+    Of(kPrefScrollInCapitals),
+    Of(kPrefHideBackground),
+    Of(kPrefPacingMode),
+    Of(kPrefCharactersPerSecond),
+    Of(kPrefFinishMinutes),
+    Of(kPrefFinishSeconds),
+    Of(kPrefLoopingText),
+    Of(kPrefDelayedStart),
+    Of(kPrefTextFlowsInShape),
+    Of(kPrefShowInformation),
+    Of(kPrefInfoShowsTimes),
+    Of(kPrefBackgroundKind),
+    Of(kPrefPictureFillsArea),
+    Of(kPrefPicturePosition),
+    Of(kPrefTextBoxRect),
+    Of(kPrefPictureRect),
+    Of(kPrefStyledText),
+    Of(kPrefChime),
+    Of(kPrefChimeSound),
+    Of(kPrefBookmarkMarkChar),
+    Of(kPrefTextMargins),
+    Of(kPrefAllowTextMerge),
+    Of(kPrefPictureRotation),
+    Of(kPrefPictureFlipH),
+    Of(kPrefPictureFlipV),
+    Of(kPrefOverlaysOn),
+    Of(kPrefSpeedReadingWords),
+    Of(kPrefSpeedReadingFade),
+    Of(kPrefStarColor),
+    Of(kPrefStarBackColor),
+    Of(kPrefStarCount),
+    Of(kPrefFallingRate),
+    Of(kPrefFallingOption1),
+    Of(kPrefFallingOption2),
+    Of(kPrefMovieSound),
+    Of(kPrefMovieLoops),
+    Of(kPrefStarWarp),
+    Of(kPrefTextRectBackStyle),
+    Of(kPrefTextRectBackColor),
+    Of(kPrefTextColorStyle),
+    Of(kPrefKeepScrollBar),
+    Of(kPrefLinesPerMinute),
+    Of(kPrefSyllablesPerMinute),
+    Of(kPrefRotation),
+    Of(kPrefHideBackgroundColor),
+    Of(kPrefPauseAtBookmarks),
+    Of(kPrefHighlightKind),
+    Of(kPrefHighlightColor),
+    Of(kPrefCropPicture),
+    Of(kPrefPictureCropRect),
+    Of(kPrefPictureKeepsProportions),
+    Of(kPrefScrollingOpacity),
+    Of(kPrefMomentum),
+    Of(kPrefBackgroundFade),
+    Of(kPrefTextFade),
+    Of(kPrefNoSkippedTicks),
+    Of(kPrefStarSpeed),
+    Of(kPrefMomentumAmount),
+    Of(kPrefClassicText),
+    Of(kPrefDropShadowColor),
+    Of(kPrefDropShadowBlur),
+    Of(kPrefDropShadowH),
+    Of(kPrefDropShadowV),
+    Of(kPrefStrikeColor),
+    Of(kPrefStrikeLinesLessOne),
+    Of(kPrefUnderlineColor),
+    Of(kPrefUnderlinesLessOne),
+    Of(kPrefSpeakSelections),
+    Of(kPrefSecondsToPause),
     // Reserved bytes between those settings, which scripts have always carried with them.
-    {622, 2}, {660, 2}, {4072, 12}, {4088, 12}, {4112, 4},
+    {622, 2},
+    {660, 2},
+    {4072, 12},
+    {4088, 12},
+    {4112, 4},
+};
+// The bytes no setting held when these lists were written: a setting added there later travels or not as
+// its row says, which these tests leave to the recipe's own (added_preference_test.cpp).
+constexpr Bytes kFreeBytes[] = {
+    {6, 2},      {102, 2},    {632, 2},  {2166, 2}, {2208, 36},
+    {2308, 192}, {2756, 256}, {4130, 2}, {4158, 2}, {4304, 28},
 };
 // The texts a script brings along, each whole; a length its field cannot hold arrives as an empty text.
 constexpr PrefString kTravellingTexts[] = {
@@ -126,6 +191,8 @@ TEST_F(ScriptCarriedSettingsTest, AScriptReplacesExactlyItsOwnSettingsFromEither
     PrefsRecord script = Patterned(3);
     // A cue marker name whose length runs past its field.
     script.bytes[kPrefCueMarkerName.offset] = 200;
+    for (const Bytes& free : kFreeBytes)
+        std::memcpy(script.bytes + free.first, user.bytes + free.first, free.size);
 
     PrefsRecord expected = user;
     for (const Bytes& field : kTravellingFields)
@@ -142,7 +209,8 @@ TEST_F(ScriptCarriedSettingsTest, AScriptReplacesExactlyItsOwnSettingsFromEither
 
     PrefsRecord swapped = script;
     SwapPrefs(swapped.bytes, kMainPrefsType, kPrefsRecordSize);
-    for (const auto& [writer, stored] : {std::pair{"this machine's order", script}, {"the other order", swapped}}) {
+    for (const auto& [writer, stored] :
+         {std::pair{"this machine's order", script}, {"the other order", swapped}}) {
         SCOPED_TRACE(writer);
         gLivePreferences = user;
         ResourceEntry entry;
