@@ -3,9 +3,10 @@
 // by start-up) the settings as loaded.
 //
 // The record is kept as the very bytes that are stored, in this machine's byte order, and read through
-// typed fields (prefs_fields.h): a field knows its offset and width, and each one is checked against the
-// record's type map when it is compiled. Storing the record is then a plain copy of its bytes, and a
-// record of the other byte order is converted unit by unit from the type map (prefs_byte_order.h).
+// typed fields (prefs_fields.h, one row each in prefs_fields.def): a field knows its offset and width, and
+// each one is checked against the record's type map when it is compiled. Storing the record is then a plain
+// copy of its bytes, and a record of the other byte order is converted unit by unit from the type map
+// (prefs_byte_order.h).
 #pragma once
 
 #include "platform/geometry.h"
@@ -65,6 +66,11 @@ struct PrefLongs {
 struct PrefString {
     UInt16 offset;
     UInt16 capacity;
+};
+// Bytes no setting uses that are named all the same, because scripts carry them (prefs_fields.def).
+struct PrefReserved {
+    UInt16 offset;
+    UInt16 count;
 };
 
 // The text format of one window. Two field orders exist in the record: the prompter, edit and nonverbal
@@ -142,6 +148,10 @@ consteval PrefString StringAt(UInt16 offset, UInt16 capacity) {
     if (capacity < 2 || capacity > 256 || !IsPrefsUnitRun(offset, capacity, 1))
         PrefsFieldDisagreesWithTypeMap();
     return PrefString{offset, capacity};
+}
+consteval PrefReserved ReservedAt(UInt16 offset, UInt16 count) {
+    if (count == 0 || size_t(offset) + count > kPrefsRecordBytes) PrefsFieldDisagreesWithTypeMap();
+    return PrefReserved{offset, count};
 }
 consteval PrefFormat FormatAt(UInt16 offset, TextFormatOrder order) {
     const size_t face = offset + (order == kFormatOrderA ? 6 : 2);

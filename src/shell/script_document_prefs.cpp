@@ -1,5 +1,6 @@
-// The preferences and the text-flow shape that a document carries ('fPrf' and 'Shap'): which settings a
-// document replaces when it is loaded, and what a save stores.
+// The preferences and the text-flow shape that a document carries ('fPrf' and 'Shap'): a save stores the
+// live record whole, and loading puts the settings whose rows travel with a script (prefs/prefs_fields.def)
+// in place of the user's own.
 #include "effects/shapes.h"
 #include "foundation/error_dialog.h"
 #include "foundation/file_reach.h"
@@ -10,6 +11,7 @@
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "platform/text_encoding.h"
+#include "prefs/carried_settings.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
@@ -24,27 +26,11 @@
 
 #include <cstring>
 #include <string>
-#include <utility>
 
 namespace {
 
 constexpr ResType kDocumentPrefsType = FourCC("fPrf");
 constexpr ResID kDocumentPrefsID = 128;
-
-// Byte ranges [first, last] of the record that a document's preferences replace; every other byte keeps
-// the user's value.
-constexpr std::pair<UInt16, UInt16> kDocumentPrefRanges[] = {
-    {4, 5},       {8, 33},      {80, 101},    {104, 615},   {618, 623},   {634, 639},
-    {642, 653},   {658, 665},   {668, 695},   {702, 703},   {2076, 2083}, {2098, 2099},
-    {2150, 2155}, {2162, 2163}, {2200, 2203}, {4036, 4115}, {4132, 4157}, {4160, 4171},
-    {4178, 4187}, {4192, 4199}, {4256, 4295}, {4300, 4303},
-};
-// Length-prefixed string fields the document replaces, each copied whole by its size (never by the length
-// byte it carries, which may claim more than the field holds).
-constexpr PrefString kDocumentPrefStrings[] = {
-    kPrefPictureFileName,     kPrefPictureFolder, kPrefMovieFileName, kPrefMovieFolder,
-    kPrefDocumentCarriedText, kPrefCueMarkerName, kPrefChimeName,     kPrefShapeName,
-};
 
 bool OptionKeyHeld() {
     return (GetCurrentKeyModifiers() & optionKey) != 0;
@@ -85,21 +71,17 @@ void CopyDocumentFields(const PrefsRecord& document) {
     // The document's fields are laid into a copy that then becomes the live settings whole; the background's
     // names are checked against the folders in reach once they are live.
     PrefsRecord next = gThePreferences;
-    UInt8* live = next.bytes;
-    for (const auto& [first, last] : kDocumentPrefRanges)
-        std::memcpy(live + first, document.bytes + first, size_t(last - first + 1));
-    for (const PrefString field : kDocumentPrefStrings) {
-        std::memcpy(live + field.offset, document.bytes + field.offset, field.capacity);
-        // A length the field cannot hold leaves the field empty.
-        if (live[field.offset] >= field.capacity) live[field.offset] = 0;
-    }
-    std::memcpy(live + 666, document.bytes + 650, 2);
+    TakeTravellingSettings(next, document);
+    // The rows marked ByRule: the music loops as the script's text does, and the settings are not saved at
+    // quit on the script's account.
+    SetPref(next, kPrefMusicLoops, GetPref(document, kPrefLoopingText));
     SetPref(next, kPrefSavePrefsAtQuit, 0);
     if (OptionKeyHeld()) {
         SetPref(next, kPrefStoredPrompterWidth, 0);
         SetPref(next, kPrefStoredPrompterHeight, 0);
     } else {
-        std::memcpy(live + 2158, document.bytes + 2158, 4);
+        SetPref(next, kPrefStoredPrompterWidth, GetPref(document, kPrefStoredPrompterWidth));
+        SetPref(next, kPrefStoredPrompterHeight, GetPref(document, kPrefStoredPrompterHeight));
     }
     ChangePref(PrefChange::kFromScript, next);
     KeepBackgroundInReach(user, kPrefPictureFileName, kPrefPictureFolder, "The script's background picture");

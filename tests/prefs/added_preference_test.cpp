@@ -1,12 +1,14 @@
 // A preference added as the recipe in docs/ARCHITECTURE.md says: a field named on free bytes of the record
 // (scripts/check-prefs-fields --free), set, stored and read back, from a file written in this machine's
-// byte order or the other, with no other setting moved; its row, handed with the table to the calls that
-// read rows, giving the defaults its start value, its dialog item and its step on accepting; and every row
-// of prefs/preference_rows.def holding a field no other row holds and giving the defaults its start value.
+// byte order or the other, with no other setting moved; its field's row carried by a script or not as its
+// last word says; its row, handed with the table to the calls that read rows, giving the defaults its start
+// value, its dialog item and its step on accepting; and every row of prefs/preference_rows.def holding a
+// field no other row holds and giving the defaults its start value.
 // The Preferences dialog's side of every row (its item in its pane, bound to the setting) is
 // PreferencesDialog's EveryPreferenceRowsItemSetsItsSettingInItsPane.
 #include "prefs_test_support.h"
 
+#include "prefs/carried_settings.h"
 #include "prefs/live_preferences.h"
 #include "prefs/preference_rows.h"
 
@@ -14,10 +16,11 @@
 #include <array>
 #include <iterator>
 #include <set>
+#include <utility>
 
 namespace {
 
-// Free bytes in units of 2, outside the ranges a document's own preferences replace.
+// Free bytes in units of 2: no row of prefs/prefs_fields.def holds them.
 constexpr PrefShort kPrefAddedSetting = ShortAt(4158);
 
 TEST_F(PrefsFileTest, AFieldAddedOnFreeBytesIsReadBackFromEitherByteOrder) {
@@ -45,6 +48,49 @@ TEST_F(PrefsFileTest, AFieldAddedOnFreeBytesIsReadBackFromEitherByteOrder) {
     EXPECT_EQ(GetPref(read, kPrefScrollSpeed), 77);
     EXPECT_EQ(std::memcmp(read.bytes, record.bytes, kPrefsRecordBytes), 0);
     EXPECT_TRUE(RecordedErrorMessages().empty());
+}
+
+// The field's row, as prefs/prefs_fields.def would hold it, with each word it may end with:
+//   PREF_FIELD(kPrefAddedSetting, ShortAt(4158), Travels)
+// The table is made when the program is compiled, so the test hands the call that reads it the table with
+// this row after it.
+template <PrefTravel travel> constexpr auto FieldRowsWithTheAddedOne() {
+    std::array<PrefFieldRow, std::size(kPrefFieldRows) + 1> rows{};
+    std::copy(std::begin(kPrefFieldRows), std::end(kPrefFieldRows), rows.begin());
+    rows.back() = FieldRow(kPrefAddedSetting, travel);
+    return rows;
+}
+constexpr auto kAddedRowTravels = FieldRowsWithTheAddedOne<PrefTravel::kTravels>();
+constexpr auto kAddedRowStays = FieldRowsWithTheAddedOne<PrefTravel::kStays>();
+constexpr auto kAddedRowByRule = FieldRowsWithTheAddedOne<PrefTravel::kByRule>();
+
+// The added field travels with a script when its row says so, and only then; no other setting moves with
+// it. The rows of the table hold bytes of their own, inside the record, and the added field's are free.
+TEST_F(PrefsFileTest, AnAddedFieldTravelsWithAScriptAsItsRowSays) {
+    std::set<int> held;
+    for (const PrefFieldRow& row : kPrefFieldRows) {
+        ASSERT_LE(row.offset + row.size, int(kPrefsRecordBytes)) << "the row at " << row.offset;
+        for (int b = row.offset; b < row.offset + row.size; ++b)
+            EXPECT_TRUE(held.insert(b).second) << "byte " << b << " is in two rows";
+    }
+    ASSERT_FALSE(held.contains(kPrefAddedSetting.offset)) << "the added field's bytes are a row's";
+
+    PrefsRecord user = gDefaultPreferences, script = gDefaultPreferences;
+    SetPref(user, kPrefAddedSetting, 1);
+    SetPref(script, kPrefAddedSetting, 2);
+    SetPref(user, kPrefScrollSpeed, 30); // a setting that travels
+    SetPref(script, kPrefScrollSpeed, 90);
+    SetPref(user, kPrefMakeBackups, 1); // and one that stays
+    SetPref(script, kPrefMakeBackups, 0);
+    for (const auto& [rows, carried] :
+         {std::pair{PrefFieldRows(kAddedRowTravels), 2}, std::pair{PrefFieldRows(kAddedRowStays), 1},
+          std::pair{PrefFieldRows(kAddedRowByRule), 1}, std::pair{PrefFieldRows(kPrefFieldRows), 1}}) {
+        PrefsRecord opened = user;
+        TakeTravellingSettings(opened, script, rows);
+        EXPECT_EQ(GetPref(opened, kPrefAddedSetting), carried) << rows.size() << " rows";
+        EXPECT_EQ(GetPref(opened, kPrefScrollSpeed), 90);
+        EXPECT_EQ(GetPref(opened, kPrefMakeBackups), 1);
+    }
 }
 
 // The recipe's row for the field, as prefs/preference_rows.def would hold it:
