@@ -4,6 +4,7 @@
 #include "foundation/usable_areas.h"
 
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "platform/menus.h"
 #include "platform/own_menu_bar.h"
 #include "platform/screens.h"
@@ -125,6 +126,23 @@ Rect PlaceWindowInsideScreens(WindowPtr window, const Rect& place) {
     SizeWindow(window, RectWidth(fitted), RectHeight(fitted), true);
     MoveWindow(window, fitted.left, fitted.top, false);
     return fitted;
+}
+
+void OpenOnMenusScreen(WindowPtr window) {
+    const WindowEntry* entry = window ? RegisteredWindowOf(window) : nullptr;
+    Rect menus{};
+    if (!entry || entry->placement != WindowPlacement::kApartWhenShown || !GetMenuBarOwnWindowFrame(&menus))
+        return;
+    Rect place{};
+    GetWindowRect(window, &place);
+    const Rect screen = GetAvailableBounds(GetMaxDevice(&menus));
+    const Rect from = GetAvailableBounds(GetMaxDevice(&place));
+    if (from.left == screen.left && from.top == screen.top && from.right == screen.right &&
+        from.bottom == screen.bottom)
+        return;
+    const auto dx = SInt16(screen.left - from.left), dy = SInt16(screen.top - from.top);
+    PlaceWindowInsideScreens(window, Rect{SInt16(place.top + dy), SInt16(place.left + dx),
+                                          SInt16(place.bottom + dy), SInt16(place.right + dx)});
 }
 
 void GetWindowRect(WindowPtr window, Rect* r) {

@@ -29,5 +29,10 @@ Rect FitFrameInsideAreas(const Rect& place, const Rect& margins, std::span<const
 // Keeps a window stored at place inside the screens there are now (its frame on the area it overlaps most):
 // sizes and moves the window there and returns its content rectangle.
 Rect PlaceWindowInsideScreens(WindowPtr window, const Rect& place);
+// While the menus stand in their own window (the prompter covering the talent's screen, the menus on the
+// operator's), a tool window set apart each time it is shown, made and not yet shown, moves to the same spot
+// on the menus' screen as it stands at on its own: shown first on the talent's screen and moved afterwards,
+// it would flash over the talent's lines. Any other window (the cues, which go over the prompter) stays.
+void OpenOnMenusScreen(WindowPtr window);
 // The window's content rectangle in global coordinates; a null window leaves *r alone.
 void GetWindowRect(WindowPtr window, Rect* r);

@@ -168,6 +168,7 @@ bool OpenTextWindow(TextWindow& tw) {
     if (tw.kind->wheel)
         InstallWindowEventHandler(window, GetMouseWheelHandler(),
                                   reinterpret_cast<void*>(std::intptr_t(tw.kind->reference)));
+    OpenOnMenusScreen(window);
     ShowWindow(window);
     return true;
 }

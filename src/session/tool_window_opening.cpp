@@ -10,7 +10,6 @@
 #include "foundation/window_registry.h"
 #include "platform/drawing.h"
 #include "platform/events.h"
-#include "platform/own_menu_bar.h"
 #include "platform/windows.h"
 #include "prefs/companion_records.h"
 #include "prefs/prefs_changed.h"
@@ -55,27 +54,6 @@ Rect PlaceOnOpening(const WindowEntry& entry, WindowPtr window) {
     place = PlaceWindowInsideScreens(window, place);
     if (fallback || rule.rememberedEachTime) SetWindowPlace(gPositionPreferences, slot, place);
     return place;
-}
-
-// While the menus stand in their own window (the prompter covering the talent's screen, the menus on the
-// operator's), a tool window set apart each time it is shown opens on the menus' screen from the start, at
-// the same spot there as on the screen it was made on: shown first on the talent's screen and moved
-// afterwards, it would flash over the talent's lines. The cues, which go over the prompter, are not such a
-// window.
-void OpenOnMenusScreen(const WindowEntry& entry, WindowPtr window) {
-    Rect menus{};
-    if (entry.placement != WindowPlacement::kApartWhenShown || !GetMenuBarOwnWindowFrame(&menus)) return;
-    // Where it stands once set up, at the size its contents took.
-    Rect place{};
-    GetWindowRect(window, &place);
-    const Rect screen = GetAvailableBounds(GetMaxDevice(&menus));
-    const Rect from = GetAvailableBounds(GetMaxDevice(&place));
-    if (from.left == screen.left && from.top == screen.top && from.right == screen.right &&
-        from.bottom == screen.bottom)
-        return;
-    const auto dx = SInt16(screen.left - from.left), dy = SInt16(screen.top - from.top);
-    PlaceWindowInsideScreens(window, Rect{SInt16(place.top + dy), SInt16(place.left + dx),
-                                          SInt16(place.bottom + dy), SInt16(place.right + dx)});
 }
 
 void ShowAgain(const WindowEntry& entry) {
@@ -124,7 +102,7 @@ bool Make(const WindowEntry& entry, WindowReference reference, WindowPtr behind)
         Dispose(entry, reference, false);
         return false;
     }
-    OpenOnMenusScreen(entry, window);
+    OpenOnMenusScreen(window);
     InstallWindowHandlers(window);
     if (opening.wheel)
         InstallWindowEventHandler(window, opening.wheel(), reinterpret_cast<void*>(std::intptr_t(reference)));
