@@ -25,72 +25,9 @@ constexpr SInt32 kMomentumNone = -3;
 constexpr SInt32 kMomentumFull = -4;
 constexpr SInt32 kMomentumStep = 5;
 
-// The settings that are only stored; others read them.
-struct ToggleField {
-    SInt16 command;
-    PrefShort field;
-    bool resize;
-};
-constexpr ToggleField kToggles[] = {
-    {kCmdSaveDocumentResources, kPrefSaveBookmarks, false},
-    {kCmdSaveWindowPlaces, kPrefSavePositionsAtQuit, false},
-    {kCmdInformationTimes, kPrefInfoShowsTimes, false},
-    {kCmdShowTimes, kPrefInfoShowsTimes, false},
-    {kCmdTimesInStrip, kPrefInfoShowsTimes, false},
-    {kCmdEditFollowsPrompter, kPrefEditFollowsPrompterLines, false},
-    {kCmdPrompterFollowsEdit, kPrefPrompterFollowsEdit, false},
-    {kCmdPrompterHidesEdit, kPrefPrompterHidesEdit, false},
-    {kCmdFullScreen, kPrefFullScreen, true},
-    {kCmdKeepScrollBar, kPrefKeepScrollBar, true},
-    {kCmdCueMarker, kPrefCueMarkerShown, true},
-    {kCmdDelayedStart, kPrefDelayedStart, false},
-    {kCmdChime, kPrefChime, false},
-    {kCmdHandTool, kPrefAllowHandTool, false},
-    {kCmdTurbo, kPrefAllowTurbo, false},
-    {kCmdMomentum, kPrefMomentum, false},
-    {kCmdSavePreferencesAtQuit, kPrefSavePrefsAtQuit, false},
-    {kCmdNoSkippedTicks, kPrefNoSkippedTicks, false},
-    {kCmdMakeBackups, kPrefMakeBackups, false},
-    {kCmdNoScreenSaver, kPrefDisableScreenSaver, false},
-    {kCmdSaveSettingsWithText, kPrefSaveWithDocument, false},
-};
-
-// The settings switched through their items of the Windows menu, so that the prompter and the item's check
-// follow.
-struct MenuSwitch {
-    SInt16 command;
-    PrefShort field;
-    SInt16 item;
-};
-constexpr MenuSwitch kMenuSwitches[] = {
-    {kCmdMirrorVertically, kPrefMirror, kMirrorItem},
-    {kCmdMirrorHorizontally, kPrefFlip, kFlipItem},
-    {kCmdToolbarAtStart, kPrefToolbarOpen, kToolbarItem},
-};
-
-// The commands that each set a setting to a value of their own.
-struct FixedSetting {
-    SInt16 command;
-    PrefShort field;
-    SInt16 value;
-};
-constexpr FixedSetting kFixedSettings[] = {
-    {kCmdBookmarksInText, kPrefBookmarkStorage, 1},       {kCmdBookmarksAsResources, kPrefBookmarkStorage, 2},
-    {kCmdStartInEditMode, kPrefStartScrolling, 0},        {kCmdStartInScrollMode, kPrefStartScrolling, 1},
-    {kCmdSeparateEditWindow, kPrefSeparateEditWindow, 1}, {kCmdSharedEditWindow, kPrefSeparateEditWindow, 0},
-};
-
-// The row of a table for a command, null for none.
-template <class Row, size_t N> const Row* RowOf(const Row (&rows)[N], SInt16 command) {
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [&](const Row& candidate) { return candidate.command == command; });
-    return row == std::end(rows) ? nullptr : row;
-}
-
 // The toggle rule: 32000 takes the opposite of the field, another value is stored as it is.
 SInt32 Toggled(const MacroSlots& p, SInt32 current) {
-    if (p.Number(0) == kMacroToggle) return current ? 0 : 1;
-    return p.Number(0);
+    return p.Toggled(0, current);
 }
 
 bool Toggle(const MacroSlots& p, PrefShort field) {
@@ -131,30 +68,32 @@ void SetOpacity(const MacroSlots& p) {
         SetWindowAlpha(RegisteredWindowPtr(kPrompterWindowReference), ScrollingOpacity());
 }
 
-// A setting of the toggle table, switched by the toggle rule. Whether the settings are saved at quit
-// outlives the program: a stranger asks first.
-void ToggleSetting(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    const ToggleField* t = RowOf(kToggles, command);
-    if (!t) return;
-    if (t->field.offset == kPrefSavePrefsAtQuit.offset && p.Given(0)) {
-        const bool on = GetPref(gThePreferences, t->field) != 0;
+// A stored setting others read, switched by the toggle rule; resize lays the prompter out again after a
+// change. Whether the settings are saved at quit outlives the program: a stranger asks first.
+bool ToggleSetting(const MacroCall& call, PrefShort field, bool resize = false) {
+    const MacroSlots& p = call.p;
+    if (field.offset == kPrefSavePrefsAtQuit.offset && p.Given(0)) {
+        const bool on = GetPref(gThePreferences, field) != 0;
         if ((Toggled(p, on) != 0) != on &&
             !OperatorLetsKeepSetting(on ? "stop your settings being saved when the program quits"
                                         : "have your settings saved whenever the program quits",
-                                     macro))
-            return;
+                                     call.macro))
+            return true;
     }
-    if (Toggle(p, t->field) && t->resize) Resize();
+    if (Toggle(p, field) && resize) Resize();
+    return true;
 }
 
-void SwitchSettingByMenu(SInt16 command, const MacroSlots& p) {
-    if (const MenuSwitch* row = RowOf(kMenuSwitches, command))
-        SwitchByMenu(p, GetPref(gThePreferences, row->field) != 0, kWindowsMenuID, row->item);
+// A setting switched through its item of the Windows menu, so that the prompter and the item's check follow.
+bool SwitchByWindowsItem(const MacroCall& call, PrefShort field, SInt16 item) {
+    SwitchByMenu(call.p, GetPref(gThePreferences, field) != 0, kWindowsMenuID, item);
+    return true;
 }
 
-void SetFixedSetting(SInt16 command) {
-    if (const FixedSetting* row = RowOf(kFixedSettings, command))
-        ChangePref(PrefChange::kByMacro, row->field, row->value);
+// A command that sets a setting to a value of its own.
+bool SetFixedSetting(PrefShort field, SInt16 value) {
+    ChangePref(PrefChange::kByMacro, field, value);
+    return true;
 }
 
 } // namespace
@@ -213,82 +152,183 @@ void WheelControl(const MacroSlots& p) {
 
 } // namespace
 
-MacroAnswer DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    switch (command) {
-    case kCmdMirrorVertically:
-    case kCmdMirrorHorizontally:
-    case kCmdToolbarAtStart:
-        SwitchSettingByMenu(command, p);
-        return true;
-    case kCmdSaveDocumentResources:
-    case kCmdSaveWindowPlaces:
-    case kCmdInformationTimes:
-    case kCmdShowTimes:
-    case kCmdTimesInStrip:
-    case kCmdEditFollowsPrompter:
-    case kCmdPrompterFollowsEdit:
-    case kCmdPrompterHidesEdit:
-    case kCmdFullScreen:
-    case kCmdKeepScrollBar:
-    case kCmdCueMarker:
-    case kCmdDelayedStart:
-    case kCmdChime:
-    case kCmdHandTool:
-    case kCmdTurbo:
-    case kCmdMomentum:
-    case kCmdSavePreferencesAtQuit:
-    case kCmdNoSkippedTicks:
-    case kCmdMakeBackups:
-    case kCmdNoScreenSaver:
-    case kCmdSaveSettingsWithText:
-        ToggleSetting(command, p, macro);
-        return true;
-    case kCmdBookmarksInText:
-    case kCmdBookmarksAsResources:
-    case kCmdStartInEditMode:
-    case kCmdStartInScrollMode:
-    case kCmdSeparateEditWindow:
-    case kCmdSharedEditWindow:
-        SetFixedSetting(command);
-        return true;
-    case kCmdInformation:
-        Information(p);
-        return true;
-    // Without a value each command stands for its own start-up action, 2 to 4 in the commands' order.
-    case kCmdStartWithInstructions:
-        StartupAction(p, 2);
-        return true;
-    case kCmdStartWithLastFile:
-        StartupAction(p, 3);
-        return true;
-    case kCmdStartEmpty:
-        StartupAction(p, 4);
-        return true;
-    case kCmdScrollInCapitals:
-        ScrollInCapitals(p);
-        return true;
-    case kCmdCuePosition:
-        SetAndResize(p, kPrefCuePositionKind);
-        return true;
-    case kCmdOpacity:
-        SetOpacity(p);
-        return true;
-    case kCmdMomentumAmount:
-        MomentumAmount(p);
-        return true;
-    case kCmdPauseAtBookmarks:
-        PauseAtBookmarks(p);
-        return true;
-    case kCmdRotation:
-        SetAndResize(p, kPrefRotation);
-        return true;
-    case kCmdWheelControl:
-        WheelControl(p);
-        return true;
-    case kCmdMargins:
-        SetMargins(p);
-        return true;
-    default:
-        return MacroAnswer::NotMine();
-    }
+bool MirrorVerticallyCommand(const MacroCall& call) {
+    return SwitchByWindowsItem(call, kPrefMirror, kMirrorItem);
+}
+
+bool MirrorHorizontallyCommand(const MacroCall& call) {
+    return SwitchByWindowsItem(call, kPrefFlip, kFlipItem);
+}
+
+bool ToolbarAtStartCommand(const MacroCall& call) {
+    return SwitchByWindowsItem(call, kPrefToolbarOpen, kToolbarItem);
+}
+
+bool SaveDocumentResourcesCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefSaveBookmarks);
+}
+
+bool SaveWindowPlacesCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefSavePositionsAtQuit);
+}
+
+bool InformationTimesCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefInfoShowsTimes);
+}
+
+bool ShowTimesCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefInfoShowsTimes);
+}
+
+bool TimesInStripCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefInfoShowsTimes);
+}
+
+bool EditFollowsPrompterCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefEditFollowsPrompterLines);
+}
+
+bool PrompterFollowsEditCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefPrompterFollowsEdit);
+}
+
+bool PrompterHidesEditCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefPrompterHidesEdit);
+}
+
+bool FullScreenCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefFullScreen, true);
+}
+
+bool KeepScrollBarCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefKeepScrollBar, true);
+}
+
+bool CueMarkerCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefCueMarkerShown, true);
+}
+
+bool DelayedStartCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefDelayedStart);
+}
+
+bool ChimeCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefChime);
+}
+
+bool HandToolCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefAllowHandTool);
+}
+
+bool TurboCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefAllowTurbo);
+}
+
+bool MomentumCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefMomentum);
+}
+
+bool SavePreferencesAtQuitCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefSavePrefsAtQuit);
+}
+
+bool NoSkippedTicksCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefNoSkippedTicks);
+}
+
+bool MakeBackupsCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefMakeBackups);
+}
+
+bool NoScreenSaverCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefDisableScreenSaver);
+}
+
+bool SaveSettingsWithTextCommand(const MacroCall& call) {
+    return ToggleSetting(call, kPrefSaveWithDocument);
+}
+
+bool BookmarksInTextCommand(const MacroCall& call) {
+    return SetFixedSetting(kPrefBookmarkStorage, 1);
+}
+
+bool BookmarksAsResourcesCommand(const MacroCall& call) {
+    return SetFixedSetting(kPrefBookmarkStorage, 2);
+}
+
+bool StartInEditModeCommand(const MacroCall& call) {
+    return SetFixedSetting(kPrefStartScrolling, 0);
+}
+
+bool StartInScrollModeCommand(const MacroCall& call) {
+    return SetFixedSetting(kPrefStartScrolling, 1);
+}
+
+bool SeparateEditWindowCommand(const MacroCall& call) {
+    return SetFixedSetting(kPrefSeparateEditWindow, 1);
+}
+
+bool SharedEditWindowCommand(const MacroCall& call) {
+    return SetFixedSetting(kPrefSeparateEditWindow, 0);
+}
+
+bool InformationCommand(const MacroCall& call) {
+    Information(call.p);
+    return true;
+}
+
+// Without a value each command stands for its own start-up action, 2 to 4 in the commands' order.
+bool StartWithInstructionsCommand(const MacroCall& call) {
+    StartupAction(call.p, 2);
+    return true;
+}
+
+bool StartWithLastFileCommand(const MacroCall& call) {
+    StartupAction(call.p, 3);
+    return true;
+}
+
+bool StartEmptyCommand(const MacroCall& call) {
+    StartupAction(call.p, 4);
+    return true;
+}
+
+bool ScrollInCapitalsCommand(const MacroCall& call) {
+    ScrollInCapitals(call.p);
+    return true;
+}
+
+bool CuePositionCommand(const MacroCall& call) {
+    SetAndResize(call.p, kPrefCuePositionKind);
+    return true;
+}
+
+bool OpacityCommand(const MacroCall& call) {
+    SetOpacity(call.p);
+    return true;
+}
+
+bool MomentumAmountCommand(const MacroCall& call) {
+    MomentumAmount(call.p);
+    return true;
+}
+
+bool PauseAtBookmarksCommand(const MacroCall& call) {
+    PauseAtBookmarks(call.p);
+    return true;
+}
+
+bool RotationCommand(const MacroCall& call) {
+    SetAndResize(call.p, kPrefRotation);
+    return true;
+}
+
+bool WheelControlCommand(const MacroCall& call) {
+    WheelControl(call.p);
+    return true;
+}
+
+bool MarginsCommand(const MacroCall& call) {
+    SetMargins(call.p);
+    return true;
 }

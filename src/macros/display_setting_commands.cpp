@@ -32,14 +32,14 @@ namespace {
 constexpr PrefLong kStartDelaySeconds = kPrefAutoSaveTimer;
 
 bool Wanted(const MacroSlots& p, bool current) {
-    return p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
+    return p.Wanted(0, current);
 }
 
 // Stores a switch by the toggle rule; true when the stored value changed.
 bool ToggleField(const MacroSlots& p, PrefShort field) {
     if (!p.Given(0)) return false;
     const SInt16 before = GetPref(gThePreferences, field);
-    const SInt16 after = p.Number(0) == kMacroToggle ? SInt16(before ? 0 : 1) : SInt16(p.Number(0));
+    const SInt16 after = SInt16(p.Toggled(0, before));
     ChangePref(PrefChange::kByMacro, field, after);
     return after != before;
 }
@@ -211,80 +211,106 @@ void TabColour(const MacroSlots& p) {
 
 } // namespace
 
-MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
+bool UseSettingsCommand(const MacroCall& call) {
+    UseSettings(call.p);
+    return true;
+}
+
+bool ScrollMonitorCommand(const MacroCall& call) {
+    ScrollMonitor(call.p);
+    return true;
+}
+
+bool TextBackStyleCommand(const MacroCall& call) {
+    SetStyleField(call.p, kPrefTextRectBackStyle);
+    return true;
+}
+
+bool TextColourStyleCommand(const MacroCall& call) {
+    SetStyleField(call.p, kPrefTextColorStyle);
+    return true;
+}
+
+bool BackgroundFadeOrTextFadeCommand(const MacroCall& call) {
+    const MacroSlots& p = call.p;
+    if (!p.Given(0)) return true;
+    ChangePref(PrefChange::kByMacro, call.command == kCmdBackgroundFade ? kPrefBackgroundFade : kPrefTextFade,
+               SInt16(p.Number(0)));
+    if (gScrollOn) RedrawPrompter();
+    return true;
+}
+
+bool TextBackColourCommand(const MacroCall& call) {
     RGBColor colour;
-    switch (command) {
-    case kCmdUseSettings:
-        UseSettings(p);
-        return true;
-    case kCmdScrollMonitor:
-        ScrollMonitor(p);
-        return true;
-    case kCmdTextBackStyle:
-        SetStyleField(p, kPrefTextRectBackStyle);
-        return true;
-    case kCmdTextColourStyle:
-        SetStyleField(p, kPrefTextColorStyle);
-        return true;
-    case kCmdBackgroundFade:
-    case kCmdTextFade:
-        if (!p.Given(0)) return true;
-        ChangePref(PrefChange::kByMacro, command == kCmdBackgroundFade ? kPrefBackgroundFade : kPrefTextFade,
-                   SInt16(p.Number(0)));
-        if (gScrollOn) RedrawPrompter();
-        return true;
-    case kCmdTextBackColour:
-        if (GetMacroColour(p, 0, &colour)) ChangePref(PrefChange::kByMacro, kPrefTextRectBackColor, colour);
-        return true;
-    case kCmdPositionsFromCue:
-    case kCmdCuePositions:
-        // The reading position stays where it is: the prompter is laid out again from the cue.
-        if (ToggleField(p, kPrefPositionsFromCue) && RegisteredWindowPtr(kPrompterWindowReference)) {
-            ResizePrompter();
-            RedrawPrompter();
-        }
-        return true;
-    case kCmdHideBackground:
-        HideBackground(p);
-        return true;
-    case kCmdHideBackgroundColour:
-        if (!GetMacroColour(p, 0, &colour)) return true;
-        ChangePref(PrefChange::kByMacro, kPrefHideBackgroundColor, colour);
-        SetHideBackgroundWindowColor();
-        return true;
-    case kCmdHighlight:
-        Highlight(p);
-        return true;
-    case kCmdHighlightColour:
-        if (GetMacroColour(p, 0, &colour)) ChangePref(PrefChange::kByMacro, kPrefHighlightColor, colour);
-        return true;
-    case kCmdCuePicture:
-        CuePicture(p);
-        return true;
-    case kCmdChimeSound:
-        ChimeSound(p);
-        return true;
-    case kCmdStartDelay: {
-        if (!p.Given(0) && !p.Given(1) && !p.Given(2) && !p.Given(3) && !p.Given(4)) return true;
-        const SInt32 seconds = MacroWaitSeconds(p);
-        ChangePref(PrefChange::kByMacro, kPrefStartDelayMinutes,
-                   SInt16(std::min<SInt32>(seconds / 60, 32767)));
-        ChangePref(PrefChange::kByMacro, kStartDelaySeconds, seconds % 60);
-        return true;
+    if (GetMacroColour(call.p, 0, &colour)) ChangePref(PrefChange::kByMacro, kPrefTextRectBackColor, colour);
+    return true;
+}
+
+bool PositionsFromCueOrCuePositionsCommand(const MacroCall& call) {
+    // The reading position stays where it is: the prompter is laid out again from the cue.
+    if (ToggleField(call.p, kPrefPositionsFromCue) && RegisteredWindowPtr(kPrompterWindowReference)) {
+        ResizePrompter();
+        RedrawPrompter();
     }
-    case kCmdPictureFillsArea:
-    case kCmdPictureKeepsProportions:
-        if (ToggleField(p, command == kCmdPictureFillsArea ? kPrefPictureFillsArea
-                                                           : kPrefPictureKeepsProportions))
-            ResizePrompter();
-        return true;
-    case kCmdScreenResolution:
-        ScreenResolution(p);
-        return true;
-    case kCmdTabColour:
-        TabColour(p);
-        return true;
-    default:
-        return MacroAnswer::NotMine();
-    }
+    return true;
+}
+
+bool HideBackgroundCommand(const MacroCall& call) {
+    HideBackground(call.p);
+    return true;
+}
+
+bool HideBackgroundColourCommand(const MacroCall& call) {
+    RGBColor colour;
+    if (!GetMacroColour(call.p, 0, &colour)) return true;
+    ChangePref(PrefChange::kByMacro, kPrefHideBackgroundColor, colour);
+    SetHideBackgroundWindowColor();
+    return true;
+}
+
+bool HighlightCommand(const MacroCall& call) {
+    Highlight(call.p);
+    return true;
+}
+
+bool HighlightColourCommand(const MacroCall& call) {
+    RGBColor colour;
+    if (GetMacroColour(call.p, 0, &colour)) ChangePref(PrefChange::kByMacro, kPrefHighlightColor, colour);
+    return true;
+}
+
+bool CuePictureCommand(const MacroCall& call) {
+    CuePicture(call.p);
+    return true;
+}
+
+bool ChimeSoundCommand(const MacroCall& call) {
+    ChimeSound(call.p);
+    return true;
+}
+
+bool StartDelayCommand(const MacroCall& call) {
+    const MacroSlots& p = call.p;
+    if (!p.Given(0) && !p.Given(1) && !p.Given(2) && !p.Given(3) && !p.Given(4)) return true;
+    const SInt32 seconds = MacroWaitSeconds(p);
+    ChangePref(PrefChange::kByMacro, kPrefStartDelayMinutes, SInt16(std::min<SInt32>(seconds / 60, 32767)));
+    ChangePref(PrefChange::kByMacro, kStartDelaySeconds, seconds % 60);
+    return true;
+}
+
+bool PictureFillsAreaOrPictureKeepsProportionsCommand(const MacroCall& call) {
+    if (ToggleField(call.p, call.command == kCmdPictureFillsArea ? kPrefPictureFillsArea
+                                                                 : kPrefPictureKeepsProportions))
+        ResizePrompter();
+    return true;
+}
+
+bool ScreenResolutionCommand(const MacroCall& call) {
+    ScreenResolution(call.p);
+    return true;
+}
+
+bool TabColourCommand(const MacroCall& call) {
+    TabColour(call.p);
+    return true;
 }

@@ -540,7 +540,7 @@ void ChangeSize(const MacroSlots& p, SInt16 item) {
 // Instructions: the instructions window shown or closed as P1 asks (32000 the opposite).
 void Instructions(const MacroSlots& p) {
     if (!p.Given(0)) return;
-    const bool wanted = p.Number(0) == 32000 ? !gHelpWindowState.instructionsShowing : p.Number(0) != 0;
+    const bool wanted = p.Wanted(0, gHelpWindowState.instructionsShowing);
     if (wanted && !gHelpWindowState.instructionsShowing)
         PrompterMenu(kWindowsMenuID, kInstructionsItem);
     else if (!wanted && gHelpWindowState.instructionsShowing)
@@ -548,7 +548,7 @@ void Instructions(const MacroSlots& p) {
 }
 
 void TabRuler(const MacroSlots& p) {
-    if (p.Given(0) && (p.Number(0) == 32000 || (p.Number(0) != 0) != gTabBarShowing))
+    if (p.Given(0) && p.Wanted(0, gTabBarShowing) != gTabBarShowing)
         PrompterMenu(kWindowsMenuID, kTabRulerItem);
 }
 
@@ -572,114 +572,177 @@ void CloseMusic() {
 
 } // namespace
 
-MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
-    switch (command) {
-    case kCmdNewText:
-        NewText(p, status);
-        return true;
-    case kCmdOpenText:
-        OpenText(p, status);
-        return true;
-    case kCmdSaveText:
-        SaveText(p, macro);
-        return true;
-    case kCmdNewQueue:
-        PrompterMenu(kFileMenuID, kNewQueueItem);
-        return true;
-    case kCmdOpenQueue:
-        OpenQueue(p);
-        return true;
-    case kCmdSaveQueue:
-        SaveQueue(p, macro);
-        return true;
-    case kCmdPreviousScript:
-        PrompterMenu(kFileMenuID, kPreviousScriptItem);
-        return true;
-    case kCmdNextScript:
-        PrompterMenu(kFileMenuID, kNextScriptItem);
-        return true;
-    case kCmdSelectScript:
-        SelectScript(p);
-        return true;
-    case kCmdScriptsMenuItem:
-        ChooseScriptsMenuItem(p);
-        return true;
-    case kCmdPrintText:
-        PrintText(p);
-        return true;
-    case kCmdQuit:
-        PrompterMenu(kFileMenuID, kQuitItem);
-        return true;
-    case kCmdUndo:
-        PrompterMenu(kEditMenuID, kUndoItem);
-        return true;
-    case kCmdCut:
-        EditCommand(p, kCutItem, false);
-        return true;
-    case kCmdCopy:
-        EditCommand(p, kCopyItem, true);
-        return true;
-    case kCmdPaste:
-        EditCommand(p, kPasteItem, true);
-        return true;
-    case kCmdClear:
-        EditCommand(p, kClearItem, false);
-        return true;
-    case kCmdSwapWithClipboard:
-        EditCommand(p, kSwapClipboardItem, true);
-        return true;
-    case kCmdSaveSettingsNow:
-        SaveSettingsNow(macro);
-        return true;
-    case kCmdLarger:
-        ChangeSize(p, kLargerItem);
-        return true;
-    case kCmdSmaller:
-        ChangeSize(p, kSmallerItem);
-        return true;
-    case kCmdRevertText:
-        PrompterMenu(kFileMenuID, kRevertItem);
-        return true;
-    case kCmdInsertFile:
-        InsertFile(p);
-        return true;
-    case kCmdInstructions:
-        Instructions(p);
-        return true;
-    case kCmdTabRuler:
-        TabRuler(p);
-        return true;
-    case kCmdOpenDocument:
-        OpenDocument(p);
-        return true;
-    case kCmdKeepScrollChanges:
-        KeepScrollChanges();
-        return true;
-    case kCmdSaveSettingsAs:
-        SaveSettingsAs(p, macro);
-        return true;
-    case kCmdSavePictures:
-        ExportScroll(p, false, macro);
-        return true;
-    case kCmdSaveMovie:
-        ExportScroll(p, true, macro);
-        return true;
-    case kCmdOpenMusic:
-        OpenMusic(p);
-        return true;
-    case kCmdCloseMusic:
-        CloseMusic();
-        return true;
-    case kCmdBookmarkEveryLine:
-        PrompterMenu(kBookmarkToolsMenuID, kBookmarkEveryLineItem);
-        return true;
-    case kCmdOpenMovie:
-        OpenMediaDocument(p, true, status);
-        return true;
-    case kCmdOpenSound:
-        OpenMediaDocument(p, false, status);
-        return true;
-    default:
-        return MacroAnswer::NotMine();
-    }
+bool NewTextCommand(const MacroCall& call) {
+    NewText(call.p, call.status);
+    return true;
+}
+
+bool OpenTextCommand(const MacroCall& call) {
+    OpenText(call.p, call.status);
+    return true;
+}
+
+bool SaveTextCommand(const MacroCall& call) {
+    SaveText(call.p, call.macro);
+    return true;
+}
+
+bool NewQueueCommand(const MacroCall& call) {
+    PrompterMenu(kFileMenuID, kNewQueueItem);
+    return true;
+}
+
+bool OpenQueueCommand(const MacroCall& call) {
+    OpenQueue(call.p);
+    return true;
+}
+
+bool SaveQueueCommand(const MacroCall& call) {
+    SaveQueue(call.p, call.macro);
+    return true;
+}
+
+bool PreviousScriptCommand(const MacroCall& call) {
+    PrompterMenu(kFileMenuID, kPreviousScriptItem);
+    return true;
+}
+
+bool NextScriptCommand(const MacroCall& call) {
+    PrompterMenu(kFileMenuID, kNextScriptItem);
+    return true;
+}
+
+bool SelectScriptCommand(const MacroCall& call) {
+    SelectScript(call.p);
+    return true;
+}
+
+bool ScriptsMenuItemCommand(const MacroCall& call) {
+    ChooseScriptsMenuItem(call.p);
+    return true;
+}
+
+bool PrintTextCommand(const MacroCall& call) {
+    PrintText(call.p);
+    return true;
+}
+
+bool QuitCommand(const MacroCall& call) {
+    PrompterMenu(kFileMenuID, kQuitItem);
+    return true;
+}
+
+bool UndoCommand(const MacroCall& call) {
+    PrompterMenu(kEditMenuID, kUndoItem);
+    return true;
+}
+
+bool CutCommand(const MacroCall& call) {
+    EditCommand(call.p, kCutItem, false);
+    return true;
+}
+
+bool CopyCommand(const MacroCall& call) {
+    EditCommand(call.p, kCopyItem, true);
+    return true;
+}
+
+bool PasteCommand(const MacroCall& call) {
+    EditCommand(call.p, kPasteItem, true);
+    return true;
+}
+
+bool ClearCommand(const MacroCall& call) {
+    EditCommand(call.p, kClearItem, false);
+    return true;
+}
+
+bool SwapWithClipboardCommand(const MacroCall& call) {
+    EditCommand(call.p, kSwapClipboardItem, true);
+    return true;
+}
+
+bool SaveSettingsNowCommand(const MacroCall& call) {
+    SaveSettingsNow(call.macro);
+    return true;
+}
+
+bool LargerCommand(const MacroCall& call) {
+    ChangeSize(call.p, kLargerItem);
+    return true;
+}
+
+bool SmallerCommand(const MacroCall& call) {
+    ChangeSize(call.p, kSmallerItem);
+    return true;
+}
+
+bool RevertTextCommand(const MacroCall& call) {
+    PrompterMenu(kFileMenuID, kRevertItem);
+    return true;
+}
+
+bool InsertFileCommand(const MacroCall& call) {
+    InsertFile(call.p);
+    return true;
+}
+
+bool InstructionsCommand(const MacroCall& call) {
+    Instructions(call.p);
+    return true;
+}
+
+bool TabRulerCommand(const MacroCall& call) {
+    TabRuler(call.p);
+    return true;
+}
+
+bool OpenDocumentCommand(const MacroCall& call) {
+    OpenDocument(call.p);
+    return true;
+}
+
+bool KeepScrollChangesCommand(const MacroCall& call) {
+    KeepScrollChanges();
+    return true;
+}
+
+bool SaveSettingsAsCommand(const MacroCall& call) {
+    SaveSettingsAs(call.p, call.macro);
+    return true;
+}
+
+bool SavePicturesCommand(const MacroCall& call) {
+    ExportScroll(call.p, false, call.macro);
+    return true;
+}
+
+bool SaveMovieCommand(const MacroCall& call) {
+    ExportScroll(call.p, true, call.macro);
+    return true;
+}
+
+bool OpenMusicCommand(const MacroCall& call) {
+    OpenMusic(call.p);
+    return true;
+}
+
+bool CloseMusicCommand(const MacroCall& call) {
+    CloseMusic();
+    return true;
+}
+
+bool BookmarkEveryLineCommand(const MacroCall& call) {
+    PrompterMenu(kBookmarkToolsMenuID, kBookmarkEveryLineItem);
+    return true;
+}
+
+bool OpenMovieCommand(const MacroCall& call) {
+    OpenMediaDocument(call.p, true, call.status);
+    return true;
+}
+
+bool OpenSoundCommand(const MacroCall& call) {
+    OpenMediaDocument(call.p, false, call.status);
+    return true;
 }

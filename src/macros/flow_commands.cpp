@@ -264,55 +264,80 @@ bool RunMacroFile(SInt16 command, const MacroSlots& p, bool given, MacroStruct* 
 
 } // namespace
 
-MacroAnswer DoFlowMacroCommand(SInt16 command, const MacroSlots& p, bool given, MacroStruct* macro,
-                               SInt16* status, SInt32 nextPC, SInt32 counterAt) {
-    switch (command) {
-    case kCmdGoTo:
-        return GoTo(p, given, macro);
-    case kCmdRepeat:
-        return Repeat(p, macro, counterAt);
-    case kCmdIfEqual ... kCmdIfGreaterOrEqual:
-        return IfNumbers(command, p, macro);
-    case kCmdIfSameText:
-    case kCmdIfContains:
-    case kCmdIfDifferentText:
-        return IfTexts(command, p, macro);
-    case kCmdIfCancelled:
-        return IfCancelled(p, macro);
-    case kCmdSubroutine:
-        return Subroutine(p, given, macro, nextPC);
-    case kCmdReturn:
-        return ReturnFrom(macro);
-    case kCmdDropReturns:
-        DropReturnsOf(p, macro);
-        return true;
-    case kCmdWait:
-        WaitIn(p, macro);
-        return true;
-    case kCmdWaitUntil:
-        return WaitUntil(p, given, macro);
-    case kCmdBurstOn:
-        Burst(macro, true);
-        return true;
-    case kCmdBurstOff:
-        Burst(macro, false);
-        return true;
-    case kCmdPauseMacro:
-        PauseMacro(macro);
-        return true;
-    case kCmdDialogAnswer:
-        DialogAnswer(p, macro);
-        return true;
-    case kCmdStop:
-        return Stop(p, macro, status);
-    case kCmdCompileEditor:
-        return Compile(false, macro);
-    case kCmdCompileAndRun:
-        return Compile(true, macro);
-    case kCmdRunMacro:
-    case kCmdCallMacro:
-        return RunMacroFile(command, p, given, macro);
-    default:
-        return MacroAnswer::NotMine();
-    }
+bool GoToCommand(const MacroCall& call) {
+    return GoTo(call.p, call.given, call.macro);
+}
+
+bool RepeatCommand(const MacroCall& call) {
+    return Repeat(call.p, call.macro, call.repeatCounterAt);
+}
+
+bool CompareNumbersCommand(const MacroCall& call) {
+    return IfNumbers(call.command, call.p, call.macro);
+}
+
+bool CompareTextsCommand(const MacroCall& call) {
+    return IfTexts(call.command, call.p, call.macro);
+}
+
+bool IfCancelledCommand(const MacroCall& call) {
+    return IfCancelled(call.p, call.macro);
+}
+
+bool SubroutineCommand(const MacroCall& call) {
+    return Subroutine(call.p, call.given, call.macro, call.nextPC);
+}
+
+bool ReturnCommand(const MacroCall& call) {
+    return ReturnFrom(call.macro);
+}
+
+bool DropReturnsCommand(const MacroCall& call) {
+    DropReturnsOf(call.p, call.macro);
+    return true;
+}
+
+bool WaitCommand(const MacroCall& call) {
+    WaitIn(call.p, call.macro);
+    return true;
+}
+
+bool WaitUntilCommand(const MacroCall& call) {
+    return WaitUntil(call.p, call.given, call.macro);
+}
+
+bool BurstOnCommand(const MacroCall& call) {
+    Burst(call.macro, true);
+    return true;
+}
+
+bool BurstOffCommand(const MacroCall& call) {
+    Burst(call.macro, false);
+    return true;
+}
+
+bool PauseMacroCommand(const MacroCall& call) {
+    PauseMacro(call.macro);
+    return true;
+}
+
+bool DialogAnswerCommand(const MacroCall& call) {
+    DialogAnswer(call.p, call.macro);
+    return true;
+}
+
+bool StopCommand(const MacroCall& call) {
+    return Stop(call.p, call.macro, call.status);
+}
+
+bool CompileEditorCommand(const MacroCall& call) {
+    return Compile(false, call.macro);
+}
+
+bool CompileAndRunCommand(const MacroCall& call) {
+    return Compile(true, call.macro);
+}
+
+bool RunMacroOrCallMacroCommand(const MacroCall& call) {
+    return RunMacroFile(call.command, call.p, call.given, call.macro);
 }

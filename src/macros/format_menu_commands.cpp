@@ -126,7 +126,7 @@ void ChooseColour(const MacroSlots& p) {
 void StyledText(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const bool current = GetPref(gThePreferences, kPrefStyledText) != 0;
-    const bool on = p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
+    const bool on = p.Wanted(0, current);
     if (on == current) return;
     ChangePref(kPrefStyledText, on ? 1 : 0);
     MenuRef& slot = myMenus[kStyledTextMenuSlot];
@@ -147,24 +147,27 @@ void StyledText(const MacroSlots& p) {
 
 } // namespace
 
-MacroAnswer DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*) {
-    switch (command) {
-    case kCmdFont:
-        ChooseFont(p);
-        return true;
-    case kCmdSize:
-        ChooseSize(p);
-        return true;
-    case kCmdStyle:
-        ChooseStyle(p);
-        return true;
-    case kCmdColour:
-        ChooseColour(p);
-        return true;
-    case kCmdStyledText:
-        StyledText(p);
-        return true;
-    default:
-        return MacroAnswer::NotMine();
-    }
+bool FontCommand(const MacroCall& call) {
+    ChooseFont(call.p);
+    return true;
+}
+
+bool SizeCommand(const MacroCall& call) {
+    ChooseSize(call.p);
+    return true;
+}
+
+bool StyleCommand(const MacroCall& call) {
+    ChooseStyle(call.p);
+    return true;
+}
+
+bool ColourCommand(const MacroCall& call) {
+    ChooseColour(call.p);
+    return true;
+}
+
+bool StyledTextCommand(const MacroCall& call) {
+    StyledText(call.p);
+    return true;
 }

@@ -1,5 +1,5 @@
-// ExecuteMacroCommand: the frame every command shares, and the routing of each command to the one group
-// function that runs it, by the group its row of the command table names.
+// ExecuteMacroCommand: the frame every command shares, and the routing of each command to the function its
+// row of the command table names.
 #include "macros/macro_dispatch.h"
 
 #include "foundation/wiring_faults.h"
@@ -9,12 +9,22 @@
 #include "session/macro_state.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr SInt32 kLastCommand = kMacroCommandCount - 1;
 static_assert(sizeof kMacroCommandNames / sizeof kMacroCommandNames[0] == size_t(kMacroCommandCount),
               "a group for every command");
+
+// The function each command's row names, by number; null for the declarations.
+constexpr auto kCommandFunctions = [] {
+    std::array<MacroCommandFunction, size_t(kMacroCommandCount)> table{};
+#define ORVALIS_COMMAND_ROW(command, function) table[size_t(command)] = &function;
+    ORVALIS_MACRO_COMMAND_FUNCTIONS(ORVALIS_COMMAND_ROW)
+#undef ORVALIS_COMMAND_ROW
+    return table;
+}();
 
 // A setting a stranger's command changes holds for the session only, unless the operator agreed. The
 // macro's own steering (the flow group) changes no setting and runs without the frame.
@@ -38,44 +48,25 @@ MacroAnswer RunInStrangersFrame(SInt16 command, const MacroSlots& p, bool given,
 
 } // namespace
 
+MacroCommandFunction MacroCommandFunctionOf(SInt16 command) {
+    return command >= 0 && command <= kLastCommand ? kCommandFunctions[size_t(command)] : nullptr;
+}
+
 MacroAnswer RunMacroCommandGroup(MacroCommandGroup group, SInt16 command, const MacroSlots& p, bool given,
                                  MacroStruct* macro, SInt16* status, SInt32 nextPC, SInt32 repeatCounterAt) {
-    switch (group) {
-    case MacroCommandGroup::kFlow:
-        return DoFlowMacroCommand(command, p, given, macro, status, nextPC, repeatCounterAt);
-    case MacroCommandGroup::kDeclaration:
-        // Declarations do nothing when run.
-        if (kMacroCommandNames[command].group != MacroCommandGroup::kDeclaration)
-            return MacroAnswer::NotMine();
-        return true;
-    case MacroCommandGroup::kDocument:
-        return DoDocumentMacroCommand(command, p, macro, status);
-    case MacroCommandGroup::kTextFormat:
-        return DoTextFormatMacroCommand(command, p, macro);
-    case MacroCommandGroup::kFormatMenu:
-        return DoFormatMenuMacroCommand(command, p, macro);
-    case MacroCommandGroup::kScrolling:
-        return DoScrollingMacroCommand(command, p, macro);
-    case MacroCommandGroup::kDisplay:
-        return DoDisplayMacroCommand(command, p, macro);
-    case MacroCommandGroup::kDisplaySetting:
-        return DoDisplaySettingMacroCommand(command, p, macro);
-    case MacroCommandGroup::kWindow:
-        return DoWindowMacroCommand(command, p, macro);
-    case MacroCommandGroup::kText:
-        return DoTextMacroCommand(command, p, macro);
-    case MacroCommandGroup::kMedia:
-        return DoMediaMacroCommand(command, p, macro);
-    case MacroCommandGroup::kRecord:
-        return DoRecordMacroCommand(command, p, macro);
-    case MacroCommandGroup::kString:
-        return DoStringMacroCommand(command, p, macro);
-    case MacroCommandGroup::kState:
-        return DoStateMacroCommand(command, p, macro, status);
-    case MacroCommandGroup::kValue:
-        return DoValueMacroCommand(command, p, macro);
-    }
-    return MacroAnswer::NotMine();
+    if (command < 0 || command > kLastCommand || kMacroCommandNames[command].group != group)
+        return MacroAnswer::NotMine();
+    // Declarations do nothing when run; every other row names the function that runs it.
+    if (group == MacroCommandGroup::kDeclaration) return true;
+    const MacroCommandFunction function = kCommandFunctions[size_t(command)];
+    if (!function) return MacroAnswer::NotMine();
+    return MacroAnswer(function(MacroCall{command, p, given, macro, status, nextPC, repeatCounterAt}));
+}
+
+MacroAnswer RunMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
+    const MacroCommandFunction function = MacroCommandFunctionOf(command);
+    if (!function) return MacroAnswer::NotMine();
+    return MacroAnswer(function(MacroCall{command, p, false, macro, status, -1, -1}));
 }
 
 bool ExecuteMacroCommand(SInt16 command, SInt32 count, const MacroParam* params, MacroStruct* macro,

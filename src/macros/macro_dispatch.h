@@ -28,29 +28,37 @@ SInt32 MacroWaitSeconds(const MacroSlots& p);
 // Two texts equal ignoring case and accents.
 bool MacroTextsEqual(const char* a, const char* b);
 
-// The groups of the command table (resources/macros/commands.txt), one function each, in the file named for
-// the group (DoTextFormatMacroCommand in text_format_commands.cpp): each runs the commands of its group
-// with their filled slots for the macro, answers as ExecuteMacroCommand does, and answers "not mine" to a
-// command of another group. ExecuteMacroCommand sends each command to its group's function alone.
-MacroAnswer DoFlowMacroCommand(SInt16 command, const MacroSlots& p, bool given, MacroStruct* macro,
-                               SInt16* status, SInt32 nextPC, SInt32 repeatCounterAt);
-MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
-MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-MacroAnswer DoFormatMenuMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-MacroAnswer DoScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-MacroAnswer DoDisplayMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-MacroAnswer DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-MacroAnswer DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-MacroAnswer DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-MacroAnswer DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-MacroAnswer DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-MacroAnswer DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status);
-MacroAnswer DoValueMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro);
-// Runs the command (a number of the table) by the function of the group named, as ExecuteMacroCommand does
-// once it has found the command's group; the declarations do nothing.
+// What a command's function is given: the command's number (a function several rows name tells them apart
+// by it), its filled slots and whether any was given, the macro (the stand-alone record for a typed line),
+// where its status goes (null: nowhere), the counter of the next command and the word that counts a repeat
+// command's loops (-1 none). The function answers as ExecuteMacroCommand does.
+struct MacroCall {
+    SInt16 command;
+    const MacroSlots& p;
+    bool given;
+    MacroStruct* macro;
+    SInt16* status;
+    SInt32 nextPC;
+    SInt32 repeatCounterAt;
+};
+using MacroCommandFunction = bool (*)(const MacroCall& call);
+// The functions the command rows name (resources/macros/commands.txt): a row naming one no file defines
+// stops the build; ExecuteMacroCommand calls the function of the command's row.
+#define ORVALIS_DECLARE_MACRO_COMMAND(function) bool function(const MacroCall& call);
+ORVALIS_MACRO_FUNCTIONS(ORVALIS_DECLARE_MACRO_COMMAND)
+#undef ORVALIS_DECLARE_MACRO_COMMAND
+
+// The function a command's row names; null for a number outside the table or a declaration.
+MacroCommandFunction MacroCommandFunctionOf(SInt16 command);
+
+// Runs the command (a number of the table) by the function its row names when the row names the group
+// given; "not mine" for a command of another group. The declarations do nothing.
 MacroAnswer RunMacroCommandGroup(MacroCommandGroup group, SInt16 command, const MacroSlots& p, bool given,
                                  MacroStruct* macro, SInt16* status, SInt32 nextPC, SInt32 repeatCounterAt);
+// Runs the command by its row's function with the slots as they are, outside the frame ExecuteMacroCommand
+// gives it; "not mine" for a number outside the table or a declaration.
+MacroAnswer RunMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro,
+                            SInt16* status = nullptr);
 // The whole finish time in seconds that lets the text still to go in the scroll direction (from the
 // position and the pixels the text can scroll) take the given seconds; at most 0x1DFFFF.
 SInt64 FinishTimeForRest(SInt64 seconds, SInt32 extraHeight, double currentPos, SInt16 direction);

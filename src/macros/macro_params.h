@@ -22,11 +22,25 @@ struct MacroSlotValue {
     SInt32 number = 0;
     char text[kMacroStringSize] = {};
 };
+// The value of a switch parameter that asks for the opposite of the current setting.
+inline constexpr SInt32 kMacroToggle = 32000;
+// The number variable commands leave their result in (the result variable).
+inline constexpr SInt32 kMacroResultVariable = 21;
 struct MacroSlots {
     MacroSlotValue p[kMacroParamSlots];
     bool Given(SInt16 k) const { return p[k].given; }
     SInt32 Number(SInt16 k) const { return p[k].number; }
     const char* Text(SInt16 k) const { return p[k].isText ? p[k].text : ""; }
+    // The toggle rule of a switch in slot k: kMacroToggle wants the opposite of current, another non-zero
+    // value on, 0 off.
+    bool Wanted(SInt16 k, bool current) const {
+        return Number(k) == kMacroToggle ? !current : Number(k) != 0;
+    }
+    // The same rule for a stored value: the toggle gives 0 for a set current value and 1 for 0; another
+    // value is kept as given.
+    SInt32 Toggled(SInt16 k, SInt32 current) const {
+        return Number(k) == kMacroToggle ? (current ? 0 : 1) : Number(k);
+    }
 };
 
 // What the command's parameter-location entry says of one slot: the types it accepts (a type with the

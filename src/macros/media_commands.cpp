@@ -62,7 +62,7 @@ constexpr SInt32 kNormalWordsPerMinute = 180;
 constexpr SInt32 kNormalPitch = 60;
 
 bool Wanted(const MacroSlots& p, SInt16 k, bool current) {
-    return p.Number(k) == kMacroToggle ? !current : p.Number(k) != 0;
+    return p.Wanted(k, current);
 }
 
 void PString(StringPtr out, const char* text) {
@@ -476,70 +476,99 @@ void StopMediaByMacro(SInt32 what, bool all) {
     if ((what == 5 || what == 6) && gChan && IsSpeaking(gChan)) StopSpeech(gChan);
 }
 
-MacroAnswer DoMediaMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    switch (command) {
-    case kCmdSpeak:
-        Speak(p);
-        return true;
-    case kCmdSpeechOn:
-        SwitchByMenu(p, GetPref(gThePreferences, kPrefSpeakSelections) != 0, kScrollMenuID,
-                     kSpeakWhileScrollingItem);
-        return true;
-    case kCmdPlaySound:
-        PlaySound(p);
-        return true;
-    case kCmdBackground:
-        SetBackgroundKind(p);
-        return true;
-    case kCmdBackgroundPicture:
-    case kCmdBackgroundMovie:
-        SetBackgroundFile(p, command == kCmdBackgroundMovie);
-        return true;
-    case kCmdNoBackgroundPicture:
-    case kCmdNoBackgroundMovie:
-        ClearBackgroundFile(command == kCmdNoBackgroundMovie);
-        return true;
-    case kCmdMovieSound:
-        ToggleLong(p, kPrefMovieSound);
-        if (p.Given(0) && gTheMovie)
-            SetMovieVolume(gTheMovie, GetPref(gThePreferences, kPrefMovieSound) ? 256 : -256);
-        return true;
-    case kCmdFallingRate:
-        SetLong(p, kPrefFallingRate);
-        return true;
-    case kCmdStarSpeed:
-        SetStarSpeed(p);
-        return true;
-    case kCmdMovieLoops:
-        ToggleLong(p, kPrefMovieLoops);
-        return true;
-    case kCmdMusicPlayerLink:
-        SwitchByMenu(p, gSynciTunes, kScrollMenuID, kLinkMusicPlayerItem);
-        return true;
-    case kCmdTextShape:
-        if (!p.Given(0)) return true;
-        ChangePref(kPrefTextFlowsInShape, SInt16(std::clamp<SInt32>(p.Number(0), 0, 32767)));
-        ResizePrompter();
-        return true;
-    case kCmdSavePicture:
-        SavePicture(p, macro);
-        return true;
-    case kCmdShape:
-        Shape(p);
-        return true;
-    case kCmdMandala:
-        Mandala(p);
-        return true;
-    case kCmdOverlay:
-        Overlay(p);
-        return true;
-    case kCmdMediaFolder:
-        SetMediaFolder(p, macro);
-        return true;
-    case kCmdPickColour:
-        PickColour(p);
-        return true;
-    default:
-        return MacroAnswer::NotMine();
-    }
+bool SpeakCommand(const MacroCall& call) {
+    Speak(call.p);
+    return true;
+}
+
+bool SpeechOnCommand(const MacroCall& call) {
+    SwitchByMenu(call.p, GetPref(gThePreferences, kPrefSpeakSelections) != 0, kScrollMenuID,
+                 kSpeakWhileScrollingItem);
+    return true;
+}
+
+bool PlaySoundCommand(const MacroCall& call) {
+    PlaySound(call.p);
+    return true;
+}
+
+bool BackgroundCommand(const MacroCall& call) {
+    SetBackgroundKind(call.p);
+    return true;
+}
+
+bool BackgroundPictureOrBackgroundMovieCommand(const MacroCall& call) {
+    SetBackgroundFile(call.p, call.command == kCmdBackgroundMovie);
+    return true;
+}
+
+bool NoBackgroundPictureOrNoBackgroundMovieCommand(const MacroCall& call) {
+    ClearBackgroundFile(call.command == kCmdNoBackgroundMovie);
+    return true;
+}
+
+bool MovieSoundCommand(const MacroCall& call) {
+    const MacroSlots& p = call.p;
+    ToggleLong(p, kPrefMovieSound);
+    if (p.Given(0) && gTheMovie)
+        SetMovieVolume(gTheMovie, GetPref(gThePreferences, kPrefMovieSound) ? 256 : -256);
+    return true;
+}
+
+bool FallingRateCommand(const MacroCall& call) {
+    SetLong(call.p, kPrefFallingRate);
+    return true;
+}
+
+bool StarSpeedCommand(const MacroCall& call) {
+    SetStarSpeed(call.p);
+    return true;
+}
+
+bool MovieLoopsCommand(const MacroCall& call) {
+    ToggleLong(call.p, kPrefMovieLoops);
+    return true;
+}
+
+bool MusicPlayerLinkCommand(const MacroCall& call) {
+    SwitchByMenu(call.p, gSynciTunes, kScrollMenuID, kLinkMusicPlayerItem);
+    return true;
+}
+
+bool TextShapeCommand(const MacroCall& call) {
+    const MacroSlots& p = call.p;
+    if (!p.Given(0)) return true;
+    ChangePref(kPrefTextFlowsInShape, SInt16(std::clamp<SInt32>(p.Number(0), 0, 32767)));
+    ResizePrompter();
+    return true;
+}
+
+bool SavePictureCommand(const MacroCall& call) {
+    SavePicture(call.p, call.macro);
+    return true;
+}
+
+bool ShapeCommand(const MacroCall& call) {
+    Shape(call.p);
+    return true;
+}
+
+bool MandalaCommand(const MacroCall& call) {
+    Mandala(call.p);
+    return true;
+}
+
+bool OverlayCommand(const MacroCall& call) {
+    Overlay(call.p);
+    return true;
+}
+
+bool MediaFolderCommand(const MacroCall& call) {
+    SetMediaFolder(call.p, call.macro);
+    return true;
+}
+
+bool PickColourCommand(const MacroCall& call) {
+    PickColour(call.p);
+    return true;
 }

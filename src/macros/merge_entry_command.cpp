@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr SInt32 kResultVariable = 21;
 constexpr SInt32 kSecondResult = 20;
 constexpr SInt32 kResultString = 20;
 
@@ -57,6 +56,6 @@ void DoMergeEntryCommand(const MacroSlots& p, MacroStruct* macro) {
         }
     }
     if (actedOn >= 0 && action != kReadPart) PutTextMergeInList();
-    SetParamNumberValue(kParamNumberVariable, kResultVariable, actedOn, macro);
+    SetParamNumberValue(kParamNumberVariable, kMacroResultVariable, actedOn, macro);
     SetParamNumberValue(kParamNumberVariable, kSecondResult, gTextMergeEntries.entryCount - 1, macro);
 }

@@ -10,7 +10,7 @@
 
 void SwitchByMenu(const MacroSlots& p, bool current, SInt16 menu, SInt16 item) {
     if (!p.Given(0)) return;
-    const bool wanted = p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
+    const bool wanted = p.Wanted(0, current);
     if (wanted != current) ForcePrompterCommand(menu, item);
 }
 

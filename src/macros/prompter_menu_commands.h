@@ -4,11 +4,8 @@
 #include "macros/macro_params.h"
 #include "session/forced_commands.h"
 
-// The toggle value of switch parameters: the opposite of the current setting.
-constexpr SInt32 kMacroToggle = 32000;
-
-// A setting switched by its menu item, only when it differs from the wanted one in P1 (32000: the
-// opposite); no P1 changes nothing.
+// A setting switched by its menu item, only when it differs from the wanted one in P1 (the toggle
+// rule of MacroSlots); no P1 changes nothing.
 void SwitchByMenu(const MacroSlots& p, bool current, SInt16 menu, SInt16 item);
 // The prompter laid out again for its window, after the screen rectangles are flipped back while scrolling.
 void ResizePrompter();

@@ -61,7 +61,7 @@ std::string NameOf(const MacroSlots& p) {
 void Switch(const RecordSwitch& s, const MacroSlots& p) {
     if (!p.Given(2)) return;
     const bool current = *s.global != 0;
-    const bool wanted = p.Number(2) == kMacroToggle ? !current : p.Number(2) != 0;
+    const bool wanted = p.Wanted(2, current);
     if (wanted == current) return;
     if (WindowOpen())
         Press(s.item);
@@ -136,7 +136,7 @@ void Playback(const MacroSlots& p) {
     }
 }
 
-void RecordWindowCommand(const MacroSlots& p, MacroStruct* macro) {
+void RecordWindowAction(const MacroSlots& p, MacroStruct* macro) {
     if (!p.Given(0)) return;
     const SInt32 action = p.Number(0);
     static const RecordSwitch kSwitches[] = {
@@ -190,10 +190,10 @@ bool Present(const MacroSlots& p, SInt16 k) {
 
 // CueLight: P1 shows or hides the light, P2 places it (0-8), P3 colours it from the program's colours,
 // P4 to P6 (with P6 given) set its red, green and blue; an absent or -1 value leaves its setting alone.
-void CueLight(const MacroSlots& p) {
+void SetCueLight(const MacroSlots& p) {
     if (Present(p, 0)) {
         const bool current = gRecordWindowState.showCueLight != 0;
-        const bool wanted = p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
+        const bool wanted = p.Wanted(0, current);
         if (wanted != current) {
             if (WindowOpen()) {
                 Press(kRecordCueLightItem);
@@ -228,15 +228,13 @@ void CueLight(const MacroSlots& p) {
 
 } // namespace
 
-MacroAnswer DoRecordMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    switch (command) {
-    case kCmdRecordWindow:
-        RecordWindowCommand(p, macro);
-        return true;
-    case kCmdCueLight:
-        CueLight(p);
-        return true;
-    default:
-        return MacroAnswer::NotMine();
-    }
+// RecordWindow: P1 the action (0 open, 1-5 the switches, 6-8 volumes and size, 9 recording, 10 playback).
+bool RecordWindowCommand(const MacroCall& call) {
+    RecordWindowAction(call.p, call.macro);
+    return true;
+}
+
+bool CueLightCommand(const MacroCall& call) {
+    SetCueLight(call.p);
+    return true;
 }

@@ -113,7 +113,7 @@ void SetDirection(const MacroSlots& p) {
 // EditMode: on, edit mode through its menu item; off, the scroll (when the text is not scrolling).
 void EditMode(const MacroSlots& p) {
     if (!p.Given(0)) return;
-    const bool on = p.Number(0) == kMacroToggle ? !gEditOn : p.Number(0) != 0;
+    const bool on = p.Wanted(0, gEditOn);
     if (on && !gEditOn) ForcePrompterCommand(kScrollMenuID, kEditModeItem);
     if (!on && gScrollOn == 0) ForcePrompterCommand(kScrollMenuID, kScrollItem);
 }
@@ -122,7 +122,7 @@ void EditMode(const MacroSlots& p) {
 void ScrollMode(const MacroSlots& p) {
     SInt32 wanted = 1;
     if (p.Given(0))
-        wanted = p.Number(0) == kMacroToggle ? (gScrollOn != 1 ? 1 : 0) : p.Number(0);
+        wanted = p.Toggled(0, gScrollOn == 1);
     else if (p.Given(1))
         wanted = p.Number(1);
     if (wanted != 0 && wanted != 1 && wanted != 3) return;
@@ -243,88 +243,131 @@ void DisableScrollInput(const MacroSlots& p) {
 
 } // namespace
 
-MacroAnswer DoScrollingMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    switch (command) {
-    case kCmdEditMode:
-        EditMode(p);
-        return true;
-    case kCmdScrollMode:
-        ScrollMode(p);
-        return true;
-    case kCmdLoopText:
-        SwitchByMenu(p, GetPref(gThePreferences, kPrefLoopingText) != 0, kScrollMenuID, kLoopingItem);
-        return true;
-    case kCmdPause:
-        SwitchByMenu(p, gPaused, kScrollMenuID, kPauseToggleItem);
-        return true;
-    case kCmdIfMoving:
-        return IfMoving(p, macro);
-    case kCmdGoToCharacter:
-        GoToCharacter(p);
-        return true;
-    case kCmdSmoothness:
-        Smoothness(p);
-        return true;
-    case kCmdPixelsPerSecond:
-        PixelsPerSecond(p);
-        return true;
-    case kCmdCharactersPerSecond:
-        CharactersPerSecond(p);
-        return true;
-    case kCmdFinishIn:
-        FinishIn(p);
-        return true;
-    case kCmdLinesPerMinute:
-        PerMinute(kPacingLines, kPrefLinesPerMinute, p);
-        return true;
-    case kCmdSyllablesPerMinute:
-        PerMinute(kPacingSyllables, kPrefSyllablesPerMinute, p);
-        return true;
-    case kCmdRecordedTimes:
-        RecordedTimes();
-        return true;
-    case kCmdMoveText:
-        MoveText(p);
-        return true;
-    case kCmdFaster:
-    case kCmdSpeedUp:
-        Faster(p);
-        return true;
-    case kCmdSlower:
-    case kCmdSlowDown:
-        Slower(p);
-        return true;
-    case kCmdDirection:
-        SetDirection(p);
-        return true;
-    case kCmdToTop:
-        ToTop(p);
-        return true;
-    case kCmdToEnd:
-        MoveBy(TargetOf(p, 0), kToTheEnd);
-        return true;
-    case kCmdPageDown:
-        Pages(p, true);
-        return true;
-    case kCmdPageUp:
-        Pages(p, false);
-        return true;
-    case kCmdLineDown:
-        Lines(p, true);
-        return true;
-    case kCmdLineUp:
-        Lines(p, false);
-        return true;
-    case kCmdPauseFor:
-        PauseFor(p);
-        return true;
-    case kCmdFinishWithin:
-        FinishWithin(p);
-        return true;
-    case kCmdDisableScrollInput:
-        DisableScrollInput(p);
-        return true;
-    default:
-        return MacroAnswer::NotMine();
-    }
+bool EditModeCommand(const MacroCall& call) {
+    EditMode(call.p);
+    return true;
+}
+
+bool ScrollModeCommand(const MacroCall& call) {
+    ScrollMode(call.p);
+    return true;
+}
+
+bool LoopTextCommand(const MacroCall& call) {
+    SwitchByMenu(call.p, GetPref(gThePreferences, kPrefLoopingText) != 0, kScrollMenuID, kLoopingItem);
+    return true;
+}
+
+bool PauseCommand(const MacroCall& call) {
+    SwitchByMenu(call.p, gPaused, kScrollMenuID, kPauseToggleItem);
+    return true;
+}
+
+bool IfMovingCommand(const MacroCall& call) {
+    return IfMoving(call.p, call.macro);
+}
+
+bool GoToCharacterCommand(const MacroCall& call) {
+    GoToCharacter(call.p);
+    return true;
+}
+
+bool SmoothnessCommand(const MacroCall& call) {
+    Smoothness(call.p);
+    return true;
+}
+
+bool PixelsPerSecondCommand(const MacroCall& call) {
+    PixelsPerSecond(call.p);
+    return true;
+}
+
+bool CharactersPerSecondCommand(const MacroCall& call) {
+    CharactersPerSecond(call.p);
+    return true;
+}
+
+bool FinishInCommand(const MacroCall& call) {
+    FinishIn(call.p);
+    return true;
+}
+
+bool LinesPerMinuteCommand(const MacroCall& call) {
+    PerMinute(kPacingLines, kPrefLinesPerMinute, call.p);
+    return true;
+}
+
+bool SyllablesPerMinuteCommand(const MacroCall& call) {
+    PerMinute(kPacingSyllables, kPrefSyllablesPerMinute, call.p);
+    return true;
+}
+
+bool RecordedTimesCommand(const MacroCall& call) {
+    RecordedTimes();
+    return true;
+}
+
+bool MoveTextCommand(const MacroCall& call) {
+    MoveText(call.p);
+    return true;
+}
+
+bool FasterOrSpeedUpCommand(const MacroCall& call) {
+    Faster(call.p);
+    return true;
+}
+
+bool SlowerOrSlowDownCommand(const MacroCall& call) {
+    Slower(call.p);
+    return true;
+}
+
+bool DirectionCommand(const MacroCall& call) {
+    SetDirection(call.p);
+    return true;
+}
+
+bool ToTopCommand(const MacroCall& call) {
+    ToTop(call.p);
+    return true;
+}
+
+bool ToEndCommand(const MacroCall& call) {
+    MoveBy(TargetOf(call.p, 0), kToTheEnd);
+    return true;
+}
+
+bool PageDownCommand(const MacroCall& call) {
+    Pages(call.p, true);
+    return true;
+}
+
+bool PageUpCommand(const MacroCall& call) {
+    Pages(call.p, false);
+    return true;
+}
+
+bool LineDownCommand(const MacroCall& call) {
+    Lines(call.p, true);
+    return true;
+}
+
+bool LineUpCommand(const MacroCall& call) {
+    Lines(call.p, false);
+    return true;
+}
+
+bool PauseForCommand(const MacroCall& call) {
+    PauseFor(call.p);
+    return true;
+}
+
+bool FinishWithinCommand(const MacroCall& call) {
+    FinishWithin(call.p);
+    return true;
+}
+
+bool DisableScrollInputCommand(const MacroCall& call) {
+    DisableScrollInput(call.p);
+    return true;
 }

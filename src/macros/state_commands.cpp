@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr SInt32 kResultVariable = 21;
 constexpr SInt32 kSecondResult = 20;
 constexpr SInt32 kPositionVariable = 19;
 constexpr SInt32 kResultString = 20;
@@ -43,7 +42,7 @@ void UserFlag(const MacroSlots& p, MacroStruct* macro) {
     if (!p.Given(0) || p.Number(0) != 1 || !p.Given(1) || p.Number(1) < 1 || p.Number(1) > 6) return;
     const PrefLong field = kUserFlags[p.Number(1) - 1];
     const SInt32 value = GetPref(gThePreferences, field);
-    SetNumber(macro, kResultVariable, value);
+    SetNumber(macro, kMacroResultVariable, value);
     if (!p.Given(2)) return;
     ChangePref(PrefChange::kByMacro, field, p.Number(2) == kMacroToggle ? value ^ 1 : p.Number(2));
 }
@@ -63,7 +62,7 @@ bool GetKey(const MacroSlots& p, MacroStruct* macro, SInt16* status) {
         }
         waiter = nullptr;
     }
-    SetNumber(macro, kResultVariable, gLastKeyPressed);
+    SetNumber(macro, kMacroResultVariable, gLastKeyPressed);
     const char key = char(gLastKeyPressed & 0xFF);
     SetText(macro, kResultString, gLastKeyPressed ? std::string_view(&key, 1) : std::string_view());
     gLastKeyPressed = 0;
@@ -93,41 +92,51 @@ bool Dialog(const MacroSlots& p, MacroStruct* macro, SInt16* status) {
 
 } // namespace
 
-MacroAnswer DoStateMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro, SInt16* status) {
-    switch (command) {
-    case kCmdUserFlag:
-        UserFlag(p, macro);
-        return true;
-    case kCmdGetScrollPosition:
-        GetCurrentScrollPos();
-        SetNumber(macro, kPositionVariable, SInt32(std::lround(gScrollCurrentPos)));
-        return true;
-    case kCmdDialog:
-        return Dialog(p, macro, status);
-    case kCmdIdleLimit:
-        if (p.Given(0)) {
-            if (p.Number(0) == -1)
-                gNothingHappened = GetPref(gThePreferences, kPrefIdleMacroRounds);
-            else
-                ChangePref(PrefChange::kByMacro, kPrefIdleMacroRounds, p.Number(0));
-        }
-        SetNumber(macro, kResultVariable, gNothingHappened);
-        SetNumber(macro, kSecondResult, GetPref(gThePreferences, kPrefIdleMacroRounds));
-        return true;
-    case kCmdScrollState:
-        if (!p.Given(0))
-            ClearScrollState();
-        else if (p.Number(0) != 0)
-            SaveScrollState(p.Given(1) ? p.Number(1) : 0);
+bool UserFlagCommand(const MacroCall& call) {
+    UserFlag(call.p, call.macro);
+    return true;
+}
+
+bool GetScrollPositionCommand(const MacroCall& call) {
+    GetCurrentScrollPos();
+    SetNumber(call.macro, kPositionVariable, SInt32(std::lround(gScrollCurrentPos)));
+    return true;
+}
+
+bool DialogCommand(const MacroCall& call) {
+    return Dialog(call.p, call.macro, call.status);
+}
+
+bool IdleLimitCommand(const MacroCall& call) {
+    const MacroSlots& p = call.p;
+    MacroStruct* macro = call.macro;
+    if (p.Given(0)) {
+        if (p.Number(0) == -1)
+            gNothingHappened = GetPref(gThePreferences, kPrefIdleMacroRounds);
         else
-            RestoreScrollState(p.Given(1) ? p.Number(1) : 0);
-        return true;
-    case kCmdApplySettings:
-        RegisterPrefChanges();
-        return true;
-    case kCmdGetKey:
-        return GetKey(p, macro, status);
-    default:
-        return MacroAnswer::NotMine();
+            ChangePref(PrefChange::kByMacro, kPrefIdleMacroRounds, p.Number(0));
     }
+    SetNumber(macro, kMacroResultVariable, gNothingHappened);
+    SetNumber(macro, kSecondResult, GetPref(gThePreferences, kPrefIdleMacroRounds));
+    return true;
+}
+
+bool ScrollStateCommand(const MacroCall& call) {
+    const MacroSlots& p = call.p;
+    if (!p.Given(0))
+        ClearScrollState();
+    else if (p.Number(0) != 0)
+        SaveScrollState(p.Given(1) ? p.Number(1) : 0);
+    else
+        RestoreScrollState(p.Given(1) ? p.Number(1) : 0);
+    return true;
+}
+
+bool ApplySettingsCommand(const MacroCall& call) {
+    RegisterPrefChanges();
+    return true;
+}
+
+bool GetKeyCommand(const MacroCall& call) {
+    return GetKey(call.p, call.macro, call.status);
 }

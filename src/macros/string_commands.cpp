@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr SInt32 kResultVariable = 21;
 constexpr SInt32 kResultString = 20;
 constexpr size_t kMostText = 255;
 
@@ -40,45 +39,54 @@ bool MacroReplaceInText(std::string_view text, SInt32 start, SInt32 count, std::
     return true;
 }
 
-MacroAnswer DoStringMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    switch (command) {
-    case kCmdJoinText:
-        if (p.Given(0) && p.Given(1)) SetResultText(macro, std::string(p.Text(0)) + p.Text(1));
-        return true;
-    case kCmdPartOfText:
-        if (p.Given(0))
-            SetResultText(macro, MacroPartOfText(p.Text(0), p.Given(1) ? p.Number(1) : 0,
-                                                 p.Given(2) ? p.Number(2) : 0, !p.Given(2)));
-        return true;
-    case kCmdReplaceInText: {
-        const SInt16 with = p.Given(3) ? 3 : 4;
-        std::string out;
-        if (p.Given(2) && p.Given(with) &&
-            MacroReplaceInText(p.Text(2), p.Given(0) ? p.Number(0) : 0, p.Given(1) ? p.Number(1) : 0,
-                               p.Text(with), &out))
-            SetResultText(macro, out);
-        return true;
+// JoinText: P1 and P2 one after the other.
+bool JoinTextCommand(const MacroCall& call) {
+    const MacroSlots& p = call.p;
+    if (p.Given(0) && p.Given(1)) SetResultText(call.macro, std::string(p.Text(0)) + p.Text(1));
+    return true;
+}
+
+// PartOfText: P3 characters of P1 from P2 (all to its end without P3).
+bool PartOfTextCommand(const MacroCall& call) {
+    const MacroSlots& p = call.p;
+    if (p.Given(0))
+        SetResultText(call.macro, MacroPartOfText(p.Text(0), p.Given(1) ? p.Number(1) : 0,
+                                                  p.Given(2) ? p.Number(2) : 0, !p.Given(2)));
+    return true;
+}
+
+// ReplaceInText: P2 characters of P3 from P1 replaced by P4.
+bool ReplaceInTextCommand(const MacroCall& call) {
+    const MacroSlots& p = call.p;
+    const SInt16 with = p.Given(3) ? 3 : 4;
+    std::string out;
+    if (p.Given(2) && p.Given(with) &&
+        MacroReplaceInText(p.Text(2), p.Given(0) ? p.Number(0) : 0, p.Given(1) ? p.Number(1) : 0,
+                           p.Text(with), &out))
+        SetResultText(call.macro, out);
+    return true;
+}
+
+// NumberToText: P1 written out.
+bool NumberToTextCommand(const MacroCall& call) {
+    if (call.p.Given(0)) {
+        char text[32];
+        SetResultText(call.macro, d_to_s(call.p.Number(0), 0, text, sizeof text));
     }
-    case kCmdNumberToText:
-        if (p.Given(0)) {
-            char text[32];
-            SetResultText(macro, d_to_s(p.Number(0), 0, text, sizeof text));
-        }
-        return true;
-    case kCmdGetText: {
-        if (!p.Given(0)) return true;
-        const std::string whole = MacroTextOf(p.Given(2) ? p.Number(2) : 0);
-        const SInt32 start = p.Number(0);
-        if (start < 0 || start >= SInt32(whole.size())) return true;
-        SInt64 end = p.Given(1) ? p.Number(1) : SInt64(whole.size());
-        end =
-            std::clamp<SInt64>(end, start, std::min<SInt64>(SInt64(start) + kMostText, SInt64(whole.size())));
-        const std::string part = whole.substr(size_t(start), size_t(end - start));
-        SetResultText(macro, part);
-        SetParamNumberValue(kParamNumberVariable, kResultVariable, SInt32(part.size()), macro);
-        return true;
-    }
-    default:
-        return MacroAnswer::NotMine();
-    }
+    return true;
+}
+
+// GetText: the characters P1 to P2 of the text P3 names, their count in the result variable.
+bool GetTextCommand(const MacroCall& call) {
+    const MacroSlots& p = call.p;
+    if (!p.Given(0)) return true;
+    const std::string whole = MacroTextOf(p.Given(2) ? p.Number(2) : 0);
+    const SInt32 start = p.Number(0);
+    if (start < 0 || start >= SInt32(whole.size())) return true;
+    SInt64 end = p.Given(1) ? p.Number(1) : SInt64(whole.size());
+    end = std::clamp<SInt64>(end, start, std::min<SInt64>(SInt64(start) + kMostText, SInt64(whole.size())));
+    const std::string part = whole.substr(size_t(start), size_t(end - start));
+    SetResultText(call.macro, part);
+    SetParamNumberValue(kParamNumberVariable, kMacroResultVariable, SInt32(part.size()), call.macro);
+    return true;
 }

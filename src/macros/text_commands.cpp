@@ -30,11 +30,10 @@
 
 namespace {
 
-constexpr SInt32 kResultVariable = 21;
 constexpr SInt32 kTextEnd = 0x3FFFFFFF;
 
 void SetResult(MacroStruct* macro, SInt32 value) {
-    SetParamNumberValue(kParamNumberVariable, kResultVariable, value, macro);
+    SetParamNumberValue(kParamNumberVariable, kMacroResultVariable, value, macro);
 }
 
 SInt32 Selector(const MacroSlots& p, SInt16 slot) {
@@ -262,7 +261,7 @@ bool OperatorLetsMacroOpen(ConstStr255Param address, MacroStruct* macro) {
 
 bool Toggle(const MacroSlots& p, bool current) {
     if (!p.Given(0)) return current;
-    return p.Number(0) == kMacroToggle ? !current : p.Number(0) != 0;
+    return p.Wanted(0, current);
 }
 
 // A selection mode (several selections, block selections) switched by the toggle rule.
@@ -336,68 +335,92 @@ void OpenAddress(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
 
 } // namespace
 
-MacroAnswer DoTextMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    switch (command) {
-    case kCmdSelect:
-        Select(p);
-        return true;
-    case kCmdSetBookmark:
-        SetBookmarkAt(p);
-        return true;
-    case kCmdRemoveBookmark:
-        RemoveBookmark(p);
-        return true;
-    case kCmdGoToBookmark:
-        GoToBookmark(p);
-        return true;
-    case kCmdBookmarkCharacter:
-        SetBookmarkCharacter(p);
-        return true;
-    case kCmdNameBookmark:
-        NameBookmark(p);
-        return true;
-    case kCmdFind:
-        Find(p, macro);
-        return true;
-    case kCmdInsertText:
-        InsertText(p);
-        return true;
-    case kCmdUpArrow:
-    case kCmdDownArrow:
-    case kCmdLeftArrow:
-    case kCmdRightArrow:
-    case kCmdForwardDelete:
-        TypeKeyCommand(command, p);
-        return true;
-    case kCmdTypeCharacter:
-        TypeCharacter(p);
-        return true;
-    case kCmdFindInText:
-        FindInText(p, macro);
-        return true;
-    case kCmdTextLength:
-        TextLength(p, macro);
-        return true;
-    case kCmdMultipleSelections:
-        SwitchSelectionMode(gSelectMultipleMode, p);
-        return true;
-    case kCmdBlockSelections:
-        SwitchSelectionMode(gSelectBlockMode, p);
-        return true;
-    case kCmdOpenWebAddress:
-    case kCmdOpenMailAddress:
-        OpenAddress(command, p, macro);
-        return true;
-    case kCmdFindStyle:
-        FindStyle(p, macro);
-        return true;
-    case kCmdTabStop:
-        DoTabStopCommand(p, macro);
-        return true;
-    case kCmdMergeEntry:
-        DoMergeEntryCommand(p, macro);
-        return true;
-    default:
-        return MacroAnswer::NotMine();
-    }
+bool SelectCommand(const MacroCall& call) {
+    Select(call.p);
+    return true;
+}
+
+bool SetBookmarkCommand(const MacroCall& call) {
+    SetBookmarkAt(call.p);
+    return true;
+}
+
+bool RemoveBookmarkCommand(const MacroCall& call) {
+    RemoveBookmark(call.p);
+    return true;
+}
+
+bool GoToBookmarkCommand(const MacroCall& call) {
+    GoToBookmark(call.p);
+    return true;
+}
+
+bool BookmarkCharacterCommand(const MacroCall& call) {
+    SetBookmarkCharacter(call.p);
+    return true;
+}
+
+bool NameBookmarkCommand(const MacroCall& call) {
+    NameBookmark(call.p);
+    return true;
+}
+
+bool FindCommand(const MacroCall& call) {
+    Find(call.p, call.macro);
+    return true;
+}
+
+bool InsertTextCommand(const MacroCall& call) {
+    InsertText(call.p);
+    return true;
+}
+
+bool EditingKeyCommand(const MacroCall& call) {
+    TypeKeyCommand(call.command, call.p);
+    return true;
+}
+
+bool TypeCharacterCommand(const MacroCall& call) {
+    TypeCharacter(call.p);
+    return true;
+}
+
+bool FindInTextCommand(const MacroCall& call) {
+    FindInText(call.p, call.macro);
+    return true;
+}
+
+bool TextLengthCommand(const MacroCall& call) {
+    TextLength(call.p, call.macro);
+    return true;
+}
+
+bool MultipleSelectionsCommand(const MacroCall& call) {
+    SwitchSelectionMode(gSelectMultipleMode, call.p);
+    return true;
+}
+
+bool BlockSelectionsCommand(const MacroCall& call) {
+    SwitchSelectionMode(gSelectBlockMode, call.p);
+    return true;
+}
+
+bool OpenWebAddressOrOpenMailAddressCommand(const MacroCall& call) {
+    OpenAddress(call.command, call.p, call.macro);
+    return true;
+}
+
+bool FindStyleCommand(const MacroCall& call) {
+    FindStyle(call.p, call.macro);
+    return true;
+}
+
+bool TabStopCommand(const MacroCall& call) {
+    DoTabStopCommand(call.p, call.macro);
+    return true;
+}
+
+bool MergeEntryCommand(const MacroCall& call) {
+    DoMergeEntryCommand(call.p, call.macro);
+    return true;
 }

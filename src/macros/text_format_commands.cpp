@@ -222,18 +222,23 @@ void SetFormat(const FormatCommand& c, const MacroSlots& p) {
 
 } // namespace
 
-MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct*) {
-    switch (command) {
-    case kCmdPrompterFont ... kCmdPrompterBackColour:
-        SetFormat({Text::kPrompter, FormatCommand::What(command - kCmdPrompterFont)}, p);
-        return true;
-    case kCmdEditFont ... kCmdEditBackColour:
-        SetFormat({Text::kEdit, FormatCommand::What(command - kCmdEditFont)}, p);
-        return true;
-    case kCmdNonverbalFont ... kCmdNonverbalBackColour:
-        SetFormat({Text::kNonverbal, FormatCommand::What(command - kCmdNonverbalFont)}, p);
-        return true;
-    default:
-        return MacroAnswer::NotMine();
-    }
+// PrompterFont to PrompterBackColour, in the order of their rows: the prompter text's font, size, face,
+// spacing, alignment and colours.
+bool PrompterFormatCommand(const MacroCall& call) {
+    SetFormat({Text::kPrompter, FormatCommand::What(call.command - kCmdPrompterFont)}, call.p);
+    return true;
+}
+
+// EditFont to EditBackColour, in the order of their rows: the edit window text's font, size, face, spacing,
+// alignment and colours.
+bool EditFormatCommand(const MacroCall& call) {
+    SetFormat({Text::kEdit, FormatCommand::What(call.command - kCmdEditFont)}, call.p);
+    return true;
+}
+
+// NonverbalFont to NonverbalBackColour, in the order of their rows: the nonverbal text's font, size, face,
+// spacing, alignment and colours.
+bool NonverbalFormatCommand(const MacroCall& call) {
+    SetFormat({Text::kNonverbal, FormatCommand::What(call.command - kCmdNonverbalFont)}, call.p);
+    return true;
 }

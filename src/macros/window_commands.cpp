@@ -435,37 +435,47 @@ WindowPtr MacroWindowOfKind(SInt32 kind) {
     return w ? WindowOf(*w) : nullptr;
 }
 
-MacroAnswer DoWindowMacroCommand(SInt16 command, const MacroSlots& p, MacroStruct* macro) {
-    switch (command) {
-    case kCmdOpenWindow:
-        OpenWindow(p);
-        return true;
-    case kCmdMoveWindow:
-        MoveWindowTo(p);
-        return true;
-    case kCmdSizeWindow:
-        SizeWindowTo(p);
-        return true;
-    case kCmdMeasureWidth:
-    case kCmdMeasureHeight:
-        Measure(p, macro, command == kCmdMeasureHeight);
-        return true;
-    case kCmdTextPlace:
-        PlaceText(p);
-        return true;
-    case kCmdPicturePlace:
-        PlacePicture(p);
-        return true;
-    case kCmdNonverbal:
-        Nonverbal(p);
-        return true;
-    case kCmdBringToFront:
-        MakeMeTheFrontProcess();
-        return true;
-    case kCmdHideProgram:
-        HideMe();
-        return true;
-    default:
-        return MacroAnswer::NotMine();
-    }
+bool OpenWindowCommand(const MacroCall& call) {
+    OpenWindow(call.p);
+    return true;
+}
+
+bool MoveWindowCommand(const MacroCall& call) {
+    MoveWindowTo(call.p);
+    return true;
+}
+
+bool SizeWindowCommand(const MacroCall& call) {
+    SizeWindowTo(call.p);
+    return true;
+}
+
+bool MeasureWidthOrMeasureHeightCommand(const MacroCall& call) {
+    Measure(call.p, call.macro, call.command == kCmdMeasureHeight);
+    return true;
+}
+
+bool TextPlaceCommand(const MacroCall& call) {
+    PlaceText(call.p);
+    return true;
+}
+
+bool PicturePlaceCommand(const MacroCall& call) {
+    PlacePicture(call.p);
+    return true;
+}
+
+bool NonverbalCommand(const MacroCall& call) {
+    Nonverbal(call.p);
+    return true;
+}
+
+bool BringToFrontCommand(const MacroCall& call) {
+    MakeMeTheFrontProcess();
+    return true;
+}
+
+bool HideProgramCommand(const MacroCall& call) {
+    HideMe();
+    return true;
 }

@@ -1,5 +1,5 @@
-// Every macro command is run by a part of the interpreter: a number that reaches no group's case (a
-// command added to the master text whose case was forgotten) is reported, not passed over as done.
+// Every macro command is run by the function its row names, in the file of its group: a number that reaches
+// no function is reported, not passed over as done, and a command function no row names is a finding.
 #include "command_line_fixture.h"
 
 #include "macro_commands.h"
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -71,9 +72,12 @@ TEST_F(CommandGroups, EveryCommandIsTakenByAGroup) {
 // A number that is no command of its group is told apart from one its group ran.
 TEST_F(CommandGroups, AGroupAnswersNotMineForAnotherGroupsCommand) {
     MacroSlots none;
-    EXPECT_FALSE(DoRecordMacroCommand(kCmdOpenWindow, none, nullptr).Taken());
-    EXPECT_FALSE(DoTextMacroCommand(kCmdCueLight, none, nullptr).Taken());
-    EXPECT_TRUE(DoRecordMacroCommand(kCmdCueLight, none, nullptr).Taken());
+    const auto taken = [&](MacroCommandGroup group, SInt16 command) {
+        return RunMacroCommandGroup(group, command, none, false, nullptr, nullptr, -1, -1).Taken();
+    };
+    EXPECT_FALSE(taken(MacroCommandGroup::kRecord, kCmdOpenWindow));
+    EXPECT_FALSE(taken(MacroCommandGroup::kText, kCmdCueLight));
+    EXPECT_TRUE(taken(MacroCommandGroup::kRecord, kCmdCueLight));
 }
 
 // No group hands a command on to another: each group's function answers "not mine" to every command whose
@@ -93,10 +97,9 @@ TEST_F(CommandGroups, EachGroupRunsOnlyTheCommandsItsRowsName) {
     EXPECT_TRUE(handedOn.empty()) << ::testing::PrintToString(handedOn);
 }
 
-// The recipe for a command: its row names its group, and group TwoWords is the one switch of
-// DoTwoWordsMacroCommand in src/macros/two_words_commands.cpp, whose cases are exactly the commands whose
-// rows name the group. A case left out, put in another group's switch or a group's function kept in a file
-// of another name fails here, by the command's name.
+// The recipe for a command: its row names its group and the function that runs it, which lives in the
+// file of the group (group TwoWords: src/macros/two_words_commands.cpp). A function kept in a file of
+// another name fails here by its name.
 std::string FileOfGroup(const std::string& group) {
     std::string file;
     for (char c : group) {
@@ -106,72 +109,40 @@ std::string FileOfGroup(const std::string& group) {
     return std::string(ORVALIS_RESOURCE_SOURCES) + "/../src/macros/" + file + "_commands.cpp";
 }
 
-std::string ConstantOf(const std::string& name) {
-    std::string constant = "kCmd";
-    bool capital = false;
-    for (char c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            capital = true;
-            continue;
-        }
-        constant += capital ? char(std::toupper(static_cast<unsigned char>(c))) : c;
-        capital = false;
-    }
-    return constant;
-}
-
-// The command numbers the cases of the group's function name, single or as a range; empty (with a
-// failure) when the file or the function is not there.
-std::set<SInt16> CasesOfGroupFunction(const std::string& group) {
-    std::ifstream in(FileOfGroup(group));
+std::string SourceOf(const std::filesystem::path& path) {
+    std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    const std::string source = text.str();
-    const std::string opening = "MacroAnswer Do" + group + "MacroCommand(";
-    const size_t start = source.find(opening);
-    if (start == std::string::npos) {
-        ADD_FAILURE() << FileOfGroup(group) << " does not define " << opening;
-        return {};
-    }
-    const std::string body = source.substr(start, source.find("\n}\n", start) - start);
-    std::map<std::string, SInt16> numbers;
-    for (const MacroCommandName& row : kMacroCommandNames)
-        numbers[ConstantOf(row.name)] = row.number;
-    // A label is "case kCmdA:" or "case kCmdA ... kCmdB:".
-    const auto constantAt = [&](size_t at) {
-        size_t end = at;
-        while (end < body.size() && std::isalnum(static_cast<unsigned char>(body[end])))
-            ++end;
-        return body.substr(at, end - at);
-    };
-    std::set<SInt16> cases;
-    for (size_t at = body.find("case kCmd"); at != std::string::npos; at = body.find("case kCmd", at + 1)) {
-        const std::string first = constantAt(at + 5);
-        const size_t range = at + 5 + first.size();
-        const std::string last = body.compare(range, 5, " ... ") == 0 ? constantAt(range + 5) : first;
-        EXPECT_TRUE(numbers.count(first) && numbers.count(last)) << first << " " << last;
-        for (SInt16 n = numbers[first]; n <= numbers[last]; ++n)
-            cases.insert(n);
-    }
-    return cases;
+    return text.str();
 }
 
-TEST_F(CommandGroups, EachGroupIsOneSwitchInTheFileNamedForIt) {
-    for (size_t g = 0; g < std::size(kMacroCommandGroupNames); ++g) {
-        const std::string group = kMacroCommandGroupNames[g];
-        if (MacroCommandGroup(g) == MacroCommandGroup::kDeclaration) continue; // nothing runs
-        SCOPED_TRACE(group);
-        std::set<SInt16> rows;
-        for (const MacroCommandName& row : kMacroCommandNames)
-            if (row.group == MacroCommandGroup(g)) rows.insert(row.number);
-        const std::set<SInt16> cases = CasesOfGroupFunction(group);
-        for (const MacroCommandName& row : kMacroCommandNames) {
-            if (rows.count(row.number) && !cases.count(row.number))
-                ADD_FAILURE() << row.name << " has no case in Do" << group << "MacroCommand";
-            if (!rows.count(row.number) && cases.count(row.number))
-                ADD_FAILURE() << row.name << " of another group has a case in Do" << group << "MacroCommand";
+// Each function a row names is defined in its group's file; a command function that no row names (its row
+// forgotten, or a function left behind when its command moved) is a finding, whichever file defines it.
+TEST_F(CommandGroups, EveryCommandFunctionIsNamedByItsRowInItsGroupsFile) {
+    std::map<std::string, std::set<std::string>> groupsOfFunction;
+    for (const MacroCommandName& row : kMacroCommandNames)
+        if (*row.function) groupsOfFunction[row.function].insert(kMacroCommandGroupNames[size_t(row.group)]);
+    for (const auto& [function, groups] : groupsOfFunction)
+        for (const std::string& group : groups)
+            EXPECT_NE(SourceOf(FileOfGroup(group)).find("\nbool " + function + "(const MacroCall& call) {"),
+                      std::string::npos)
+                << function << " is not defined in " << FileOfGroup(group);
+
+    const std::string signature = "(const MacroCall& call) {";
+    std::vector<std::string> unnamed;
+    const std::filesystem::path folder = std::string(ORVALIS_RESOURCE_SOURCES) + "/../src/macros";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string source = SourceOf(entry.path());
+        for (size_t at = source.find(signature); at != std::string::npos;
+             at = source.find(signature, at + 1)) {
+            const size_t start = source.rfind(' ', at) + 1;
+            const std::string function = source.substr(start, at - start);
+            if (!groupsOfFunction.count(function))
+                unnamed.push_back(entry.path().filename().string() + ": " + function);
         }
     }
+    EXPECT_GT(groupsOfFunction.size(), 0u);
+    EXPECT_TRUE(unnamed.empty()) << "command functions no row names: " << ::testing::PrintToString(unnamed);
 }
 
 } // namespace

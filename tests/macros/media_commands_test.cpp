@@ -81,7 +81,7 @@ TEST_F(MediaCommands, SpeechTakesTheVoiceRateAndPitchAndSaysTheText) {
     Text(p, 3, "Ben");
     Number(p, 4, 360);
     Number(p, 5, 100);
-    DoMediaMacroCommand(41, p, nullptr);
+    RunMacroCommand(41, p, nullptr);
     FakeSpeechRecord said = FakeSpeechSaid();
     EXPECT_EQ(said.text, "Good evening");
     EXPECT_EQ(said.voice, "Ben");
@@ -93,7 +93,7 @@ TEST_F(MediaCommands, SpeechTakesTheVoiceRateAndPitchAndSaysTheText) {
     Text(q, 3, "Nobody");
     Number(q, 4, -1);
     Number(q, 5, 40);
-    DoMediaMacroCommand(41, q, nullptr);
+    RunMacroCommand(41, q, nullptr);
     said = FakeSpeechSaid();
     EXPECT_EQ(said.voice, "Ben") << "a voice no one has keeps the current one";
     EXPECT_DOUBLE_EQ(said.rate, 1.0) << "-1 leaves the rate alone";
@@ -370,7 +370,7 @@ TEST_F(MediaCommands, RecordWindowSettingsAndTheCueLight) {
     Number(p, 3, 65535);
     Number(p, 4, 0);
     Number(p, 5, 0);
-    DoRecordMacroCommand(248, p, nullptr);
+    RunMacroCommand(248, p, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefCueLightColor), (RGBColor{65535, 0, 0}));
     EXPECT_EQ(Run("CueLight off"), 248);
     EXPECT_EQ(gCueLightWindowState.opened.window, nullptr);

@@ -185,7 +185,7 @@ TEST_F(TextCommands, AMacrosAddressOpensOnlyWhenOKIsClicked) {
             asked = true;
             c.answer(d);
         }});
-        DoTextMacroCommand(kCmdOpenMailAddress, p, macro.get());
+        RunMacroCommand(kCmdOpenMailAddress, p, macro.get());
         EXPECT_TRUE(asked);
         EXPECT_EQ(opened,
                   c.opened ? std::vector<std::string>{"mailto:ann@example.org"} : std::vector<std::string>{});

@@ -56,7 +56,7 @@ class WindowCommands : public CommandLineTest {
         p.p[0].number = kind;
         MacroStruct macro;
         macro.values18to21[2] = macro.values18to21[3] = -7;
-        DoWindowMacroCommand(command, p, &macro);
+        RunMacroCommand(command, p, &macro);
         return {macro.values18to21[3], macro.values18to21[2]};
     }
 };
@@ -251,7 +251,7 @@ TEST_F(PrompterWindowCommands, ANonverbalSizeIsKeptWhereTheWindowStands) {
     p.p[0].number = 4;
     p.p[1].number = 300;
     p.p[2].number = 120;
-    DoWindowMacroCommand(173, p, nullptr);
+    RunMacroCommand(173, p, nullptr);
     Rect r{};
     GetWindowRect(gNonverbalWindowState.opened.window, &r);
     EXPECT_EQ(RectWidth(r), 300);

@@ -420,7 +420,7 @@ TEST_F(SaveQuestions, AMacroSizingTheMacroEditorToNothingAsksLikeItsCloseBox) {
         MacroStruct macro;
         {
             Presser presser(answer);
-            DoWindowMacroCommand(198, size, &macro);
+            RunMacroCommand(198, size, &macro);
             EXPECT_EQ(presser.questions, 1) << answer;
             EXPECT_EQ(presser.dialogID, kMacroSaveQuestion) << answer;
         }

@@ -1,7 +1,8 @@
 // A macro command added as the guide's recipe says (tests/tools/recipe_master.cmake: its row with the next
-// number, its about line, its name on group State's line) runs through the interpreter's own dispatch:
-// src/macros/macro_dispatch.cpp is compiled into this program against the tables written from that master
-// text, and the group functions it calls are stood in for here by ones that note which a command reaches.
+// number and its function, its about line, its name on group State's line) runs through the interpreter's
+// own dispatch: src/macros/macro_dispatch.cpp is compiled into this program against the tables written from
+// that master text, and the functions the rows name are stood in for here by ones that note which a command
+// reaches.
 #include "foundation/wiring_faults.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_params.h"
@@ -22,15 +23,10 @@ namespace {
 struct Reached {
     MacroCommandGroup group;
     SInt16 command;
+    std::string function;
 };
 std::vector<Reached> gReached;
 std::vector<std::string> gFaults;
-
-// A group function's stand-in: notes the call, and takes the command when its row names this group.
-MacroAnswer Note(MacroCommandGroup group, SInt16 command) {
-    gReached.push_back({group, command});
-    return kMacroCommandNames[command].group == group ? MacroAnswer(true) : MacroAnswer::NotMine();
-}
 
 } // namespace
 
@@ -55,49 +51,14 @@ bool GetMyParams(SInt16, SInt32, const MacroParam*, MacroStruct*, MacroSlots*) {
     return false;
 }
 
-MacroAnswer DoFlowMacroCommand(SInt16 command, const MacroSlots&, bool, MacroStruct*, SInt16*, SInt32,
-                               SInt32) {
-    return Note(MacroCommandGroup::kFlow, command);
-}
-MacroAnswer DoDocumentMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*, SInt16*) {
-    return Note(MacroCommandGroup::kDocument, command);
-}
-MacroAnswer DoTextFormatMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*) {
-    return Note(MacroCommandGroup::kTextFormat, command);
-}
-MacroAnswer DoFormatMenuMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*) {
-    return Note(MacroCommandGroup::kFormatMenu, command);
-}
-MacroAnswer DoScrollingMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*) {
-    return Note(MacroCommandGroup::kScrolling, command);
-}
-MacroAnswer DoDisplayMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*) {
-    return Note(MacroCommandGroup::kDisplay, command);
-}
-MacroAnswer DoDisplaySettingMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*) {
-    return Note(MacroCommandGroup::kDisplaySetting, command);
-}
-MacroAnswer DoWindowMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*) {
-    return Note(MacroCommandGroup::kWindow, command);
-}
-MacroAnswer DoTextMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*) {
-    return Note(MacroCommandGroup::kText, command);
-}
-MacroAnswer DoMediaMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*) {
-    return Note(MacroCommandGroup::kMedia, command);
-}
-MacroAnswer DoRecordMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*) {
-    return Note(MacroCommandGroup::kRecord, command);
-}
-MacroAnswer DoStringMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*) {
-    return Note(MacroCommandGroup::kString, command);
-}
-MacroAnswer DoStateMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*, SInt16*) {
-    return Note(MacroCommandGroup::kState, command);
-}
-MacroAnswer DoValueMacroCommand(SInt16 command, const MacroSlots&, MacroStruct*) {
-    return Note(MacroCommandGroup::kValue, command);
-}
+// Every function a row names: notes the call under the group of the command it was given.
+#define ORVALIS_STAND_IN(function)                                                                           \
+    bool function(const MacroCall& call) {                                                                   \
+        gReached.push_back({kMacroCommandNames[call.command].group, call.command, #function});               \
+        return true;                                                                                         \
+    }
+ORVALIS_MACRO_FUNCTIONS(ORVALIS_STAND_IN)
+#undef ORVALIS_STAND_IN
 
 namespace {
 
@@ -110,16 +71,19 @@ std::vector<Reached> RunCommand(SInt16 command) {
     return gReached;
 }
 
-TEST(MacroCommandRecipe, TheAddedCommandRunsThroughTheDispatchToItsGroupsFunction) {
+TEST(MacroCommandRecipe, TheAddedCommandRunsThroughTheDispatchToItsRowsFunction) {
     EXPECT_STREQ(kMacroCommandNames[kCmdExtra].name, "Extra");
+    EXPECT_STREQ(kMacroCommandNames[kCmdExtra].function, "ExtraCommand");
     EXPECT_EQ(kCmdExtra, kMacroCommandCount - 1) << "the row after the last";
+    EXPECT_EQ(MacroCommandFunctionOf(kCmdExtra), &ExtraCommand);
     const std::vector<Reached> reached = RunCommand(kCmdExtra);
-    ASSERT_EQ(reached.size(), 1u) << "one group function, once";
+    ASSERT_EQ(reached.size(), 1u) << "one function, once";
     EXPECT_EQ(reached[0].group, MacroCommandGroup::kState);
     EXPECT_EQ(reached[0].command, kCmdExtra);
+    EXPECT_EQ(reached[0].function, "ExtraCommand");
     EXPECT_TRUE(gFaults.empty()) << gFaults.front();
 
-    // The commands before it still reach the group their rows name, the declarations none; past the
+    // The commands before it still reach the function their rows name, the declarations none; past the
     // table, nothing runs.
     for (SInt16 command = 0; command < kCmdExtra; ++command) {
         const std::vector<Reached> before = RunCommand(command);
@@ -130,18 +94,40 @@ TEST(MacroCommandRecipe, TheAddedCommandRunsThroughTheDispatchToItsGroupsFunctio
         }
         ASSERT_EQ(before.size(), 1u) << kMacroCommandNames[command].name;
         EXPECT_EQ(before[0].group, group) << kMacroCommandNames[command].name;
+        EXPECT_EQ(before[0].function, kMacroCommandNames[command].function)
+            << kMacroCommandNames[command].name;
         EXPECT_TRUE(gFaults.empty()) << kMacroCommandNames[command].name;
     }
     EXPECT_TRUE(RunCommand(kMacroCommandCount).empty());
 }
 
-// The group's one function, which the new command's case joins, lives in the file the recipe names.
-TEST(MacroCommandRecipe, TheGroupsFunctionLivesInTheFileTheRecipeNames) {
+// The recipe's function goes in the file of its group, beside the functions of the group's other rows.
+TEST(MacroCommandRecipe, TheGroupsFunctionsLiveInTheFileTheRecipeNames) {
     std::ifstream in(std::string(ORVALIS_RESOURCE_SOURCES) + "/../src/macros/state_commands.cpp");
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_NE(text.str().find("MacroAnswer DoStateMacroCommand("), std::string::npos)
-        << "group State is run by DoStateMacroCommand in src/macros/state_commands.cpp";
+    for (const MacroCommandName& row : kMacroCommandNames) {
+        if (row.group != MacroCommandGroup::kState || row.number == kCmdExtra) continue;
+        EXPECT_NE(text.str().find("\nbool " + std::string(row.function) + "(const MacroCall& call) {"),
+                  std::string::npos)
+            << "group State's " << row.name << " is run by " << row.function
+            << " in src/macros/state_commands.cpp";
+    }
+}
+
+// The guide's recipe names each step done here: a forgotten step in its text fails by that step.
+TEST(MacroCommandRecipe, TheGuideNamesEveryStep) {
+    std::ifstream in(std::string(ORVALIS_RESOURCE_SOURCES) + "/../docs/ARCHITECTURE.md");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string guide = text.str();
+    const size_t start = guide.find("### Add a macro command");
+    ASSERT_NE(start, std::string::npos);
+    const std::string recipe = guide.substr(start, guide.find("\n### ", start + 1) - start);
+    for (const char* step : {"cmd NUMBER Name secd CLASSES NameCommand", "about NUMBER", "group",
+                             "bool NameCommand(const MacroCall& call)", "macros/stranger_writes.h",
+                             "orvalis-macro-tables --info", "command_groups_test.cpp"})
+        EXPECT_NE(recipe.find(step), std::string::npos) << "the recipe leaves out " << step;
 }
 
 } // namespace

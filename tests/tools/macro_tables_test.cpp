@@ -70,19 +70,20 @@ TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
         {"missing command", Replace(master, "cmd 17 Select", "# cmd 17 Select"), "command 17 is missing"},
         {"number twice", Replace(master, "cmd 12 Undo undo", "cmd 11 Undo undo"),
          "command 11 is given twice"},
-        {"a gap before a new number", master + "cmd " + kAfterNext + " Extra extr M | -\ngroup Value Extra\n",
+        {"a gap before a new number",
+         master + "cmd " + kAfterNext + " Extra extr M ExtraCommand | -\ngroup Value Extra\n",
          "command " + kNext + " is missing"},
-        {"number past 16 bits", master + "cmd 40000 Extra extr M | -\ngroup Value Extra\n",
+        {"number past 16 bits", master + "cmd 40000 Extra extr M ExtraCommand | -\ngroup Value Extra\n",
          "outside 0-32767"},
         {"name twice", Replace(master, "cmd 12 Undo undo", "cmd 12 Quit undo"), "the name Quit is used"},
         {"second name twice", Replace(master, "cmd 12 Undo undo", "cmd 12 Undo quit"), "second name quit"},
         {"second name of five", Replace(master, "cmd 12 Undo undo", "cmd 12 Undo undos"), "four characters"},
         {"unknown class", Replace(master, "cmd 12 Undo undo K", "cmd 12 Undo undo X"), "unknown class X"},
         {"unknown type",
-         Replace(master, "cmd 9 SelectScript slsc F | number*", "cmd 9 SelectScript slsc F | numbr"),
+         Replace(master, "slsc F SelectScriptCommand | number*", "slsc F SelectScriptCommand | numbr"),
          "unknown parameter type"},
         {"type 75 in a form",
-         Replace(master, "cmd 9 SelectScript slsc F | number*", "cmd 9 SelectScript slsc F | decimal"),
+         Replace(master, "slsc F SelectScriptCommand | number*", "slsc F SelectScriptCommand | decimal"),
          "type 0 or 75"},
         {"a type no slot takes",
          Replace(master, "| number / menuitem | number>number; menuitem>menuitem",
@@ -93,8 +94,8 @@ TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
                  "number+numvar>number; tabkind+number>number"),
          "count differently"},
         {"five parameters",
-         Replace(master, "cmd 174 ScreenResolution scrs A | number number number",
-                 "cmd 174 ScreenResolution scrs A | number number number number number"),
+         Replace(master, "ScreenResolutionCommand | number number number",
+                 "ScreenResolutionCommand | number number number number number"),
          "more than four parameters"},
         {"a value missing", Replace(master, "\"toggle\" = 32000", "\"toggle\""), "need = value"},
         {"a keyword twice", Replace(master, "\"yes\" = 1", "\"on\" = 1"), "entry on is given twice"},
@@ -109,6 +110,14 @@ TEST(MacroTablesGenerator, InconsistenciesStopTheBuild) {
         {"a command in two groups", master + "group Media GetKey\n", "GetKey is in group State already"},
         {"a group naming no command", master + "group Value Nothing\n", "unknown command Nothing"},
         {"a group named in lower case", master + "group value Nothing\n", "a group is"},
+        {"a command naming no function",
+         Replace(master, "cmd 12 Undo undo K UndoCommand |", "cmd 12 Undo undo K |"),
+         "command Undo names no function"},
+        {"a declaration naming a function",
+         Replace(master, "cmd 190 Remark rmrk M |", "cmd 190 Remark rmrk M Remark |"),
+         "command Remark is a declaration"},
+        {"a function that is no C++ name", Replace(master, "K UndoCommand |", "K Undo-Command |"),
+         "the function Undo-Command is no C++ name"},
         {"a name giving another's constant", Replace(master, "cmd 12 Undo undo", "cmd 12 Cut! undo"),
          "gives the constant kCmdCut"},
     };
@@ -143,7 +152,7 @@ TEST(MacroTablesGenerator, TheInformationFilesFollowTheMasterText) {
 
     // A command added to the text and not yet to the files.
     std::ofstream(folder + "/master.txt")
-        << ReadAll(kMaster) << "cmd " << kNext << " Extra extr M | -\ngroup Value Extra\n";
+        << ReadAll(kMaster) << "cmd " << kNext << " Extra extr M ExtraCommand | -\ngroup Value Extra\n";
     const std::string stale = check + folder + "/master.txt " + kept + " 2> " + folder + "/said.txt";
     EXPECT_NE(std::system(stale.c_str()), 0);
     EXPECT_NE(ReadAll(folder + "/said.txt").find("Macro Commands.txt differs"), std::string::npos);

@@ -1,5 +1,6 @@
 # Writes the master text of the macro commands with one command more, added as the guide's recipe says: its
-# row with the next number after the last, its about line and its name on the line of the group that runs it.
+# row with the next number after the last and the function that runs it, its about line and its name on the
+# line of its group.
 # cmake -DMASTER=commands.txt -DOUT=recipe.txt -P recipe_master.cmake
 file(READ ${MASTER} text)
 string(REGEX MATCHALL "\ncmd [0-9]+" rows "\n${text}")
@@ -11,4 +12,4 @@ foreach(row IN LISTS rows)
     endif()
 endforeach()
 math(EXPR next "${last} + 1")
-file(WRITE ${OUT} "${text}cmd ${next} Extra extr M | -\nabout ${next} \"Does nothing.\"\ngroup State Extra\n")
+file(WRITE ${OUT} "${text}cmd ${next} Extra extr M ExtraCommand | -\nabout ${next} \"Does nothing.\"\ngroup State Extra\n")

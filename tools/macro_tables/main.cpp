@@ -1,8 +1,8 @@
 // Turns the macro language's master text (resources/macros/commands.txt) into resource source: the command
 // table 'MacF', the parameter types 'MacP', the parameter locations 'MFet', the value lists (STR# and
 // 'MacV') and the stand-alone record 'MacS'; given a header's name, also the command numbers as named
-// constants, their count and the group of each command, for the interpreter. Every inconsistency stops the
-// build with FILE:LINE: reason. Usage: orvalis-macro-tables MASTER.txt OUTPUT.rdef [COMMANDS.h]
+// constants, their count and each command's group and function, for the interpreter. Every inconsistency
+// stops the build with FILE:LINE: reason. Usage: orvalis-macro-tables MASTER.txt OUTPUT.rdef [COMMANDS.h]
 //        orvalis-macro-tables --commands TABLE.txt OUT.bin   (the 'MacF' data, two lines per command)
 //        orvalis-macro-tables --slots TABLE.txt OUT.bin      (the 'MFet' data, nine lines per slot)
 //        orvalis-macro-tables --info MASTER.txt FOLDER       (the functions window's information files)
@@ -131,6 +131,7 @@ struct Command {
     std::vector<std::vector<int>> forms; // type | kOptional per position
     std::vector<Slot> slots;
     std::string group;
+    std::string function; // the interpreter's function that runs it; empty for a declaration
 };
 
 // A group of commands as the master text names it, with the line that named it first.
@@ -264,16 +265,23 @@ void ParseSlots(const std::string& text, Command& c) {
     }
 }
 
+// Whether a word can name a function of the interpreter: a letter, then letters, digits and underscores.
+bool IsIdentifier(const std::string& w) {
+    const auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    return !w.empty() && std::isalpha(static_cast<unsigned char>(w[0])) &&
+           std::all_of(w.begin(), w.end(), part);
+}
+
 void ParseCommand(const std::string& rest, int line) {
     const std::vector<std::string> parts = Split(rest, '|');
     if (parts.size() < 2 || parts.size() > 3) {
-        Fail(line, "a command is: cmd NUMBER NAME SHORT CLASSES | FORMS [| SLOTS]");
+        Fail(line, "a command is: cmd NUMBER NAME SHORT CLASSES [FUNCTION] | FORMS [| SLOTS]");
         return;
     }
     const std::vector<std::string> head = Words(parts[0]);
     long number = -1;
-    if (head.size() != 4 || !ToInt(head[0], &number)) {
-        Fail(line, "a command starts with its number, name, second name and classes");
+    if ((head.size() != 4 && head.size() != 5) || !ToInt(head[0], &number)) {
+        Fail(line, "a command starts with its number, name, second name, classes and function");
         return;
     }
     Command c;
@@ -281,6 +289,7 @@ void ParseCommand(const std::string& rest, int line) {
     c.name = head[1];
     c.shortName = head[2];
     c.classes = head[3] == "-" ? "" : head[3];
+    if (head.size() == 5) c.function = head[4];
     c.formsText = parts[1];
     ParseForms(parts[1], c);
     ParseSlots(parts.size() == 3 ? parts[2] : "auto", c);
@@ -461,6 +470,11 @@ void Check() {
             Fail(c.line, "command " + c.name + " is in no group");
         else
             c.group = group->second;
+        if (c.function.empty() != (c.group == "Declaration"))
+            Fail(c.line,
+                 "command " + c.name + (c.function.empty() ? " names no function" : " is a declaration"));
+        else if (!c.function.empty() && !IsIdentifier(c.function))
+            Fail(c.line, "the function " + c.function + " is no C++ name");
         const std::string id = IdentifierOf(c.name);
         if (id == "kCmd")
             Fail(c.line, "the name " + c.name + " gives no constant");
@@ -612,21 +626,32 @@ void WriteHeader(std::ostream& out) {
     for (const Group& g : gGroups)
         out << "    k" << g.name << ",\n";
     out << "};\n\n"
-        << "// The groups' names, in the order of MacroCommandGroup: group Name is run by "
-           "DoNameMacroCommand.\n"
+        << "// The groups' names, in the order of MacroCommandGroup: group Name keeps its functions in "
+           "name_commands.cpp.\n"
         << "inline constexpr const char* kMacroCommandGroupNames[] = {\n";
     for (const Group& g : gGroups)
         out << "    " << RdefString(g.name) << ",\n";
     out << "};\n\n"
-        << "// A command's name in the language, its number and its group.\n"
+        << "// A command's name in the language, its number, its group and the function its row names (empty "
+           "for a\n// declaration).\n"
         << "struct MacroCommandName {\n    const char* name;\n    SInt16 number;\n"
-        << "    MacroCommandGroup group;\n};\n\n"
+        << "    MacroCommandGroup group;\n    const char* function;\n};\n\n"
         << "// Every command, in the order of their numbers (entry n is command n).\n"
         << "inline constexpr MacroCommandName kMacroCommandNames[] = {\n";
     for (auto& [number, c] : gCommands)
         out << "    {" << RdefString(c.name) << ", " << IdentifierOf(c.name) << ", MacroCommandGroup::k"
-            << c.group << "},\n";
-    out << "};\n";
+            << c.group << ", " << RdefString(c.function) << "},\n";
+    out << "};\n\n"
+        << "// The commands whose rows name their functions: X(kCmdName, Function) for each, in the order of "
+           "their\n// numbers. Every function is bool Function(const MacroCall&) (macros/macro_dispatch.h).\n"
+        << "#define ORVALIS_MACRO_COMMAND_FUNCTIONS(X)";
+    for (auto& [number, c] : gCommands)
+        if (!c.function.empty()) out << " \\\n    X(" << IdentifierOf(c.name) << ", " << c.function << ")";
+    out << "\n// Each of those functions once: X(Function).\n#define ORVALIS_MACRO_FUNCTIONS(X)";
+    std::set<std::string> named;
+    for (auto& [number, c] : gCommands)
+        if (!c.function.empty() && named.insert(c.function).second) out << " \\\n    X(" << c.function << ")";
+    out << "\n";
     // The windows a macro names, with the numbers the program's window rows carry (checked against them
     // by the window rows' tests).
     const auto window = gTypeByName.find("window");
