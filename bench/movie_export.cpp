@@ -24,6 +24,7 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/live_document.h"
 #include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 #include "shell/mode_switching.h"
@@ -146,7 +147,7 @@ void BM_MovieExport(benchmark::State& state) {
         for (int run = 0; run < Runs(); ++run) {
             ClearRecordedErrorMessages();
             gOutPath = home + "/";
-            gOutName = "export.mov";
+            gLiveDocument.outName = "export.mov";
             const UInt64 start = MonotonicMicroseconds();
             const double processStart = ProcessSeconds(), threadStart = ThreadSeconds();
             if (DoSaveMovie(kExportMovie) != noErr || !gScrollOn) {

@@ -11,6 +11,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
 #include "scroll/scroll_position.h"
+#include "session/live_document.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/input_dispatch.h"
@@ -86,7 +87,7 @@ void TypeWhileLaidOutAndCounted(benchmark::State& state) {
     state.counters["count_shares"] = double(countShares);
     state.counters["slowest_ms"] = slowest;
     state.counters["length"] = WEGetTextLength(ScrollWEHandle);
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
     QuitProgram();
     if (gMainResFileNum > 0) CloseResFile(gMainResFileNum);
     std::filesystem::remove_all(home);

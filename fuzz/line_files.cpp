@@ -4,6 +4,7 @@
 
 #include "platform/memory.h"
 #include "scroll/bookmarks.h"
+#include "session/live_document.h"
 #include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
@@ -36,10 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gNumBookmarks = 0;
     if (gBookmarkNames) DisposeHandle(gBookmarkNames);
     gBookmarkNames = nullptr;
-    if (gTextMergeEntries.entries) DisposeHandle(gTextMergeEntries.entries);
-    gTextMergeEntries.entries = nullptr;
-    gTextMergeEntries.entryCount = 0;
-    gDontQuitWithoutSaving = false;
+    if (gLiveDocument.mergeEntries.entries) DisposeHandle(gLiveDocument.mergeEntries.entries);
+    gLiveDocument.mergeEntries.entries = nullptr;
+    gLiveDocument.mergeEntries.entryCount = 0;
+    gLiveDocument.changed = false;
     gDoOpenChangedFile = false;
     fuzz::ClearMessages();
     return 0;

@@ -5,6 +5,7 @@
 #include "media/queue_records.h"
 #include "media/script_queue.h"
 #include "platform/memory.h"
+#include "session/live_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "shell/file_opening.h"
@@ -63,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     gQueue = nullptr;
     DisposeHandle(queue);
-    gOutName.clear();
-    gFileName.clear();
-    gInPath.clear();
+    gLiveDocument.outName.clear();
+    gLiveDocument.fileName.clear();
+    gLiveDocument.inPath.clear();
     fuzz::ClearMessages();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "prefs/prefs_record.h"
 #include "scroll/bookmarks.h"
 #include "scroll/doc_resource_header.h"
+#include "session/live_document.h"
 #include "session/script_file_types.h"
 #include "session/session_globals.h"
 #include "session/side_file_paths.h"
@@ -40,8 +41,8 @@ void ForgetDocument() {
     // A document with merge fields would ask the operator for their values in a dialog that nobody
     // answers here; the merge fields themselves are read with the rest of the document all the same.
     SetPref(gLivePreferences, kPrefAllowTextMerge, 0);
-    gIsDos = 0;
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.isDos = 0;
+    gLiveDocument.changed = false;
     gDoOpenChangedFile = false;
 }
 } // namespace
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!sidePath.empty()) fuzz::WriteScratch(sidePath, side);
 
     gOutPath = folder;
-    gOutName = name;
+    gLiveDocument.outName = name;
     SetDocumentKindFromType(GetFileTypeOfPath(path));
     GetText(SInt16(1 + ((choice >> 6) & 1)));
 

@@ -84,7 +84,7 @@ void ForgetMandalaPicture();
 OSErr DoOpenSpiroFile(const std::string& file);
 OSErr DoOpenOverlayFile(const std::string& file);
 OSErr DoOpenOverlayPic(const std::string& file);
-// Save the mandala or the overlays to gOutPath + gOutName (kind -8, -9) or start the save dialog
+// Save the mandala or the overlays to gOutPath + gDocument.outName (kind -8, -9) or start the save dialog
 // (kind 0 and above); 0 when saved.
 OSErr DoSaveSpiroFile(SInt16 kind);
 OSErr DoSaveOverlayFile(SInt16 kind);

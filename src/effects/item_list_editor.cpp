@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
@@ -15,7 +16,7 @@ namespace {
 // The records travel with the script: a change of their list is a change of the script, saved with it and
 // asked about before it closes.
 void ListChanged(void (*then)()) {
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     then();
 }
 

@@ -20,6 +20,7 @@
 #include "resource_names.h"
 #include "session/prompter_background.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ void FitMandalaToBounds(MandalaRec& record, const Rect& bounds) {
 }
 
 void LoadDefaultSpirographs() {
-    const bool changed = gDontQuitWithoutSaving;
+    const bool changed = gDocument.changed;
     for (const AppPathSlot slot : {AppPathSlot(kUserScriptsSlot), AppPathSlot(kInstalledScriptsSlot)}) {
         const std::string folder = GetAppPathFolder(slot);
         if (folder.empty() || !FileExists(folder + kDefaultMandalaName)) continue;
@@ -71,7 +72,7 @@ void LoadDefaultSpirographs() {
         gSpirographData.push_back(std::move(record));
         gSpirographsAsLoaded = false;
     }
-    gDontQuitWithoutSaving = changed;
+    SetDocumentChanged(changed);
     gCurrentSpirograph = 0;
 }
 
@@ -287,7 +288,7 @@ void finishSpirograph() {
 // Called with the background world current. Getting the mandalas ready to draw (the defaults brought in when
 // the script has none, every record started from its beginning) is no edit of the script's mandalas.
 void InitializeSpirograph() {
-    const bool changed = gDontQuitWithoutSaving;
+    const bool changed = gDocument.changed;
     const bool asLoaded = gSpirographsAsLoaded || gSpirographData.empty();
     ForgetMandalaPicture();
     gSpirographoktodraw = false;
@@ -318,7 +319,7 @@ void InitializeSpirograph() {
     ExternalSpirographSetValues(63);
     gSpirographoktodraw = true;
     gSpirographReady = true;
-    gDontQuitWithoutSaving = changed;
+    SetDocumentChanged(changed);
     gSpirographsAsLoaded = asLoaded;
 }
 

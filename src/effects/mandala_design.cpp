@@ -8,6 +8,7 @@
 #include "effects/mandalas.h"
 #include "platform/events.h"
 #include "session/edit_warning.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 
 #include <cmath>
@@ -59,7 +60,7 @@ MandalaPath* PathOf(SInt32 index, SInt16 slot) {
 void PathEdited(MandalaPath& path) {
     path.changed = true;
     gSpirographsAsLoaded = false;
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
 }
 
 // The anchor a path slot's points are offsets from: the centre for slots 0 and 1, the offset centre for 2.

@@ -30,6 +30,7 @@
 #include "resource_names.h"
 #include "session/open_purposes.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
@@ -124,7 +125,7 @@ void DoSpiroPopupEndClick(SInt16 item, SInt16 slot, bool all, bool extra) {
     }
     if (!any) return;
     gSpirographsAsLoaded = false;
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     Refresh(36);
 }
 

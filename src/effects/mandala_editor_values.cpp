@@ -7,6 +7,7 @@
 #include "foundation/program_strings.h"
 #include "platform/pstring.h"
 #include "resource_names.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 
 #include <algorithm>
@@ -156,7 +157,7 @@ bool MoveCurrentSpirograph(SInt32 to) {
     gCurrentSpirograph = to;
     RenumberSpirographs();
     gSpirographsAsLoaded = false;
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     return true;
 }
 

@@ -33,6 +33,7 @@
 #include "resource_names.h"
 #include "session/commands.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/tool_window_opening.h"
@@ -548,12 +549,12 @@ bool SetUpSpirographWindow(WindowPtr) {
     for (const MyControlItem& r : gMandalaEditorState.opened.dialog->items)
         gMandalaEditorState.listRects.push_back(r.rect);
     // Showing the mandalas' values in the controls changes none of them.
-    const bool changed = gDontQuitWithoutSaving;
+    const bool changed = gDocument.changed;
     const bool asLoaded = gSpirographsAsLoaded;
     InitializeSpirographButtons();
     HideShowSpirographControls();
     SpirographSetValues(gMandalaEditorState.opened.dialog, 63);
-    gDontQuitWithoutSaving = changed;
+    SetDocumentChanged(changed);
     gSpirographsAsLoaded = asLoaded;
     return true;
 }

@@ -14,6 +14,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/text_import.h"
@@ -78,7 +79,7 @@ std::vector<UInt8> GetSpirographFileBytes() {
 
 void LoadSpirographsFromResources(const std::vector<std::vector<UInt8>>& resources,
                                   const std::string& documentName) {
-    const bool changed = gDontQuitWithoutSaving;
+    const bool changed = gDocument.changed;
     RemoveAllSpirographs();
     TakeClampedSpirographValueCount();
     bool whole = true;
@@ -88,7 +89,7 @@ void LoadSpirographsFromResources(const std::vector<std::vector<UInt8>>& resourc
                                       SInt32(resource.size()) - kBlockHeaderSize, false) &&
                 whole;
     }
-    gDontQuitWithoutSaving = changed;
+    SetDocumentChanged(changed);
     gSpirographsAsLoaded = !resources.empty();
     ReportDamagedMandalas(documentName, whole, TakeClampedSpirographValueCount());
 }
@@ -143,13 +144,13 @@ OSErr DoSaveSpiroFile(SInt16 kind) {
         return GetOutFile(kSaveMandala);
     }
     const std::vector<UInt8> bytes = GetSpirographFileBytes();
-    const OSErr err = WriteFileClearingLeftovers(gOutPath + gOutName, bytes);
+    const OSErr err = WriteFileClearingLeftovers(gOutPath + gDocument.outName, bytes);
     if (err != noErr) {
         SysBeep(1);
-        DoErrorMessageText("The mandala \"" + Utf8ToMacRoman(gOutName) + "\" was not saved (" +
+        DoErrorMessageText("The mandala \"" + Utf8ToMacRoman(gDocument.outName) + "\" was not saved (" +
                            DescribeFileError(err) + "); the file on disk was left as it was.");
         return err;
     }
-    SetPString(gSpiroTextName, Utf8ToMacRoman(gOutName));
+    SetPString(gSpiroTextName, Utf8ToMacRoman(gDocument.outName));
     return noErr;
 }

@@ -5,6 +5,7 @@
 
 #include "effects/effects.h"
 #include "foundation/small_math.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 
 #include <algorithm>
@@ -326,8 +327,8 @@ void CountClampedSpirographValue() {
 
 void SetSpirographValue(SInt16 param, SInt16 subIndex, bool refresh, double v, SInt32 lv, MandalaRec* r) {
     // A value set to what it already is (an editor's field left as it was shown) is no edit of the script.
-    const bool changed = gDontQuitWithoutSaving, asLoaded = gSpirographsAsLoaded;
-    gDontQuitWithoutSaving = true;
+    const bool changed = gDocument.changed, asLoaded = gSpirographsAsLoaded;
+    MarkDocumentChanged();
     gSpirographsAsLoaded = false;
     if (!r || param < 1 || param > kSpiroColorByName) return;
     const SpiroField& field = kSpiroFields[param];
@@ -341,7 +342,7 @@ void SetSpirographValue(SInt16 param, SInt16 subIndex, bool refresh, double v, S
         const double old = StoredValue(store);
         StoreValue(field, store, v, lv);
         if (StoredValue(store) == old) {
-            gDontQuitWithoutSaving = changed;
+            SetDocumentChanged(changed);
             gSpirographsAsLoaded = asLoaded;
         }
         if (field.follow) field.follow(at, old, refresh);
@@ -368,7 +369,7 @@ void SetSpirographValue(SInt16 param, SInt16 subIndex, bool refresh, double v, S
 }
 
 void SetSpirographPathPoints(MandalaRec* r, SInt16 slot, const PointList& points) {
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     gSpirographsAsLoaded = false;
     if (!r || slot < 0 || slot > 2) return;
     PointList& list = r->paths[slot].points;

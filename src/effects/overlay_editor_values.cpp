@@ -3,6 +3,7 @@
 #include "effects/overlay_editor.h"
 
 #include "effects/effects.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 namespace {
 
 void Edited() {
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     gOverlaysEdited = true;
 }
 

@@ -19,6 +19,7 @@
 #include "scroll/doc_resource_header.h"
 #include "session/kept_side_resources.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
@@ -51,12 +52,12 @@ OSErr DoSaveOverlayFile(SInt16 kind) {
         }
         return OSErr(GetOutFile(kind));
     }
-    gOverlayTextName = gOutName;
+    gOverlayTextName = gDocument.outName;
     const std::vector<UInt8> bytes = OverlayFileBytes();
-    const OSErr err = WriteFileClearingLeftovers(gOutPath + gOutName, bytes);
+    const OSErr err = WriteFileClearingLeftovers(gOutPath + gDocument.outName, bytes);
     if (err != noErr) {
         SysBeep(1);
-        DoErrorMessageText("The overlays \"" + Utf8ToMacRoman(gOutName) + "\" were not saved (" +
+        DoErrorMessageText("The overlays \"" + Utf8ToMacRoman(gDocument.outName) + "\" were not saved (" +
                            DescribeFileError(err) + "); the file on disk was left as it was.");
     }
     return err;
@@ -106,7 +107,7 @@ OSErr DoOpenOverlayPic(const std::string& file) {
 
 void LoadDocumentOverlays(const std::string& documentName) {
     // Reading the document's overlays is no change of it.
-    const bool changed = gDontQuitWithoutSaving;
+    const bool changed = gDocument.changed;
     RemoveAllOverlays();
     gOverlaysEdited = false;
     // Without the keyword table the document's overlays cannot be read: they travel on as they came.
@@ -134,7 +135,7 @@ void LoadDocumentOverlays(const std::string& documentName) {
         OverlayClearSelected();
         if (!GetPref(gThePreferences, kPrefOverlaysOn)) TurnOfOffOverlays(1);
     }
-    gDontQuitWithoutSaving = changed;
+    SetDocumentChanged(changed);
     gOverlaysEdited = false;
 }
 

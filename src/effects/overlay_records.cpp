@@ -17,6 +17,7 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
@@ -55,7 +56,7 @@ void MoveListedRectangle(const OverlayRec& record, bool horizontal, SInt32 to) {
 }
 
 void MarkChanged() {
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     gOverlaysEdited = true;
 }
 

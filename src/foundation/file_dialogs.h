@@ -75,7 +75,7 @@ struct SaveReply {
     bool replacingSideFile = false; // and so was its side file
     std::string file;               // absolute path of the chosen file
 };
-// Takes the answer of a save dialog into gOutName and gOutPath; noErr or an error (paramErr when an
+// Takes the answer of a save dialog into gDocument.outName and gOutPath; noErr or an error (paramErr when an
 // argument is missing or the dialog has no answer).
 OSErr BeginSave(FileDialogRef dialog, SaveReply* replyOut, std::string* fileOut);
 // Finishes the reply: a failed save to a new name removes what it left at that name.

@@ -18,6 +18,7 @@
 #include "prefs/prefs_record.h"
 #include "session/application_state.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/text_link_state.h"
 #include "session/tool_text_views.h"
@@ -226,10 +227,10 @@ const char* GetBuiltInString(SInt32 number) {
         PutText(out, DateText(CurrentDateTime()));
         break;
     case 21:
-        PutText(out, gOutName);
+        PutText(out, gDocument.outName);
         break;
     case 22:
-        PutText(out, gFileName);
+        PutText(out, gDocument.fileName);
         break;
     case 29:
         SecondsToTimeString(SecondsRoundedUp(ScrollSecondsPassed()), text);
@@ -250,8 +251,8 @@ const char* GetBuiltInString(SInt32 number) {
 
 void SetBuiltInString(SInt32 number, ConstStr255Param text) {
     const std::string value(PStringView(text));
-    if (number == 21) gOutName = value;
-    if (number == 22) gFileName = value;
+    if (number == 21) SetDocumentName(value);
+    if (number == 22) SetDocumentFileName(value);
     if (number >= kFirstHelpButtonString && number < kAllHelpButtonsString) {
         SetHelpButtonLabel(SInt16(number - kFirstHelpButtonString), text);
     } else if (number == kAllHelpButtonsString) {

@@ -31,6 +31,7 @@
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
+#include "session/script_document.h"
 #include "session/script_file_types.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -51,7 +52,7 @@ namespace {
 constexpr AppPathSlot kQueueSaveSlot = 14;
 // Exports named by a macro go into the movies kept among the user's media.
 constexpr AppPathSlot kExportSlot = 15;
-// The export kinds that take gOutName and gOutPath as they are, without a dialog.
+// The export kinds that take gDocument.outName and gOutPath as they are, without a dialog.
 constexpr SInt16 kExportPicturesAtOnce = -4;
 constexpr SInt16 kExportMovieAtOnce = -5;
 
@@ -286,18 +287,18 @@ void SaveText(const MacroSlots& p, MacroStruct* macro) {
                 return;
             if (selector == 3) {
                 if (!MacroEditWEHandle) return;
-                const std::string keptName = gOutName, keptPath = gOutPath;
-                gOutName = name;
+                const std::string keptName = gDocument.outName, keptPath = gOutPath;
+                SetDocumentName(name);
                 gOutPath = folder;
                 DoSaveMacroSource(-7);
-                gOutName = keptName;
+                SetDocumentName(keptName);
                 gOutPath = keptPath;
             } else {
                 DoSaveCopy(path);
             }
             return;
         }
-        gOutName = name;
+        SetDocumentName(name);
         gOutPath = folder;
         if (selector == 3) {
             if (MacroEditWEHandle) DoSaveMacroSource(-7);
@@ -339,7 +340,7 @@ void SaveQueue(const MacroSlots& p, MacroStruct* macro) {
         if (!OperatorLetsWrite("save the queue as " + QuotedName(name) + " " + InFolderNamed(folder),
                                Replacing(folder + name), macro))
             return;
-        gOutName = queueName;
+        SetDocumentName(queueName);
         gOutPath = folder;
         DoSaveQueue(-1);
         return;
@@ -437,7 +438,7 @@ void ExportScroll(const MacroSlots& p, bool movie, MacroStruct* macro) {
         if (!MacroMayUseFileName(name) || folder.empty()) return;
         if (!OperatorLetsWrite(ExportAct(name, folder, movie), ExportReplacing(name, folder, movie), macro))
             return;
-        gOutName = name;
+        SetDocumentName(name);
         gOutPath = folder;
         if (movie)
             DoSaveMovie(kExportMovieAtOnce);

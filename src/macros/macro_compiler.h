@@ -89,8 +89,8 @@ SInt32 MacroCompileStart(std::string_view source, SInt32 selectionStart, SInt32 
 // dialog without one. noErr on success; a source with errors is reported in one message that names each
 // line at fault, the editor's caret goes to the first, and nothing runs or is saved.
 OSErr CompileMacro(SInt16 prepare, SInt16 run);
-// Saves gMacroData: kind -6 into gOutPath + gOutName without asking (the old file becomes ".bak" when
-// the preference asks, and stays untouched when the new one cannot be written whole); kind 6 asks first.
+// Saves gMacroData: kind -6 into gOutPath + gDocument.outName without asking (the old file becomes ".bak"
+// when the preference asks, and stays untouched when the new one cannot be written whole); kind 6 asks first.
 OSErr DoSaveMacro(SInt16 kind);
 // A macro name usable as a file name in the macros folder: not empty, no folder separator, no "..".
 bool IsUsableMacroFileName(const std::string& name);

@@ -19,6 +19,7 @@
 #include "platform/text_encoding.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/side_file_paths.h"
@@ -113,9 +114,9 @@ OSErr DoSaveMacro(SInt16 kind) {
         gSaveInProgress = true;
         return OSErr(GetOutFile(kSaveMacro));
     }
-    gMacroName = gOutName;
+    gMacroName = gDocument.outName;
     gMacroPath = gOutPath;
-    return WriteMacroFile(gOutPath, gOutName);
+    return WriteMacroFile(gOutPath, gDocument.outName);
 }
 
 OSErr CompileMacro(SInt16 prepare, SInt16 run) {

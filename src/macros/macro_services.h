@@ -61,6 +61,6 @@ extern bool gInSave;
 OSErr DoRunMacro(const std::string& file, SInt16 line, SInt16 flags);
 OSErr DoEditMacro(const std::string& file);
 OSErr DoOpenMacroSource(const std::string& file);
-// Save the compiled macro (kind -6) or its source (kind -7) to gOutPath + gOutName; 0 when saved.
+// Save the compiled macro (kind -6) or its source (kind -7) to gOutPath + gDocument.outName; 0 when saved.
 OSErr DoSaveMacro(SInt16 kind);
 OSErr DoSaveMacroSource(SInt16 kind);

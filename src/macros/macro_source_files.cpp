@@ -26,6 +26,7 @@
 #include "resource_names.h"
 #include "session/menu_slots.h"
 #include "session/open_purposes.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/side_file_paths.h"
@@ -163,7 +164,7 @@ OSErr DoSaveMacroSource(SInt16 kind) {
         // The dialog offers the text's own name; the text takes a name only once it is saved under it.
         return OSErr(GetOutFile(kSaveMacroSource));
     }
-    const std::string name = gOutName;
+    const std::string name = gDocument.outName;
     if (gOutPath.empty() || name.empty()) return paramErr;
     if (name.size() > LongestSavableName(true)) {
         SysBeep(10);

@@ -13,6 +13,7 @@
 #include "platform/text_encoding.h"
 #include "resource_names.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
@@ -130,7 +131,7 @@ bool LyricsFollowTrack(const MusicPlayerReport& report) {
         FinishInsertText(text.data(), SInt32(text.size()), nullptr, ScrollWEHandle, nullptr, true, true,
                          false);
     ScrollScrollToBeginning(0);
-    gDontQuitWithoutSaving = false;
+    ClearDocumentChanged();
     gQueueIsDirty = false;
     return true;
 }

@@ -15,6 +15,7 @@
 #include "session/commands.h"
 #include "session/menu_slots.h"
 #include "session/open_purposes.h"
+#include "session/script_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -79,7 +80,7 @@ void DoNewQueue() {
     gQueueIsDirty = true;
     if (AddToQueueList(gQueue, -1) != noErr) return;
     SetQueueOpeningIndex(gQueue, 0);
-    SetQueueElementFile(gQueue, 0, gOutName, gOutPath);
+    SetQueueElementFile(gQueue, 0, gDocument.outName, gOutPath);
     // On air the script shown is the new queue's one element: it goes on where it is rather than being read
     // again from its top.
     if (gScrollOn && KeepScriptOnAir(0)) return;

@@ -26,6 +26,7 @@
 #include "resource_names.h"
 #include "session/menu_slots.h"
 #include "session/open_purposes.h"
+#include "session/script_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -414,9 +415,9 @@ void MakeSetsMenu() {
 // The element of the working copy that names the open script's file; -1 when none does or the script has
 // no file yet.
 SInt32 ElementOfOpenScript() {
-    if (gOutName.empty() || gOutPath.empty()) return -1;
+    if (gDocument.outName.empty() || gOutPath.empty()) return -1;
     namespace fs = std::filesystem;
-    const fs::path open = (fs::path(gOutPath) / gOutName).lexically_normal();
+    const fs::path open = (fs::path(gOutPath) / gDocument.outName).lexically_normal();
     for (SInt32 index = 0; index < Count(); ++index) {
         const fs::path element = (fs::path(GetQueueElementFolder(gQueueForDialog, index)) /
                                   GetQueueElementName(gQueueForDialog, index))
@@ -432,7 +433,7 @@ SInt32 ElementOfOpenScript() {
 // changes would be lost); -1 when a script is to be loaded.
 SInt32 ScriptKeptOnAir() {
     if (gQueueOnAir >= 0) return gQueueOnAir;
-    if (gQueueOnAir == -1 && gDontQuitWithoutSaving) return ElementOfOpenScript();
+    if (gQueueOnAir == -1 && gDocument.changed) return ElementOfOpenScript();
     return -1;
 }
 

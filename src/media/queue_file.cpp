@@ -15,6 +15,7 @@
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
 #include "resource_names.h"
+#include "session/script_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -100,7 +101,7 @@ OSErr DoSaveQueue(SInt16 kind) {
     gSaveInProgress = false;
     // A queue saved under a script's name would be listed and opened as a script: it takes the queue's
     // ending, and a file of that name is not replaced without the user having chosen it.
-    if (const std::string named = QueueFileName(gOutName); named != gOutName) {
+    if (const std::string named = QueueFileName(gDocument.outName); named != gDocument.outName) {
         if (FileExists(gOutPath + named)) {
             SysBeep(1);
             DoErrorMessageText(
@@ -109,20 +110,20 @@ OSErr DoSaveQueue(SInt16 kind) {
                 "name to replace it.");
             return dupFNErr;
         }
-        gOutName = named;
+        SetDocumentName(named);
     }
-    const std::string path = gOutPath + gOutName;
+    const std::string path = gOutPath + gDocument.outName;
     std::vector<UInt8> existing;
     ReadWholeFile(path, existing);
-    SetQueueFileName(queue, gOutName, gOutPath);
+    SetQueueFileName(queue, gDocument.outName, gOutPath);
     std::vector<UInt8> file;
     OSErr err = MakeQueueFile(queue, existing, file);
     if (err == noErr) err = WriteFileClearingLeftovers(path, file);
     if (err != noErr) {
         // The queue stays marked as changed: what is on disk is not what is open.
         SysBeep(1);
-        ReportQueueProblem(gOutName, std::string("could not be saved (") + DescribeFileError(err) +
-                                         "); the file on disk was left as it was.");
+        ReportQueueProblem(gDocument.outName, std::string("could not be saved (") + DescribeFileError(err) +
+                                                  "); the file on disk was left as it was.");
         return err;
     }
     gQueueIsDirty = false;
@@ -130,7 +131,7 @@ OSErr DoSaveQueue(SInt16 kind) {
         squeuechanged = false;
         if (gQueueDialog) {
             Str255 shown;
-            SetPString(shown, Utf8ToMacRoman(gOutName));
+            SetPString(shown, Utf8ToMacRoman(gDocument.outName));
             SetDialogItemText(gQueueDialog, kQueueNameItem, shown);
             SelectWindow(GetDialogWindow(gQueueDialog));
         }

@@ -10,6 +10,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/text_import.h"
 
@@ -47,9 +48,9 @@ Handle RtfSample(const std::string& path) {
         const bool whole = bytes.size() < wanted;
         SInt32 length = SInt32(bytes.size());
         TextFileFormat format;
-        const SInt16 documentIsDos = gIsDos;
+        const SInt16 documentIsDos = gDocument.isDos;
         ProcessText(reinterpret_cast<Ptr>(bytes.data()), &length, macName, nullptr, &format);
-        gIsDos = documentIsDos;
+        SetDocumentLineEnds(documentIsDos);
         if (!whole && (format.rtfAsPlainText || size_t(length) <= kSampleBytes)) continue;
         Handle text = nullptr;
         if (PtrToHand(bytes.data(), &text, std::min<SInt32>(length, SInt32(kSampleBytes))) != noErr)
@@ -95,10 +96,10 @@ Handle GetSampleQueueText(const std::string& name, const std::string& folder, co
         SetPString(macName, Utf8ToMacRoman(name));
         // The sample is not the document: its line ends say nothing about the open script's, and what it
         // meets is said when the script is opened (with a format to fill, nothing is reported).
-        const SInt16 documentIsDos = gIsDos;
+        const SInt16 documentIsDos = gDocument.isDos;
         TextFileFormat format;
         ProcessText(reinterpret_cast<Ptr>(bytes.data()), &length, macName, nullptr, &format);
-        gIsDos = documentIsDos;
+        SetDocumentLineEnds(documentIsDos);
         if (PtrToHand(bytes.data(), &sample, length) != noErr) return nullptr;
     }
     if (!keepPrevious) gSampleQueueText = sample;

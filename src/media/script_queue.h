@@ -37,9 +37,9 @@ bool InsertQueueDialogElement(const std::string& name, const std::string& folder
 // Reads the beginning of an element's document, retrying in the alternate folder; null when not found.
 Handle GetSampleQueueText(const std::string& name, const std::string& folder, const std::string& alternate,
                           bool keepPrevious, bool* foundInAlternate);
-// Save the queue (kind -1, -2) to gOutPath + gOutName; 0 when saved. A name without the queue's ending gets
-// it (QueueFileName) and gOutName becomes that name; a file already there under it is not replaced unasked:
-// the save is refused in words.
+// Save the queue (kind -1, -2) to gOutPath + gDocument.outName; 0 when saved. A name without the queue's
+// ending gets it (QueueFileName) and gDocument.outName becomes that name; a file already there under it is
+// not replaced unasked: the save is refused in words.
 OSErr DoSaveQueue(SInt16 kind);
 // The name a queue is saved under, so that no queue lands under a name that opens as a script: `name` when
 // it ends in ".queue"; else with the ending of a script's name (".txt", ".rtf" and the other text endings)

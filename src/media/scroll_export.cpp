@@ -14,6 +14,7 @@
 #include "session/commands.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
+#include "session/script_document.h"
 #include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -58,7 +59,7 @@ void StartScrollForExport() {
     // An export chosen while another runs (from a macro) ends the first one, its file finished.
     StopSaveToFile();
     gScrollToFile = true;
-    gScrollToFileName = gOutName;
+    gScrollToFileName = gDocument.outName;
     gScrollPICTCount = 0;
     gExportTicksMoved = 0;
     gExportFrameTicks = ExportFrameUnits(GetPref(gThePreferences, kPrefScrollSmoothness)) / kUnitsPerTick;
@@ -110,11 +111,11 @@ const char* SequencePictureEnding() {
 OSErr DoSavePictureSequence(SInt16 kind) {
     if (kind >= 1) return GetOutFile(kind);
     if (RefuseSmoothness()) return paramErr;
-    SetPString(gPictSequenceName, Utf8ToMacRoman(gOutName));
+    SetPString(gPictSequenceName, Utf8ToMacRoman(gDocument.outName));
     gPictSequencePath = gOutPath;
     gScrollFileFormat = gChosenSequenceType == kScrollFileJpeg ? kScrollFileJpeg : kScrollFilePictures;
     const bool jpeg = gScrollFileFormat == kScrollFileJpeg;
-    gSequencePrefix = gOutPath + SequencePictureBase(gOutName);
+    gSequencePrefix = gOutPath + SequencePictureBase(gDocument.outName);
     gSequenceEnding = SequencePictureEnding();
     StartScrollForExport();
     SInt32 width = 0, height = 0;
@@ -140,7 +141,7 @@ OSErr DoSavePictureSequence(SInt16 kind) {
 OSErr DoSaveMovie(SInt16 kind) {
     if (kind >= 1) return GetOutFile(kind);
     if (RefuseSmoothness()) return paramErr;
-    SetPString(gMovieName, Utf8ToMacRoman(gOutName));
+    SetPString(gMovieName, Utf8ToMacRoman(gDocument.outName));
     gMoviePath = gOutPath;
     gScrollFileFormat = kScrollFileMovie;
     StartScrollForExport();
@@ -149,7 +150,7 @@ OSErr DoSaveMovie(SInt16 kind) {
     if (ExportFrameSize(true, &width, &height) && MakeExportFrame(width, height)) {
         MovieWriterSettings settings;
         settings.kind = FrameFileKind::kMovie;
-        settings.path = gOutPath + gOutName;
+        settings.path = gOutPath + gDocument.outName;
         settings.width = width;
         settings.height = height;
         settings.timeScale = kUnitsPerSecond;

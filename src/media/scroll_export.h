@@ -63,6 +63,7 @@ extern SInt16 gChosenSequenceType;
 // the user may have typed, then the number and the ending of the chosen format (".jpg" or ".png").
 std::string SequencePictureBase(std::string name);
 const char* SequencePictureEnding();
-// Save the scroll as a picture sequence (kind -4) or as a movie (-5) to gOutPath + gOutName; 0 when saved.
+// Save the scroll as a picture sequence (kind -4) or as a movie (-5) to gOutPath + gDocument.outName; 0 when
+// saved.
 OSErr DoSavePictureSequence(SInt16 kind);
 OSErr DoSaveMovie(SInt16 kind);

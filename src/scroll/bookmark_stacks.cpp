@@ -10,6 +10,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "textengine/text_engine.h"
@@ -71,7 +72,7 @@ OSErr SetReturnBookmark(SInt16 withDocument, SInt32 offset) {
     if (offset == -1) offset = GetScrollAdjustedCharacter();
     ReturnEntry entry{offset, {}, {}};
     if (withDocument) {
-        entry.name = gOutName.substr(0, 255);
+        entry.name = gDocument.outName.substr(0, 255);
         entry.folder = gOutPath.substr(0, 255);
     }
     try {
@@ -94,7 +95,7 @@ void GoToReturnBookmark(SInt16 open) {
     // made by the program from the script's own name and folder, so it is opened as it is named. A script
     // that is not there, or one not let go, leaves the current one where it is.
     const bool otherDocument =
-        open && !entry.name.empty() && (entry.name != gOutName || entry.folder != gOutPath);
+        open && !entry.name.empty() && (entry.name != gDocument.outName || entry.folder != gOutPath);
     if (!otherDocument || DoOpen(entry.folder + entry.name) == 1) ScrollScrollToCharacter(entry.offset, 0);
     CreateWindowName(0);
 }

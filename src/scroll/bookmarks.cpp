@@ -12,6 +12,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/hypertext.h"
@@ -141,7 +142,7 @@ void SetBookmark(SInt16 slot, SInt32 offset, SInt16 markChanged) {
     } else if (size_t(slot) >= slots.size()) {
         slots.resize(size_t(slot) + 1, -1);
     }
-    if (markChanged) gDontQuitWithoutSaving = true;
+    if (markChanged) MarkDocumentChanged();
     slots[size_t(slot)] = offset;
     if (!WriteSlots(slots)) {
         SetBookmarkListText(-1);
@@ -169,7 +170,7 @@ void UnsetBookmark(SInt16 slot) {
         ShowSlot(slot, -1);
     }
     ShortenBookmarkList();
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
 }
 
 void ShortenBookmarkList() {

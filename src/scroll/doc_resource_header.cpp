@@ -3,6 +3,7 @@
 #include "scroll/doc_resource_header.h"
 
 #include "platform/bytes.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/text_link_state.h"
 
@@ -30,9 +31,9 @@ void Swap16At(UInt8* p) {
     std::swap(p[0], p[1]);
 }
 
-void MarkDocumentChanged(bool markChanged) {
+void MarkConvertedDocumentChanged(bool markChanged) {
     if (!markChanged) return;
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     gDoOpenChangedFile = true;
 }
 
@@ -77,7 +78,7 @@ bool HasCurrentVersion(Handle handle) {
 SInt16 CheckHeaderOnly(Handle handle, ResType tag, bool markChanged) {
     const HeaderOrder order = TestHeaderTag(handle, tag);
     if (order == HeaderOrder::kNone || !HasCurrentVersion(handle)) return 0;
-    if (StoredOutOfOrder(order)) MarkDocumentChanged(markChanged);
+    if (StoredOutOfOrder(order)) MarkConvertedDocumentChanged(markChanged);
     return 1;
 }
 
@@ -105,7 +106,7 @@ void ConvertHeaderlessBookmarks(Handle* handle, bool markChanged) {
     // sees the real values.
     if (swap && looks16) {
         SwapBookmarks(*handle, true, 0);
-        MarkDocumentChanged(markChanged);
+        MarkConvertedDocumentChanged(markChanged);
     }
     if (widen) {
         Handle wide = NewHandle((size / 2) * 4);
@@ -118,11 +119,11 @@ void ConvertHeaderlessBookmarks(Handle* handle, bool markChanged) {
         }
         DisposeHandle(*handle);
         *handle = wide;
-        MarkDocumentChanged(markChanged);
+        MarkConvertedDocumentChanged(markChanged);
     }
     if (swap && !looks16) {
         SwapBookmarks(*handle, false, 0);
-        MarkDocumentChanged(markChanged);
+        MarkConvertedDocumentChanged(markChanged);
     }
 }
 
@@ -188,7 +189,7 @@ void CheckBookmarkCompatibility(Handle* handle, bool markChanged) {
     DisposeHandle(*handle);
     *handle = content;
     if (order == HeaderOrder::kSwapped) SwapBookmarks(content, false, 0);
-    if (StoredOutOfOrder(order)) MarkDocumentChanged(markChanged);
+    if (StoredOutOfOrder(order)) MarkConvertedDocumentChanged(markChanged);
 }
 
 bool CheckBookmarkNamesSwapped(Handle* handle) {
@@ -213,7 +214,7 @@ SInt16 CheckTabCompatibility(Handle* handle, bool markChanged) {
             if (116 + i * 2 + 2 <= size) Swap16At(bytes + 116 + i * 2);
         }
     }
-    if (StoredOutOfOrder(order)) MarkDocumentChanged(markChanged);
+    if (StoredOutOfOrder(order)) MarkConvertedDocumentChanged(markChanged);
     return 1;
 }
 
@@ -221,7 +222,7 @@ SInt16 CheckTextMergeCompatibility(Handle handle, bool markChanged) {
     const HeaderOrder order = TestHeaderTag(handle, kTextMergeTag, kWordSwapTag);
     if (order == HeaderOrder::kNone || !HasCurrentVersion(handle)) return 0;
     IsNotTextMergeData(ReadNative32(reinterpret_cast<const UInt8*>(*handle)));
-    if (StoredOutOfOrder(order)) MarkDocumentChanged(markChanged);
+    if (StoredOutOfOrder(order)) MarkConvertedDocumentChanged(markChanged);
     return 1;
 }
 

@@ -10,6 +10,7 @@
 #include "resource_names.h"
 #include "scroll/doc_resource_header.h"
 #include "session/preset_answers.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 
 namespace {
@@ -34,9 +35,9 @@ bool AskInDialog(bool looks16, bool notAscending, bool outOfRange, bool* widen, 
     if (!looks16) HideDialogItem(dialog, kLooks16Item);
     if (!outOfRange) HideDialogItem(dialog, kOutOfRangeItem);
     if (!notAscending) HideDialogItem(dialog, kNotAscendingItem);
-    if (!gFileName.empty()) {
+    if (!gDocument.fileName.empty()) {
         Str255 name;
-        SetPString(name, Utf8ToMacRoman(gFileName));
+        SetPString(name, Utf8ToMacRoman(gDocument.fileName));
         SetDialogItemText(dialog, kDocumentNameItem, name);
     }
     SetDialogDefaultItem(dialog, kConvertItem);

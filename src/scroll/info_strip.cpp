@@ -24,6 +24,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "session/handed_files.h"
+#include "session/script_document.h"
 #include "session/scroll_to_file.h"
 #include "session/session_globals.h"
 
@@ -247,7 +248,7 @@ void GetInfoFieldText(SInt16 field, Str255 out) {
         if (Scrolling()) AppendItem(out, TextMoves() ? 21 : 20);
         break;
     case kInfoEnd:
-        Append(out, reinterpret_cast<const UInt8*>(gFileName.data()), gFileName.size());
+        Append(out, reinterpret_cast<const UInt8*>(gDocument.fileName.data()), gDocument.fileName.size());
         if (gScrollToFile && !gComposingExportFrame) AppendExportProgress(out);
         if (Scrolling() && !gComposingExportFrame) {
             const std::string waiting = HandedFilesNote() + HeldMessageNote();

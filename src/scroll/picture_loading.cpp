@@ -19,6 +19,7 @@
 #include "session/playing_media_state.h"
 #include "session/prompter_background.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -149,7 +150,7 @@ PicHandle GetPictureFile() {
     GetPrefString(p, kPrefPictureFolder, folder);
     // The queue's folder with a queue, else the script's own folder.
     std::string second = gQueue ? GetQueueFolder(gQueue) : std::string();
-    if (second.empty()) second = gInPath;
+    if (second.empty()) second = gDocument.inPath;
     Str255 alternate;
     SetPString(alternate, Utf8ToMacRoman(second));
     Boolean inAlternate = false;

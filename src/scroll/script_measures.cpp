@@ -12,6 +12,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/syllable_edits.h"
 #include "textengine/text_engine.h"
@@ -219,5 +220,5 @@ void PrompterSide::MeasureAndValidateScriptText() {
     CountSyllables(reinterpret_cast<const UInt8*>(*myTextResource), SInt32(GetHandleSize(myTextResource)));
     HUnlock(myTextResource);
     ValidateWholeSyllableArray();
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
 }

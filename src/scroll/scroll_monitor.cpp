@@ -25,6 +25,7 @@
 #include "session/handed_files.h"
 #include "session/overlay_room.h"
 #include "session/prompter_state.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/tool_window_behind.h"
 #include "session/tool_window_opening.h"
@@ -79,7 +80,7 @@ void TitleScrollMonitor() {
     Str255 base;
     GetOrvalisString(kWindowNamesList, kScrollMonitorWindowName, base);
     std::string title(PStringView(base));
-    const std::string name = Utf8ToMacRoman(gOutName);
+    const std::string name = Utf8ToMacRoman(gDocument.outName);
     if (!name.empty()) title += " - " + name;
     // While the text waits paused the operator's view says so, in place of a note on the talent's page.
     Str255 note;

@@ -25,6 +25,7 @@
 #include "session/macro_state.h"
 #include "session/prompter_background.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
@@ -52,7 +53,7 @@ void MatchToolWindow(WindowReference reference, bool wanted) {
 
 void PrompterSide::SaveScrollState(SInt32) {
     ScrollStateSnapshot& s = gScrollStateSnapshot;
-    s.dontQuitWithoutSaving = gDontQuitWithoutSaving;
+    s.dontQuitWithoutSaving = gDocument.changed;
     s.paused = gPaused;
     s.scrollOn = gScrollOn;
     s.preferences = gThePreferences;
@@ -119,7 +120,7 @@ void PrompterSide::RestoreScrollState(SInt32) {
     }
     PutBackLinks(s.links);
     PutBackBookmarks(s.bookmarks);
-    gDontQuitWithoutSaving = s.dontQuitWithoutSaving;
+    SetDocumentChanged(s.dontQuitWithoutSaving);
     gTextHasChanged = false;
     MatchToolWindow(kMacroMonitorWindowReference, s.toolWindowsOpen[kMacroMonitorWindowReference]);
     if (s.scrollOn == 1 || s.scrollOn == 3) {

@@ -11,6 +11,7 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/text_link_state.h"
@@ -117,7 +118,7 @@ void PutBackBookmarks(const KeptBookmarks& kept) {
     // up the empty slots, renumber the bookmarks and lose their names.
     if (PutBackHandle(&gBookmarkList, kept.slots)) gNumBookmarks = gBookmarkList ? kept.count : 0;
     PutBackHandle(&gBookmarkNames, kept.names);
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     SetBookmarkListText(-1);
 }
 
@@ -135,19 +136,19 @@ void PutBackLinks(const KeptLinks& kept) {
 }
 
 KeptFileIdentity KeepFileIdentity() {
-    return {gFileName,   gOutName,          gInPath,
-            gOutPath,    gIsTextFile,       gIsDos,
-            gSelectText, gScriptFileFormat, gFileWithUnheldCharacters};
+    return {gDocument.fileName, gDocument.outName,    gDocument.inPath,
+            gOutPath,           gDocument.isTextFile, gDocument.isDos,
+            gSelectText,        gDocument.fileFormat, gFileWithUnheldCharacters};
 }
 
 void PutBackFileIdentity(const KeptFileIdentity& kept) {
-    gFileName = kept.fileName;
-    gOutName = kept.outName;
-    gInPath = kept.inPath;
+    SetDocumentFileName(kept.fileName);
+    SetDocumentName(kept.outName);
+    SetDocumentFolder(kept.inPath);
     gOutPath = kept.outPath;
-    gIsTextFile = kept.isTextFile;
-    gIsDos = kept.isDos;
-    gScriptFileFormat = kept.format;
+    SetDocumentKind(kept.isTextFile);
+    SetDocumentLineEnds(kept.isDos);
+    SetDocumentFileFormat(kept.format);
     gFileWithUnheldCharacters = kept.fileWithUnheldCharacters;
     SetScriptMenu(false);
     gSelectText = kept.selectText;

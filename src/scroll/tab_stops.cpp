@@ -4,6 +4,7 @@
 
 #include "scroll/edit_window_state.h"
 #include "scroll/tab_ruler.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ SInt16 InsertTab(Point point) {
     SInt32 i = 0;
     while (i < list->count && x > list->positions[i])
         ++i;
-    gTabsAreCustom = true;
+    SetDocumentTabsCustom(true);
     if (i < list->count && x == list->positions[i]) {
         list->kinds[i] = gCurrentTabKind;
         return -1;
@@ -101,7 +102,7 @@ SInt32 InsertTabs(Handle list, Point point) {
 SInt16 RemoveTab(SInt16 index) {
     TabList* list = EditableList();
     if (!list || index < 0 || index >= list->count) return -1;
-    gTabsAreCustom = true;
+    SetDocumentTabsCustom(true);
     if (gMovingTabsList) {
         list->count = index;
         return index;

@@ -26,6 +26,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "session/commands.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/tool_window_opening.h"
@@ -259,7 +260,7 @@ void DoToolButtonAction(SInt16 index) {
         ScrollScrollThisMuch(-SInt32(std::trunc(gScrollCurrentPos)), 0);
         return;
     case kOpenButton:
-        if (gDontQuitWithoutSaving) gNeedToCheckText = true;
+        if (gDocument.changed) gNeedToCheckText = true;
         if (gQueueIsDirty) gNeedToCheckQueue = true;
         if (gNeedToCheckText || gNeedToCheckQueue) {
             gSavedMid = kFileMenuID;

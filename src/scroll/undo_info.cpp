@@ -8,6 +8,7 @@
 #include "scroll/state_copies.h"
 #include "scroll/undo_info_state.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/undo_inhibit.h"
 
@@ -36,7 +37,7 @@ void PrompterSide::StoreUndoInfo(SInt16 kind) {
     if (mask & kUndoSelections) kept.places = KeepPlaces();
     if (mask & kUndoFileIdentity) {
         kept.identity = KeepFileIdentity();
-        kept.documentUnchanged = !gDontQuitWithoutSaving;
+        kept.documentUnchanged = !gDocument.changed;
     }
     gUndoAvailable = mask;
     ++gUndoStores;
@@ -79,7 +80,7 @@ void RestoreUndoInfo() {
     }
     // A whole document put back (an Open, a New or a Revert undone) is as it was: as its file holds it when
     // it had nothing to save, else with its changes still to save.
-    if (mask & kUndoFileIdentity) gDontQuitWithoutSaving = !kept.documentUnchanged;
+    if (mask & kUndoFileIdentity) SetDocumentChanged(!kept.documentUnchanged);
     gUndoAvailable = 0;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "scroll/scroll_windows.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "texttools/text_merge.h"
@@ -39,12 +40,12 @@ SInt16 ProcessWordSwapText(DialogPtr dialog, SInt16 n, SInt16 step, bool save) {
         if (!SetTextMergeText(n, 1, typed)) return n;
     }
     const SInt32 next = SInt32(n) + step;
-    if (next < 0 || (step > 0 && next >= gTextMergeEntries.entryCount)) return n;
+    if (next < 0 || (step > 0 && next >= gDocument.mergeEntries.entryCount)) return n;
     Str255 keyword, prompt;
     if (!GetTextMergeText(SInt16(next), keyword, nullptr, prompt)) return n;
     SetItem(dialog, kWordSwapPromptItem, std::string(PStringView(prompt[0] ? prompt : keyword)));
     SetItem(dialog, kWordSwapCountItem,
-            std::to_string(next + 1) + " of " + std::to_string(gTextMergeEntries.entryCount));
+            std::to_string(next + 1) + " of " + std::to_string(gDocument.mergeEntries.entryCount));
     SetItem(dialog, kWordSwapTextItem, "");
     SelectDialogItemText(dialog, kWordSwapTextItem, 0, 0);
     return SInt16(next);
@@ -60,9 +61,9 @@ bool DoWordSwapDialog() {
     GetDialogRefandSetPort(dialog);
     SetDialogDefaultItem(dialog, kWordSwapNextItem);
     SetDialogCancelItem(dialog, kWordSwapCancelItem);
-    SetItem(dialog, kWordSwapDocumentItem, Utf8ToMacRoman(gFileName));
+    SetItem(dialog, kWordSwapDocumentItem, Utf8ToMacRoman(gDocument.fileName));
     SInt16 shown = ProcessWordSwapText(dialog, 0, 0, false);
-    if (gTextMergeEntries.entryCount == 1) SetTitleFromList(dialog, kWordSwapNextItem, kDoneTitle);
+    if (gDocument.mergeEntries.entryCount == 1) SetTitleFromList(dialog, kWordSwapNextItem, kDoneTitle);
     ShowWindow(GetDialogWindow(dialog));
     SelectWindow(GetDialogWindow(dialog));
     ++gInModal;
@@ -81,7 +82,7 @@ bool DoWordSwapDialog() {
                 completed = true;
                 break;
             }
-            if (shown == gTextMergeEntries.entryCount - 1)
+            if (shown == gDocument.mergeEntries.entryCount - 1)
                 SetTitleFromList(dialog, kWordSwapNextItem, kDoneTitle);
         } else if (item == kWordSwapCancelItem) {
             ProcessWordSwapText(dialog, shown, 0, true);
@@ -95,7 +96,7 @@ bool DoWordSwapDialog() {
 }
 
 void RunPendingWordSwap() {
-    if (!gFlagDoWordSwap || gTextMergeEntries.entryCount == 0) return;
+    if (!gFlagDoWordSwap || gDocument.mergeEntries.entryCount == 0) return;
     // Cleared first: the dialog's own loop runs the timer, which must not open it a second time.
     gFlagDoWordSwap = false;
     if (gScrollOn) StopScroll();

@@ -8,6 +8,7 @@
 #include "platform/resource_format.h"
 #include "platform/text_encoding.h"
 #include "session/open_purposes.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 
 #include <filesystem>
@@ -81,6 +82,6 @@ OSType GetFileTypeOfPath(const std::string& path) {
 }
 
 void SetDocumentKindFromType(OSType type) {
-    gIsTextFile = type == kResourceScriptFileType ? kResourceScriptFile : kTextDocument;
-    gIsDos = type == kDosTextFileType ? 1 : 0;
+    SetDocumentKind(type == kResourceScriptFileType ? kResourceScriptFile : kTextDocument);
+    SetDocumentLineEnds(type == kDosTextFileType ? 1 : 0);
 }

@@ -9,5 +9,5 @@
 // and sound endings 'MooV'; picture endings 'PICT'; a text whose first line ends in CR-LF 'RAW '; anything
 // else 'TEXT'. A missing file is 'TEXT'.
 OSType GetFileTypeOfPath(const std::string& path);
-// gIsTextFile and gIsDos for a script document of that type.
+// gDocument.isTextFile and gDocument.isDos for a script document of that type.
 void SetDocumentKindFromType(OSType type);

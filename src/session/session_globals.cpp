@@ -6,6 +6,7 @@
 #include "session/effect_state.h"
 #include "session/kept_side_resources.h"
 #include "session/live_capture_state.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "session/macro_window_settings.h"
 #include "session/mark_drag.h"

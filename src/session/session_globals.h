@@ -19,6 +19,7 @@
 #include "platform/types.h"
 #include "platform/windows.h"
 #include "session/hide_window_state.h"
+#include "session/script_document.h"
 
 #include <string>
 #include <vector>
@@ -96,32 +97,19 @@ extern SInt16 gAutoFailCount;
 extern Handle myTextResource;
 // The script's style scrap (a run count and its runs); null for a plain text.
 extern Handle myStyle;
-// What gOutName names: one script in a resource script file, a text document, or a queue.
-enum : SInt16 { kResourceScriptFile = 0, kTextDocument = 1, ThisIsQueueFile = 2 };
-// File names are UTF-8 names without a folder; gOutPath and gInPath are folders ending in '/'.
-// gOutName/gOutPath is the save target, gFileName/gInPath the document as last opened.
-extern std::string gOutName;
-extern std::string gFileName;
+// The document (its names, kind, changed mark and merge entries) is one record, gDocument
+// (session/script_document.h).
 // Files (absolute UTF-8 paths) another start handed over while the text scrolled: they wait for the show
 // to stop rather than take the script off the air.
 extern std::vector<std::string> gFilesHandedDuringShow;
 // Those files waited for something (a show, a question, a dialog) rather than for the drop to end alone.
 extern bool gHandedFilesWaited;
-extern std::string gInPath;
-extern SInt16 gIsTextFile;
-// The text was read with CR-LF line ends (folded to CR on load).
-extern SInt16 gIsDos;
-// gTabList came from the document.
-extern bool gTabsAreCustom;
 // A loaded document's side data was converted from the other byte order: saving it again is offered.
 extern bool gDoOpenChangedFile;
-// How the script's text is written: as its file had it, or as a new script when it has no file of its own.
-extern TextFileFormat gScriptFileFormat;
 // The file the script was read from when characters of it came in as '?'; saving over that file asks
 // first. Empty otherwise.
 extern std::string gFileWithUnheldCharacters;
-// The text has unsaved changes; the queue has unsaved changes.
-extern bool gDontQuitWithoutSaving;
+// The queue has unsaved changes.
 extern bool gQueueIsDirty;
 // An open or save dialog is pending: the timer holds deferred commands and quitting back meanwhile.
 extern bool gSaveInProgress;
@@ -134,7 +122,7 @@ extern const std::string* gGlobalSpecPtr;
 // Set while a macro restores a saved state: opening then asks no save question.
 extern bool gDontCheckSaveStatus;
 // The 1-based item of the current script in the scripts menu (-1 or 0: none) and the current script's
-// name (UTF-8, as gOutName).
+// name (UTF-8, as the document's name).
 extern SInt32 gSelectText;
 extern std::string gCurrentScriptName;
 // Print only the prompter's selection (the whole script when nothing is selected).

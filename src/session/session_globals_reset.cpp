@@ -9,6 +9,7 @@
 #include "session/effect_state.h"
 #include "session/kept_side_resources.h"
 #include "session/live_capture_state.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "session/macro_window_settings.h"
 #include "session/mark_drag.h"
@@ -32,7 +33,7 @@
 
 void ResetSessionGlobals() {
     for (Handle* block : {&myTextResource, &myStyle, &gQueue, &specialshapeinfo, &myMacroEditorText,
-                          &gHypertextList, &gTextMergeEntries.entries})
+                          &gHypertextList, &gLiveDocument.mergeEntries.entries})
         if (*block) DisposeHandle(*block);
     // The background movie and music are closed before their pointers go back to null.
     if (gTheMusic != gTheMovie) DisposeMediaMovie(gTheMusic);

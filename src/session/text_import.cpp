@@ -16,6 +16,7 @@
 #include "platform/stand_in_characters.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
+#include "session/script_document.h"
 #include "session/script_file_checks.h"
 #include "session/session_globals.h"
 #include "session/single_byte_guess.h"
@@ -379,7 +380,8 @@ TextFileEncoding EncodingToWriteBack(TextEncodingGuess guess, std::string_view b
                : TextFileEncoding::MacRoman;
 }
 
-// CR-LF and lone LF become CR, in place; the new length. Sets gIsDos when a CR-LF pair was folded.
+// CR-LF and lone LF become CR, in place; the new length. Sets the document's CR-LF mark when a CR-LF pair was
+// folded.
 SInt32 FoldLineEnds(char* text, SInt32 length) {
     SInt32 out = 0;
     bool foldedPair = false;
@@ -393,7 +395,7 @@ SInt32 FoldLineEnds(char* text, SInt32 length) {
         }
         text[out++] = c;
     }
-    if (foldedPair) gIsDos = 1;
+    if (foldedPair) SetDocumentLineEnds(1);
     return out;
 }
 

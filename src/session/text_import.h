@@ -13,7 +13,7 @@
 extern Str255 gGlobalFindGetFilename;
 
 // Converts a file's bytes in place, by its name's ending and its content; *length comes in as the
-// bytes read and goes out as the text's length (never longer). Folding CR-LF sets gIsDos
+// bytes read and goes out as the text's length (never longer). Folding CR-LF sets gDocument.isDos
 // (script_documents.h). *styleScrap, when given, receives the
 // style runs of RTF (null for plain text) that the caller owns.
 void ProcessText(Ptr buffer, SInt32* length, ConstStr255Param fileName, Handle* styleScrap);

@@ -19,14 +19,14 @@ struct TextMergeWalk {
     Size offset = 0;
 };
 
-// The script's merge entries, saved and loaded with its document and shown in the text merge window.
+// The script's merge entries, saved and loaded with its document (gDocument.mergeEntries) and shown in the
+// text merge window.
 struct TextMergeEntries {
     // Three length-prefixed strings per entry (keyword, replace-with text, prompt); null when empty.
     Handle entries = nullptr;
     SInt32 entryCount = 0;
     TextMergeWalk walk{};
 };
-extern TextMergeEntries gTextMergeEntries;
 // Merged texts are underlined.
 extern bool gTextMergeUnderline;
 // The document's text merge data holds word-swap pairs (tag 'Swap') rather than merge entries.

@@ -40,6 +40,7 @@
 #include "session/playing_media_state.h"
 #include "session/preset_answers.h"
 #include "session/prompter_state.h"
+#include "session/script_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -99,7 +100,7 @@ bool TestedForEnabling(SInt16 menu) {
 // A command that would replace the text (and with `queue` the queue) waits for the save questions while
 // there are unsaved changes: the timer's slot 0 asks them and issues the command again.
 bool DeferForSaveQuestions(SInt16 menu, SInt16 item, bool text, bool queue) {
-    if (text && gDontQuitWithoutSaving) gNeedToCheckText = true;
+    if (text && gDocument.changed) gNeedToCheckText = true;
     if (queue && (gQueueIsDirty || !gHeldQueueScripts.empty())) gNeedToCheckQueue = true;
     if (!gNeedToCheckText && !gNeedToCheckQueue) return false;
     gSavedMid = menu;
@@ -120,7 +121,10 @@ void MakeScriptCurrent(SInt16 item) {
     gCurrentScriptName = GetScriptMenuItemText(item);
     // A folder's documents are files of their own: the one chosen is read, and later saved, by its name.
     // A queue's element and a resource script's text are found by their number.
-    if (!gQueue && gIsTextFile == kTextDocument) gFileName = gOutName = gCurrentScriptName;
+    if (!gQueue && gDocument.isTextFile == kTextDocument) {
+        SetDocumentName(gCurrentScriptName);
+        SetDocumentFileName(gCurrentScriptName);
+    }
     EnableWhenSelect();
     RegisterQueueElement(SInt16(item - 1));
     ShowText(item);
@@ -162,14 +166,14 @@ SInt32 StepScript(SInt16 step) {
 // Cancel the default. The changes are the operator's, so the operator answers, whether the menu or a
 // running macro reverts and whatever answer the macro has set.
 bool RevertConfirmed() {
-    if (!gDontQuitWithoutSaving) return true;
+    if (!gDocument.changed) return true;
     if (const SInt16 preset = PresetAnswerFor(kRevertQuestion); preset != 0)
         return preset == kRevertQuestionRevertItem;
     ModalRun run(kRevertQuestion);
     DialogPtr dialog = run.Dialog();
     if (!dialog) return false;
     SetDialogDefaultItem(dialog, kRevertQuestionCancelItem);
-    if (!gOutName.empty()) SetDialogItemTextUtf8(dialog, kRevertQuestionNameItem, gOutName);
+    if (!gDocument.outName.empty()) SetDialogItemTextUtf8(dialog, kRevertQuestionNameItem, gDocument.outName);
     run.Show();
     for (;;) {
         const SInt16 item = run.Next();
@@ -434,7 +438,7 @@ SInt32 BookmarksMenuCommand(SInt16 item) {
         SetBookmarkName(slot, name);
         SetBookmarkMenuItem(GetBookmarkOffset(slot), item, 0);
         SetBookmarkListText(slot);
-        gDontQuitWithoutSaving = true;
+        MarkDocumentChanged();
     } else if (OptionHeld()) {
         if (gBookmarkList) UnsetBookmark(slot);
     } else {
@@ -563,7 +567,7 @@ bool ReloadScriptFromDisk() {
         gSelectText = current;
         PutScrollTextInBox(true);
         MeasureScriptTextIfLaidOut();
-        gDontQuitWithoutSaving = false;
+        ClearDocumentChanged();
         ForgetLetGoText();
     }
     if (onAir && read) {
@@ -604,7 +608,7 @@ SInt32 ShellSide::DoCommand(MenuCommand command) {
                                                          item == kNextScriptItem || item == kRevertItem)) ||
                                 menu == kRecentFilesMenuID;
     if (loadedDocument && result == 0) {
-        if (!gDoOpenChangedFile) gDontQuitWithoutSaving = false;
+        if (!gDoOpenChangedFile) ClearDocumentChanged();
         gDoOpenChangedFile = false;
         ForgetLetGoText();
     } else if (loadedDocument) {

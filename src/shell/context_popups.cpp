@@ -4,6 +4,7 @@
 #include "macros/command_window_state.h"
 #include "macros/functions_window_state.h"
 #include "prefs/prefs_changed.h"
+#include "session/script_document.h"
 #include "texttools/find_style_window_state.h"
 #include "texttools/help_window_state.h"
 
@@ -215,8 +216,8 @@ void RelayAfterTabChange(bool custom) {
     }
     gWaitingForUpdate = true;
     if (!custom) return;
-    gTabsAreCustom = true;
-    gDontQuitWithoutSaving = true;
+    SetDocumentTabsCustom(true);
+    MarkDocumentChanged();
 }
 
 SInt16 FindTabAt(WindowPtr window, Point point) {
@@ -376,9 +377,9 @@ void DoTabPopupItem(MenuItemIndex item, Point point, WindowPtr window) {
             DisposeHandle(gTabList);
             gTabList = nullptr;
         }
-        if (gTabsAreCustom) {
-            gTabsAreCustom = false;
-            gDontQuitWithoutSaving = true;
+        if (gDocument.tabsAreCustom) {
+            SetDocumentTabsCustom(false);
+            MarkDocumentChanged();
         }
         RelayAfterTabChange(false);
         return;

@@ -4,6 +4,7 @@
 #include "scroll/prompter_window.h"
 #include "session/commands.h"
 #include "session/macro_state.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "shell/deferred_command_state.h"
 #include "shell/desktop_events.h"
@@ -25,13 +26,12 @@ bool AskSaveQuestion(SInt16 dialogID) {
 }
 
 bool SaveFellThrough() {
-    return (gTextQuestionAnswered && gDontQuitWithoutSaving) || (gQueueQuestionAnswered && gQueueIsDirty);
+    return (gTextQuestionAnswered && gDocument.changed) || (gQueueQuestionAnswered && gQueueIsDirty);
 }
 
 void RunPendingCommand() {
     if (!gSaveInProgress) {
-        if (!gAskedAboutText && gNeedToCheckText && gDontQuitWithoutSaving &&
-            !AskSaveQuestion(kTextSaveQuestion))
+        if (!gAskedAboutText && gNeedToCheckText && gDocument.changed && !AskSaveQuestion(kTextSaveQuestion))
             gSavedMid = 0;
         gAskedAboutText = true;
         gNeedToCheckText = false;
@@ -69,7 +69,7 @@ void RunPendingQuit() {
     if (!gQuitting) return;
     if (!AskAboutHeldScripts()) gQuitting = false;
     if (!gQuitting) return;
-    if (!gAskedAboutText && gDontQuitWithoutSaving && !AskSaveQuestion(kTextSaveQuestion)) gQuitting = false;
+    if (!gAskedAboutText && gDocument.changed && !AskSaveQuestion(kTextSaveQuestion)) gQuitting = false;
     gAskedAboutText = true;
     if (!gQuitting || gSaveInProgress) return;
     if (!gAskedAboutQueue && gQueueIsDirty && !AskSaveQuestion(kQueueSaveQuestion)) gQuitting = false;

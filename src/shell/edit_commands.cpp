@@ -27,6 +27,7 @@
 #include "session/commands.h"
 #include "session/edit_warning.h"
 #include "session/macro_state.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/file_opening.h"
@@ -152,7 +153,7 @@ SInt32 EditScript(SInt16 item, WEReference target) {
     if (!keepsCharacters && !CustomTimesMayGo()) return 0;
     SuspendScroll();
     StoreUndoInfo(kUndoText | kUndoBookmarks | kUndoSelections);
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     const bool editOpen = EditWindowText();
     SInt32 pasted = 0;
     if (target == ScrollWEHandle) {
@@ -456,7 +457,7 @@ SInt32 PasteOverSelection() {
         ranges.SelectIn(ScrollWEHandle, false);
     }
     StoreUndoInfo(kUndoText | kUndoSelections);
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     const SInt32 count = std::max(WEGetNumberSelections(ScrollWEHandle), SInt32(1));
     std::vector<std::pair<SInt32, SInt32>> ranges;
     for (SInt32 i = 0; i < count; ++i) {

@@ -14,6 +14,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "session/script_document.h"
 #include "session/script_file_types.h"
 #include "session/shell_calls.h"
 #include "session/side_file_paths.h"
@@ -39,7 +40,7 @@ constexpr ResID kDocumentResourceID = 128;
 void InsertIntoPrompter(const void* text, SInt32 length, Handle styles, SInt32* startOut, bool keepSaved,
                         bool noUndo) {
     if (!noUndo) StoreUndoInfo(kUndoTextAndStyle);
-    if (!keepSaved) gDontQuitWithoutSaving = true;
+    if (!keepSaved) MarkDocumentChanged();
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, ScrollWEHandle);
     if (startOut) *startOut = start;
@@ -135,7 +136,7 @@ bool ShellSide::FinishReplaceRanges(const WEReplacement* replacements, SInt32 co
     if (!ScrollWEHandle || EditWEHandle || count <= 0) return false;
     StoreUndoInfo(kUndoTextAndStyle);
     if (WEReplaceRanges(replacements, count, texts, ScrollWEHandle) != noErr) return false;
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     gWaitToUpdateWordCount = kUpdateDelayTicks;
     gTextHasChanged = true;
     GetNewText(1);
@@ -158,11 +159,11 @@ OSErr ShellSide::DoInsertText(const std::string& file) {
 
     Handle text = nullptr, styles = nullptr;
     bool wasCut = false;
-    if (gIsTextFile == kResourceScriptFile) {
+    if (gDocument.isTextFile == kResourceScriptFile) {
         if (OSErr error = ReadFirstResourceScript(path, &text, &styles); error != noErr) return error;
     } else {
         if (OSErr error = ReadWholeTextFile(path, &text, &styles, &wasCut); error != noErr) return error;
-        if (!styles && (!gIsDos || FileExists(SideFilePath(path)))) {
+        if (!styles && (!gDocument.isDos || FileExists(SideFilePath(path)))) {
             const ResFileRefNum saved = CurResFile();
             const ResFileRefNum side = OpenDocumentResources(path, false, false);
             if (side != -1) styles = LoadStyleResource(kDocumentResourceID, true);
@@ -185,10 +186,10 @@ OSErr ShellSide::DoInsertText(const std::string& file) {
     HLock(text);
     FinishInsertText(*text, length, styles, ScrollWEHandle, &insertAt, false, false, false);
     HUnlock(text);
-    if (!gIsDos || FileExists(SideFilePath(path))) {
+    if (!gDocument.isDos || FileExists(SideFilePath(path))) {
         const ResFileRefNum saved = CurResFile();
         const ResFileRefNum resources =
-            OpenDocumentResources(path, gIsTextFile == kResourceScriptFile, false);
+            OpenDocumentResources(path, gDocument.isTextFile == kResourceScriptFile, false);
         if (resources != -1) AddInsertedBookmarks(insertAt, length);
         CloseDocumentResources(resources, saved);
     }

@@ -20,6 +20,7 @@
 #include "scroll/tool_windows.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
+#include "session/script_document.h"
 #include "session/script_file_checks.h"
 #include "session/script_file_types.h"
 #include "session/script_queue_state.h"
@@ -99,11 +100,9 @@ void NameBookmarksFromFile(const std::string& path) {
 
 void ReadTextMergeFile(const std::string& path) {
     const std::string text = ReadTextOfFile(path);
-    if (gTextMergeEntries.entries) DisposeHandle(gTextMergeEntries.entries);
-    gTextMergeEntries.entries = nullptr;
-    gTextMergeEntries.entryCount = 0;
+    ClearDocumentMergeEntries();
     for (const TextMergeLines& entry : GetTextMergeEntriesFromText(text)) {
-        const SInt32 n = gTextMergeEntries.entryCount;
+        const SInt32 n = gDocument.mergeEntries.entryCount;
         if (!AddTextMergeText()) break;
         const std::string* fields[3] = {&entry.keyword, &entry.replaceWith, &entry.prompt};
         for (SInt16 field = 0; field < 3; ++field) {
@@ -114,7 +113,7 @@ void ReadTextMergeFile(const std::string& path) {
     }
     OpenTextMergeWindow();
     PutTextMergeInList();
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     gDoOpenChangedFile = true;
 }
 
@@ -123,7 +122,7 @@ void OpenBackgroundMusic(const std::string& folder, const std::string& name) {
     gMusicFileName = name;
     gTheMusic = CloseTheMusic(gTheMusic);
     bool inAlternate = false;
-    gTheMusic = GetTheMusic(name, folder, gInPath, &inAlternate, myScrollWindowAlias);
+    gTheMusic = GetTheMusic(name, folder, gDocument.inPath, &inAlternate, myScrollWindowAlias);
     CreateWindowName(false);
     // Music that will not be heard says why at once, not only by the silence when the scroll runs.
     ReportUnheardMusic(gTheMusic);

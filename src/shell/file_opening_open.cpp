@@ -19,6 +19,7 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "session/preset_answers.h"
+#include "session/script_document.h"
 #include "session/script_file_checks.h"
 #include "session/script_file_types.h"
 #include "session/session_globals.h"
@@ -135,8 +136,10 @@ SInt16 OpenFileByType(const std::string& path) {
         SetDocumentFromQueueElement(0);
         gCurrentScriptName.clear();
     } else {
-        gFileName = gOutName = name;
-        gInPath = gOutPath = folder;
+        SetDocumentName(name);
+        SetDocumentFileName(name);
+        gOutPath = folder;
+        SetDocumentFolder(gOutPath);
         SetDocumentKindFromType(type);
     }
     if (SetScriptMenu(true)) EnableWhenFile(false);
@@ -186,7 +189,7 @@ SInt16 ShellSide::DoOpen(const std::string& file) {
         // Showing the current script again reads it from its file: unsaved changes stay on screen instead,
         // also those that Don't Save let go for the file that was not found.
         KeepLetGoTextUnsaved();
-        if (!gDontQuitWithoutSaving) ShowScriptOfScriptsMenu();
+        if (!gDocument.changed) ShowScriptOfScriptsMenu();
     } else {
         result = UseFileForPurpose(path);
         if (result == kNotAPurposeFile) result = OpenFileByType(path);

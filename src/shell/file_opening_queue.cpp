@@ -3,6 +3,7 @@
 #include "platform/memory.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
@@ -83,10 +84,12 @@ bool SetDocumentFromQueueElement(SInt32 index) {
     WriteField<SInt32>(gQueue, kQueueCurrentAt, index);
     WriteField<SInt32>(gQueue, kQueueOpeningAt, index);
     const Size element = ElementAt(index);
-    gFileName = gOutName = ReadPString(gQueue, element + kElementNameAt);
-    gInPath = gOutPath = ReadPString(gQueue, element + kElementFolderAt);
-    gIsTextFile = ReadField<SInt16>(gQueue, element + kElementIsTextAt);
-    gIsDos = ReadField<SInt16>(gQueue, element + kElementIsDosAt);
+    SetDocumentName(ReadPString(gQueue, element + kElementNameAt));
+    SetDocumentFileName(gDocument.outName);
+    gOutPath = ReadPString(gQueue, element + kElementFolderAt);
+    SetDocumentFolder(gOutPath);
+    SetDocumentKind(ReadField<SInt16>(gQueue, element + kElementIsTextAt));
+    SetDocumentLineEnds(ReadField<SInt16>(gQueue, element + kElementIsDosAt));
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "session/commands.h"
 #include "session/macro_state.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/command_parts.h"
@@ -204,7 +205,7 @@ void ApplyToScript(UInt16 mode, const WETextStyle& style, bool stopsScrolling,
     // Only styled text keeps its styles in the document; a plain script's format lives in the
     // preferences, which are saved on their own, so the script itself stays as it was saved. A style that
     // changed no character (the caret's style for typing, a size the text already has) is no change either.
-    if (StyledText() && PrompterStyleRuns() != runsBefore) gDontQuitWithoutSaving = true;
+    if (StyledText() && PrompterStyleRuns() != runsBefore) MarkDocumentChanged();
     RedrawPrompter();
     KeepStyleRuns();
     if (!StyledText() && storeInPreferences) {

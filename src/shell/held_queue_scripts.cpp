@@ -9,6 +9,7 @@
 #include "platform/windows.h"
 #include "scroll/prompter_window.h"
 #include "scroll/screen_changes.h"
+#include "session/script_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -36,7 +37,7 @@ std::string NewHoldingFolder() {
 }
 
 void SayNotHeld(const std::string& why) {
-    DoErrorMessageText("The queue stops at \"" + Utf8ToMacRoman(gOutName) +
+    DoErrorMessageText("The queue stops at \"" + Utf8ToMacRoman(gDocument.outName) +
                        "\": its changes could not be kept to go on with the next script (" + why +
                        "). Save it, then go on.");
 }
@@ -49,7 +50,7 @@ bool CopyScript(HeldQueueScript& held) {
         SayNotHeld("no temporary folder could be made");
         return false;
     }
-    const std::string copy = folder + gOutName;
+    const std::string copy = folder + gDocument.outName;
     const OSErr err = DoSaveCopy(copy);
     bool read = err == noErr && ReadWholeFile(copy, held.text) == noErr;
     held.hasSide = read && FileExists(SideFilePath(copy));
@@ -68,12 +69,12 @@ void RemoveTemps(std::string& a, std::string& b) {
 } // namespace
 
 bool HoldChangedQueueScript() {
-    if (!gDontQuitWithoutSaving || !gQueue || gOutName.empty()) return true;
+    if (!gDocument.changed || !gQueue || gDocument.outName.empty()) return true;
     HeldQueueScript held;
     held.element = gSelectText - 1;
     held.folder = gOutPath;
-    held.name = gOutName;
-    const std::string path = gOutPath + gOutName;
+    held.name = gDocument.outName;
+    const std::string path = gOutPath + gDocument.outName;
     held.known = gKnownScriptFile.path == path ? gKnownScriptFile.stamp : StampOfFile(path);
     if (!CopyScript(held)) return false;
     DropHeldScript(held.element);
@@ -83,7 +84,7 @@ bool HoldChangedQueueScript() {
     const GDHandle operatorScreen = gIsFullScreen ? OperatorScreen(gFullScreenCovers) : nullptr;
     gHeldScriptsScreen = operatorScreen ? GetDeviceBounds(operatorScreen) : Rect{};
     // What the operator changed is held: the next script may take its place without a question.
-    gDontQuitWithoutSaving = false;
+    ClearDocumentChanged();
     gUnsavedTextLetGo = false;
     return true;
 }
@@ -101,7 +102,7 @@ void DropHeldScript(SInt32 element) {
 
 HeldScriptCopy LayOutHeldScript(SInt32 element) {
     const HeldQueueScript* held = HeldScriptOf(element);
-    if (!held || held->name != gOutName) return {};
+    if (!held || held->name != gDocument.outName) return {};
     HeldScriptCopy copy{NewHoldingFolder(), gOutPath};
     if (copy.folder.empty()) return {};
     const std::string path = copy.folder + held->name;
@@ -115,13 +116,14 @@ HeldScriptCopy LayOutHeldScript(SInt32 element) {
 }
 
 void TakeBackHeldScript(SInt32 element, const HeldScriptCopy& copy, bool loaded) {
-    gOutPath = gInPath = copy.ownFolder;
+    gOutPath = copy.ownFolder;
+    SetDocumentFolder(copy.ownFolder);
     std::error_code error;
     std::filesystem::remove_all(copy.folder, error);
     const HeldQueueScript* held = HeldScriptOf(element);
     if (!loaded || !held) return;
     NoteScriptFileRead(copy.ownFolder + held->name, held->known);
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     gDoOpenChangedFile = true;
     DropHeldScript(element);
 }

@@ -4,6 +4,7 @@
 #include "macros/macro_editor_state.h"
 #include "media/media_queue_window_state.h"
 #include "prefs/prefs_changed.h"
+#include "session/script_document.h"
 #include "shell/input_dispatch.h"
 
 #include "effects/effects.h"
@@ -139,7 +140,8 @@ void MergeAgain() {
     if (myScrollWindow) HideWindow(myScrollWindow);
     ClearTextMergeReplaceWith();
     if (gTextMergeWindowState.opened.window) CloseTextMergeWindow(0);
-    const SInt16 merged = PerformMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount);
+    const SInt16 merged =
+        PerformMergeFunction(gDocument.mergeEntries.entries, gDocument.mergeEntries.entryCount);
     if (myScrollWindow) ShowWindow(myScrollWindow);
     if (merged != 0) RunMacroByID(kMergeDoneMacro);
 }
@@ -192,7 +194,8 @@ void CommandKey(const PlatformEvent& event) {
         DoCmdShiftFunction(char(key));
         return;
     }
-    if (key == 'G' && shift && gTextMergeEntries.entries && gTextMergeEntries.entryCount > 0) MergeAgain();
+    if (key == 'G' && shift && gDocument.mergeEntries.entries && gDocument.mergeEntries.entryCount > 0)
+        MergeAgain();
     if ((key == ']' || key == '}') && shift) GoToReturnBookmark(1);
     // The macro editor's unsaved text is asked about before every window goes; Cancel keeps them all.
     if (key == 'W' && shift && ReadyToCloseMacroEditor()) CloseAllWindows();

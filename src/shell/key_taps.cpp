@@ -10,6 +10,7 @@
 #include "scroll/highlight.h"
 #include "scroll/prompter_window.h"
 #include "session/playing_media_state.h"
+#include "session/script_document.h"
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 #include "texttools/syllable_sync.h"
@@ -55,7 +56,7 @@ bool TapSyllableKey(const PlatformEvent& event) {
     if (SyllableArraySetter(mySyllableArray, syllable, TapTime(event), kSyllableTime) == 0)
         ShowTappedSyllable(syllable);
     gSylWaitingForThisTap = syllable + 1;
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     SylSyncShowTapped(syllable);
     return true;
 }

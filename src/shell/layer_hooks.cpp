@@ -26,6 +26,7 @@
 #include "scroll/prompter_side.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/arrow_steps.h"
@@ -86,7 +87,7 @@ bool MessageHeldForShowEnd() {
 
 // The name of the script in gOutPath, whose links' files are read beside the file it leads to.
 const std::string& CurrentScriptName() {
-    return gOutName;
+    return gDocument.outName;
 }
 
 // The shell's definitions of the calls the prompter and the features make upwards.

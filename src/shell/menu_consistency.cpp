@@ -2,6 +2,7 @@
 // texts are brought into line with the program's state and the modifier keys held; commands whose code is
 // not written yet stay greyed.
 #include "macros/macro_editor_state.h"
+#include "session/script_document.h"
 #include "shell/menus.h"
 
 #include "ebook/ebook_windows.h"
@@ -287,7 +288,7 @@ void ShellSide::ConsistifyMenus() {
     SetEnabled(edit, kFindReplaceItem, textInFront || (gScrollOn && showInFront));
     SetEnabled(edit, kSpellingItem, textInFront);
 
-    SetEnabled(file, kNewQueueItem, gIsTextFile == kTextDocument);
+    SetEnabled(file, kNewQueueItem, gDocument.isTextFile == kTextDocument);
     SetEnabled(file, kOpenIntoQueueItem, gQueue != nullptr);
     SetEnabled(file, kSaveQueueItem, gQueue != nullptr);
 

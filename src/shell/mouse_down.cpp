@@ -6,6 +6,7 @@
 #include "foundation/click_kinds.h"
 #include "foundation/program_colors.h"
 #include "foundation/scroll_bar_parts.h"
+#include "session/script_document.h"
 #include "texttools/hypertext.h"
 #include "texttools/syllable_sync.h"
 #include "texttools/syllable_sync_window_state.h"
@@ -118,8 +119,8 @@ void RelayPrompterText() {
     GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
     NewScrollWindowSize(SInt16(RectWidth(bounds)), SInt16(RectHeight(bounds)));
     gWaitingForUpdate = true;
-    gDontQuitWithoutSaving = true;
-    gTabsAreCustom = true;
+    MarkDocumentChanged();
+    SetDocumentTabsCustom(true);
 }
 
 // The mouse where the button was let go.
@@ -145,7 +146,7 @@ void TabBarClick(const PlatformEvent& event, Point point, const Rect& bar) {
     // stops alone do not make the script unsaved.
     const auto relay = [editBar] {
         if (!editBar) return RelayPrompterText();
-        gTabsAreCustom = true;
+        SetDocumentTabsCustom(true);
         if (gScrollOn == kScrollOff && myScrollWindow) {
             Rect bounds{};
             GetPortBounds(GetWindowPort(myScrollWindow), &bounds);

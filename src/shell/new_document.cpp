@@ -23,6 +23,7 @@
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
@@ -83,9 +84,7 @@ SInt32 ShellSide::DoNewDocument() {
     gHypertextTrust = kHyperTrusted;
     gHypertextStoredPrint.clear();
     gHypertextStoreUnread = false;
-    if (gTextMergeEntries.entries) DisposeHandle(gTextMergeEntries.entries);
-    gTextMergeEntries.entries = nullptr;
-    gTextMergeEntries.entryCount = 0;
+    ClearDocumentMergeEntries();
     for (SInt32 slot = gNumBookmarks - 1; slot >= 0; --slot)
         UnsetBookmark(SInt16(slot));
     CleanUpBookmarkList(1);
@@ -104,9 +103,11 @@ SInt32 ShellSide::DoNewDocument() {
         name = MacRomanToUtf8(PStringView(untitled)) + ".text";
     }
     ClearKaraokeMode();
-    gOutName = gFileName = gCurrentScriptName = name;
+    gCurrentScriptName = name;
+    SetDocumentFileName(name);
+    SetDocumentName(name);
     gOutPath.clear();
-    gIsTextFile = kTextDocument;
+    SetDocumentKind(kTextDocument);
     myTextResource = NewHandle(0);
     ForgetScriptPictures();
     PutScrollTextInBox(true);
@@ -116,7 +117,7 @@ SInt32 ShellSide::DoNewDocument() {
     gSelectText = 0;
     SetScriptMenu(true);
     EnableWhenSelect();
-    gDontQuitWithoutSaving = false;
+    ClearDocumentChanged();
     ForgetLetGoText();
     gForceCommandFromMacro = 0;
     if (onAir) {

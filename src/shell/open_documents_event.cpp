@@ -1,5 +1,6 @@
 // The desktop's requests: files to open, dispatched by the purpose of the dialog that asked for them,
 // quitting, and a refusal for everything else (printing among them).
+#include "session/script_document.h"
 #include "shell/desktop_events.h"
 #include "shell/desktop_handlers_state.h"
 
@@ -103,7 +104,7 @@ OSErr OpenAsDocument(const std::string& file, bool markSaved) {
         if (gDoOpenChangedFile)
             gDoOpenChangedFile = false;
         else
-            gDontQuitWithoutSaving = false;
+            ClearDocumentChanged();
     }
     return noErr;
 }

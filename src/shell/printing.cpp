@@ -13,6 +13,7 @@
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/dialog_start_folder.h"
@@ -118,7 +119,7 @@ OSStatus DoPrintDialog(PrintSessionRef session, PageFormatRef format, PrintSetti
     if (err != noErr) return err;
     ++gInModal;
     // Printing to a file offers it beside the script, as the save dialogs do, named after the script.
-    err = RunPrintDialog(session, format, *printSettingsInOut, DialogStartFolder(), gOutName);
+    err = RunPrintDialog(session, format, *printSettingsInOut, DialogStartFolder(), gDocument.outName);
     --gInModal;
     return err;
 }

@@ -16,6 +16,7 @@
 #include "resource_names.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/file_opening.h"
@@ -180,9 +181,9 @@ bool EntryExists(const RecentEntry& entry) {
 // The document or queue now open, as an entry; false when it has no name or its name or folder cannot
 // be kept in the list.
 bool CurrentEntry(RecentEntry& entry) {
-    std::string name = gOutName, folder = gOutPath;
-    entry.kind = UInt16(gIsTextFile);
-    entry.dos = UInt16(gIsDos);
+    std::string name = gDocument.outName, folder = gOutPath;
+    entry.kind = UInt16(gDocument.isTextFile);
+    entry.dos = UInt16(gDocument.isDos);
     // With a queue open the queue is the document, named by its own file (none until it is saved), whatever
     // script of it is on air or was saved last.
     if (gQueue) {
@@ -200,10 +201,12 @@ bool CurrentEntry(RecentEntry& entry) {
 
 // The entry becomes the document to open: its names, folder, kind and line ends.
 void MakeEntryCurrent(const std::string& name, const std::string& folder, UInt16 kind, UInt16 dos) {
-    gOutName = gFileName = name;
-    gOutPath = gInPath = folder;
-    gIsTextFile = SInt16(kind);
-    gIsDos = SInt16(dos);
+    SetDocumentName(name);
+    SetDocumentFileName(name);
+    gOutPath = folder;
+    SetDocumentFolder(folder);
+    SetDocumentKind(SInt16(kind));
+    SetDocumentLineEnds(SInt16(dos));
 }
 
 // Puts the entry at the top of the list (taking it from where it stood); with `last`, it is also the file
@@ -264,8 +267,9 @@ void ShellSide::AddToRecentFiles() {
 }
 
 void AddSavedScriptToRecentFiles() {
-    if (gDontAddToRecentFiles || gOutName.empty() || !Keepable(gOutName, gOutPath)) return;
-    AddEntry(RecentEntry{gOutName, gOutPath, UInt16(gIsTextFile), UInt16(gIsDos)}, false);
+    if (gDontAddToRecentFiles || gDocument.outName.empty() || !Keepable(gDocument.outName, gOutPath)) return;
+    AddEntry(RecentEntry{gDocument.outName, gOutPath, UInt16(gDocument.isTextFile), UInt16(gDocument.isDos)},
+             false);
 }
 
 void AddRecentFilesToMenu() {
@@ -353,17 +357,17 @@ bool LoadRecentFile(SInt16 index) {
     }
     DisposeQueue();
     MakeEntryCurrent(entry.name, entry.folder, entry.kind, entry.dos);
-    gPathSpec = gInPath + gFileName;
+    gPathSpec = gDocument.inPath + gDocument.fileName;
     if (entry.kind == kQueueEntry) {
         gQueue = queue;
         if (GetQueueElementCount(gQueue) > 0) {
             SetDocumentFromQueueElement(0);
         } else {
-            gIsTextFile = kTextDocument;
+            SetDocumentKind(kTextDocument);
         }
         gCurrentScriptName.clear();
     } else {
-        gCurrentScriptName = gOutName;
+        gCurrentScriptName = gDocument.outName;
     }
     if (SetScriptMenu(true)) EnableWhenFile(false);
     ShowScriptOfScriptsMenu();
@@ -380,11 +384,12 @@ void ReloadLastFile(SInt16 which) {
         if (EntryCount() == 0) return;
         entry = ReadEntry(0);
     } else {
-        entry = RecentEntry{gFileName, gInPath, UInt16(gIsTextFile), UInt16(gIsDos)};
+        entry = RecentEntry{gDocument.fileName, gDocument.inPath, UInt16(gDocument.isTextFile),
+                            UInt16(gDocument.isDos)};
     }
     if (entry.name.empty()) return;
     MakeEntryCurrent(entry.name, entry.folder, entry.kind, entry.dos);
     gDontAddToRecentFiles = true;
-    DoOpen(gInPath + gFileName);
+    DoOpen(gDocument.inPath + gDocument.fileName);
     gDontAddToRecentFiles = false;
 }

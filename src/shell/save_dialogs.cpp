@@ -11,6 +11,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
+#include "session/script_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/side_file_paths.h"
@@ -60,7 +61,7 @@ std::vector<FileDialogFilter> SaveFilters(SInt16 saveKind) {
     switch (saveKind) {
     case kSaveScript:
         // Either kind can be chosen; the one the script came as comes first.
-        if (gScriptFileFormat.encoding == TextFileEncoding::Rtf)
+        if (gDocument.fileFormat.encoding == TextFileEncoding::Rtf)
             return {{"Rich text", {"*.rtf"}}, PlainTextFilter()};
         return {PlainTextFilter(), {"Rich text", {"*.rtf"}}};
     case kSaveMacroSource:
@@ -159,10 +160,10 @@ OSErr BeginSave(FileDialogRef dialog, SaveReply* replyOut, std::string* fileOut)
     if (!dialog || !replyOut || !fileOut) return paramErr;
     const FileDialogAnswer* answer = GetFileDialogAnswer(dialog);
     if (!answer || answer->name.empty() || answer->folder.empty()) return paramErr;
-    gOutName = answer->name;
+    SetDocumentName(answer->name);
     gOutPath = answer->folder;
     if (gOutPath.back() != '/') gOutPath += '/';
-    replyOut->file = gOutPath + gOutName;
+    replyOut->file = gOutPath + gDocument.outName;
     // Whether the names are taken now, before the saver writes: only what the save itself created is
     // removed when it fails.
     replyOut->replacing = PathExists(replyOut->file);

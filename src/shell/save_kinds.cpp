@@ -16,6 +16,7 @@
 #include "scroll/edit_window.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/script_document.h"
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
 #include "shell/preferences_dialog.h"
@@ -86,7 +87,7 @@ void HandleNavUserAction(FileDialogRef dialog, SInt16 action, SInt16 purpose) {
         // The savers write to the shell's save target. Only the script's own save may leave it changed:
         // every other kind borrows it and gives it back, so that the quick save, Revert and the title still
         // name the script.
-        const std::string scriptName = gOutName, scriptFolder = gOutPath;
+        const std::string scriptName = gDocument.outName, scriptFolder = gOutPath;
         SaveReply reply;
         std::string file;
         if (BeginSave(dialog, &reply, &file) != noErr) return;
@@ -94,8 +95,8 @@ void HandleNavUserAction(FileDialogRef dialog, SInt16 action, SInt16 purpose) {
         const OSErr status = row ? row->saver(SInt16(-purpose)) : OSErr(paramErr);
         CompleteSave(&reply, file, status == noErr);
         if (purpose != kSaveScript) {
-            const bool borrowed = gOutName != scriptName;
-            gOutName = scriptName;
+            const bool borrowed = gDocument.outName != scriptName;
+            SetDocumentName(scriptName);
             gOutPath = scriptFolder;
             // A scroll the saver started (an export) titled its windows with the borrowed name: they name
             // the script again.

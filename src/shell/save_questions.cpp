@@ -19,6 +19,7 @@
 #include "resource_names.h"
 #include "session/macro_state.h"
 #include "session/preset_answers.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/command_parts.h"
@@ -70,7 +71,7 @@ SInt16 TakeAnswer(SInt16 dialogID, const std::string& named = {}) {
     SetWRefCon(GetDialogWindow(dialog), dialogID);
     GetDialogRefandSetPort(dialog);
     // The script's name as the desktop has it: a name in letters Mac Roman lacks still reads as itself.
-    if (const std::string& script = named.empty() ? gOutName : named;
+    if (const std::string& script = named.empty() ? gDocument.outName : named;
         dialogID == kTextSaveQuestion && !script.empty())
         SetDialogItemTextUtf8(dialog, kSaveQuestionNameItem, script);
     if (dialogID == kSettingsSaveQuestion) SetDialogItemTextUtf8(dialog, kSaveQuestionNameItem, named);
@@ -104,7 +105,7 @@ SInt16 TakeAnswer(SInt16 dialogID, const std::string& named = {}) {
 // caller may go on: the text is saved, or its save dialog is up (gSaveInProgress holds the caller back until
 // it ends); false when it was not saved.
 bool SaveText() {
-    if (!gOutName.empty() && !gOutPath.empty()) {
+    if (!gDocument.outName.empty() && !gOutPath.empty()) {
         // A save that failed has said why; what it would have saved is still unsaved, so nothing may close.
         return DoSave(-kSaveScript) == noErr;
     }
@@ -112,7 +113,7 @@ bool SaveText() {
     // already ended either saved the text or left it unsaved.
     DoSave(kSaveScript);
     CreateWindowName(false);
-    return gSaveInProgress || !gDontQuitWithoutSaving;
+    return gSaveInProgress || !gDocument.changed;
 }
 
 // Saves the queue under a name the user chooses.
@@ -176,8 +177,8 @@ bool DoSaveCancelDialog(SInt16 dialogID) {
         return dialogID == kTextSaveQuestion ? SaveText() : SaveQueue();
     case kSaveQuestionDontSaveItem:
         if (dialogID == kTextSaveQuestion) {
-            gUnsavedTextLetGo = gUnsavedTextLetGo || gDontQuitWithoutSaving;
-            gDontQuitWithoutSaving = false;
+            gUnsavedTextLetGo = gUnsavedTextLetGo || gDocument.changed;
+            ClearDocumentChanged();
         } else
             gQueueIsDirty = false;
         return true;
@@ -190,7 +191,7 @@ bool DoSaveCancelDialog(SInt16 dialogID) {
 }
 
 void KeepLetGoTextUnsaved() {
-    if (gUnsavedTextLetGo) gDontQuitWithoutSaving = true;
+    if (gUnsavedTextLetGo) MarkDocumentChanged();
     gUnsavedTextLetGo = false;
 }
 
@@ -199,7 +200,7 @@ void ForgetLetGoText() {
 }
 
 bool ShellSide::ReadyToReplaceText() {
-    if (!gDontQuitWithoutSaving) return true;
+    if (!gDocument.changed) return true;
     if (gSaveQuestionUp) return false;
     // The question is answered here and now: a save dialog it opens is finished before the text goes.
     const bool modal = gNeedOpenModalDialog;
@@ -208,7 +209,7 @@ bool ShellSide::ReadyToReplaceText() {
     const bool goOn = DoSaveCancelDialog(kTextSaveQuestion);
     gSaveQuestionUp = false;
     gNeedOpenModalDialog = modal;
-    return goOn && !gSaveInProgress && !gDontQuitWithoutSaving;
+    return goOn && !gSaveInProgress && !gDocument.changed;
 }
 
 bool AskAboutHeldScripts() {
@@ -250,8 +251,8 @@ OSErr DoSaveInstant() {
     // A script with a name is written at once: to its own file, or, when it has no folder yet, to the
     // folder of scripts saved without a dialog. A script without a name, or one whose write failed (which
     // has said why), goes to the save dialog so that nothing is left unsaved silently.
-    if (!gFileName.empty()) {
-        gOutName = gFileName;
+    if (!gDocument.fileName.empty()) {
+        SetDocumentName(gDocument.fileName);
         if (gOutPath.empty()) gOutPath = FolderOfSlot(kUserScriptsSlot);
         const OSErr status = DoSave(-kSaveScript);
         // The user said no to the save itself: no dialog comes up in its place.

@@ -24,6 +24,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tab_stops.h"
+#include "session/script_document.h"
 #include "session/script_file_checks.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -96,7 +97,7 @@ void LoadDocumentMusic(ResID id, const std::string& documentFolder) {
     // The stored folder, then the document's own: each only where the file, its links and ".." resolved,
     // lies in the document's folder or the program's own folders. A file elsewhere is not opened. The
     // document's folder is that of the file its name leads to.
-    const std::string home = ScriptHomeOf(documentFolder, gOutName);
+    const std::string home = ScriptHomeOf(documentFolder, gDocument.outName);
     Movie found = nullptr;
     std::string foundIn;
     bool refused = false;
@@ -127,7 +128,7 @@ void LoadDocumentMusic(ResID id, const std::string& documentFolder) {
 void LoadScriptCompanions(ResID id, bool wantStyles, const std::string& documentFolder) {
     if (wantStyles) {
         myStyle = LoadStyleResource(id, true);
-        ApplyStoredFontTable(id, myStyle, gOutName);
+        ApplyStoredFontTable(id, myStyle, gDocument.outName);
     }
     myWordLineArray = WordLinesFromStored(DetachOwnResource(kWordArrayType, id));
     mySyllableArray = SyllablesFromStored(DetachOwnResource(kSyllableArrayType, id));
@@ -195,7 +196,7 @@ void LoadTabs(const std::string& documentName) {
         DisposeHandle(gTabList);
         gTabList = nullptr;
     }
-    gTabsAreCustom = accepted && gTabList;
+    SetDocumentTabsCustom(accepted && gTabList);
     if (tabs) DisposeHandle(tabs);
 }
 
@@ -306,18 +307,18 @@ void UseMusicSyllableTimes() {
 Handle ReadDocumentText(bool* cut, std::string* folder) {
     Handle text = nullptr, styles = nullptr;
     TextFileFormat format;
-    const bool accepted = !gUnheldAcceptedFile.empty() && gUnheldAcceptedFile == *folder + gOutName;
+    const bool accepted = !gUnheldAcceptedFile.empty() && gUnheldAcceptedFile == *folder + gDocument.outName;
     gUnheldAcceptedFile.clear();
     // The file's stamp is taken before it is read: a change made while it is read shows at the next save.
-    FileStamp stamp = StampOfFile(*folder + gOutName);
-    OSErr error = ReadWholeTextFile(*folder + gOutName, &text, &styles, cut, &format, !accepted);
+    FileStamp stamp = StampOfFile(*folder + gDocument.outName);
+    OSErr error = ReadWholeTextFile(*folder + gDocument.outName, &text, &styles, cut, &format, !accepted);
     // A queue's element may have moved with the queue's own folder.
     if (error == fnfErr && gQueue) {
-        stamp = StampOfFile(GetQueueFolder(gQueue) + gOutName);
-        error = ReadWholeTextFile(GetQueueFolder(gQueue) + gOutName, &text, &styles, cut, &format);
+        stamp = StampOfFile(GetQueueFolder(gQueue) + gDocument.outName);
+        error = ReadWholeTextFile(GetQueueFolder(gQueue) + gDocument.outName, &text, &styles, cut, &format);
         if (error == noErr) *folder = GetQueueFolder(gQueue);
     }
-    if (error == noErr || error == eofErr) NoteScriptFileRead(*folder + gOutName, stamp);
+    if (error == noErr || error == eofErr) NoteScriptFileRead(*folder + gDocument.outName, stamp);
     // An empty file is an empty script of that name: nothing of the script before it stays, so that a
     // save writes back what the file holds.
     if (error == eofErr) {
@@ -328,12 +329,12 @@ Handle ReadDocumentText(bool* cut, std::string* folder) {
     // A document named by a queue or the recent files that cannot be read as a script says why.
     if (!text) {
         if (error == noErr) error = memFullErr;
-        ReportScriptFileProblem(*folder + gOutName, error);
+        ReportScriptFileProblem(*folder + gDocument.outName, error);
         return nullptr;
     }
     myStyle = styles;
-    gScriptFileFormat = format;
-    if (format.unheldCharacters > 0) gFileWithUnheldCharacters = *folder + gOutName;
+    SetDocumentFileFormat(format);
+    if (format.unheldCharacters > 0) gFileWithUnheldCharacters = *folder + gDocument.outName;
     return text;
 }
 
@@ -348,20 +349,20 @@ struct DocumentText {
 // A text document's text and, from its side file, the companions the text needs; false, with a beep, when
 // there is no document to read.
 bool ReadTextDocument(DocumentText& found, ResFileRefNum previous) {
-    if (gOutName.empty()) {
+    if (gDocument.outName.empty()) {
         SysBeep(1);
         return false;
     }
     found.text = ReadDocumentText(&found.cut, &found.folder);
     // What a save that was cut short left beside the document is finished or cleared away first.
     if (found.text) {
-        CompleteInterruptedSave(found.folder + gOutName);
-        RemoveSaveLeftovers(found.folder + gOutName);
+        CompleteInterruptedSave(found.folder + gDocument.outName);
+        RemoveSaveLeftovers(found.folder + gDocument.outName);
     }
     // A text with CR-LF line ends from another system has no side data of ours; one this program saved
     // that way has its side file under the document's whole name.
-    if (found.text && (!gIsDos || FileExists(SideFilePath(found.folder + gOutName)))) {
-        const ResFileRefNum side = OpenDocumentResources(found.folder + gOutName, false, false);
+    if (found.text && (!gDocument.isDos || FileExists(SideFilePath(found.folder + gDocument.outName)))) {
+        const ResFileRefNum side = OpenDocumentResources(found.folder + gDocument.outName, false, false);
         if (side != -1)
             LoadScriptCompanions(kSideDataID, myStyle == nullptr, found.folder);
         else
@@ -374,14 +375,14 @@ bool ReadTextDocument(DocumentText& found, ResFileRefNum previous) {
 // Script n of a resource script file with its companions; false, with beeps, when the file cannot be
 // opened where it was or beside the queue.
 bool ReadResourceScript(DocumentText& found, SInt16 n, ResFileRefNum previous) {
-    FileStamp stamp = StampOfFile(found.folder + gOutName);
-    ResFileRefNum file = OpenDocumentResources(found.folder + gOutName, true, false);
+    FileStamp stamp = StampOfFile(found.folder + gDocument.outName);
+    ResFileRefNum file = OpenDocumentResources(found.folder + gDocument.outName, true, false);
     if (file == -1 && gQueue) {
         found.folder = GetQueueFolder(gQueue);
-        stamp = StampOfFile(found.folder + gOutName);
-        file = OpenDocumentResources(found.folder + gOutName, true, false);
+        stamp = StampOfFile(found.folder + gDocument.outName);
+        file = OpenDocumentResources(found.folder + gDocument.outName, true, false);
     }
-    if (file != -1) NoteScriptFileRead(found.folder + gOutName, stamp);
+    if (file != -1) NoteScriptFileRead(found.folder + gDocument.outName, stamp);
     if (file == -1) {
         SysBeep(1);
         CloseDocumentResources(-1, previous);
@@ -427,14 +428,14 @@ void InstallDocumentText(const DocumentText& found) {
 // The side resources the document's own owners take (bookmarks, tabs, document preferences) and the
 // ones kept for the next save; without a side file the custom tabs and the mandalas go.
 void LoadSideResources(const std::string& folder, bool resourceScript, ResFileRefNum previous) {
-    const std::string documentName = gOutName;
-    const ResFileRefNum side = OpenDocumentResources(folder + gOutName, resourceScript, true);
+    const std::string documentName = gDocument.outName;
+    const ResFileRefNum side = OpenDocumentResources(folder + gDocument.outName, resourceScript, true);
     if (side == -1) {
         if (gTabList) {
             DisposeHandle(gTabList);
             gTabList = nullptr;
         }
-        gTabsAreCustom = false;
+        SetDocumentTabsCustom(false);
         LoadSpirographsFromResources({}, documentName);
     } else {
         if (resourceScript)
@@ -457,8 +458,9 @@ void LoadSideResources(const std::string& folder, bool resourceScript, ResFileRe
 // on the prompter's lines once it is in the prompter, after its first screen is drawn; only merge fields,
 // whose values include the totals, have it measured at once.
 void FinishLoadedText(bool cut) {
-    const bool merges = GetPref(gThePreferences, kPrefAllowTextMerge) != 0 && !gFlagDoWordSwap &&
-                        CheckForTextMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount);
+    const bool merges =
+        GetPref(gThePreferences, kPrefAllowTextMerge) != 0 && !gFlagDoWordSwap &&
+        CheckForTextMergeFunction(gDocument.mergeEntries.entries, gDocument.mergeEntries.entryCount);
     if (myWordLineArray) {
         gTotalLines = -1;
         gTotalWords = GetHandleSize(myWordLineArray) / Size(sizeof(WordLineRec)) - 1;
@@ -469,7 +471,8 @@ void FinishLoadedText(bool cut) {
     }
     if (mySyllableArray) gTotalSyllables = GetHandleSize(mySyllableArray) / Size(sizeof(SyllableRec)) - 1;
     if (cut) DoAbout(kTextWasCutDialog);
-    if (merges && PerformMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount) != 0)
+    if (merges &&
+        PerformMergeFunction(gDocument.mergeEntries.entries, gDocument.mergeEntries.entryCount) != 0)
         RunMacroByID(kMergeMacroID);
     // Only a document whose bookmarks are kept as marks loses its marker characters: the same character
     // is ordinary text (µ) in every other script.
@@ -492,7 +495,7 @@ void DisposeDocumentText() {
     if (mySyllableArray) DisposeHandle(mySyllableArray);
     myTextResource = myStyle = myWordLineArray = mySyllableArray = nullptr;
     gTotalWords = gTotalLines = gTotalSyllables = 0;
-    gScriptFileFormat = kNewScriptFormat;
+    SetDocumentFileFormat(kNewScriptFormat);
     gFileWithUnheldCharacters.clear();
     ForgetScriptFile();
     // What was typed into the prompter belonged to the text that goes: it must not be taken back over the
@@ -502,13 +505,13 @@ void DisposeDocumentText() {
 
 namespace {
 
-// The document named by gOutPath + gOutName (script n of a resource script file) read and installed.
+// The document named by gOutPath + gDocument.outName (script n of a resource script file) read and installed.
 bool ReadAndInstallText(SInt16 n) {
     gSyllableArrayCustom = false;
     // Where the document was found: its own folder, or the queue's when it moved with the queue.
     DocumentText found;
     found.folder = gOutPath;
-    const bool resourceScript = gIsTextFile == kResourceScriptFile;
+    const bool resourceScript = gDocument.isTextFile == kResourceScriptFile;
     const ResFileRefNum previous = CurResFile();
     if (!(resourceScript ? ReadResourceScript(found, n, previous) : ReadTextDocument(found, previous)))
         return false;

@@ -20,6 +20,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/undo.h"
 #include "scroll/window_dialogs.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/side_file_paths.h"
 #include "session/text_encoding_memory.h"
@@ -135,7 +136,7 @@ bool AddLiveBookmarks() {
 // Stops the operator set in this session are saved as they stand; a document without its own keeps what
 // it came with (nothing, or a list this program could not read).
 bool AddLiveTabs() {
-    if (!gTabsAreCustom || !gTabList) return false;
+    if (!gDocument.tabsAreCustom || !gTabList) return false;
     if (Handle tabs = MakeHeadedResource(kTabsTag, gTabList)) {
         PutTabsInStoredOrder(tabs);
         AddNamedResource(tabs, FourCC("OVTb"), kSideDataID, "Tabs");
@@ -180,7 +181,7 @@ bool AddLiveMusic() {
 bool AddLiveTextMerge() {
     const ResType tag = gSaveAsWordSwapFlag ? kWordSwapTag : kTextMergeTag;
     gSaveAsWordSwapFlag = false;
-    if (!gTextMergeEntries.entries || gTextMergeEntries.entryCount <= 0) {
+    if (!gDocument.mergeEntries.entries || gDocument.mergeEntries.entryCount <= 0) {
         const KeptSideResource* kept = FindKeptSideResource(FourCC("TxMg"), kSideDataID);
         if (!kept) return true;
         Handle copy = nullptr;
@@ -190,7 +191,7 @@ bool AddLiveTextMerge() {
         DisposeHandle(copy);
         return read;
     }
-    if (Handle merge = MakeHeadedResource(tag, gTextMergeEntries.entries))
+    if (Handle merge = MakeHeadedResource(tag, gDocument.mergeEntries.entries))
         AddNamedResource(merge, FourCC("TxMg"), kSideDataID, "Text Merge");
     return true;
 }
@@ -339,12 +340,12 @@ void ReportSaveFailure(OSErr err) {
     std::error_code error;
     const std::filesystem::path folder(gOutPath.empty() ? std::string(".") : gOutPath);
     std::string outcome = "the file on disk was left as it was.";
-    if (!FileExists(gOutPath + gOutName))
+    if (!FileExists(gOutPath + gDocument.outName))
         outcome =
             std::filesystem::is_directory(folder, error)
                 ? "no file was written; the script stays open as it is."
                 : "its folder is no longer there, so no file was written; the script stays open as it is.";
-    DoErrorMessageText("\"" + Utf8ToMacRoman(gOutName) + "\" could not be saved (" + reason + "); " +
+    DoErrorMessageText("\"" + Utf8ToMacRoman(gDocument.outName) + "\" could not be saved (" + reason + "); " +
                        outcome);
 }
 
@@ -372,7 +373,7 @@ std::vector<UInt8> TextForDisk(const TextFileFormat& format, TextFileFormat* wri
 // What a save under the name writes: RTF with the script's formatting for a name ending in ".rtf",
 // whatever the script came as; otherwise the form it came in.
 TextFileFormat FormatForSave(const std::string& name) {
-    TextFileFormat format = gScriptFileFormat;
+    TextFileFormat format = gDocument.fileFormat;
     const std::string ending = std::filesystem::path(name).extension().string();
     if (ending.size() == 4 && (ending[1] | 0x20) == 'r' && (ending[2] | 0x20) == 't' &&
         (ending[3] | 0x20) == 'f')
@@ -390,7 +391,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 // RTF of which only a part came in replaces the rest with nothing: the user decides first, at every save
 // until one has written the file.
 bool MayReplaceUnheldCharacters(const std::string& path) {
-    if (gScriptFileFormat.partlyRead && FileExists(path) &&
+    if (gDocument.fileFormat.partlyRead && FileExists(path) &&
         !DoEditCustomWarning(kReplacePartQuestion, true)) {
         gIGotCancelled = true;
         return false;
@@ -416,8 +417,8 @@ OSErr MakeBackup(const std::string& path, const std::string& keptText, const std
 }
 
 void ReportBackupFailure(OSErr err) {
-    DoErrorMessageText("\"" + Utf8ToMacRoman(gOutName) + "\" was saved, but its backup could not be kept (" +
-                       DescribeFileError(err) + ").");
+    DoErrorMessageText("\"" + Utf8ToMacRoman(gDocument.outName) +
+                       "\" was saved, but its backup could not be kept (" + DescribeFileError(err) + ").");
 }
 
 bool FileHolds(const std::string& path, std::span<const UInt8> bytes) {
@@ -440,10 +441,10 @@ bool SaveChangesNothing(const std::string& path, std::span<const UInt8> text, co
 }
 
 void BecomeTextDocument(const std::string& path) {
-    gIsTextFile = kTextDocument;
+    SetDocumentKind(kTextDocument);
     // The quick save writes where the script was saved last.
-    gFileName = gOutName;
-    gIsDos = 0;
+    SetDocumentFileName(gDocument.outName);
+    SetDocumentLineEnds(0);
     EnableWhenFile(false);
     // A queue's script was saved in its own file: the queue stays the document, its scripts menu, its
     // current script and the title as they were.
@@ -468,7 +469,7 @@ OSErr FinishSave(const std::string& path, const TextFileFormat& format, const st
     // Without the note the file may open in another encoding next time: the operator is told why.
     OSErr noteErr = noErr;
     if (format.encoding != TextFileEncoding::Rtf && !RememberTextEncoding(text, format.encoding, &noteErr))
-        DoErrorMessageText("\"" + Utf8ToMacRoman(gOutName) +
+        DoErrorMessageText("\"" + Utf8ToMacRoman(gDocument.outName) +
                            "\" was saved, but the encoding it was written in " + "could not be noted (" +
                            DescribeFileError(noteErr) +
                            "); when it is opened again its encoding is guessed from its letters.");
@@ -481,9 +482,10 @@ OSErr FinishSave(const std::string& path, const TextFileFormat& format, const st
         gFileWithUnheldCharacters.clear();
     // The file now holds that form: the next quick save writes it again, and the next open reads it so
     // even where its bytes alone would be taken for another encoding.
-    gScriptFileFormat = format;
-    gScriptFileFormat.partlyRead = gScriptFileFormat.rtfAsPlainText = false;
-    gDontQuitWithoutSaving = false;
+    TextFileFormat kept = format;
+    kept.partlyRead = kept.rtfAsPlainText = false;
+    SetDocumentFileFormat(kept);
+    ClearDocumentChanged();
     gDoOpenChangedFile = false;
     BecomeTextDocument(path);
     // With a queue open the queue is the document; the script saved is listed too, below it.
@@ -500,9 +502,9 @@ OSErr WriteNothing(ChangedFileAnswer answer) {
         gIGotCancelled = true;
         return kSaveCancelled;
     }
-    if (!FileExists(gOutPath + gOutName))
+    if (!FileExists(gOutPath + gDocument.outName))
         DoErrorMessageText(
-            "\"" + Utf8ToMacRoman(gOutName) +
+            "\"" + Utf8ToMacRoman(gDocument.outName) +
             "\" is no longer on disk, so there is nothing to reload; the script stays as it is.");
     else
         ReloadScriptFromDisk();
@@ -561,8 +563,8 @@ struct TargetHeld {
     ~TargetHeld() { LetFolderGo(target.folder); }
 };
 
-// Writes the script to gOutPath + gOutName; unless it is a copy, the document then is that file. The files
-// are written into the folder the script was read from, held since, whatever another program renamed or
+// Writes the script to gOutPath + gDocument.outName; unless it is a copy, the document then is that file. The
+// files are written into the folder the script was read from, held since, whatever another program renamed or
 // linked meanwhile (TargetOfSave).
 OSErr SaveScript(bool copy) {
     gSaveInProgress = false;
@@ -570,11 +572,11 @@ OSErr SaveScript(bool copy) {
         while (gBookmarkCharacter == 0)
             if (!GetMarkCharacter()) return kSaveCancelled;
 
-    const std::string path = gOutPath + gOutName;
+    const std::string path = gOutPath + gDocument.outName;
     // A name whose temporary files could not be made is refused before anything is written.
-    if (gOutName.size() > LongestSavableName(true)) {
+    if (gDocument.outName.size() > LongestSavableName(true)) {
         SysBeep(1);
-        DoErrorMessageText(NameTooLongMessage(gOutName, true));
+        DoErrorMessageText(NameTooLongMessage(gDocument.outName, true));
         return bdNamErr;
     }
     const TargetHeld held{TargetOfSave(path)};
@@ -593,7 +595,7 @@ OSErr SaveScript(bool copy) {
     const std::string sidePath = linked ? file + ".rsrc" : SideFilePath(file);
     if (!linked) RemoveSaveLeftovers(file);
     TextFileFormat format;
-    const std::vector<UInt8> text = TextForDisk(FormatForSave(gOutName), &format);
+    const std::vector<UInt8> text = TextForDisk(FormatForSave(gDocument.outName), &format);
     NewPair pair;
     if (OSErr err = WriteFileBesideName(file, text, pair.textTemp); err != noErr) {
         ReportSaveFailure(err);
@@ -656,11 +658,11 @@ OSErr ShellSide::DoSave(SInt16 kind) {
 OSErr ShellSide::DoSaveCopy(const std::string& path) {
     const std::filesystem::path target(path);
     if (!target.has_filename() || !target.has_parent_path()) return bdNamErr;
-    const std::string keptName = gOutName, keptPath = gOutPath;
-    gOutName = target.filename().string();
+    const std::string keptName = gDocument.outName, keptPath = gOutPath;
+    SetDocumentName(target.filename().string());
     gOutPath = target.parent_path().string() + "/";
     const OSErr status = SaveScript(true);
-    gOutName = keptName;
+    SetDocumentName(keptName);
     gOutPath = keptPath;
     return status;
 }

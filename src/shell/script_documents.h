@@ -53,13 +53,13 @@ void SayNothingOfUnheldCharacters(const std::string& path);
 // ---- Loading and saving ----
 
 // Loads script n (1-based: the n-th 'TEXT' of a resource script file, the n-th element of a queue, 1 for
-// a text document) from gOutPath + gOutName into the document globals; true when a text was loaded.
+// a text document) from gOutPath + gDocument.outName into the document globals; true when a text was loaded.
 bool GetText(SInt16 n);
 // The script read again from its file, as Revert to Saved does once it may: the scroll stops, the text it
 // replaces is one undo away, and the script counts as saved. False when the file could not be read.
 bool ReloadScriptFromDisk();
 // kind 0 or above starts the save dialog of that save kind and returns 0; a negative kind writes the
-// document now to gOutPath + gOutName and returns the status of the text write (0 success,
+// document now to gOutPath + gDocument.outName and returns the status of the text write (0 success,
 // kSaveCancelled when the user cancelled the marker character or declined writing '?' over characters
 // the file held).
 constexpr OSErr kSaveCancelled = 1;

@@ -11,6 +11,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "scroll/undo.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "shell/periodic_timer.h"
 
@@ -87,7 +88,7 @@ OSErr DropIntoText(DragRef drag, WEReference text) {
     // A move inside the edit window is left to that window: the returns it adds to the script's lines
     // cannot be told from the script's own once they have moved.
     if (editWindow && !insertion) return err;
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     // Times taken for the old text no longer fit it.
     gSyllableArrayCustom = false;
     const std::string inserted = insertion ? TextRange(text, start, end) : std::string();

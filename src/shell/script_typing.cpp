@@ -11,6 +11,7 @@
 #include "scroll/selection_edits.h"
 #include "scroll/undo.h"
 #include "session/commands.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "shell/command_parts.h"
 #include "shell/key_stages.h"
@@ -103,7 +104,7 @@ bool ContinuesTypingRun(WEReference text, UInt8 character, SInt32 start, SInt32 
     const TypingRun& run = gTypingRun;
     if (character == kBackspaceCharCode || character == kDeleteCharCode) return false;
     return run.view == text && start == end && start == run.caret && WEGetNumberSelections(text) <= 1 &&
-           run.stores == gUndoStores && gUndoAvailable != 0 && gDontQuitWithoutSaving;
+           run.stores == gUndoStores && gUndoAvailable != 0 && gDocument.changed;
 }
 
 void NoteTypingRun(WEReference text, UInt8 character) {
@@ -142,7 +143,7 @@ void TypeIntoScriptView(const ScriptTypingView& view, const ScriptTypingView& ot
             return;
         }
         if (!ContinuesTypingRun(text, character, start, end)) StoreUndoInfo(11);
-        gDontQuitWithoutSaving = true;
+        MarkDocumentChanged();
         if (view.addsReturns && (character == kBackspaceCharCode || character == kDeleteCharCode))
             StepOverAddedReturn(character);
     }

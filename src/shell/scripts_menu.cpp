@@ -13,6 +13,7 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "session/menu_slots.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "shell/file_opening.h"
 #include "shell/menus.h"
@@ -80,7 +81,7 @@ void ListQueueElements() {
 // The 'TEXT' resources of a resource script file, each named and followed by its ID, in index order.
 bool ListResourceScripts() {
     const ResFileRefNum previous = CurResFile();
-    const ResFileRefNum file = OpenDocumentResources(gOutPath + gOutName, true, false);
+    const ResFileRefNum file = OpenDocumentResources(gOutPath + gDocument.outName, true, false);
     if (file == -1) return false;
     MenuRef menu = ReplaceScriptsMenu(kDocumentScriptsMenuID);
     const SInt16 count = Count1Resources(FourCC("TEXT"));
@@ -105,7 +106,7 @@ bool ListResourceScripts() {
 
 // The text documents beside the current one; the document alone when it is the only one there.
 void ListFolderScripts() {
-    gCurrentScriptName = gOutName;
+    gCurrentScriptName = gDocument.outName;
     MenuRef menu = ReplaceScriptsMenu(kScriptsMenuID);
     if (!menu) return;
     // The folder of the file the document was read from; a new document, which has none, lists itself alone
@@ -113,14 +114,14 @@ void ListFolderScripts() {
     std::string folder = gOutPath;
     if (const size_t slash = gPathSpec.rfind('/');
         !gOutPath.empty() && slash != std::string::npos &&
-        gPathSpec.compare(slash + 1, std::string::npos, gOutName) == 0)
+        gPathSpec.compare(slash + 1, std::string::npos, gDocument.outName) == 0)
         folder = gPathSpec.substr(0, slash + 1);
     if (folder.empty() || AddFilesofTypeToMenu(menu, folder, false, nullptr) == 0) {
         DeleteMenuItems(menu, 1, CountMenuItems(menu));
-        AppendUtf8Item(menu, gOutName);
-    } else if (FindScriptMenuItem(gOutName) == 0) {
+        AppendUtf8Item(menu, gDocument.outName);
+    } else if (FindScriptMenuItem(gDocument.outName) == 0) {
         // A document whose ending does not mark it as text is still the current script.
-        AppendUtf8Item(menu, gOutName);
+        AppendUtf8Item(menu, gDocument.outName);
     }
 }
 
@@ -140,12 +141,12 @@ void EraseThePrompter() {
 bool ShellSide::SetScriptMenu(bool redraw) {
     if (gQueue) {
         ListQueueElements();
-    } else if (gIsTextFile == kResourceScriptFile || gIsTextFile == kTextDocument) {
-        if (gOutName.empty()) {
+    } else if (gDocument.isTextFile == kResourceScriptFile || gDocument.isTextFile == kTextDocument) {
+        if (gDocument.outName.empty()) {
             SysBeep(1);
             return false;
         }
-        if (gIsTextFile == kResourceScriptFile) {
+        if (gDocument.isTextFile == kResourceScriptFile) {
             if (!ListResourceScripts()) {
                 SysBeep(1);
                 return false;
@@ -154,7 +155,7 @@ bool ShellSide::SetScriptMenu(bool redraw) {
             ListFolderScripts();
         }
     } else {
-        DoErrorMessageText("gIsTextFile should not be ThisIsQueueFile");
+        DoErrorMessageText("gDocument.isTextFile should not be ThisIsQueueFile");
     }
     if (!gCurrentScriptName.empty()) gSelectText = FindScriptMenuItem(gCurrentScriptName);
     if (redraw) EraseThePrompter();

@@ -32,6 +32,7 @@
 #include "scroll/tool_windows.h"
 #include "session/handed_files.h"
 #include "session/playing_media_state.h"
+#include "session/script_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -71,7 +72,7 @@ constexpr char kUntitledQueueFileName[] = "Untitled.queue";
 // An export not yet named in this run is offered under the script's name, its ending left off; an untitled
 // script leaves the program's own name for it. Once one is saved, the next is offered under its name.
 std::string ExportName(ConstStr255Param lastName, bool named) {
-    std::string script = named ? std::string() : Utf8ToMacRoman(gOutName);
+    std::string script = named ? std::string() : Utf8ToMacRoman(gDocument.outName);
     const size_t dot = script.rfind('.');
     if (dot != std::string::npos && dot > 0) script.resize(dot);
     return script.empty() ? std::string(PStringView(lastName)) : script;
@@ -108,7 +109,7 @@ std::string DefaultSaveName(SInt16 kind) {
     case kSaveOverlay:
         return Utf8ToMacRoman(gOverlayTextName);
     default:
-        return Utf8ToMacRoman(gOutName);
+        return Utf8ToMacRoman(gDocument.outName);
     }
 }
 
@@ -183,12 +184,12 @@ void CloseAllWindows() {
 void ShellSide::CreateWindowName(SInt16 alsoEdit) {
     // The title is put together in UTF-8, so that a file name Mac Roman cannot hold shows as the desktop
     // shows it.
-    const std::string& document = gOutName;
+    const std::string& document = gDocument.outName;
     std::string script = gSelectText > 0 ? GetScriptMenuItemText(SInt16(gSelectText)) : std::string();
     // The scripts menu names a text document by its Mac Roman form; the title takes the name itself.
     if (!script.empty() && Utf8ToMacRoman(script) == Utf8ToMacRoman(document)) script = document;
     std::string title;
-    if (gIsTextFile == kTextDocument)
+    if (gDocument.isTextFile == kTextDocument)
         title = script.empty() ? document : script;
     else
         title = script.empty() ? document : document + " - " + script;

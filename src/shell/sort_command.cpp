@@ -12,6 +12,7 @@
 #include "scroll/undo.h"
 #include "session/macro_state.h"
 #include "session/prompter_calls.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "shell/edit_commands.h"
 #include "shell/mode_switching.h"
@@ -49,7 +50,7 @@ SInt32 DoSortCommand() {
     gSortSpec = spec;
     KeepSortSpecInPrefs(spec);
     StoreUndoInfo(kUndoText | kUndoSelections);
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     DoASort(spec, 0, myTextResource, ScrollWEHandle, progress, box);
     DisposeDialog(progress);
     // The lines were not worked out while the units went in.

@@ -11,6 +11,7 @@
 #include "scroll/state_copies.h"
 #include "scroll/undo.h"
 #include "session/macro_state.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "shell/edit_commands.h"
 #include "shell/mode_switching.h"
@@ -120,7 +121,7 @@ SInt32 DoTextTransform(SInt16 item) {
     if (!myTextResource || GetHandleSize(myTextResource) == 0) return 0;
     // Bookmarks are kept too: removing blank lines moves them.
     StoreUndoInfo(kUndoText | kUndoBookmarks | kUndoSelections);
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     if (item <= kSwapCaseItem) {
         ChangeCase(target, SInt16(item - kUpperCaseItem));
     } else {

@@ -17,6 +17,7 @@
 #include "scroll/bookmarks.h"
 #include "session/macro_state.h"
 #include "session/prompter_state.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
@@ -324,7 +325,7 @@ SInt16 ExecuteThisHyper(SInt16 type, Handle parameter) {
         break;
     }
     if (TakesAFile(kind) && !LinkedFileThere(kind, TextOf(parameter))) return 0;
-    const std::string document = gOutPath + gOutName;
+    const std::string document = gOutPath + gDocument.outName;
     if (kind == kHyperOpenWithReturn) SetReturnBookmark(1, -1);
     gDontCheckSaveStatus = true;
     gLinkCommandRunning = true;
@@ -332,7 +333,7 @@ SInt16 ExecuteThisHyper(SInt16 type, Handle parameter) {
     gLinkCommandRunning = false;
     gDontCheckSaveStatus = false;
     // An open that did not happen (the save question cancelled, the file refused) leaves no way back.
-    if (kind == kHyperOpenWithReturn && gOutPath + gOutName == document) DropReturnBookmark();
+    if (kind == kHyperOpenWithReturn && gOutPath + gDocument.outName == document) DropReturnBookmark();
     return command >= 0 ? 1 : 0;
 }
 

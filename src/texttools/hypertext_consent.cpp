@@ -11,6 +11,7 @@
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "resource_names.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ bool AskOperator() {
     DialogPtr dialog = run.Dialog();
     if (!dialog) return false;
     Str255 name;
-    SetPString(name, Utf8ToMacRoman(gOutName));
+    SetPString(name, Utf8ToMacRoman(gDocument.outName));
     SetDialogItemText(dialog, kHypertextDocumentNameItem, name);
     // Return and Escape both refuse: only a deliberate click lets the links run.
     SetDialogDefaultItem(dialog, kHypertextRefuseItem);

@@ -2,6 +2,7 @@
 // it touches), removing links, finding a range, following edits of the script and the shared style pools.
 #include "texttools/hypertext.h"
 
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "texttools/text_tool_windows.h"
 
@@ -195,7 +196,7 @@ SInt32 SetHypertext(UInt16 type, UInt16 activation, SInt32 start, SInt32 end, co
         link.include[which] = FindIncludeInArray(includes + which);
     }
     Links()[index].parameter = StoreParameter(parameter);
-    if (markChanged) gDontQuitWithoutSaving = true;
+    if (markChanged) MarkDocumentChanged();
     UpdateHypertextDrawer();
     return index;
 }
@@ -259,7 +260,7 @@ SInt32 UnsetHypertext(SInt32 index) {
     } else if (gHypertextWindowState.linkSelected >= gNumHypertext) {
         gHypertextWindowState.linkSelected = gNumHypertext - 1;
     }
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
     return next;
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/syllable_arrays.h"
 #include "resource_names.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/syllable_edits.h"
 #include "textengine/text_engine.h"
@@ -16,7 +17,7 @@ namespace {
 // script is not closed without asking.
 void MarkEdited() {
     gSyllableArrayCustom = true;
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
 }
 
 SInt32 SyllableCount() {

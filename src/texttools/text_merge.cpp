@@ -17,6 +17,7 @@
 #include "session/playing_media_state.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/undo_inhibit.h"
 #include "textengine/merge_style_codes.h"
@@ -94,7 +95,7 @@ void GetSpecialText(SInt16 number, StringPtr result) {
         value = std::to_string(std::max<SInt32>(gTotalWords, 0));
         break;
     case 7:
-        value = gFileName;
+        value = gDocument.fileName;
         break;
     case 8:
         value = FileNameOnly(PrefName(kPrefPictureFileName));
@@ -194,7 +195,7 @@ void ClearMergeTextRecord() {}
 bool DoAllTextMerges(bool underline) {
     bool merged = false;
     Str255 keyword, replaceWith;
-    for (SInt32 n = 0; n < gTextMergeEntries.entryCount && n < 32768; ++n) {
+    for (SInt32 n = 0; n < gDocument.mergeEntries.entryCount && n < 32768; ++n) {
         if (!GetTextMergeText(SInt16(n), keyword, replaceWith, nullptr)) break;
         // An empty keyword merges nothing, so it never counts as a merge.
         if (keyword[0] != 0 && DoAMerge(keyword, replaceWith, true, underline)) merged = true;
@@ -203,9 +204,9 @@ bool DoAllTextMerges(bool underline) {
 }
 
 SInt16 PerformMergeFunction(Handle list, SInt32 count) {
-    if (!list || list != gTextMergeEntries.entries || count <= 0) return 0;
+    if (!list || list != gDocument.mergeEntries.entries || count <= 0) return 0;
     Str255 prompt, answer;
-    for (SInt32 n = 0; n < count && n < gTextMergeEntries.entryCount && n < 32768; ++n) {
+    for (SInt32 n = 0; n < count && n < gDocument.mergeEntries.entryCount && n < 32768; ++n) {
         if (!GetTextMergeText(SInt16(n), nullptr, answer, prompt)) return 0;
         if (DoMacroDialog(3, prompt, answer, 0, nullptr) != 1) return 0;
         SetTextMergeText(n, 1, answer);

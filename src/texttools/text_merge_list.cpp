@@ -3,6 +3,7 @@
 // entries in order costs one step each. Every change checks the strings against the handle's end first.
 #include "texttools/text_merge.h"
 
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "texttools/text_merge_window.h"
 
@@ -13,21 +14,21 @@ namespace {
 constexpr SInt16 kFieldsPerEntry = 3;
 
 void ForgetWalk() {
-    gTextMergeEntries.walk = TextMergeWalk{};
+    SetDocumentMergeWalk(TextMergeWalk{});
 }
 
 void ListChanged() {
     ForgetWalk();
-    gDontQuitWithoutSaving = true;
+    MarkDocumentChanged();
 }
 
 const UInt8* Bytes() {
-    return reinterpret_cast<const UInt8*>(*gTextMergeEntries.entries);
+    return reinterpret_cast<const UInt8*>(*gDocument.mergeEntries.entries);
 }
 
 // The offset just past `strings` whole strings from `from`, or -1 when one would run past the end.
 Size SkipStrings(Size from, SInt32 strings) {
-    const Size size = GetHandleSize(gTextMergeEntries.entries);
+    const Size size = GetHandleSize(gDocument.mergeEntries.entries);
     for (SInt32 i = 0; i < strings; ++i) {
         if (from >= size || from + 1 + Bytes()[from] > size) return -1;
         from += 1 + Bytes()[from];
@@ -37,7 +38,7 @@ Size SkipStrings(Size from, SInt32 strings) {
 
 // The offset of entry n walked from the start, every string on the way checked; -1 when damaged or absent.
 Size EntryOffset(SInt32 n) {
-    if (!gTextMergeEntries.entries || n < 0 || n >= gTextMergeEntries.entryCount) return -1;
+    if (!gDocument.mergeEntries.entries || n < 0 || n >= gDocument.mergeEntries.entryCount) return -1;
     return SkipStrings(0, n * kFieldsPerEntry);
 }
 
@@ -68,36 +69,37 @@ OSErr SpliceTextMergeText(Handle h, const void* data, SInt32 dataLength, SInt32 
 
 bool AddTextMergeText() {
     static const UInt8 kEmptyEntry[kFieldsPerEntry] = {0, 0, 0};
-    if (!gTextMergeEntries.entries) {
+    if (!gDocument.mergeEntries.entries) {
         Handle list = NewHandleClear(kFieldsPerEntry);
         if (!list) return false;
-        gTextMergeEntries.entries = list;
-        gTextMergeEntries.entryCount = 0;
-    } else if (SpliceTextMergeText(gTextMergeEntries.entries, kEmptyEntry, kFieldsPerEntry, -1, 0) != noErr) {
+        SetDocumentMergeEntries(list, 0);
+    } else if (SpliceTextMergeText(gDocument.mergeEntries.entries, kEmptyEntry, kFieldsPerEntry, -1, 0) !=
+               noErr) {
         return false;
     }
-    ++gTextMergeEntries.entryCount;
+    SetDocumentMergeEntries(gDocument.mergeEntries.entries, gDocument.mergeEntries.entryCount + 1);
     ListChanged();
     return true;
 }
 
 bool GetTextMergeText(SInt16 n, StringPtr keyword, StringPtr replaceWith, StringPtr prompt) {
-    if (!gTextMergeEntries.entries || n < 0 || n >= gTextMergeEntries.entryCount) return false;
+    if (!gDocument.mergeEntries.entries || n < 0 || n >= gDocument.mergeEntries.entryCount) return false;
     Size at = 0;
     SInt32 entry = 0;
-    const bool walkHolds = gTextMergeEntries.walk.list == gTextMergeEntries.entries &&
-                           gTextMergeEntries.walk.listSize == GetHandleSize(gTextMergeEntries.entries);
-    if (walkHolds && gTextMergeEntries.walk.entry >= 0 && n >= gTextMergeEntries.walk.entry) {
-        at = gTextMergeEntries.walk.offset;
-        entry = gTextMergeEntries.walk.entry;
+    const bool walkHolds =
+        gDocument.mergeEntries.walk.list == gDocument.mergeEntries.entries &&
+        gDocument.mergeEntries.walk.listSize == GetHandleSize(gDocument.mergeEntries.entries);
+    if (walkHolds && gDocument.mergeEntries.walk.entry >= 0 && n >= gDocument.mergeEntries.walk.entry) {
+        at = gDocument.mergeEntries.walk.offset;
+        entry = gDocument.mergeEntries.walk.entry;
     }
     at = SkipStrings(at, (n - entry) * kFieldsPerEntry);
     if (at < 0) return false;
     const Size replaceAt = SkipStrings(at, 1);
     const Size promptAt = replaceAt < 0 ? -1 : SkipStrings(replaceAt, 1);
     if (promptAt < 0 || SkipStrings(promptAt, 1) < 0) return false;
-    gTextMergeEntries.walk =
-        TextMergeWalk{gTextMergeEntries.entries, GetHandleSize(gTextMergeEntries.entries), n, at};
+    SetDocumentMergeWalk(
+        TextMergeWalk{gDocument.mergeEntries.entries, GetHandleSize(gDocument.mergeEntries.entries), n, at});
     CopyString(at, keyword);
     CopyString(replaceAt, replaceWith);
     CopyString(promptAt, prompt);
@@ -110,7 +112,8 @@ bool SetTextMergeText(SInt32 n, SInt16 field, ConstStr255Param text) {
     if (entry < 0 || SkipStrings(entry, kFieldsPerEntry) < 0) return false;
     const Size at = SkipStrings(entry, field);
     const SInt32 oldLength = 1 + Bytes()[at];
-    if (SpliceTextMergeText(gTextMergeEntries.entries, text, 1 + text[0], SInt32(at), oldLength) != noErr)
+    if (SpliceTextMergeText(gDocument.mergeEntries.entries, text, 1 + text[0], SInt32(at), oldLength) !=
+        noErr)
         return false;
     ListChanged();
     return true;
@@ -120,15 +123,13 @@ bool RemoveTextMergeText(SInt32 n) {
     const Size entry = EntryOffset(n);
     const Size end = entry < 0 ? -1 : SkipStrings(entry, kFieldsPerEntry);
     if (end < 0) return false;
-    if (SpliceTextMergeText(gTextMergeEntries.entries, nullptr, 0, SInt32(entry), SInt32(end - entry)) !=
+    if (SpliceTextMergeText(gDocument.mergeEntries.entries, nullptr, 0, SInt32(entry), SInt32(end - entry)) !=
         noErr)
         return false;
-    if (GetHandleSize(gTextMergeEntries.entries) == 0 || gTextMergeEntries.entryCount <= 1) {
-        DisposeHandle(gTextMergeEntries.entries);
-        gTextMergeEntries.entries = nullptr;
-        gTextMergeEntries.entryCount = 0;
+    if (GetHandleSize(gDocument.mergeEntries.entries) == 0 || gDocument.mergeEntries.entryCount <= 1) {
+        ClearDocumentMergeEntries();
     } else {
-        --gTextMergeEntries.entryCount;
+        SetDocumentMergeEntries(gDocument.mergeEntries.entries, gDocument.mergeEntries.entryCount - 1);
     }
     ListChanged();
     return true;
@@ -148,7 +149,7 @@ bool SwapTextMergeText(SInt32 a, SInt32 b) {
 
 void ClearTextMergeReplaceWith() {
     const UInt8 empty[1] = {0};
-    for (SInt32 n = 0; n < gTextMergeEntries.entryCount; ++n)
+    for (SInt32 n = 0; n < gDocument.mergeEntries.entryCount; ++n)
         SetTextMergeText(n, 1, empty);
     PutTextMergeInList();
 }
@@ -169,9 +170,7 @@ bool CheckForTextMergeFunction(Handle list, SInt32 count) {
 }
 
 bool UseTextMergeData(const UInt8* data, Size size) {
-    if (gTextMergeEntries.entries) DisposeHandle(gTextMergeEntries.entries);
-    gTextMergeEntries.entries = nullptr;
-    gTextMergeEntries.entryCount = 0;
+    ClearDocumentMergeEntries();
     ForgetWalk();
     // Whole strings are counted up to the first that runs past the end; an incomplete last entry is dropped.
     Size at = 0, entryEnd = 0;
@@ -185,7 +184,6 @@ bool UseTextMergeData(const UInt8* data, Size size) {
     Handle list = NewHandle(entryEnd);
     if (!list) return false;
     std::memcpy(*list, data, size_t(entryEnd));
-    gTextMergeEntries.entries = list;
-    gTextMergeEntries.entryCount = entries;
+    SetDocumentMergeEntries(list, entries);
     return true;
 }

@@ -18,6 +18,7 @@
 #include "resource_names.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/tool_window_opening.h"
@@ -193,7 +194,7 @@ void PutTextMergeInList() {
     SetListFont(LGetPort(gTextMergeWindowState.list), &style);
     LSetDrawingMode(false, gTextMergeWindowState.list);
     LDelRow(0, 0, gTextMergeWindowState.list);
-    const SInt16 rows = SInt16(std::clamp<SInt32>(gTextMergeEntries.entryCount, 0, 0x7FFF));
+    const SInt16 rows = SInt16(std::clamp<SInt32>(gDocument.mergeEntries.entryCount, 0, 0x7FFF));
     if (rows > 0) LAddRow(rows, 0, gTextMergeWindowState.list);
     for (SInt16 n = 0; n < rows; ++n)
         SetTextMergeListText(n);
@@ -348,7 +349,7 @@ SInt16 ChooseTextMergeSpecial(Point where) {
 }
 
 bool EditTextMergeCell(SInt32 row, SInt16 column, const std::string* typed) {
-    if (row < 0 || row >= gTextMergeEntries.entryCount || row > 0x7FFF || column < 0 || column > 2)
+    if (row < 0 || row >= gDocument.mergeEntries.entryCount || row > 0x7FFF || column < 0 || column > 2)
         return false;
     Str255 fields[3];
     if (!GetTextMergeText(SInt16(row), fields[0], fields[1], fields[2])) return false;

@@ -23,6 +23,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "session/menu_slots.h"
 #include "shell/menus.h"
@@ -531,7 +532,7 @@ TEST_F(FormatPanels, TurningStyledTextOffAsksBeforeItsRunsAreLost) {
     WESetSelection(20, 30, 0, ScrollWEHandle);
     WESetStyle(weDoSize, &style, ScrollWEHandle);
     ASSERT_GT(WECountRuns(ScrollWEHandle), 1);
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     constexpr SInt16 kCancel = 2, kDontSave = 3;
     {
         Answerer answerer({kCancel});
@@ -546,7 +547,7 @@ TEST_F(FormatPanels, TurningStyledTextOffAsksBeforeItsRunsAreLost) {
     }
     EXPECT_EQ(GetPref(gThePreferences, kPrefStyledText), 0);
     EXPECT_FALSE(Checked(kPalStyledTextItem));
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its colour set, records owning their point lists, and the colour sets.
 #include "effects/mandalas.h"
 #include "foundation/app_resources.h"
+#include "session/live_document.h"
 #include "session/session_globals.h"
 
 #include <gtest/gtest.h>
@@ -66,19 +67,19 @@ TEST_F(MandalaRecords, OnlyAValueThatChangesMarksTheScriptChanged) {
         SCOPED_TRACE(param);
         MandalaRec r = DefaultRecord();
         const double shown = Value(param, 0, r);
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         gSpirographsAsLoaded = true;
         SetSpirographValue(param, 0, false, shown, SInt32(shown), &r);
-        EXPECT_FALSE(gDontQuitWithoutSaving);
+        EXPECT_FALSE(gLiveDocument.changed);
         EXPECT_TRUE(gSpirographsAsLoaded);
         SetSpirographValue(param, 0, false, shown + 1, SInt32(shown + 1), &r);
-        EXPECT_TRUE(gDontQuitWithoutSaving);
+        EXPECT_TRUE(gLiveDocument.changed);
         EXPECT_FALSE(gSpirographsAsLoaded);
         // Set back, it stays changed: the earlier change is still the script's.
         SetSpirographValue(param, 0, false, shown, SInt32(shown), &r);
-        EXPECT_TRUE(gDontQuitWithoutSaving);
+        EXPECT_TRUE(gLiveDocument.changed);
     }
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
 }
 
 // Every stored field, at each end of its range and past it on both sides (and NaN for decimals): a value

@@ -7,6 +7,7 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/file_finding.h"
 #include "platform/file_io.h"
+#include "session/live_document.h"
 #include "shell/script_documents.h"
 #include "support/temp_dir.h"
 
@@ -153,7 +154,7 @@ TEST_F(MandalaText, SavedFileOpensToTheSameRecords) {
     gSpirographData.push_back(SampleRecord());
     AddSpirograph(-1, nullptr);
     gOutPath = dir.path() + "/";
-    gOutName = "Saved.text";
+    gLiveDocument.outName = "Saved.text";
     ASSERT_EQ(DoSaveSpiroFile(-kSaveMandala), noErr);
     std::vector<UInt8> bytes;
     ASSERT_EQ(ReadWholeFile(dir.File("Saved.text"), bytes), noErr);
@@ -178,7 +179,7 @@ TEST_F(MandalaText, FailedSaveKeepsTheOldFile) {
     RemoveAllSpirographs();
     AddSpirograph(-1, nullptr);
     gOutPath = dir.path() + "/";
-    gOutName = "Kept.text";
+    gLiveDocument.outName = "Kept.text";
     InjectFileFault(FileFaultStep::kWrite);
     EXPECT_NE(DoSaveSpiroFile(-kSaveMandala), noErr);
     std::vector<UInt8> bytes;
@@ -232,12 +233,12 @@ TEST_F(MandalaText, ScriptResourcesReplaceTheRecordsAndKeepTheDocumentUnchanged)
         const std::string bytes = "Mndl0001" + text;
         return std::vector<UInt8>(bytes.begin(), bytes.end());
     };
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
     LoadSpirographsFromResources({resource("CNum 1 Shap 6"), resource("CNum 2 Shap 9")}, "Script");
     ASSERT_EQ(gSpirographData.size(), 2u);
     EXPECT_EQ(gSpirographData[0].shape, 6);
     EXPECT_EQ(gSpirographData[1].shape, 9);
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 

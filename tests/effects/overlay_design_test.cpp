@@ -12,6 +12,7 @@
 #include "platform/events.h"
 #include "prefs/prefs_record.h"
 #include "scroll/scroll_position.h"
+#include "session/live_document.h"
 #include "shell/script_documents.h"
 
 #include <gtest/gtest.h>
@@ -90,12 +91,12 @@ TEST_F(OverlayDesign, ADragKeepsTheDroppedPlaceInScriptCoordinatesAndMarksTheDoc
     gScrollCurrentPos = -350.7; // the text has moved up by 350 pixels
     GetOverlayRectangles();
     // Drawn at the top 10 + 400 - 350 = 60, left 20 + 30 = 50.
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
     gPrefsChanged = false;
     ShiftPress(Point{70, 60}, 200, Point{-15, 25}); // 25 right, 15 up
     EXPECT_EQ(gOverlayList[0].x, 55);
     EXPECT_EQ(gOverlayList[0].y, 385);
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(gLiveDocument.changed);
     EXPECT_FALSE(gPrefsChanged);
 }
 

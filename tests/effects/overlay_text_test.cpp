@@ -10,6 +10,7 @@
 #include "foundation/offscreen_copy.h"
 #include "platform/file_io.h"
 #include "scroll/doc_resource_header.h"
+#include "session/live_document.h"
 #include "shell/script_document_parts.h"
 #include "shell/script_documents.h"
 #include "support/temp_dir.h"
@@ -188,7 +189,7 @@ TEST_F(OverlayText, AnOverlayFileSavesWholeAndOpensAppended) {
     second.pictureName = "Over0001 second.jpg";
     AddOverlay(1, &second);
     gOutPath = dir.path() + "/";
-    gOutName = "Two.text";
+    gLiveDocument.outName = "Two.text";
     ASSERT_EQ(DoSaveOverlayFile(-9), noErr);
     std::vector<UInt8> bytes;
     ASSERT_EQ(ReadWholeFile(dir.File("Two.text"), bytes), noErr);

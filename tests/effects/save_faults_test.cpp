@@ -14,6 +14,7 @@
 #include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "session/live_document.h"
 #include "shell/script_documents.h"
 #include "support/save_faults.h"
 #include "support/temp_dir.h"
@@ -44,7 +45,7 @@ TEST_F(EffectSaveFaults, EveryFailedStepKeepsTheOldFileAndLeavesNothingBeside) {
         return [&dir, &folder, name, old] {
             dir.Write(name, old);
             gOutPath = folder;
-            gOutName = name;
+            gLiveDocument.outName = name;
         };
     };
     auto shape = [&](bool backup) {

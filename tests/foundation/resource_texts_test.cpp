@@ -11,6 +11,7 @@
 #include "platform/bytes.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
+#include "session/live_document.h"
 
 #include <regex>
 #include <set>
@@ -170,7 +171,7 @@ TEST(ShownTexts, TheWalkCatchesEachKindOfFault) {
         "Start-up macro 34",
         "Studio A (128)",
         "I don’t expect to get here",
-        "gTextMergeEntries.entries is damaged",
+        "gLiveDocument.mergeEntries.entries is damaged",
         "Open Macro_Source",
         "in DoMouseDown",
         "The ‘TxMg’ data is damaged",

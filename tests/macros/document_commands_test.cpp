@@ -15,6 +15,7 @@
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
 #include "scroll/scroll_position.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "session/prompter_calls.h"
 #include "shell/desktop_events.h"
@@ -84,7 +85,7 @@ TEST_F(DocumentCommands, ALinksSaveUnderANameAsksFirstAndWritesOnlyACopy) {
     TempDir letterFolder;
     folder.Write("Talk.txt", "my own talk\n");
     SetScript("A letter.\r");
-    gFileName = gOutName = "letter.txt";
+    gLiveDocument.fileName = gLiveDocument.outName = "letter.txt";
     gOutPath = letterFolder.path() + "/";
     gLinkCommandRunning = true;
     for (const bool agree : {false, true}) {
@@ -102,8 +103,8 @@ TEST_F(DocumentCommands, ALinksSaveUnderANameAsksFirstAndWritesOnlyACopy) {
         EXPECT_NE(asked.find("A link wants to save the script as \"Talk.txt\""), std::string::npos) << asked;
         EXPECT_NE(asked.find("replacing the file there"), std::string::npos) << asked;
         EXPECT_EQ(ReadFile(folder.File("Talk.txt")), agree ? "A letter.\n" : "my own talk\n");
-        EXPECT_EQ(gFileName, "letter.txt");
-        EXPECT_EQ(gOutName, "letter.txt");
+        EXPECT_EQ(gLiveDocument.fileName, "letter.txt");
+        EXPECT_EQ(gLiveDocument.outName, "letter.txt");
         EXPECT_EQ(gOutPath, letterFolder.path() + "/");
     }
     gLinkCommandRunning = false;
@@ -204,7 +205,7 @@ TEST_F(DocumentCommands, AMarkAfterTheNameIsFollowedOnlyWhenTheNameAsGivenIsNoFi
 TEST_F(DocumentCommands, AnOpenThatWaitsForTheSaveQuestionEndsTheBurstAndKeepsItsFile) {
     folder.Write("Next.txt", "next script");
     SetScript("changed text");
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     MacroStruct macro;
     MacroParam name[1] = {{kParamText, 0, "Next.txt"}};
     SInt16 status = 0;
@@ -215,7 +216,7 @@ TEST_F(DocumentCommands, AnOpenThatWaitsForTheSaveQuestionEndsTheBurstAndKeepsIt
     EXPECT_EQ(*gGlobalSpecPtr, folder.File("Next.txt")) << "the shell opens the file the macro found";
     EXPECT_EQ(gSavedMid, kFileMenuID);
     gSavedMid = 0;
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
 }
 
 TEST_F(DocumentCommands, EveryLineIsBookmarkedAndASettingsSetIsSavedUnderTheMacrosName) {

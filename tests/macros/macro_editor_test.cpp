@@ -20,6 +20,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "session/side_file_paths.h"
 #include "shell/script_documents.h"
@@ -252,7 +253,7 @@ TEST_F(MacroEditor, TheSourceSavedIsTextWithLineFeedsAndOpensAgainAsItWas) {
     ASSERT_TRUE(OpenMacroEditWindow());
     AddMacroEditorText("<Orvalis Macro>\r<M \"Greet.macro\">\rSay \"caf\x8E\"\r<End>\r", 0);
     gOutPath = folder;
-    gOutName = "Greet.txt";
+    gLiveDocument.outName = "Greet.txt";
     ASSERT_EQ(DoSaveMacroSource(-kSaveMacroSource), noErr);
     EXPECT_EQ(FileText(folder + "Greet.txt"),
               "<Orvalis Macro>\n<M \"Greet.macro\">\nSay \"caf\xC3\xA9\"\n<End>\n");
@@ -269,7 +270,7 @@ TEST_F(MacroEditor, ASaveThatCannotBeWrittenKeepsTheOldFilesAndSaysSo) {
     home.WriteFile("Macros/Keep.txt.bak", "older source");
     SetPref(gLivePreferences, kPrefMakeBackups, SInt16(1));
     gOutPath = folder;
-    gOutName = "Keep.txt";
+    gLiveDocument.outName = "Keep.txt";
     for (FileFaultStep step : {FileFaultStep::kOpen, FileFaultStep::kWrite, FileFaultStep::kRename}) {
         ClearRecordedErrorMessages();
         InjectFileFault(step);
@@ -300,7 +301,7 @@ TEST_F(MacroEditor, StylesAreKeptInTheSideFileAndComeBackWhenTheSourceOpens) {
     const SInt32 beep = SInt32(source.find("Beep"));
     MakeBold(beep, beep + 4);
     gOutPath = folder;
-    gOutName = "Styled.txt";
+    gLiveDocument.outName = "Styled.txt";
     ASSERT_EQ(DoSaveMacroSource(-kSaveMacroSource), noErr);
     const std::string side = SideFilePath(folder + "Styled.txt");
     ASSERT_TRUE(FileExists(side));
@@ -365,7 +366,7 @@ TEST_F(MacroEditor, ADamagedOrForeignSideFileIsReportedOnceAndTheTextStillOpens)
     AddMacroEditorText("<Orvalis Macro>\rBeep\r<End>\r", 0);
     MakeBold(0, 5);
     gOutPath = folder;
-    gOutName = "Moved.txt";
+    gLiveDocument.outName = "Moved.txt";
     ASSERT_EQ(DoSaveMacroSource(-kSaveMacroSource), noErr);
     CloseMacroEditorWindow(0);
     home.WriteFile("Macros/Moved.txt", "<Orvalis Macro>\nBeep 2\n<End>\n");
@@ -381,7 +382,7 @@ TEST_F(MacroEditor, AStyledSaveThatFailsKeepsTheOldTextAndSideFileAndTheBackupHa
     MakeBold(0, 3);
     SetPref(gLivePreferences, kPrefMakeBackups, SInt16(1));
     gOutPath = folder;
-    gOutName = "Pair.txt";
+    gLiveDocument.outName = "Pair.txt";
     ASSERT_EQ(DoSaveMacroSource(-kSaveMacroSource), noErr);
     const std::string text = folder + "Pair.txt", side = SideFilePath(text);
     const std::string oldSide = FileText(side);
@@ -420,7 +421,7 @@ TEST_F(MacroEditor, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldFiles) {
     ASSERT_TRUE(OpenMacroEditWindow());
     AddMacroEditorText("new source\r", 0);
     gOutPath = locked;
-    gOutName = "Keep.txt";
+    gLiveDocument.outName = "Keep.txt";
     ClearRecordedErrorMessages();
     // Permissions do not bind the superuser (as CI runs): there the folder refuses the new file as a
     // read-only one would.
@@ -455,7 +456,7 @@ TEST_F(MacroEditor, TheTextCountsAsChangedOnlyWhenItDiffersFromWhatWasOpenedOrSa
 
     // A save that fails leaves the changes; one that succeeds takes them.
     gOutPath = folder;
-    gOutName = "Mine.txt";
+    gLiveDocument.outName = "Mine.txt";
     InjectFileFault(FileFaultStep::kWrite);
     EXPECT_NE(DoSaveMacroSource(-kSaveMacroSource), noErr);
     ClearFileFaults();

@@ -21,6 +21,7 @@
 #include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "shell/script_documents.h"
 #include "support/temp_home.h"
@@ -74,7 +75,7 @@ class MacroSaving : public AppResources {
 
 TEST_F(MacroSaving, ANamedMacroIsSavedIntoTheMacrosFolderAndTheFlagsEnd) {
     SetSource(Named("Start.macro", "ScrollMode on"));
-    const std::string scriptSaveName = gOutName;
+    const std::string scriptSaveName = gLiveDocument.outName;
     ASSERT_EQ(CompileAndSave(), noErr);
     const std::string saved = FileText(folder + "Start.macro");
     ASSERT_FALSE(saved.empty());
@@ -82,7 +83,7 @@ TEST_F(MacroSaving, ANamedMacroIsSavedIntoTheMacrosFolderAndTheFlagsEnd) {
     EXPECT_EQ(saved, std::string(*gMacroData, size_t(GetHandleSize(gMacroData))));
     EXPECT_FALSE(gCompileInProgress) << "a finished save leaves no compile pending";
     EXPECT_FALSE(gInSave);
-    EXPECT_EQ(gOutName, scriptSaveName) << "the script keeps its own save target";
+    EXPECT_EQ(gLiveDocument.outName, scriptSaveName) << "the script keeps its own save target";
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 

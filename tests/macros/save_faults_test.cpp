@@ -17,6 +17,7 @@
 #include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "session/live_document.h"
 #include "session/side_file_paths.h"
 #include "shell/script_documents.h"
 #include "support/save_faults.h"
@@ -101,7 +102,7 @@ TEST_F(MacroSaveFaults, EveryFailedStepKeepsTheOldFilesAndLeavesNothingBeside) {
             home.WriteFile("Macros/Start.txt.bak", "older source");
             SetFirstWordBold(styled);
             gOutPath = macros;
-            gOutName = "Start.txt";
+            gLiveDocument.outName = "Start.txt";
         };
     };
     auto saveSource = [] { return DoSaveMacroSource(-kSaveMacroSource) == noErr; };

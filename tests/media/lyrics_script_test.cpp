@@ -2,6 +2,7 @@
 // unsaved edits of the script never lost to a song.
 #include "media/music_player_control.h"
 
+#include "session/live_document.h"
 #include "shell/program_fixture.h"
 #include "shell/script_documents.h"
 #include "support/dialog_player.h"
@@ -35,8 +36,8 @@ class LyricsScript : public ProgramTest {
 TEST_F(LyricsScript, EachNewTrackPutsItsLyricsInThePrompterOnce) {
     ASSERT_TRUE(LyricsFollowTrack(Track("t1", "First line\nSecond line\r\nThird")));
     EXPECT_EQ(PrompterText(), "First line\rSecond line\rThird");
-    EXPECT_EQ(gOutName, "Lyrics");
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_EQ(gLiveDocument.outName, "Lyrics");
+    EXPECT_FALSE(gLiveDocument.changed);
 
     // The same track again, or a player not playing, changes nothing.
     UseScript("my own edits stay");
@@ -52,7 +53,7 @@ TEST_F(LyricsScript, EachNewTrackPutsItsLyricsInThePrompterOnce) {
 
 TEST_F(LyricsScript, UnsavedEditsAreAskedAboutFirst) {
     UseScript("unsaved words");
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     {
         DialogPlayer player({[](DialogPtr d) {
             PressDialogItem(d, kCancel);
@@ -62,7 +63,7 @@ TEST_F(LyricsScript, UnsavedEditsAreAskedAboutFirst) {
         EXPECT_TRUE(player.Finished());
     }
     EXPECT_EQ(PrompterText(), "unsaved words");
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(gLiveDocument.changed);
     // Kept once, the track is not asked about again every second.
     EXPECT_FALSE(LyricsFollowTrack(Track("t1", "Song words")));
 

@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/memory.h"
 #include "platform/resource_format.h"
+#include "session/live_document.h"
 #include "session/script_queue_state.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
@@ -87,7 +88,7 @@ TEST_F(QueueFile, SavedQueueReadsBackAsTheSameBlock) {
     PutHostShort(gQueue, kHeader + kElement + 1050, 300);
     gQueueIsDirty = true;
     gOutPath = dir.path() + "/";
-    gOutName = "Show.queue";
+    gLiveDocument.outName = "Show.queue";
 
     ASSERT_EQ(DoSaveQueue(-1), noErr);
     EXPECT_FALSE(gQueueIsDirty);
@@ -101,7 +102,7 @@ TEST_F(QueueFile, SavedQueueReadsBackAsTheSameBlock) {
     PutHostShort(gQueue, kHeader + 1048, 9);
     ASSERT_EQ(DoSaveQueue(-1), noErr);
     std::vector<UInt8> file;
-    ASSERT_EQ(ReadWholeFile(gOutPath + gOutName, file), noErr);
+    ASSERT_EQ(ReadWholeFile(gOutPath + gLiveDocument.outName, file), noErr);
     ResourceForkContents contents;
     ASSERT_EQ(ParseResourceFork(file, contents), noErr);
     ASSERT_EQ(contents.entries.size(), 2u);
@@ -201,10 +202,10 @@ TEST_F(QueueFile, DamagedFilesAreRefusedWithOneMessage) {
 TEST_F(QueueFile, FailedSaveKeepsTheQueueChangedAndTheOldFile) {
     gQueue = CreateNewQueue(1);
     gOutPath = dir.path() + "/";
-    gOutName = "Show.queue";
+    gLiveDocument.outName = "Show.queue";
     ASSERT_EQ(DoSaveQueue(-1), noErr);
     std::vector<UInt8> before;
-    ASSERT_EQ(ReadWholeFile(gOutPath + gOutName, before), noErr);
+    ASSERT_EQ(ReadWholeFile(gOutPath + gLiveDocument.outName, before), noErr);
 
     ASSERT_EQ(AddToQueueList(gQueue, -1), noErr);
     gQueueIsDirty = true;
@@ -213,7 +214,7 @@ TEST_F(QueueFile, FailedSaveKeepsTheQueueChangedAndTheOldFile) {
     EXPECT_TRUE(gQueueIsDirty);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
     std::vector<UInt8> after;
-    ASSERT_EQ(ReadWholeFile(gOutPath + gOutName, after), noErr);
+    ASSERT_EQ(ReadWholeFile(gOutPath + gLiveDocument.outName, after), noErr);
     EXPECT_EQ(after, before);
 }
 
@@ -237,9 +238,9 @@ TEST_F(QueueFile, AQueueTakesItsOwnEndingNeverAScripts) {
 
     gQueue = CreateNewQueue(1);
     gOutPath = dir.path() + "/";
-    gOutName = "Evening Rundown.txt";
+    gLiveDocument.outName = "Evening Rundown.txt";
     ASSERT_EQ(DoSaveQueue(-1), noErr);
-    EXPECT_EQ(gOutName, "Evening Rundown.queue");
+    EXPECT_EQ(gLiveDocument.outName, "Evening Rundown.queue");
     EXPECT_TRUE(FileExists(gOutPath + "Evening Rundown.queue"));
     EXPECT_FALSE(FileExists(gOutPath + "Evening Rundown.txt"));
     EXPECT_EQ(GetQueueFileName(gQueue), "Evening Rundown.queue");
@@ -248,7 +249,7 @@ TEST_F(QueueFile, AQueueTakesItsOwnEndingNeverAScripts) {
     std::vector<UInt8> before;
     ASSERT_EQ(ReadWholeFile(gOutPath + "Evening Rundown.queue", before), noErr);
     ASSERT_EQ(AddToQueueList(gQueue, -1), noErr);
-    gOutName = "Evening Rundown.txt";
+    gLiveDocument.outName = "Evening Rundown.txt";
     EXPECT_NE(DoSaveQueue(-1), noErr);
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_NE(RecordedErrorMessages()[0].find("\"Evening Rundown.queue\" is there already"),
@@ -317,7 +318,7 @@ class QueueSample : public ::testing::Test {
     void TearDown() override {
         if (gSampleQueueText) DisposeHandle(gSampleQueueText);
         gSampleQueueText = nullptr;
-        gIsDos = 0;
+        gLiveDocument.isDos = 0;
     }
     TempDir dir;
 };
@@ -328,11 +329,11 @@ std::string TextOf(Handle h) {
 
 TEST_F(QueueSample, PreviewOfADosScriptLeavesTheDocumentsLineEnds) {
     dir.Write("scripts/Talk.txt", "First line\r\nSecond line\r\n");
-    gIsDos = 0;
+    gLiveDocument.isDos = 0;
     Handle sample = GetSampleQueueText("Talk.txt", dir.path() + "/scripts/", "", false, nullptr);
     EXPECT_EQ(TextOf(sample), "First line\rSecond line\r");
     EXPECT_EQ(gSampleQueueText, sample);
-    EXPECT_EQ(gIsDos, 0);
+    EXPECT_EQ(gLiveDocument.isDos, 0);
 }
 
 // A word processor's RTF puts fonts, colours and styles before its text, often more than the sample's

@@ -8,6 +8,7 @@
 #include "media/script_queue.h"
 #include "platform/folders.h"
 #include "platform/memory.h"
+#include "session/live_document.h"
 #include "session/script_queue_state.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
@@ -35,7 +36,7 @@ TEST_F(MediaSaveFaults, EveryFailedStepKeepsTheOldFileAndLeavesNothingBeside) {
     const std::string queues = home.MakeFolder("Queues");
     gQueue = CreateNewQueue(1);
     gOutPath = queues;
-    gOutName = "Show.queue";
+    gLiveDocument.outName = "Show.queue";
     ASSERT_EQ(DoSaveQueue(-1), noErr);
     std::vector<UInt8> oldQueue;
     ASSERT_EQ(ReadWholeFile(queues + "Show.queue", oldQueue), noErr);
@@ -48,7 +49,7 @@ TEST_F(MediaSaveFaults, EveryFailedStepKeepsTheOldFileAndLeavesNothingBeside) {
          [&] {
              ASSERT_EQ(WriteFileAtomically(queues + "Show.queue", oldQueue), noErr);
              gOutPath = queues;
-             gOutName = "Show.queue";
+             gLiveDocument.outName = "Show.queue";
              gQueueIsDirty = true;
          },
          [] { return DoSaveQueue(-1) == noErr && !gQueueIsDirty; },

@@ -21,6 +21,7 @@
 #include "scroll/background_picture.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/scroll_engine.h"
+#include "session/live_document.h"
 #include "session/prompter_background.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
@@ -78,9 +79,9 @@ class BackgroundPicture : public PrompterFixture {
     void SetUp() override {
         PrompterFixture::SetUp();
         savedProgramFolder = gOVPaths[kInstructionsSlot];
-        savedInPath = gInPath;
+        savedInPath = gLiveDocument.inPath;
         gOVPaths[kInstructionsSlot] = ProgramFolder();
-        gInPath.clear();
+        gLiveDocument.inPath.clear();
         DisposeScrollPicture();
     }
     void TearDown() override {
@@ -88,7 +89,7 @@ class BackgroundPicture : public PrompterFixture {
         for (GWorldPtr* world : {&gAnotherOffscreen, &gMatrixPort})
             if (*world) DisposeGWorld(*world), *world = nullptr;
         gOVPaths[kInstructionsSlot] = savedProgramFolder;
-        gInPath = savedInPath;
+        gLiveDocument.inPath = savedInPath;
         gScrollOn = 0;
         PrompterFixture::TearDown();
     }
@@ -331,7 +332,7 @@ TEST_F(BackgroundPicture, PictureFoundBesideTheScriptMovesThePictureFolderThere)
     SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindFile);
     SetPrefString(gLivePreferences, kPrefPictureFileName, P(gName, "corners.png"));
     SetPrefString(gLivePreferences, kPrefPictureFolder, P(gFolder, EmptyFolder()));
-    gInPath = kData;
+    gLiveDocument.inPath = kData;
     GWorldPtr world = NewWhiteWorld(6, 4);
     SetGWorld(world, nullptr);
     gAvailableRect = Rect{0, 0, 4, 6};

@@ -11,6 +11,7 @@
 #include "scroll/pause.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "session/live_document.h"
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 
@@ -53,7 +54,7 @@ class BookmarkSlots : public ::testing::Test {
   protected:
     void TearDown() override {
         CleanUpBookmarkList(1);
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
     }
 };
 
@@ -82,13 +83,13 @@ TEST_F(BookmarkSlots, SetUnsetCleanUpAndSort) {
     };
     for (const Case& c : cases) {
         SetSlots(c.before);
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         c.act();
         EXPECT_EQ(Slots(), c.after) << c.what;
     }
     SetSlots({});
     SetBookmark(-1, 5, 1);
-    EXPECT_TRUE(gDontQuitWithoutSaving) << "a bookmark the user sets is an unsaved change";
+    EXPECT_TRUE(gLiveDocument.changed) << "a bookmark the user sets is an unsaved change";
 }
 
 TEST_F(BookmarkSlots, NamesFollowTheirBookmarks) {
@@ -235,7 +236,7 @@ TEST_F(BookmarksInThePrompter, TemporaryAndReturnBookmarksAreStacks) {
     GoToTemporaryBookmark(1);
     EXPECT_EQ(CueLine(), 7) << "an empty stack does nothing";
 
-    gOutName = "Talk.txt";
+    gLiveDocument.outName = "Talk.txt";
     gOutPath = "/scripts/";
     ASSERT_EQ(SetReturnBookmark(1, LineStart(3)), noErr);
     ASSERT_EQ(SetReturnBookmark(0, LineStart(25)), noErr);
@@ -252,7 +253,7 @@ TEST_F(BookmarksInThePrompter, TemporaryAndReturnBookmarksAreStacks) {
     GoToReturnBookmark(0);
     EXPECT_EQ(CueLine(), 3) << "without opening, the return goes to the place in this document";
     EXPECT_EQ(gNumInReturnStack, 0);
-    gOutName.clear();
+    gLiveDocument.outName.clear();
     gOutPath.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/memory.h"
 #include "platform/resources.h"
 #include "scroll/doc_resource_header.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "session/session_globals.h"
 #include "shell/script_documents.h"
@@ -53,7 +54,7 @@ std::vector<UInt8> Bytes(Handle h) {
 class DocResourceHeaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         gDoOpenChangedFile = false;
         gFlagDoWordSwap = false;
     }
@@ -83,7 +84,7 @@ TEST_F(DocResourceHeaderTest, BookmarksFromEitherWriterEndAsNativeOffsets) {
         Handle h = MakeHandle(c.stored);
         CheckBookmarkCompatibility(&h, true);
         EXPECT_EQ(Bytes(h), Native32({10, 70000}));
-        EXPECT_EQ(gDontQuitWithoutSaving, c.marksChanged);
+        EXPECT_EQ(gLiveDocument.changed, c.marksChanged);
         EXPECT_EQ(gDoOpenChangedFile, c.marksChanged);
         DisposeHandle(h);
     }
@@ -110,9 +111,9 @@ TEST_F(DocResourceHeaderTest, HeaderOnlyChecksNeedTagAndVersionInEitherOrder) {
         Handle otherTag = MakeHandle(Native32({FourCC("Junk"), kDocResourceVersion, 1}));
         SetUp();
         EXPECT_EQ(c.check(foreign, true), 1);
-        EXPECT_FALSE(gDontQuitWithoutSaving) << "big-endian is the stored order";
+        EXPECT_FALSE(gLiveDocument.changed) << "big-endian is the stored order";
         EXPECT_EQ(c.check(native, true), 1);
-        EXPECT_TRUE(gDontQuitWithoutSaving);
+        EXPECT_TRUE(gLiveDocument.changed);
         std::vector<UInt8> headerSwapped = Native32({c.tag, kDocResourceVersion});
         headerSwapped.push_back(0), headerSwapped.push_back(0), headerSwapped.push_back(0),
             headerSwapped.push_back(1);
@@ -159,7 +160,7 @@ TEST_F(DocResourceHeaderTest, TabsFromABigEndianWriterSwapTheCountedEntriesOnly)
     EXPECT_EQ(kinds[2], 0x0900) << "entries past the count stay as stored";
     EXPECT_EQ(positions[0], 256);
     EXPECT_EQ(positions[1], 512);
-    EXPECT_FALSE(gDontQuitWithoutSaving) << "big-endian is the stored order";
+    EXPECT_FALSE(gLiveDocument.changed) << "big-endian is the stored order";
     DisposeHandle(h);
 }
 
@@ -179,7 +180,7 @@ TEST_F(DocResourceHeaderTest, WritersStoreTheHeaderAndTheListsBigEndianAndTheRea
     EXPECT_EQ(Bytes(h), BigEndian32({FourCC("BkMk"), kDocResourceVersion, 10, 70000}));
     CheckBookmarkCompatibility(&h, true);
     EXPECT_EQ(Bytes(h), offsets);
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
     DisposeHandle(h);
 
     // Bookmark names: the count word, then the strings as bytes.
@@ -216,7 +217,7 @@ TEST_F(DocResourceHeaderTest, WritersStoreTheHeaderAndTheListsBigEndianAndTheRea
     EXPECT_EQ(std::vector<UInt8>(read.begin() + 8, read.end()),
               std::vector<UInt8>(tabs.begin() + 8, tabs.end()))
         << "the stops read back as they were in memory";
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
     DisposeHandle(h);
 }
 

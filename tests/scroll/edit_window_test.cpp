@@ -2,6 +2,7 @@
 // window adds where the prompter wraps, the script given back without them, and the monitor following
 // the prompter's reading position line for line.
 #include "prompter_fixture.h"
+#include "session/live_document.h"
 #include "session/session_globals.h"
 
 #include "platform/dialogs.h"
@@ -177,14 +178,14 @@ TEST_F(EditWindow, TheMonitorShowsAndNamesTheScriptOnAir) {
     SetPref(gLivePreferences, kPrefUseScrollMonitor, 1);
     OpenAt(Rect{60, 60, 460, 460});
     SetScript(LongWrappedScript());
-    gOutName = "evening.txt";
+    gLiveDocument.outName = "evening.txt";
     OpenScrollMonitorWindow();
     ASSERT_TRUE(PutScrollMonitorTextInBox());
     Str255 title;
     GetWTitle(gScrollMonitorState.opened.window, title);
     EXPECT_EQ(std::string(PStringView(title)), "Scroll Monitor - evening.txt");
     SetScript("The next script\rof the queue\r");
-    gOutName = "next.txt";
+    gLiveDocument.outName = "next.txt";
     ASSERT_TRUE(PutScrollMonitorTextInBox());
     EXPECT_EQ(std::string(*WEGetText(ScrollMonitorWEHandle), 8), "The next")
         << "the new script, broken as the prompter breaks it";

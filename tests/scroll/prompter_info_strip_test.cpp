@@ -10,6 +10,7 @@
 #include "scroll/pause.h"
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
+#include "session/live_document.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
 
@@ -93,7 +94,7 @@ TEST_F(InfoStrip, TimesAreWholeSecondsRoundedUpAndTheFinishIsDashesWithoutAnEnd)
         EXPECT_EQ(FieldText(kInfoPause), mode == kScrollOff ? "" : "Running");
     }
     gScrollOn = kScrollOff;
-    gFileName = "News at six";
+    gLiveDocument.fileName = "News at six";
     EXPECT_EQ(FieldText(kInfoEnd), "News at six");
 }
 

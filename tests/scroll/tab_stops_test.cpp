@@ -4,6 +4,7 @@
 
 #include "scroll/edit_window_state.h"
 #include "scroll/tab_ruler.h"
+#include "session/live_document.h"
 #include "shell/script_documents.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ class TabStops : public ::testing::Test {
                 DisposeHandle(*h);
                 *h = nullptr;
             }
-        gTabsAreCustom = false;
+        gLiveDocument.tabsAreCustom = false;
         gCurrentTabKind = 0;
         gTabBarRect = kBar;
         gEditWindowState.tabBarRect = Rect{};
@@ -64,7 +65,7 @@ TEST_F(TabStops, ClicksInTheDefaultListInsertInOrderOrChangeTheKindOfAStopAlread
         EXPECT_EQ(list.positions[c.at], c.position);
         EXPECT_EQ(list.kinds[c.at], c.kindThere);
         EXPECT_TRUE(TabListIsSound(list));
-        EXPECT_TRUE(gTabsAreCustom) << "the document now carries its own stops";
+        EXPECT_TRUE(gLiveDocument.tabsAreCustom) << "the document now carries its own stops";
     }
     EXPECT_EQ(gDefaultTabList.count, 18) << "the defaults themselves never change";
 }

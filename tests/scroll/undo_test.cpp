@@ -11,6 +11,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/undo.h"
+#include "session/live_document.h"
 #include "session/prompter_background.h"
 #include "session/prompter_calls.h"
 #include "session/undo_inhibit.h"
@@ -77,7 +78,7 @@ class UndoAndSnapshot : public PrompterFixture {
                 Bytes(gHypertextList),
                 gNumBookmarks,
                 gNumHypertext,
-                gFileName,
+                gLiveDocument.fileName,
                 BoxText(),
                 GetPref(gThePreferences, kPrefScrollSpeed)};
     }
@@ -97,7 +98,7 @@ TEST_F(UndoAndSnapshot, ASavePointGivesBackTextStylesAndBookmarksWithNamesAndEmp
     Name(3, "Delta");
     gHypertextList = HandleOf(std::string(32, '\x07'));
     gNumHypertext = 1;
-    gFileName = "script.txt";
+    gLiveDocument.fileName = "script.txt";
     SaveScrollState(0);
     const State saved = Now();
     ASSERT_EQ(saved.slotCount, 4);
@@ -111,7 +112,7 @@ TEST_F(UndoAndSnapshot, ASavePointGivesBackTextStylesAndBookmarksWithNamesAndEmp
     DisposeHandle(gHypertextList);
     gHypertextList = nullptr;
     gNumHypertext = 0;
-    gFileName = "other.txt";
+    gLiveDocument.fileName = "other.txt";
     SetPref(gLivePreferences, kPrefScrollSpeed, SInt16(saved.speed + 7));
 
     RestoreScrollState(0);
@@ -195,31 +196,31 @@ TEST_F(UndoAndSnapshot, ADocumentPutBackByUndoHasChangesToSaveOnlyWhenItDiffersF
         SCOPED_TRACE(c.name);
         SetScript("One.");
         gOutPath = "/shows/";
-        gOutName = "one.txt";
-        gFileName = "one.txt";
-        gDontQuitWithoutSaving = c.changedBefore;
+        gLiveDocument.outName = "one.txt";
+        gLiveDocument.fileName = "one.txt";
+        gLiveDocument.changed = c.changedBefore;
         StoreUndoInfo(kUndoText | kUndoBookmarks | kUndoFileIdentity | kUndoSelections);
         // The next document comes in, unchanged.
         SetScript("Two.");
-        gOutName = gFileName = "two.txt";
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.outName = gLiveDocument.fileName = "two.txt";
+        gLiveDocument.changed = false;
         if (c.writtenMeanwhile) NoteFileWrittenForUndo(c.writtenMeanwhile);
         RestoreUndoInfo();
         EXPECT_EQ(BoxText(), "One.");
-        EXPECT_EQ(gOutName, "one.txt");
-        EXPECT_EQ(gDontQuitWithoutSaving, c.changedAfterUndo);
+        EXPECT_EQ(gLiveDocument.outName, "one.txt");
+        EXPECT_EQ(gLiveDocument.changed, c.changedAfterUndo);
     }
     // An edit of the text alone leaves the document's state as the edit made it.
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
     StoreUndoInfo(kUndoText | kUndoSelections);
     Type(0, "x");
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     RestoreUndoInfo();
-    EXPECT_TRUE(gDontQuitWithoutSaving);
-    gDontQuitWithoutSaving = false;
+    EXPECT_TRUE(gLiveDocument.changed);
+    gLiveDocument.changed = false;
     gOutPath.clear();
-    gOutName.clear();
-    gFileName.clear();
+    gLiveDocument.outName.clear();
+    gLiveDocument.fileName.clear();
 }
 
 // A correction taken back during a show leaves the talent reading where the text has come to since the

@@ -2,6 +2,7 @@
 // moves on, goes back, cancels or leaves the field empty, what the dialog shows, and the timer's step that
 // runs it for a document saved for word swapping.
 #include "scroll/word_swap_dialog.h"
+#include "session/live_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 
@@ -48,7 +49,7 @@ std::function<void(DialogPtr)> TypeAndPress(const std::string& typed, SInt16 ite
 
 void MakeList(const std::vector<std::array<std::string, 3>>& entries) {
     for (const auto& entry : entries) {
-        const SInt32 n = gTextMergeEntries.entryCount;
+        const SInt32 n = gLiveDocument.mergeEntries.entryCount;
         ASSERT_TRUE(AddTextMergeText());
         for (SInt16 field = 0; field < 3; ++field) {
             Str255 s;
@@ -99,7 +100,7 @@ TEST_F(WordSwap, WhatEachEntryKeeps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        while (gTextMergeEntries.entryCount > 0)
+        while (gLiveDocument.mergeEntries.entryCount > 0)
             RemoveTextMergeText(0);
         if (c.replacements.size() == 1)
             MakeList({{"NAME", "old", "Your name?"}});

@@ -6,6 +6,7 @@
 #include "prefs/companion_records.h"
 #include "resource_names.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
@@ -37,11 +38,11 @@ class ColorChartClicks : public ProgramTest {
         home.WriteFile("News.txt", kScript);
         ASSERT_EQ(OpenDocumentsEvent({home.path() + "/News.txt"}), noErr);
         ASSERT_NE(ScrollWEHandle, nullptr);
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
     }
     void TearDown() override {
         CloseColorChartWindow(0);
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         ProgramTest::TearDown();
         // The script opened here leaves the list of recent files as it found it.
         SetRecentCount(gRecentPreferences, 0);

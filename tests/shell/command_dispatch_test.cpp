@@ -1,6 +1,7 @@
 // Command dispatch: a command reaches its handler from the menu bar, from its key and from a macro; a
 // greyed command does nothing; a command that would replace unsaved text waits for the timer's slot 0.
 #include "program_fixture.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 
 #include "prefs/live_preferences.h"
@@ -82,11 +83,11 @@ TEST_F(ProgramTest, KeyEquivalentsAndFunctionKeysRunTheirMenuCommands) {
 
 TEST_F(ProgramTest, ANewDocumentOverUnsavedTextWaitsForTheTimersFirstSlot) {
     Start();
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     EXPECT_EQ(DoCommand(MakeMenuCommand(kFileMenuID, kNewItem)), -1) << "deferred";
     EXPECT_EQ(gSavedMid, kFileMenuID);
     EXPECT_EQ(gSavedMitem, kNewItem);
-    EXPECT_NE(gOutName, "Untitled.text") << "nothing happens before the timer asks";
+    EXPECT_NE(gLiveDocument.outName, "Untitled.text") << "nothing happens before the timer asks";
     {
         // The operator's answer to the save question: Don't Save.
         Answerer answerer({kSaveQuestionDontSaveItem});
@@ -94,8 +95,8 @@ TEST_F(ProgramTest, ANewDocumentOverUnsavedTextWaitsForTheTimersFirstSlot) {
         EXPECT_EQ(answerer.asked, std::vector<SInt32>{kTextSaveQuestion});
     }
     EXPECT_EQ(gSavedMid, 0);
-    EXPECT_EQ(gOutName, "Untitled.text");
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_EQ(gLiveDocument.outName, "Untitled.text");
+    EXPECT_FALSE(gLiveDocument.changed);
     EXPECT_EQ(GetHandleSize(myTextResource), 0);
 
     // Without unsaved changes the command runs at once.

@@ -18,6 +18,7 @@
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "session/session_globals.h"
 #include "shell/context_popups.h"
 #include "shell/desktop_events.h"
@@ -226,7 +227,7 @@ TEST_F(ContextPopup, TheTabPopupSetsTheKindAddsAndRemovesStops) {
     const SInt16 added = FindScrollTab(empty, nullptr);
     ASSERT_GE(added, 0);
     EXPECT_EQ(CurrentTabList().kinds[added], 2);
-    EXPECT_TRUE(gTabsAreCustom);
+    EXPECT_TRUE(gLiveDocument.tabsAreCustom);
 
     AnswerNextPopUpMenu(kRemoveTabItem);
     DoTabPopup(empty, myScrollWindow);
@@ -237,12 +238,12 @@ TEST_F(ContextPopup, TheTabPopupSetsTheKindAddsAndRemovesStops) {
     EXPECT_EQ(CurrentTabList().count, 0);
 
     // Removing every stop from a list without any changes nothing and leaves the script saved.
-    gDontQuitWithoutSaving = false;
-    gTabsAreCustom = false;
+    gLiveDocument.changed = false;
+    gLiveDocument.tabsAreCustom = false;
     AnswerNextPopUpMenu(kRemoveAllTabsItem);
     DoTabPopup(empty, myScrollWindow);
-    EXPECT_FALSE(gDontQuitWithoutSaving);
-    EXPECT_FALSE(gTabsAreCustom);
+    EXPECT_FALSE(gLiveDocument.changed);
+    EXPECT_FALSE(gLiveDocument.tabsAreCustom);
 
     AnswerNextPopUpMenu(kDefaultTabsItem);
     DoTabPopup(empty, myScrollWindow);

@@ -8,6 +8,7 @@
 #include "platform/folders.h"
 #include "platform/printing.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "shell/desktop_events.h"
 #include "shell/dialog_start_folder.h"
 #include "support/temp_dir.h"
@@ -105,7 +106,7 @@ TEST_F(DialogFolders, DialogsStartBesideTheScriptOnAirNeverInTheProgramsFolder) 
         printName = choices->documentName;
         return OSStatus(kPrintCancelled);
     });
-    gOutName = "Evening Rundown.txt";
+    gLiveDocument.outName = "Evening Rundown.txt";
     DoCommand(MakeMenuCommand(kFileMenuID, kPrintItem));
     EXPECT_EQ(printFolder, shows);
     EXPECT_EQ(printName, "Evening Rundown.txt");

@@ -3,6 +3,7 @@
 #include "program_fixture.h"
 
 #include "platform/memory.h"
+#include "session/live_document.h"
 #include "shell/desktop_events.h"
 #include "shell/input_dispatch.h"
 #include "shell/script_documents.h"
@@ -47,7 +48,7 @@ TEST_F(EditSaveReopen, TypedTextAndItsStylesComeBack) {
     save.charCode = 'S';
     save.modifiers = cmdKey | shiftKey;
     DoKeyDown(save);
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
 
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
     EXPECT_EQ(PrompterText(), "Hello. Good evening.\rThe weather.\r");

@@ -13,6 +13,7 @@
 #include "scroll/doc_resource_header.h"
 #include "scroll/scroll_engine.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "session/script_file_types.h"
 #include "session/side_file_paths.h"
 #include "shell/desktop_events.h"
@@ -149,8 +150,8 @@ TEST_F(FileOpeningTest, TypeComesFromTheEndingThenFromTheContent) {
         const OSType type = GetFileTypeOfPath(dir.File(c.name));
         EXPECT_EQ(type, c.type) << c.name;
         SetDocumentKindFromType(type);
-        EXPECT_EQ(gIsTextFile, c.isTextFile) << c.name;
-        EXPECT_EQ(gIsDos, c.isDos) << c.name;
+        EXPECT_EQ(gLiveDocument.isTextFile, c.isTextFile) << c.name;
+        EXPECT_EQ(gLiveDocument.isDos, c.isDos) << c.name;
     }
     EXPECT_EQ(GetFileTypeOfPath(scriptsFile), kResourceScriptFileType);
     EXPECT_EQ(GetFileTypeOfPath(queueFile), kQueueFileType);
@@ -214,7 +215,7 @@ TEST_F(FileOpeningTest, BookmarksFromAFileNamesTheBookmarksFromTheChosenFile) {
     ASSERT_NE(GetBookmarkName(1), nullptr);
     EXPECT_EQ(PStringView(GetBookmarkName(0)), "Welcome");
     EXPECT_EQ(PStringView(GetBookmarkName(1)), "Main story");
-    EXPECT_EQ(gOutName, "Talk.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Talk.txt");
     EXPECT_EQ(gIdflag, 0);
 }
 
@@ -240,11 +241,11 @@ TEST_F(FileOpeningTest, FileFoundNowhereShowsTheCurrentScriptAgainAndReturnsOne)
     const std::string path = dir.File("Current.txt");
     WriteFile(path, "Current script\r");
     ASSERT_EQ(DoOpen(path), 1);
-    const std::string name = gOutName;
+    const std::string name = gLiveDocument.outName;
     const std::string folder = gOutPath;
 
     EXPECT_EQ(DoOpen("/nowhere/Gone.txt"), 1);
-    EXPECT_EQ(gOutName, name);
+    EXPECT_EQ(gLiveDocument.outName, name);
     EXPECT_EQ(gOutPath, folder);
     EXPECT_EQ(gPathSpec, path);
     EXPECT_EQ(gSelectText, 1);
@@ -257,13 +258,13 @@ TEST_F(FileOpeningTest, ScriptDocumentBecomesTheDocumentWithItsKind) {
     gSaveInProgress = true;
     EXPECT_EQ(DoOpen(path), 1);
     EXPECT_FALSE(gSaveInProgress);
-    EXPECT_EQ(gOutName, "Talk.txt");
-    EXPECT_EQ(gFileName, "Talk.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Talk.txt");
+    EXPECT_EQ(gLiveDocument.fileName, "Talk.txt");
     EXPECT_EQ(gOutPath, dir.path() + "/");
-    EXPECT_EQ(gInPath, dir.path() + "/");
+    EXPECT_EQ(gLiveDocument.inPath, dir.path() + "/");
     EXPECT_EQ(gPathSpec, path);
-    EXPECT_EQ(gIsTextFile, kTextDocument);
-    EXPECT_EQ(gIsDos, 1);
+    EXPECT_EQ(gLiveDocument.isTextFile, kTextDocument);
+    EXPECT_EQ(gLiveDocument.isDos, 1);
     EXPECT_EQ(gSelectText, 1);
 }
 
@@ -276,7 +277,7 @@ TEST_F(FileOpeningTest, FileChosenForAPurposeLeavesTheDocumentAlone) {
     for (SInt16 purpose : {kOpenBookmarkNames, kOpenTextMerge, kOpenNonverbalText, kOpenMusic}) {
         gIdflag = purpose;
         EXPECT_EQ(DoOpen(names), 0) << purpose;
-        EXPECT_EQ(gOutName, "Talk.txt") << purpose;
+        EXPECT_EQ(gLiveDocument.outName, "Talk.txt") << purpose;
         EXPECT_EQ(gPathSpec, document) << purpose;
     }
     // Movies go to the media list and pictures to the prompter's window, whatever the purpose.
@@ -284,7 +285,7 @@ TEST_F(FileOpeningTest, FileChosenForAPurposeLeavesTheDocumentAlone) {
     for (const char* media : {"Clip.mov", "Backdrop.png"}) {
         WriteFile(dir.File(media), "not really media");
         EXPECT_EQ(DoOpen(dir.File(media)), 0) << media;
-        EXPECT_EQ(gOutName, "Talk.txt") << media;
+        EXPECT_EQ(gLiveDocument.outName, "Talk.txt") << media;
     }
 }
 
@@ -315,7 +316,7 @@ class FileInsertingTest : public FileOpeningTest {
         ASSERT_NE(ScrollWEHandle, nullptr);
         WESetSelection(0, WEGetTextLength(ScrollWEHandle), 0, ScrollWEHandle);
         WEInsert("Hello world", 11, nullptr, nullptr, ScrollWEHandle, 0);
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         gTextHasChanged = false;
         gWaitToUpdateWordCount = 0;
     }
@@ -328,20 +329,20 @@ TEST_F(FileInsertingTest, InsertedFileGoesAtTheSelectionAndMarksTheTextChanged) 
     gSyllableArrayCustom = true;
     EXPECT_EQ(DoInsertText(path), noErr);
     EXPECT_EQ(PrompterText(), "Hello big world");
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(gLiveDocument.changed);
     EXPECT_TRUE(gTextHasChanged);
     EXPECT_EQ(gWaitToUpdateWordCount, 300);
     EXPECT_FALSE(gSyllableArrayCustom);
 
     // A selection is replaced; the start comes back; noUndo and keepSaved leave the flags alone.
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
     gTextHasChanged = false;
     WESetSelection(0, 5, 0, ScrollWEHandle);
     SInt32 start = -1;
     FinishInsertText("Goodbye", 7, nullptr, ScrollWEHandle, &start, true, true, true);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(PrompterText(), "goodbye big world");
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
     EXPECT_FALSE(gTextHasChanged);
 
     EXPECT_EQ(DoInsertText("/nowhere/Missing.txt"), fnfErr);
@@ -355,7 +356,7 @@ TEST_F(FileInsertingTest, ResourceScriptFileInsertsItsFirstScriptOrReportsItCann
     WESetSelection(0, 0, 0, ScrollWEHandle);
     EXPECT_EQ(DoInsertText(scripts), noErr);
     EXPECT_EQ(PrompterText(), "One Hello world");
-    EXPECT_EQ(gIsTextFile, kResourceScriptFile);
+    EXPECT_EQ(gLiveDocument.isTextFile, kResourceScriptFile);
 
     const std::string damaged = dir.File("Damaged.rsrc");
     WriteFile(damaged, "not a resource file");
@@ -371,8 +372,8 @@ TEST_F(FileInsertingTest, DroppedScriptShowsInThePrompterThroughTheOpenDocuments
     gIdflag = 0;
     EXPECT_EQ(OpenDocumentsEvent({path}), noErr);
     EXPECT_EQ(PrompterText(), "First line\rSecond line\r");
-    EXPECT_EQ(gOutName, "Speech.txt");
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_EQ(gLiveDocument.outName, "Speech.txt");
+    EXPECT_FALSE(gLiveDocument.changed);
 }
 
 TEST_F(FileInsertingTest, InsertedDocumentBringsItsBookmarksAfterTheDocumentsOwn) {

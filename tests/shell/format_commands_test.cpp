@@ -2,6 +2,7 @@
 // the whole script); plain text with nothing selected changes the whole script and the stored format. Each
 // change is undone as one step.
 #include "program_fixture.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 
 #include "foundation/program_colors.h"
@@ -47,12 +48,12 @@ class FormatCommands : public ProgramTest {
         home.WriteFile("News.txt", script);
         ASSERT_EQ(OpenDocumentsEvent({home.path() + "/News.txt"}), noErr);
         ASSERT_NE(ScrollWEHandle, nullptr);
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         // The text engine keeps the steps to undo here, so that each command is seen to be one step.
         WEFeatureFlag(weFUndo, 1, ScrollWEHandle);
     }
     void TearDown() override {
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         ProgramTest::TearDown();
     }
 };
@@ -105,7 +106,7 @@ TEST_F(FormatCommands, StyledTextChangesTheSelectionOnlyAndUndoPutsItBack) {
         EXPECT_TRUE(SameStyle(StyleAt(11), expected));
         EXPECT_TRUE(SameStyle(StyleAt(0), original)) << "before the selection";
         EXPECT_TRUE(SameStyle(StyleAt(12), original)) << "after the selection";
-        EXPECT_TRUE(gDontQuitWithoutSaving) << "the script is changed";
+        EXPECT_TRUE(gLiveDocument.changed) << "the script is changed";
         const TextFormatBlock now = GetPref(gThePreferences, kPrefPrompterFormat);
         EXPECT_EQ(now.font, stored.font);
         EXPECT_EQ(now.size, stored.size);
@@ -128,14 +129,14 @@ TEST_F(FormatCommands, StyledTextFormatThatChangesNoCharacterLeavesTheScriptUnch
         WESetSelection(5, 5, 0, ScrollWEHandle);
         ASSERT_EQ(DoCommand(MakeMenuCommand(c.menu, c.item ? c.item : fontItem)), 0);
         EXPECT_TRUE(SameStyle(StyleAt(5), original));
-        EXPECT_FALSE(gDontQuitWithoutSaving) << "a caret's style is no change of the script";
+        EXPECT_FALSE(gLiveDocument.changed) << "a caret's style is no change of the script";
     }
     WESetSelection(5, 12, 0, ScrollWEHandle);
     gGlobalSize = original.size;
     gForceCommandFromMacro = kPrompterWindowReference;
     ASSERT_EQ(DoCommand(MakeMenuCommand(kSizeMenuID, 0)), 0);
     gForceCommandFromMacro = 0;
-    EXPECT_FALSE(gDontQuitWithoutSaving) << "the size the text already has";
+    EXPECT_FALSE(gLiveDocument.changed) << "the size the text already has";
 }
 
 TEST_F(FormatCommands, PlainTextWithNothingSelectedChangesTheWholeScriptAndTheStoredFormat) {
@@ -164,7 +165,7 @@ TEST_F(FormatCommands, PlainTextWithNothingSelectedChangesTheWholeScriptAndTheSt
         EXPECT_EQ(now.face, expected.face);
         EXPECT_TRUE(now.textColor == expected.color);
         EXPECT_TRUE(gPrefsChanged);
-        EXPECT_FALSE(gDontQuitWithoutSaving) << "a plain script keeps no format of its own: nothing to save";
+        EXPECT_FALSE(gLiveDocument.changed) << "a plain script keeps no format of its own: nothing to save";
         ASSERT_EQ(WEUndo(ScrollWEHandle), noErr);
         EXPECT_TRUE(SameStyle(StyleAt(0), original)) << "undone";
         EXPECT_TRUE(SameStyle(StyleAt(last), original)) << "undone";
@@ -333,7 +334,7 @@ TEST_F(FormatCommands, TheFindStyleMarkersTakeTheFontInsteadOfTheScript) {
     EXPECT_EQ(gFindSpec.font, family);
     EXPECT_EQ(gIncludeSpec[0], 1);
     EXPECT_TRUE(SameStyle(StyleAt(0), before));
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "resource_names.h"
 #include "scroll/pause.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -82,7 +83,7 @@ class HeldQueueScripts : public ProgramTest {
             home.WriteFile(name, Numbered(name, 20));
     }
     void TearDown() override {
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         gQuitting = false;
         ProgramTest::TearDown();
     }
@@ -102,7 +103,7 @@ class HeldQueueScripts : public ProgramTest {
         DisposeHandle(queue);
         ASSERT_EQ(WriteFileAtomically(folder + "Show.queue", file), noErr);
         ASSERT_EQ(DoOpen(folder + "Show.queue"), 1);
-        ASSERT_EQ(gOutName, "Alpha.txt");
+        ASSERT_EQ(gLiveDocument.outName, "Alpha.txt");
         Change("LIVE ");
         SetPref(gLivePreferences, kPrefScrollSmoothness, 1);
         SetPref(gLivePreferences, kPrefScrollSpeed, 600);
@@ -114,13 +115,13 @@ class HeldQueueScripts : public ProgramTest {
         WESetSelection(0, 0, 0, ScrollWEHandle);
         WEInsert(typed.data(), SInt32(typed.size()), nullptr, nullptr, ScrollWEHandle, 0);
         gTextHasChanged = true;
-        gDontQuitWithoutSaving = true;
+        gLiveDocument.changed = true;
     }
     // The show run on until the script `name` is on air.
     void RunUntil(const std::string& name) {
-        for (int tick = 0; tick < 20000 && gOutName != name; ++tick)
+        for (int tick = 0; tick < 20000 && gLiveDocument.outName != name; ++tick)
             PassTicks(1);
-        ASSERT_EQ(gOutName, name);
+        ASSERT_EQ(gLiveDocument.outName, name);
     }
     std::string File(const std::string& name) const {
         std::vector<UInt8> bytes;
@@ -148,7 +149,7 @@ TEST_F(HeldQueueScripts, TheQueueGoesOnAndTheQuestionComesWhenTheShowIsOver) {
         EXPECT_TRUE(operator_.named.empty()) << "a question came during the show";
         ASSERT_NE(HeldScriptOf(0), nullptr);
         EXPECT_EQ(File("Alpha.txt"), Numbered("Alpha.txt", 20)) << "nothing written during the show";
-        EXPECT_FALSE(gDontQuitWithoutSaving) << "the script on air is not changed";
+        EXPECT_FALSE(gLiveDocument.changed) << "the script on air is not changed";
 
         StopScroll();
         Timer();
@@ -190,13 +191,13 @@ TEST_F(HeldQueueScripts, AScriptComeBackToHasItsChangeAgain) {
     RunUntil("Bravo.txt");
     Operator operator_;
     ASSERT_EQ(DoCommand(MakeMenuCommand(gScriptsMenuExists, 1)), 0);
-    EXPECT_EQ(gOutName, "Alpha.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Alpha.txt");
     EXPECT_EQ(PrompterText().substr(0, 5), "LIVE ");
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(gLiveDocument.changed);
     EXPECT_EQ(HeldScriptOf(0), nullptr);
     Change("MORE ");
     ASSERT_EQ(DoCommand(MakeMenuCommand(gScriptsMenuExists, 3)), 0);
-    EXPECT_EQ(gOutName, "Charlie.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Charlie.txt");
     EXPECT_TRUE(operator_.named.empty()) << "a question came during the show";
     ASSERT_NE(HeldScriptOf(0), nullptr);
     const HeldQueueScript held = *HeldScriptOf(0);
@@ -218,9 +219,9 @@ TEST_F(HeldQueueScripts, AChangeThatCannotBeHeldStopsTheQueueAndSaysWhy) {
         unsetenv("TMPDIR");
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_NE(RecordedErrorMessages()[0].find("Alpha.txt"), std::string::npos) << RecordedErrorMessages()[0];
-    EXPECT_EQ(gOutName, "Alpha.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Alpha.txt");
     EXPECT_TRUE(IsPaused());
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(gLiveDocument.changed);
     EXPECT_EQ(PrompterText().substr(0, 5), "LIVE ");
     EXPECT_TRUE(gHeldQueueScripts.empty());
 }

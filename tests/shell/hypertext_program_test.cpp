@@ -10,6 +10,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/bookmarks.h"
+#include "session/live_document.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/mode_switching.h"
@@ -34,8 +35,8 @@ class HypertextProgram : public ProgramTest {
         EXPECT_EQ(SetHypertext(kHyperWebAddress, kHyperOnOpen, 6, 16, styles, includes, address, true), 0);
         DisposeHandle(address);
         gOutPath = home.path() + "/";
-        gOutName = "Linked.txt";
-        gIsTextFile = kTextDocument;
+        gLiveDocument.outName = "Linked.txt";
+        gLiveDocument.isTextFile = kTextDocument;
         EXPECT_EQ(DoSave(-1), noErr);
         return home.path() + "/Linked.txt";
     }
@@ -95,8 +96,8 @@ TEST_F(HypertextProgram, LinksAfterBookmarkMarkersKeepTheirPlacesAcrossASave) {
     const HypertextInclude includes[2] = {};
     ASSERT_EQ(SetHypertext(kHyperJump, kHyperOnClick, 6, 16, styles, includes, nullptr, true), 0);
     gOutPath = home.path() + "/";
-    gOutName = "Marked.txt";
-    gIsTextFile = kTextDocument;
+    gLiveDocument.outName = "Marked.txt";
+    gLiveDocument.isTextFile = kTextDocument;
     ASSERT_EQ(DoSave(-1), noErr);
     ASSERT_EQ(OpenDocumentsEvent({home.path() + "/Marked.txt"}), noErr);
     ASSERT_EQ(gNumHypertext, 1);
@@ -116,12 +117,12 @@ class HypertextOnAir : public HypertextProgram {
         SetPref(gLivePreferences, kPrefFullScreen, 0);
         UseScript("Top line.\rINSERT here\rLast line.\r");
         gOutPath = home.path() + "/";
-        gOutName = gFileName = "Show.txt";
-        gIsTextFile = kTextDocument;
+        gLiveDocument.outName = gLiveDocument.fileName = "Show.txt";
+        gLiveDocument.isTextFile = kTextDocument;
         const HypertextStyle styles[2] = {};
         const HypertextInclude includes[2] = {};
         ASSERT_EQ(SetHypertext(kHyperWebAddress, kHyperOnClick, 10, 15, styles, includes, nullptr, false), 0);
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         StartScroll(kScrollOn);
         ASSERT_EQ(gScrollOn, kScrollOn);
     }
@@ -152,13 +153,13 @@ TEST_F(HypertextOnAir, ANewDocumentTakesTheShowsPlaceAndTheShowGoesOn) {
     StartShow();
     EXPECT_EQ(Fire(15, "Fresh.txt"), 1);
     EXPECT_EQ(gScrollOn, kScrollOn);
-    EXPECT_EQ(gOutName, "Fresh.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Fresh.txt");
     EXPECT_EQ(Own(), "");
 }
 
 TEST_F(HypertextOnAir, ANewDocumentAsksFirstAboutAChangedScriptAndACancelKeepsIt) {
     StartShow();
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     int asked = 0;
     {
         DialogPlayer player({[&](DialogPtr d) {
@@ -169,7 +170,7 @@ TEST_F(HypertextOnAir, ANewDocumentAsksFirstAboutAChangedScriptAndACancelKeepsIt
         Fire(15, "Fresh.txt");
     }
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(gOutName, "Show.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Show.txt");
     EXPECT_EQ(gScrollOn, kScrollOn);
 }
 

@@ -31,6 +31,7 @@
 #include "scroll/tool_windows.h"
 #include "session/commands.h"
 #include "session/key_table.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
@@ -194,7 +195,7 @@ class KeyDown : public ProgramTest {
 // character, marks the script changed and is one step to undo; at the end of the text it does nothing.
 TEST_F(KeyDown, ForwardDeleteTakesTheCharacterAfterTheCaret) {
     ASSERT_EQ(gScrollOn, 0);
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
     SetBookmark(0, 10, 0);
     WESetSelection(2, 2, 0, ScrollWEHandle);
     DoKeyDown(Key(kDeleteCharCode, kKeyForwardDelete));
@@ -207,13 +208,13 @@ TEST_F(KeyDown, ForwardDeleteTakesTheCharacterAfterTheCaret) {
     EXPECT_EQ(start, 2);
     EXPECT_EQ(end, 2);
     EXPECT_EQ(GetBookmarkOffset(0), 8) << "the bookmark stays on its character";
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(gLiveDocument.changed);
 
     const SInt32 length = WEGetTextLength(ScrollWEHandle);
     WESetSelection(length, length, 0, ScrollWEHandle);
     DoKeyDown(Key(kDeleteCharCode, kKeyForwardDelete));
     EXPECT_EQ(WEGetTextLength(ScrollWEHandle), length);
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
 }
 
 TEST_F(KeyDown, DigitsWhileScrollingPresetTheSpeed) {

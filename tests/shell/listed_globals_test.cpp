@@ -292,6 +292,13 @@ requires std::is_same_v<std::remove_const_t<R>, TextMergeEntries>
 auto Fields(R& r) {
     return std::tie(r.entryCount, r.walk.listSize, r.walk.entry, r.walk.offset);
 }
+// The document's record: its merge list is a block the reset disposes of, so it is left out as pointers are.
+template <class R>
+requires std::is_same_v<std::remove_const_t<R>, ScriptDocument>
+auto Fields(R& r) {
+    return std::tie(r.outName, r.fileName, r.inPath, r.isTextFile, r.isDos, r.tabsAreCustom, r.fileFormat,
+                    r.changed, r.mergeEntries);
+}
 template <class R>
 requires std::is_same_v<std::remove_const_t<R>, MandalaEditorState>
 auto Fields(R& r) {

@@ -8,6 +8,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/media_players.h"
 #include "platform/text_encoding.h"
+#include "session/live_document.h"
 #include "session/playing_media_state.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
@@ -89,7 +90,7 @@ TEST_F(MediaChoices, TheMediaQueueTakesMoviesAndSoundsAndSaysWhyItRefusesTheRest
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{
                   "“notes.txt” is not a movie or a sound, so it was not added to the media queue."}));
-    EXPECT_EQ(gIsTextFile, kTextDocument) << "the script stays";
+    EXPECT_EQ(gLiveDocument.isTextFile, kTextDocument) << "the script stays";
 }
 
 TEST_F(MediaChoices, MusicThatWillNotBeHeardSaysWhyWhenChosen) {

@@ -8,6 +8,7 @@
 #include "platform/text_encoding.h"
 #include "prefs/live_preferences.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
 #include "shell/script_documents.h"
@@ -56,7 +57,7 @@ TEST_F(ProgramTest, MenusFollowTheModeTheSelectionAndTheUnsavedState) {
         if (c.scrolling && gScrollOn == 0) StartScroll(1);
         if (!c.scrolling && gScrollOn != 0) StartEdit();
         WESetSelection(0, c.selection ? 5 : 0, 0, ScrollWEHandle);
-        gDontQuitWithoutSaving = c.changed;
+        gLiveDocument.changed = c.changed;
         curEvent.modifiers = c.modifiers;
         ConsistifyMenus();
 

@@ -4,6 +4,7 @@
 #include "foundation/program_colors.h"
 #include "macros/macro_editor_state.h"
 #include "program_fixture.h"
+#include "session/live_document.h"
 #include "support/dialog_player.h"
 #include "texttools/help_window_state.h"
 
@@ -137,7 +138,7 @@ TEST_F(MouseDown, TheTabBarAddsATabOnAnEmptyPlaceAndDropsOneDraggedOff) {
     DoMouseDown(Click(empty));
     EXPECT_EQ(CurrentTabList().count, before + 1);
     EXPECT_GE(FindScrollTab(empty, nullptr), 0);
-    EXPECT_TRUE(gTabsAreCustom);
+    EXPECT_TRUE(gLiveDocument.tabsAreCustom);
     // Pressed and let go on the same place, the tab stays where it was.
     // (The release waits in the queue; the press's tracking loop takes it.)
     PostMouseEvent(myScrollWindow, EventKind::MouseUp, empty, 0);

@@ -12,6 +12,7 @@
 #include "scroll/edit_window.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/shell_calls.h"
@@ -35,7 +36,7 @@ class OnAirCommands : public ProgramTest {
         home.WriteFile("show.txt", script);
         ASSERT_EQ(OpenDocumentsEvent({home.path() + "/show.txt"}), noErr);
         ASSERT_NE(ScrollWEHandle, nullptr);
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         StartScroll(kScrollOn);
         ASSERT_EQ(gScrollOn, kScrollOn);
         ScrollLineToCue(OffsetOfLine("Line 120 of the show"), 0);
@@ -54,7 +55,7 @@ class OnAirCommands : public ProgramTest {
         return text.substr(from, text.find_first_of("\r\n", from) - from);
     }
     void TearDown() override {
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         ProgramTest::TearDown();
     }
 };

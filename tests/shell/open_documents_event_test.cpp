@@ -6,6 +6,7 @@
 #include "media/scroll_export.h"
 #include "platform/file_dialogs.h"
 #include "resource_names.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "shell/desktop_events.h"
 #include "shell/script_documents.h"
@@ -60,36 +61,36 @@ TEST_F(OpenDocumentsEventTest, MacroRuleAppliesOnlyToMacrosAndNotToHypertextMand
 
 TEST_F(OpenDocumentsEventTest, DroppedDocumentsOpenInTurnAndTheLastStatusIsTheResult) {
     const std::vector<std::string> files = {Write("one.txt"), Write("two.txt"), Write("three.txt")};
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     {
         // The changes are not to be saved: the question lets the documents in.
         Answerer answerer({kSaveQuestionDontSaveItem});
         EXPECT_EQ(OpenDocumentsEvent(files), noErr);
         EXPECT_EQ(answerer.asked, std::vector<SInt32>{kTextSaveQuestion});
     }
-    EXPECT_EQ(gOutName, "three.txt");
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_EQ(gLiveDocument.outName, "three.txt");
+    EXPECT_FALSE(gLiveDocument.changed);
     EXPECT_EQ(gIdflag, 0);
 
     // A macro last: its status is the result (no macro can run yet), and the documents before it opened.
     EXPECT_NE(OpenDocumentsEvent({Write("four.txt"), Write("go.macro")}), noErr);
-    EXPECT_EQ(gOutName, "four.txt");
+    EXPECT_EQ(gLiveDocument.outName, "four.txt");
     EXPECT_EQ(OpenDocumentsEvent({Write("go.macro"), Write("five.txt")}), noErr);
-    EXPECT_EQ(gOutName, "five.txt");
+    EXPECT_EQ(gLiveDocument.outName, "five.txt");
 }
 
 TEST_F(OpenDocumentsEventTest, PurposeDecidesTheUseAndIsResetAfterEveryEvent) {
     OpenDocumentsEvent({Write("first.txt")});
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     gIdflag = -13; // nothing to do with the file
     EXPECT_EQ(OpenDocumentsEvent({Write("ignored.txt")}), noErr);
-    EXPECT_EQ(gOutName, "first.txt");
+    EXPECT_EQ(gLiveDocument.outName, "first.txt");
     EXPECT_EQ(gIdflag, 0);
 
     gIdflag = -9; // the nonverbal text: the document and its unsaved flag are left alone
     EXPECT_EQ(OpenDocumentsEvent({Write("nonverbal.txt")}), noErr);
-    EXPECT_EQ(gOutName, "first.txt");
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_EQ(gLiveDocument.outName, "first.txt");
+    EXPECT_TRUE(gLiveDocument.changed);
 
     gIdflag = -12; // a folder for the media folders dialog, which is not open: an error, still reset
     EXPECT_NE(OpenDocumentsEvent({home.path()}), noErr);
@@ -102,7 +103,7 @@ TEST_F(OpenDocumentsEventTest, PurposeDecidesTheUseAndIsResetAfterEveryEvent) {
         EXPECT_EQ(OpenDocumentsEvent({"relative.txt", Write("after.txt")}), noErr);
         EXPECT_EQ(answerer.asked, std::vector<SInt32>{kTextSaveQuestion});
     }
-    EXPECT_EQ(gOutName, "after.txt");
+    EXPECT_EQ(gLiveDocument.outName, "after.txt");
     EXPECT_EQ(gIdflag, 0);
 }
 
@@ -112,7 +113,7 @@ TEST_F(OpenDocumentsEventTest, DesktopRequestsOtherThanOpenAndQuitAreRefused) {
     EXPECT_EQ(HandleDesktopRequest(FourCC("aevt"), FourCC("oapp"), {}), errAEEventNotHandled);
     EXPECT_EQ(HandleDesktopRequest(FourCC("core"), FourCC("getd"), {}), errAEEventNotHandled);
     EXPECT_EQ(HandleDesktopRequest(FourCC("aevt"), FourCC("odoc"), {Write("sent.txt")}), noErr);
-    EXPECT_EQ(gOutName, "sent.txt");
+    EXPECT_EQ(gLiveDocument.outName, "sent.txt");
     EXPECT_EQ(HandleDesktopRequest(FourCC("aevt"), FourCC("quit"), {}), noErr);
     EXPECT_TRUE(gQuitting);
 }
@@ -143,11 +144,11 @@ TEST_F(OpenDocumentsEventTest, ChosenFilesArriveLaterAsAnEventWithThePurposeStil
     AnswerNextFileDialog(answer);
     const Str255 noText = {0};
     GetFileName(noText, noText, FourCC("TEXT"), -2);
-    EXPECT_NE(gOutName, "chosen.txt");
+    EXPECT_NE(gLiveDocument.outName, "chosen.txt");
     EXPECT_EQ(gIdflag, -2);
     ProcessPendingEvents();
     ProcessPendingEvents();
-    EXPECT_EQ(gOutName, "chosen.txt");
+    EXPECT_EQ(gLiveDocument.outName, "chosen.txt");
     EXPECT_EQ(gIdflag, 0);
     EXPECT_EQ(gOpenFileDialog, nullptr);
     EXPECT_FALSE(gSaveInProgress);
@@ -166,7 +167,7 @@ TEST_F(OpenDocumentsEventTest, SaveDialogAnswerEndsInTheSaverWithTheChosenNameAn
     EXPECT_EQ(LastFileDialogOptions().defaultName, "draft.tx");
     EXPECT_TRUE(LastFileDialogOptions().formats.empty());
     ProcessPendingEvents();
-    EXPECT_EQ(gOutName, "new script.txt");
+    EXPECT_EQ(gLiveDocument.outName, "new script.txt");
     EXPECT_EQ(gOutPath, folder);
     EXPECT_FALSE(gSaveInProgress);
     EXPECT_EQ(gOpenFileDialog, nullptr);

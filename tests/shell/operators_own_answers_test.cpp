@@ -22,6 +22,7 @@
 #include "prefs/prefs_changed.h"
 #include "prefs/strangers_settings.h"
 #include "resource_names.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "session/preset_answers.h"
 #include "session/script_queue_state.h"
@@ -264,7 +265,7 @@ TEST_F(ProgramTest, APresetAnswerNeverAnswersAQuestionAboutTheOperatorsFiles) {
                 Answerer opening({kUnheldOpenItem});
                 ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
             }
-            ASSERT_EQ(gOutName, c.file);
+            ASSERT_EQ(gLiveDocument.outName, c.file);
             switch (c.kept) {
             case Kept::kScript:
                 WESetSelection(0, 0, 0, ScrollWEHandle);
@@ -274,7 +275,7 @@ TEST_F(ProgramTest, APresetAnswerNeverAnswersAQuestionAboutTheOperatorsFiles) {
                     event.charCode = UInt8(key);
                     DoKeyDown(event);
                 }
-                ASSERT_TRUE(gDontQuitWithoutSaving);
+                ASSERT_TRUE(gLiveDocument.changed);
                 break;
             case Kept::kQueue:
                 DoNewQueue();
@@ -305,12 +306,12 @@ TEST_F(ProgramTest, APresetAnswerNeverAnswersAQuestionAboutTheOperatorsFiles) {
             EXPECT_EQ(asked, c.asked) << "each question waits for the operator";
             EXPECT_EQ(FileBytes(path), onDisk) << "the file on disk as it was";
             EXPECT_EQ(folder(), files) << "no file written anywhere";
-            EXPECT_EQ(gOutName, c.file);
+            EXPECT_EQ(gLiveDocument.outName, c.file);
             EXPECT_EQ(PrompterText(), script) << "the script as the operator left it";
             EXPECT_FALSE(gQuitting);
             switch (c.kept) {
             case Kept::kScript:
-                EXPECT_TRUE(gDontQuitWithoutSaving);
+                EXPECT_TRUE(gLiveDocument.changed);
                 break;
             case Kept::kQueue:
                 EXPECT_NE(gQueue, nullptr);
@@ -322,7 +323,7 @@ TEST_F(ProgramTest, APresetAnswerNeverAnswersAQuestionAboutTheOperatorsFiles) {
             }
             // Everything let go for the next case, asking nothing.
             RunLines(runner, {"DialogAnswer 0"});
-            gDontQuitWithoutSaving = false;
+            gLiveDocument.changed = false;
             gQueueIsDirty = false;
             if (gMacroEditorState.opened.window) CloseMacroEditorWindow(0);
         }

@@ -8,6 +8,7 @@
 #include "platform/resources.h"
 #include "prefs/live_preferences.h"
 #include "scroll/edit_window.h"
+#include "session/live_document.h"
 #include "session/overlay_room.h"
 #include "session/side_file_paths.h"
 #include "shell/desktop_events.h"
@@ -63,12 +64,12 @@ TEST_F(OverlayDocument, ASaveWhileTheTextFlowsWritesTheScriptAsItWas) {
     SetOverlayValue(kOvAlignment, 0, 0, 0, picture);
     SetOverlayValue(kOvY, 0, 0, 0, picture);
     SetOverlayValue(kOvTextFlowsAround, 0, 0, 1, picture);
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
 
     StartScroll(kScrollOnEditable);
     ASSERT_TRUE(gTextHasFlowed);
-    EXPECT_FALSE(gDontQuitWithoutSaving) << "making room for the picture is no change of the script";
-    gDontQuitWithoutSaving = true;
+    EXPECT_FALSE(gLiveDocument.changed) << "making room for the picture is no change of the script";
+    gLiveDocument.changed = true;
     ASSERT_FALSE(gAAAAddedForOverlays.empty());
     const std::string flowed = PrompterText();
     EXPECT_GT(flowed.size(), shown.size()) << "filler made room beside the picture";
@@ -80,7 +81,7 @@ TEST_F(OverlayDocument, ASaveWhileTheTextFlowsWritesTheScriptAsItWas) {
     EXPECT_GE(first.h - gScrollTextRect.left, 120);
 
     ASSERT_EQ(DoSave(-1), noErr);
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
     EXPECT_EQ(FileText(path), script);
     EXPECT_EQ(PrompterText(), flowed) << "the prompter keeps its flow while scrolling";
 
@@ -102,7 +103,7 @@ TEST_F(OverlayDocument, ASaveWhileTheTextFlowsWritesTheScriptAsItWas) {
     ASSERT_EQ(gOverlayList.size(), 1u);
     EXPECT_EQ(gOverlayList[0].textFlowsAround, 1);
     EXPECT_EQ(gOverlayList[0].pictureRect.right - gOverlayList[0].pictureRect.left, 120);
-    EXPECT_FALSE(gDontQuitWithoutSaving) << "opening is no change";
+    EXPECT_FALSE(gLiveDocument.changed) << "opening is no change";
 }
 
 TEST_F(OverlayDocument, ADamagedOverlayIsReportedOnceAndTravelsOnUntilTheOverlaysChange) {
@@ -145,7 +146,7 @@ TEST_F(OverlayDocument, ADamagedOverlayIsReportedOnceAndTravelsOnUntilTheOverlay
         UseResFile(previous);
         return bytes;
     };
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     ASSERT_EQ(DoSave(-1), noErr);
     EXPECT_EQ(savedOverlay(129), damaged) << "an unchanged document keeps what it could not read";
 

@@ -34,6 +34,7 @@
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "shell/loop_timer.h"
 #include "shell/menus.h"
 #include "shell/prefs_dialog_items.h"
@@ -1008,11 +1009,10 @@ TEST_F(PreferencesDialog, AcceptedSettingsLeaveAnUneditedScriptSaved) {
     SetBookmark(1, 40, 0);
     for (const auto& c : cases)
         for (SInt16 closing : {SInt16(kPrefsOKItem), SInt16(kPrefsUseItem)}) {
-            gDontQuitWithoutSaving = false;
+            gLiveDocument.changed = false;
             RunDialog(c.steps, closing);
             // The flag quitting, closing and opening another script ask about.
-            EXPECT_FALSE(gDontQuitWithoutSaving)
-                << c.change << (closing == kPrefsOKItem ? " (OK)" : " (Use)");
+            EXPECT_FALSE(gLiveDocument.changed) << c.change << (closing == kPrefsOKItem ? " (OK)" : " (Use)");
         }
 }
 

@@ -13,6 +13,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "session/script_queue_state.h"
 #include "shell/desktop_events.h"
 #include "shell/dialog_start_folder.h"
@@ -124,7 +125,7 @@ TEST_F(QueueDialog, ScriptsAddedAndSetUpInTheDialogBecomeTheQueue) {
     EXPECT_TRUE(gQueueIsDirty);
     EXPECT_EQ(CountScriptMenuItems(), 4);
     EXPECT_EQ(gSelectText, 1);
-    EXPECT_EQ(gOutName, "One.txt");
+    EXPECT_EQ(gLiveDocument.outName, "One.txt");
 }
 
 TEST_F(QueueDialog, CancelLeavesTheQueueAsItWas) {
@@ -277,7 +278,7 @@ TEST_F(QueueDialog, OkKeepsTheScriptOnAirWhereverItWent) {
         UseQueue({"One.txt", "Two.txt", "Three.txt"});
         ASSERT_TRUE(SetScriptMenu(true));
         ASSERT_EQ(DoCommand(MakeMenuCommand(SInt16(gScriptsMenuExists), 2)), 0);
-        ASSERT_EQ(gOutName, "Two.txt");
+        ASSERT_EQ(gLiveDocument.outName, "Two.txt");
         ScrollScrollThisMuch(-300, 0);
         const double place = gScrollCurrentPos;
         ASSERT_LT(place, -299);
@@ -302,7 +303,7 @@ TEST_F(QueueDialog, OkKeepsTheScriptOnAirWhereverItWent) {
         EXPECT_EQ(names, c.order);
         EXPECT_EQ(gSelectText, c.onAir);
         EXPECT_EQ(GetScriptMenuItemText(c.onAir), c.shown);
-        EXPECT_EQ(gOutName, c.shown);
+        EXPECT_EQ(gLiveDocument.outName, c.shown);
         EXPECT_EQ(GetQueueOpeningIndex(gQueue), c.onAir - 1) << "the queue's own record of the script shown";
         if (std::string(c.shown) == "Two.txt") {
             EXPECT_EQ(myTextResource, text) << "not loaded again";
@@ -333,7 +334,7 @@ TEST_F(QueueDialog, OpenIntoQueueKeepsTheScriptOnAir) {
     EXPECT_EQ(GetQueueElementName(gQueue, 3), "New.txt");
     EXPECT_EQ(CountScriptMenuItems(), 4);
     EXPECT_EQ(gSelectText, 2);
-    EXPECT_EQ(gOutName, "Two.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Two.txt");
     EXPECT_EQ(myTextResource, text) << "not loaded again";
     EXPECT_EQ(gScrollCurrentPos, place) << "the prompter keeps its place";
     EXPECT_TRUE(gQueueIsDirty);
@@ -496,7 +497,7 @@ TEST_F(QueueDialog, TheNextScriptStartsAsItsElementSays) {
         OpenNextQueueScript();
         EXPECT_FALSE(skiptonext);
         EXPECT_EQ(gSelectText, 2);
-        EXPECT_EQ(gOutName, "Two.txt");
+        EXPECT_EQ(gLiveDocument.outName, "Two.txt");
         EXPECT_NE(gScrollOn, 0);
         EXPECT_EQ(IsPaused(), c.paused);
         EXPECT_EQ(gDelayScroll, c.delay);
@@ -532,7 +533,7 @@ TEST_F(QueueDialog, NewQueueHoldsTheOpenScript) {
     UseQueue({"One.txt", "Two.txt", "Three.txt"});
     gQueueIsDirty = false;
     ASSERT_EQ(OpenDocumentsEvent({folder + "Two.txt"}), noErr);
-    ASSERT_EQ(gOutName, "Two.txt");
+    ASSERT_EQ(gLiveDocument.outName, "Two.txt");
     DisposeQueue();
     ASSERT_EQ(DoCommand(MakeMenuCommand(kFileMenuID, kNewQueueItem)), 0);
     ASSERT_NE(gQueue, nullptr);
@@ -624,7 +625,7 @@ TEST_F(QueueDialog, AScriptLoadedByOkAppliesItsNamedSet) {
         std::vector<DialogPlayer::Step> steps = c.steps;
         steps.push_back(Press(kQueueOkItem));
         RunDialog(std::move(steps));
-        EXPECT_EQ(gOutName, c.shown);
+        EXPECT_EQ(gLiveDocument.outName, c.shown);
         EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), 66);
     }
 }
@@ -647,7 +648,7 @@ TEST_F(QueueDialog, OpeningAndMovingOnChangeNoScript) {
         PauseOff(0);
         PassTicks(30);
         StopScroll();
-        EXPECT_FALSE(gDontQuitWithoutSaving) << GetScriptMenuItemText(item) << " marked changed";
+        EXPECT_FALSE(gLiveDocument.changed) << GetScriptMenuItemText(item) << " marked changed";
     }
     std::ifstream in(folder + "Two.rtf", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), rtf);

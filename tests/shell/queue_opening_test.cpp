@@ -14,6 +14,7 @@
 #include "prefs/companion_records.h"
 #include "resource_names.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "session/menu_slots.h"
 #include "session/script_queue_state.h"
@@ -62,7 +63,7 @@ TEST_F(QueueOpening, DamagedQueueFileLeavesTheOpenQueueAndScript) {
     ASSERT_EQ(DoOpen(folder + "Show.queue"), 1);
     ASSERT_NE(gQueue, nullptr);
     EXPECT_EQ(GetQueueElementCount(gQueue), 2);
-    EXPECT_EQ(gOutName, "One.txt");
+    EXPECT_EQ(gLiveDocument.outName, "One.txt");
     const Handle openQueue = gQueue;
 
     // The count claims more elements than the file holds.
@@ -74,7 +75,7 @@ TEST_F(QueueOpening, DamagedQueueFileLeavesTheOpenQueueAndScript) {
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_EQ(gQueue, openQueue);
     EXPECT_EQ(GetQueueElementCount(gQueue), 2);
-    EXPECT_EQ(gOutName, "One.txt");
+    EXPECT_EQ(gLiveDocument.outName, "One.txt");
     EXPECT_EQ(gPathSpec, folder + "Show.queue");
 }
 
@@ -133,7 +134,7 @@ TEST_F(QueueOpening, ARecentQueueFileDamagedSinceLeavesTheOpenQueueAndScript) {
     LoadRecentFile(0);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_EQ(gQueue, openQueue);
-    EXPECT_EQ(gOutName, "One.txt");
+    EXPECT_EQ(gLiveDocument.outName, "One.txt");
 }
 
 TEST_F(QueueOpening, SaveOnTheQueueQuestionWritesTheQueueWhereChosenAndNotOverTheScript) {
@@ -159,7 +160,7 @@ TEST_F(QueueOpening, SaveOnTheQueueQuestionWritesTheQueueWhereChosenAndNotOverTh
         EXPECT_EQ(answerer.asked, std::vector<SInt32>{kQueueSaveQuestion});
     }
     EXPECT_FALSE(gQueueIsDirty);
-    EXPECT_EQ(gOutName, "One.txt");
+    EXPECT_EQ(gLiveDocument.outName, "One.txt");
     std::vector<UInt8> script;
     ASSERT_EQ(ReadWholeFile(folder + "One.txt", script), noErr);
     EXPECT_EQ(std::string(script.begin(), script.end()), "Script one\r");
@@ -203,7 +204,7 @@ TEST_F(QueueOpening, AQuickSaveWritesTheScriptOnAirAndKeepsTheQueuesPlace) {
     const auto expectOnSecond = [&](const char* when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(gSelectText, 2);
-        EXPECT_EQ(gOutName, "Two.txt");
+        EXPECT_EQ(gLiveDocument.outName, "Two.txt");
         EXPECT_EQ(gPathSpec, folder + "Show.queue");
         MenuRef scripts = GetProgramMenu(kScriptsMenuSlot);
         ASSERT_NE(scripts, nullptr);

@@ -8,6 +8,7 @@
 #include "prefs/live_preferences.h"
 #include "program_fixture.h"
 #include "scroll/pause.h"
+#include "session/live_document.h"
 #include "session/script_queue_state.h"
 #include "shell/file_opening.h"
 #include "shell/script_documents.h"
@@ -48,7 +49,7 @@ class QueueWalkKeys : public ProgramTest {
     void Prompt(SInt16 momentum) {
         if (gScrollOn) StopScroll();
         ASSERT_EQ(DoOpen(folder + "Show.queue"), 1);
-        ASSERT_EQ(gOutName, "Alpha.txt");
+        ASSERT_EQ(gLiveDocument.outName, "Alpha.txt");
         SetPref(gLivePreferences, kPrefMomentum, momentum);
         SetPref(gLivePreferences, kPrefScrollSmoothness, 1);
         SetPref(gLivePreferences, kPrefScrollSpeed, 600);
@@ -70,9 +71,9 @@ TEST_F(QueueWalkKeys, HeldRightAndSpacePressedTenTimesAroundTheEndNeverStallTheQ
         // The ticks the first script takes to its end, untouched.
         Prompt(momentum);
         int end = 0;
-        for (; end < 6000 && gOutName == "Alpha.txt"; ++end)
+        for (; end < 6000 && gLiveDocument.outName == "Alpha.txt"; ++end)
             PassTicks(1);
-        ASSERT_EQ(gOutName, "Bravo.txt");
+        ASSERT_EQ(gLiveDocument.outName, "Bravo.txt");
         for (int before = 0; before <= end; before += std::max(1, end / 12)) {
             for (const int spacing : {1, 3}) {
                 SCOPED_TRACE(testing::Message() << "momentum " << momentum << ", keys from " << before
@@ -80,7 +81,7 @@ TEST_F(QueueWalkKeys, HeldRightAndSpacePressedTenTimesAroundTheEndNeverStallTheQ
                 Prompt(momentum);
                 PassTicks(UInt32(end - before));
                 // Right held, its key repeating: a press a tick for a second.
-                for (int repeat = 0; repeat < 60 && gOutName == "Alpha.txt"; ++repeat) {
+                for (int repeat = 0; repeat < 60 && gLiveDocument.outName == "Alpha.txt"; ++repeat) {
                     Key(kRightArrowCharCode, kKeyRight);
                     PassTicks(1);
                 }
@@ -88,10 +89,11 @@ TEST_F(QueueWalkKeys, HeldRightAndSpacePressedTenTimesAroundTheEndNeverStallTheQ
                     Key(' ', kKeySpace);
                     PassTicks(UInt32(spacing));
                 }
-                for (int tick = 0; tick < 3000 && gOutName == "Alpha.txt"; ++tick)
+                for (int tick = 0; tick < 3000 && gLiveDocument.outName == "Alpha.txt"; ++tick)
                     PassTicks(1);
-                ASSERT_EQ(gOutName, "Bravo.txt") << (IsPaused() ? "paused" : "running") << " at "
-                                                 << gScrollCurrentPos << " of " << -gScrollExtraHeight;
+                ASSERT_EQ(gLiveDocument.outName, "Bravo.txt")
+                    << (IsPaused() ? "paused" : "running") << " at " << gScrollCurrentPos << " of "
+                    << -gScrollExtraHeight;
             }
         }
     }

@@ -1,6 +1,7 @@
 // The recent-files list survives a restart; a file removed meanwhile is greyed in the menu and, when it is
 // chosen all the same, reported without the current script being lost.
 #include "program_fixture.h"
+#include "session/live_document.h"
 #include "support/menu_texts.h"
 
 #include "platform/menus.h"
@@ -47,7 +48,7 @@ TEST_F(ProgramTest, RecentFilesSurviveARestartAndAFileRemovedMeanwhileIsGreyedAn
 
     ASSERT_EQ(DoCommand(MakeMenuCommand(kRecentFilesMenuID, 2)), 0);
     EXPECT_EQ(PrompterText(), "The script C.txt");
-    EXPECT_EQ(gOutName, "C.txt");
+    EXPECT_EQ(gLiveDocument.outName, "C.txt");
     EXPECT_EQ(RecentMenuItems()[0], "C.txt") << "opened again, it is the most recent";
 
     // Chosen after it went (a macro does not look at the menu): said clearly, and the script stays.
@@ -56,7 +57,7 @@ TEST_F(ProgramTest, RecentFilesSurviveARestartAndAFileRemovedMeanwhileIsGreyedAn
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_NE(RecordedErrorMessages()[0].find("B.txt"), std::string::npos);
     EXPECT_EQ(PrompterText(), "The script C.txt");
-    EXPECT_EQ(gOutName, "C.txt");
+    EXPECT_EQ(gLiveDocument.outName, "C.txt");
 }
 
 TEST_F(ProgramTest, TheSixteenthFilePushesTheOldestOffTheList) {
@@ -93,7 +94,7 @@ TEST_F(ProgramTest, NamesDifferingOnlyInAccentsOrCaseAreOneRecentEntry) {
         SetRecentCount(gRecentPreferences, 0);
         gOutPath = home.path() + "/Folder/";
         for (const char* name : {c.first, c.second}) {
-            gOutName = name;
+            gLiveDocument.outName = name;
             AddToRecentFiles();
         }
         EXPECT_EQ(CountRecentFiles(), c.same ? 1 : 2);

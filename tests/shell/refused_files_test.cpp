@@ -5,6 +5,7 @@
 #include "platform/file_io.h"
 #include "resource_names.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "session/script_file_checks.h"
 #include "shell/desktop_events.h"
@@ -43,11 +44,11 @@ class RefusedFilesTest : public ProgramTest {
         ProgramTest::TearDown();
     }
     void ExpectScriptAsItWas(bool changed) {
-        EXPECT_EQ(gOutName, "Talk.txt");
+        EXPECT_EQ(gLiveDocument.outName, "Talk.txt");
         EXPECT_EQ(gOutPath, folder);
         EXPECT_EQ(gPathSpec, folder + "Talk.txt");
         EXPECT_EQ(PrompterText(), "The script\r");
-        EXPECT_EQ(gDontQuitWithoutSaving, changed);
+        EXPECT_EQ(gLiveDocument.changed, changed);
     }
     std::string folder;
     std::unique_ptr<Answerer> unsavedChanges;
@@ -115,7 +116,7 @@ TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsIt
         for (const auto& [way, open] : ways)
             for (bool changed : {false, true}) {
                 SCOPED_TRACE(std::string(c.name) + ", " + way + (changed ? ", changed" : ""));
-                gDontQuitWithoutSaving = changed;
+                gLiveDocument.changed = changed;
                 ClearRecordedErrorMessages();
                 open(folder + c.name);
                 ASSERT_EQ(RecordedErrorMessages().size(), 1u);
@@ -126,7 +127,7 @@ TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsIt
             }
 
     // A file found nowhere says nothing, and the changes of the script stay unsaved.
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     ClearRecordedErrorMessages();
     OpenDocumentsEvent({folder + "Missing.txt"});
     EXPECT_TRUE(RecordedErrorMessages().empty());
@@ -134,11 +135,11 @@ TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsIt
 
     // A file read as text for a purpose is refused the same way before it replaces anything.
     gIdflag = kOpenTextMerge;
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
     ClearRecordedErrorMessages();
     EXPECT_LT(DoOpen(folder + "Picture.text"), 0);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
-    EXPECT_EQ(gTextMergeEntries.entryCount, 0);
+    EXPECT_EQ(gLiveDocument.mergeEntries.entryCount, 0);
     ExpectScriptAsItWas(false);
 }
 
@@ -148,16 +149,16 @@ TEST_F(RefusedFilesTest, EachBadFileIsRefusedWithOneMessageAndTheScriptStaysAsIt
 TEST_F(RefusedFilesTest, AScriptWithCharactersNotHeldOpensOnlyWhenTheUserSaysSo) {
     home.WriteFile("scripts/Greek.txt", "Hello \xCE\xB1\xCE\xB2\xCE\xB3\n");
     gAutoDialogAnswer = kUnheldDontOpenItem;
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     ClearRecordedErrorMessages();
     EXPECT_LT(DoOpen(folder + "Greek.txt"), 0);
     EXPECT_TRUE(RecordedErrorMessages().empty());
     ExpectScriptAsItWas(true);
 
     gAutoDialogAnswer = kUnheldOpenItem;
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
     EXPECT_EQ(DoOpen(folder + "Greek.txt"), 1);
-    EXPECT_EQ(gOutName, "Greek.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Greek.txt");
     EXPECT_EQ(PrompterText(), "Hello ???\r");
     EXPECT_TRUE(RecordedErrorMessages().empty()) << RecordedErrorMessages()[0];
     EXPECT_EQ(gFileWithUnheldCharacters, folder + "Greek.txt");

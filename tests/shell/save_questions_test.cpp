@@ -3,6 +3,7 @@
 #include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "program_fixture.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "texttools/syllable_sync_window_state.h"
 
@@ -69,7 +70,7 @@ struct Presser {
 class SaveQuestions : public ProgramTest {
   protected:
     void TearDown() override {
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         gQueueIsDirty = false;
         ForgetFileDialogAnswers();
         ProgramTest::TearDown();
@@ -82,7 +83,7 @@ class SaveQuestions : public ProgramTest {
         WESetSelection(0, 0, 0, ScrollWEHandle);
         for (char c : typed)
             Key(c, 0);
-        ASSERT_TRUE(gDontQuitWithoutSaving);
+        ASSERT_TRUE(gLiveDocument.changed);
     }
     std::string News() const { return home.path() + "/News.txt"; }
     static void Key(char c, UInt16 modifiers) {
@@ -170,7 +171,7 @@ TEST_F(SaveQuestions, ASaveThatFailsKeepsTheProgramOpenAndTheChanges) {
     TurnToSlotZero();
     EXPECT_FALSE(IsApplicationEventLoopQuitPending());
     EXPECT_FALSE(gQuitting);
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(gLiveDocument.changed);
     EXPECT_EQ(PrompterText(), "Hello. Good evening.");
     EXPECT_FALSE(RecordedErrorMessages().empty()) << "the failed save says why";
 }
@@ -198,7 +199,7 @@ TEST_F(SaveQuestions, OpeningAnotherScriptWaitsForTheQuestionAndCancelKeepsTheTe
         EXPECT_EQ(presser.questions, 1);
     }
     EXPECT_EQ(CountFileDialogsRun(), dialogsBefore + 1);
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
 }
 
 // Don't Save lets the changes go for the script asked for; when that script does not take the text's
@@ -229,7 +230,7 @@ TEST_F(SaveQuestions, ChangesLetGoForAnOpenThatDoesNotHappenStayUnsaved) {
         ProcessPendingEvents();
         ProcessPendingEvents();
         EXPECT_EQ(PrompterText(), c.replaced ? "Other script." : "Hello. Good evening.");
-        EXPECT_EQ(gDontQuitWithoutSaving, !c.replaced);
+        EXPECT_EQ(gLiveDocument.changed, !c.replaced);
         Key('q', cmdKey);
         Presser presser(kCancel);
         TurnToSlotZero();
@@ -247,14 +248,14 @@ TEST_F(SaveQuestions, AFileHandedInByTheDesktopAsksBeforeItReplacesTheText) {
         EXPECT_EQ(presser.questions, 1);
     }
     EXPECT_EQ(PrompterText(), "Hello. Good evening.");
-    EXPECT_EQ(gOutName, "News.txt");
+    EXPECT_EQ(gLiveDocument.outName, "News.txt");
     {
         Presser presser(kSave);
         EXPECT_EQ(OpenDocumentsEvent({home.path() + "/Other.txt"}), noErr);
         EXPECT_EQ(presser.questions, 1);
     }
     EXPECT_EQ(FileText(News()), "Hello. Good evening.");
-    EXPECT_EQ(gOutName, "Other.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Other.txt");
     EXPECT_EQ(std::string(*myTextResource, GetHandleSize(myTextResource)), "Other script.");
     EXPECT_EQ(PrompterText(), "Other script.");
 }
@@ -263,7 +264,7 @@ TEST_F(SaveQuestions, AFileHandedInByTheDesktopAsksBeforeItReplacesTheText) {
 // lands where the operator chose; Don't Save on the queue question lets go of the queue only.
 TEST_F(SaveQuestions, SaveOfAnUntitledScriptAsksForItsNameAndDontSaveLetsGoOfTheQueueOnly) {
     StartEdited();
-    gOutName.clear();
+    gLiveDocument.outName.clear();
     gOutPath.clear();
     FileDialogAnswer saveAs;
     saveAs.action = kFileDialogSaveAs;
@@ -278,10 +279,10 @@ TEST_F(SaveQuestions, SaveOfAnUntitledScriptAsksForItsNameAndDontSaveLetsGoOfThe
     }
     EXPECT_EQ(CountFileDialogsRun(), dialogsBefore + 1) << "the save dialog asks for the name";
     EXPECT_EQ(FileText(home.path() + "/Evening.txt"), "Hello. Good evening.");
-    EXPECT_EQ(gOutName, "Evening.txt");
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_EQ(gLiveDocument.outName, "Evening.txt");
+    EXPECT_FALSE(gLiveDocument.changed);
 
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     gQueueIsDirty = true;
     {
         Answerer answerer({kDontSave});
@@ -289,7 +290,7 @@ TEST_F(SaveQuestions, SaveOfAnUntitledScriptAsksForItsNameAndDontSaveLetsGoOfThe
         EXPECT_EQ(answerer.asked, std::vector<SInt32>{kQueueSaveQuestion});
     }
     EXPECT_FALSE(gQueueIsDirty);
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(gLiveDocument.changed);
 }
 
 TEST_F(SaveQuestions, SavingWithShiftWritesTheScriptsOwnFileWithoutADialog) {
@@ -300,7 +301,7 @@ TEST_F(SaveQuestions, SavingWithShiftWritesTheScriptsOwnFileWithoutADialog) {
     curEvent.modifiers = 0;
     EXPECT_EQ(CountFileDialogsRun(), dialogsBefore);
     EXPECT_EQ(FileText(News()), "Hello. Good evening.");
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
 }
 
 } // namespace
@@ -311,7 +312,7 @@ TEST_F(SaveQuestions, TappedSyllableTimesAreAskedAboutBeforeAnotherScriptOpens) 
     Start();
     home.WriteFile("Song.txt", "cat\rdog\rsun\rhat\rpen");
     ASSERT_EQ(OpenDocumentsEvent({home.path() + "/Song.txt"}), noErr);
-    ASSERT_FALSE(gDontQuitWithoutSaving);
+    ASSERT_FALSE(gLiveDocument.changed);
     SetPref(gLivePreferences, kPrefLoopingText, 0);
     OpenSyllableSyncWindow();
     ASSERT_NE(gSyllableSyncWindowState.opened.dialog, nullptr);
@@ -330,7 +331,7 @@ TEST_F(SaveQuestions, TappedSyllableTimesAreAskedAboutBeforeAnotherScriptOpens) 
         space.when = TickCount();
         MyAppEventHandler(space, nullptr);
     }
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(gLiveDocument.changed);
     press(2); // stop
     PassTicks(10);
     PlatformEvent close{};
@@ -339,7 +340,7 @@ TEST_F(SaveQuestions, TappedSyllableTimesAreAskedAboutBeforeAnotherScriptOpens) 
     MyWindowEventHandler(close, nullptr);
     PassTicks(10);
     ASSERT_EQ(gSyllableSyncWindowState.opened.window, nullptr);
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(gLiveDocument.changed);
 
     const int dialogsBefore = CountFileDialogsRun();
     Key('o', cmdKey);
@@ -347,7 +348,7 @@ TEST_F(SaveQuestions, TappedSyllableTimesAreAskedAboutBeforeAnotherScriptOpens) 
     TurnToSlotZero();
     EXPECT_EQ(presser.questions, 1);
     EXPECT_EQ(CountFileDialogsRun(), dialogsBefore);
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(gLiveDocument.changed);
 }
 
 // The macro editor's text is never lost by closing it: its close box asks whether to save changed text,
@@ -502,7 +503,7 @@ TEST_F(SaveQuestions, QuittingWithAChangedMacroAsksAboutItBeforeTheScript) {
         ASSERT_NE(gMacroEditorState.opened.window, nullptr);
         EXPECT_EQ(std::string(*WEGetText(MacroEditWEHandle), size_t(WEGetTextLength(MacroEditWEHandle))),
                   text);
-        EXPECT_TRUE(gDontQuitWithoutSaving) << "the script's changes kept";
+        EXPECT_TRUE(gLiveDocument.changed) << "the script's changes kept";
         EXPECT_EQ(PrompterText(), "Hello. Good evening.");
     }
 }

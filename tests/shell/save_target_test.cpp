@@ -12,6 +12,7 @@
 #include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "session/live_document.h"
 #include "session/session_globals.h"
 #include "shell/changed_on_disk.h"
 #include "shell/script_documents.h"
@@ -80,8 +81,8 @@ class SaveTargetTest : public ::testing::Test {
         SetPref(gLivePreferences, kPrefSaveWithDocument, 0);
         SetPref(gLivePreferences, kPrefMakeBackups, 0);
         SetPref(gLivePreferences, kPrefSaveBookmarks, 0);
-        gIsTextFile = kTextDocument;
-        gIsDos = 0;
+        gLiveDocument.isTextFile = kTextDocument;
+        gLiveDocument.isDos = 0;
         resources = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
     }
     void TearDown() override {
@@ -98,12 +99,12 @@ class SaveTargetTest : public ::testing::Test {
         std::filesystem::create_directories(dir.File("scripts"));
         std::ofstream(dir.File("scripts/news.txt"), std::ios::binary) << "Good evening.\r";
         gOutPath = dir.File("scripts") + "/";
-        gOutName = "news.txt";
+        gLiveDocument.outName = "news.txt";
         ASSERT_TRUE(GetText(1));
         const std::string mine = kMine;
         SetHandleSize(myTextResource, Size(mine.size()));
         std::memcpy(*myTextResource, mine.data(), mine.size());
-        gDontQuitWithoutSaving = true;
+        gLiveDocument.changed = true;
     }
 
     static constexpr const char* kMine = "Good evening, all.\r";
@@ -148,7 +149,7 @@ TEST_F(SaveTargetTest, AFolderMadeALinkToAnotherFolderIsSaidAndNeverWrittenInto)
         if (theirsThere) {
             EXPECT_EQ(FileText(dir.File("other/news.txt")), "Their own news.\n");
         }
-        EXPECT_FALSE(gDontQuitWithoutSaving);
+        EXPECT_FALSE(gLiveDocument.changed);
         EXPECT_TRUE(RecordedErrorMessages().empty());
     }
 }

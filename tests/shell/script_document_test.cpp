@@ -22,6 +22,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 #include "session/playing_media_state.h"
 #include "session/script_queue_state.h"
@@ -274,9 +275,9 @@ class ScriptDocumentTest : public ::testing::Test {
         SetPref(gLivePreferences, kPrefMakeBackups, 0);
         SetPref(gLivePreferences, kPrefSaveBookmarks, 0);
         gOutPath = dir.path() + "/";
-        gIsTextFile = kTextDocument;
-        gIsDos = 0;
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.isTextFile = kTextDocument;
+        gLiveDocument.isDos = 0;
+        gLiveDocument.changed = false;
         gDoOpenChangedFile = false;
     }
     // Whether links were made here is looked up in the preferences folder of this home.
@@ -290,7 +291,7 @@ class ScriptDocumentTest : public ::testing::Test {
         gNumBookmarks = 0;
         if (gTabList) DisposeHandle(gTabList);
         gTabList = nullptr;
-        gTabsAreCustom = false;
+        gLiveDocument.tabsAreCustom = false;
         gKeptSideResources.clear();
         ClearFileFaults();
         SetErrorMessageRecording(false);
@@ -311,7 +312,7 @@ class ScriptDocumentTest : public ::testing::Test {
     bool Load(const std::string& name, const std::string& text, const std::vector<Res>& side) {
         WriteBytes(dir.File(name), Text(text));
         if (!side.empty()) WriteBytes(SideFilePath(dir.File(name)), SideFileBytes(side));
-        gOutName = name;
+        gLiveDocument.outName = name;
         return GetText(1);
     }
 
@@ -341,9 +342,9 @@ TEST_F(ScriptDocumentTest, SaveAndReopenKeepTheTextAndEverySideResource) {
     ASSERT_TRUE(Load("Talk.txt", text, side));
     EXPECT_EQ(HandleBytes(myTextResource), Text(text));
     EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
-    EXPECT_FALSE(gDontQuitWithoutSaving) << "side data stored big-endian is no change";
+    EXPECT_FALSE(gLiveDocument.changed) << "side data stored big-endian is no change";
 
-    gOutName = "Copy.txt";
+    gLiveDocument.outName = "Copy.txt";
     ASSERT_EQ(DoSave(-1), noErr);
     EXPECT_EQ(ReadBytes(dir.File("Copy.txt")), Text(text));
     // The side file also holds the length and CRC-32 of the text it was saved with.
@@ -358,7 +359,7 @@ TEST_F(ScriptDocumentTest, SaveAndReopenKeepTheTextAndEverySideResource) {
     EXPECT_EQ(HandleBytes(myTextResource), Text(text));
     EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
     EXPECT_TRUE(RecordedErrorMessages().empty());
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
 }
 
 // Recorded syllable times come in 'SylA' and 'WrdA' records of seven and ten 32-bit fields; the program keeps
@@ -432,7 +433,7 @@ TEST_F(ScriptDocumentTest, SideDataFromALittleEndianWriterIsSavedBigEndian) {
     SetPref(gLivePreferences, kPrefBookmarkStorage, 2);
     ASSERT_TRUE(Load("Old.txt", "Line one\rLine two\r\xA5 end", EveryKindOfSideData(false)));
     EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
-    EXPECT_TRUE(gDontQuitWithoutSaving) << "side data in the other order offers a save that stores it right";
+    EXPECT_TRUE(gLiveDocument.changed) << "side data in the other order offers a save that stores it right";
     EXPECT_TRUE(gDoOpenChangedFile);
     ASSERT_EQ(DoSave(-1), noErr);
 
@@ -457,13 +458,13 @@ TEST_F(ScriptDocumentTest, SideDataFromALittleEndianWriterIsSavedBigEndian) {
 TEST_F(ScriptDocumentTest, ABigEndianOrALittleEndianWritersDocumentOpensWithTheSameStylesAndBookmarkNames) {
     for (bool bigEndian : {true, false}) {
         SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
-        gDontQuitWithoutSaving = gDoOpenChangedFile = false;
+        gLiveDocument.changed = gDoOpenChangedFile = false;
         ASSERT_TRUE(Load("Mac.txt", "Hello world", EveryKindOfSideData(bigEndian)));
         EXPECT_EQ(FirstRunFace(myStyle), kBold) << "the face byte is a byte in either order";
         EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
         const std::vector<UInt8> names = Writer{false, {}}.U16(2).PString("One").PString("Two").bytes;
         EXPECT_EQ(HandleBytes(gBookmarkNames), names);
-        EXPECT_EQ(gDontQuitWithoutSaving, !bigEndian) << "only data stored out of order offers a save";
+        EXPECT_EQ(gLiveDocument.changed, !bigEndian) << "only data stored out of order offers a save";
         EXPECT_EQ(gDoOpenChangedFile, !bigEndian);
         EXPECT_TRUE(RecordedErrorMessages().empty());
     }
@@ -529,7 +530,7 @@ TEST_F(ScriptDocumentTest, ASideFileOfTheEarlierNameIsReadAndThenShadowedBySaves
     const std::vector<Res> side = {{FourCC("styl"), 128, "", StoredStyles(true)}};
     WriteBytes(dir.File("Old.txt"), Text("Old text"));
     WriteBytes(dir.File("Old.rsrc"), SideFileBytes(side));
-    gOutName = "Old.txt";
+    gLiveDocument.outName = "Old.txt";
     ASSERT_TRUE(GetText(1));
     EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
 
@@ -603,7 +604,7 @@ TEST_F(ScriptDocumentTest, DamagedSideDataOpensTheTextWithOneMessageAndLosesNoth
         sideBytes.resize(sideBytes.size() - c.cutFromEnd);
         WriteBytes(dir.File("Talk.txt"), Text("Still here"));
         WriteBytes(SideFilePath(dir.File("Talk.txt")), sideBytes);
-        gOutName = "Talk.txt";
+        gLiveDocument.outName = "Talk.txt";
         ASSERT_TRUE(GetText(1));
         EXPECT_EQ(HandleBytes(myTextResource), Text("Still here"));
         ASSERT_EQ(RecordedErrorMessages().size(), 1u);
@@ -615,7 +616,7 @@ TEST_F(ScriptDocumentTest, DamagedSideDataOpensTheTextWithOneMessageAndLosesNoth
             EXPECT_NE(message.find("the text merge list"), std::string::npos);
         }
         if (c.side[0].type == FourCC("OVTb")) {
-            EXPECT_FALSE(gTabsAreCustom) << "the default stops stand";
+            EXPECT_FALSE(gLiveDocument.tabsAreCustom) << "the default stops stand";
             EXPECT_EQ(CurrentTabList().count, gDefaultTabList.count);
         }
         EXPECT_EQ(ReadBytes(SideFilePath(dir.File("Talk.txt"))), sideBytes)
@@ -630,7 +631,7 @@ TEST_F(ScriptDocumentTest, DamagedSideDataOpensTheTextWithOneMessageAndLosesNoth
 
 TEST_F(ScriptDocumentTest, TabStopsSetInTheSessionAreSavedAndComeBackWithTheDocument) {
     ASSERT_TRUE(Load("Talk.txt", "a\tb", {}));
-    EXPECT_FALSE(gTabsAreCustom);
+    EXPECT_FALSE(gLiveDocument.tabsAreCustom);
     gTabBarRect = Rect{0, 10, 16, 800};
     gCurrentTabKind = 2;
     ASSERT_EQ(InsertTab(Point{8, 10 + 250}), 2);
@@ -638,7 +639,7 @@ TEST_F(ScriptDocumentTest, TabStopsSetInTheSessionAreSavedAndComeBackWithTheDocu
     ASSERT_EQ(DoSave(-1), noErr);
 
     ASSERT_TRUE(GetText(1));
-    EXPECT_TRUE(gTabsAreCustom);
+    EXPECT_TRUE(gLiveDocument.tabsAreCustom);
     const TabList& list = CurrentTabList();
     ASSERT_EQ(list.count, 19);
     EXPECT_EQ(list.positions[2], 250);
@@ -651,7 +652,7 @@ TEST_F(ScriptDocumentTest, DocumentPreferencesReplaceOnlyTheDocumentsSettingsFro
     SetPref(gLivePreferences, kPrefPacingMode, 3);
     SetPref(gLivePreferences, kPrefSavePrefsAtQuit, 1);
     PtrToHand("text", &myTextResource, 4);
-    gOutName = "Prefs.txt";
+    gLiveDocument.outName = "Prefs.txt";
     ASSERT_EQ(DoSave(-1), noErr);
     std::vector<Res> side = ReadSide(SideFilePath(dir.File("Prefs.txt")));
     ASSERT_EQ(side.size(), 2u) << "'Shap' and 'fPrf'";
@@ -677,7 +678,7 @@ TEST_F(ScriptDocumentTest, DocumentPreferencesReplaceOnlyTheDocumentsSettingsFro
 TEST_F(ScriptDocumentTest, ADocumentsOverlongCueMarkerNameStaysInItsField) {
     SetPref(gLivePreferences, kPrefSaveWithDocument, 1);
     PtrToHand("text", &myTextResource, 4);
-    gOutName = "Marker.txt";
+    gLiveDocument.outName = "Marker.txt";
     ASSERT_EQ(DoSave(-1), noErr);
     std::vector<Res> side = ReadSide(SideFilePath(dir.File("Marker.txt")));
     ASSERT_EQ(side.size(), 2u);
@@ -703,7 +704,7 @@ TEST_F(ScriptDocumentTest, ADocumentsOverlongCueMarkerNameStaysInItsField) {
 TEST_F(ScriptDocumentTest, ABackgroundPictureNamedByADocumentIsTakenOnlyWithinItsReach) {
     SetPref(gLivePreferences, kPrefSaveWithDocument, 1);
     PtrToHand("text", &myTextResource, 4);
-    gOutName = "Picture.txt";
+    gLiveDocument.outName = "Picture.txt";
     ASSERT_EQ(DoSave(-1), noErr);
     const std::vector<Res> side = ReadSide(SideFilePath(dir.File("Picture.txt")));
     ASSERT_EQ(side.size(), 2u);
@@ -774,7 +775,7 @@ TEST_F(ScriptDocumentTest, ANameTooLongForTheSavesFilesIsRefusedBeforeAnythingIs
     for (size_t length : {size_t(230), size_t(237), size_t(242), size_t(255)}) {
         SCOPED_TRACE(length);
         ClearRecordedErrorMessages();
-        gOutName = std::string(length - 4, 'n') + ".txt";
+        gLiveDocument.outName = std::string(length - 4, 'n') + ".txt";
         EXPECT_EQ(DoSave(-1), bdNamErr);
         ASSERT_EQ(RecordedErrorMessages().size(), 1u);
         EXPECT_NE(RecordedErrorMessages()[0].find("its name is too long"), std::string::npos)
@@ -783,10 +784,10 @@ TEST_F(ScriptDocumentTest, ANameTooLongForTheSavesFilesIsRefusedBeforeAnythingIs
         EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     }
     // The longest name that fits saves, side file and all, and saves again.
-    gOutName = std::string(229 - 4, 'n') + ".txt";
+    gLiveDocument.outName = std::string(229 - 4, 'n') + ".txt";
     ASSERT_EQ(DoSave(-1), noErr);
     ASSERT_EQ(DoSave(-1), noErr);
-    EXPECT_TRUE(std::filesystem::exists(SideFilePath(dir.File(gOutName))));
+    EXPECT_TRUE(std::filesystem::exists(SideFilePath(dir.File(gLiveDocument.outName))));
     EXPECT_EQ(HandleBytes(myTextResource), Text("text"));
 }
 
@@ -811,9 +812,9 @@ TEST_F(ScriptDocumentTest, AFailedSaveReportsAndLeavesTheOldDocument) {
         if (c.folder == readOnly + "/" && ::geteuid() == 0) InjectFileFault(FileFaultStep::kOpen);
         ClearRecordedErrorMessages();
         gOutPath = c.folder;
-        gOutName = "Talk.txt";
+        gLiveDocument.outName = "Talk.txt";
         PtrToHand("new text", &myTextResource, 8);
-        gDontQuitWithoutSaving = true;
+        gLiveDocument.changed = true;
         const OSErr err = DoSave(-1);
         EXPECT_NE(err, noErr);
         if (c.folder == readOnly + "/") {
@@ -822,7 +823,7 @@ TEST_F(ScriptDocumentTest, AFailedSaveReportsAndLeavesTheOldDocument) {
         EXPECT_FALSE(FileFaultPending());
         EXPECT_EQ(ReadBytes(c.folder + "Talk.txt"), Text("old text"));
         EXPECT_EQ(RecordedErrorMessages().size(), 1u);
-        EXPECT_TRUE(gDontQuitWithoutSaving);
+        EXPECT_TRUE(gLiveDocument.changed);
         size_t files = 0;
         for (const auto& entry : std::filesystem::directory_iterator(c.folder))
             files += entry.is_regular_file();
@@ -855,9 +856,9 @@ TEST_F(ScriptDocumentTest, AFailedSaveSaysWhatIsOnDisk) {
         if (c.refuse) InjectFileFault(FileFaultStep::kWrite);
         ClearRecordedErrorMessages();
         gOutPath = c.folder + "/";
-        gOutName = "Talk.txt";
+        gLiveDocument.outName = "Talk.txt";
         PtrToHand("new text", &myTextResource, 8);
-        gDontQuitWithoutSaving = true;
+        gLiveDocument.changed = true;
         EXPECT_NE(DoSave(-1), noErr);
         ClearFileFaults();
         ASSERT_EQ(RecordedErrorMessages().size(), 1u);
@@ -866,7 +867,7 @@ TEST_F(ScriptDocumentTest, AFailedSaveSaysWhatIsOnDisk) {
         if (std::string(c.said).find("left as it was") == std::string::npos) {
             EXPECT_EQ(message.find("left as it was"), std::string::npos) << message;
         }
-        EXPECT_TRUE(gDontQuitWithoutSaving);
+        EXPECT_TRUE(gLiveDocument.changed);
         DisposeHandle(myTextResource);
         myTextResource = nullptr;
     }
@@ -912,8 +913,8 @@ TEST_F(ScriptDocumentTest, ASaveFailingAtAnyStepLeavesTheFolderAsItWas) {
                 SetPref(gLivePreferences, kPrefMakeBackups, v.backups);
                 SetHandleSize(myTextResource, 8);
                 std::memcpy(*myTextResource, "new text", 8);
-                gOutName = v.saveAs;
-                gDontQuitWithoutSaving = true;
+                gLiveDocument.outName = v.saveAs;
+                gLiveDocument.changed = true;
                 ClearRecordedErrorMessages();
                 const auto before = FolderContents(dir.path());
 
@@ -929,7 +930,7 @@ TEST_F(ScriptDocumentTest, ASaveFailingAtAnyStepLeavesTheFolderAsItWas) {
                 EXPECT_EQ(RecordedErrorMessages().size(), 1u);
                 if (err != noErr) {
                     EXPECT_EQ(err, s.expected);
-                    EXPECT_TRUE(gDontQuitWithoutSaving);
+                    EXPECT_TRUE(gLiveDocument.changed);
                     EXPECT_TRUE(after == before) << "the old document, its side file and the backup stay";
                     continue;
                 }
@@ -1011,17 +1012,17 @@ TEST_F(ScriptDocumentTest, ASaveOverAFileChangedOnDiskAsksAndWritesOnlyWhenTold)
     const auto edit = [](const std::string& text) {
         SetHandleSize(myTextResource, Size(text.size()));
         std::memcpy(*myTextResource, text.data(), text.size());
-        gDontQuitWithoutSaving = true;
+        gLiveDocument.changed = true;
     };
     edit("Good evening, all.\r");
     std::vector<SInt32> asked;
     EXPECT_EQ(SaveAnswering({kChangedOnDiskCancelItem}, &asked), kSaveCancelled);
     EXPECT_EQ(asked, std::vector<SInt32>{kChangedOnDiskQuestion});
     EXPECT_EQ(ReadBytes(path), Text(appended)) << "Cancel leaves the other program's file";
-    EXPECT_TRUE(gDontQuitWithoutSaving);
+    EXPECT_TRUE(gLiveDocument.changed);
     EXPECT_EQ(SaveAnswering({kChangedOnDiskReplaceItem}), noErr);
     EXPECT_EQ(ReadBytes(path), Text("Good evening, all.\r")) << "Replace writes the script";
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
     // The file as written is the one the next save compares with: nothing to ask.
     edit("Good evening, everyone.\r");
     EXPECT_EQ(SaveAnswering({}, &asked), noErr);
@@ -1047,7 +1048,7 @@ TEST_F(ScriptDocumentTest, ReplaceOverANameTurnedIntoALinkNeverWritesIntoTheOthe
     std::filesystem::create_symlink("elsewhere.txt", path);
     SetHandleSize(myTextResource, 19);
     std::memcpy(*myTextResource, "Good evening, all.\r", 19);
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     // The question comes from the program's resources.
     const ResFileRefNum resources = OpenResFile(ORVALIS_RESOURCE_FILE, fsRdPerm);
     ASSERT_GT(resources, 0);
@@ -1067,7 +1068,7 @@ TEST_F(ScriptDocumentTest, ReplaceOverANameTurnedIntoALinkNeverWritesIntoTheOthe
     EXPECT_EQ(ReadBytes(elsewhere), theirs) << "the other file is as it was";
     EXPECT_FALSE(std::filesystem::is_symlink(path)) << "the link itself was replaced";
     EXPECT_EQ(ReadBytes(path), Text("Good evening, all.\r"));
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
 }
 
 // Another program's change made while the save writes the new file beside the old one (the script is long,
@@ -1100,7 +1101,7 @@ TEST_F(ScriptDocumentTest, AChangeMadeWhileTheSaveWritesIsNotWrittenOverAndTheNe
         const std::string mine = "Good evening, all.\r";
         SetHandleSize(myTextResource, Size(mine.size()));
         std::memcpy(*myTextResource, mine.data(), mine.size());
-        gDontQuitWithoutSaving = true;
+        gLiveDocument.changed = true;
         RunWhenNextCopyIsWritten([&] { c.change(path); });
         EXPECT_EQ(SaveAnswering({kChangedOnDiskCancelItem}), kSaveCancelled);
         EXPECT_FALSE(FileFaultPending());
@@ -1108,7 +1109,7 @@ TEST_F(ScriptDocumentTest, AChangeMadeWhileTheSaveWritesIsNotWrittenOverAndTheNe
         if (c.theirs) {
             EXPECT_EQ(ReadBytes(path), Text(c.theirs)) << "the other program's file stays";
         }
-        EXPECT_TRUE(gDontQuitWithoutSaving);
+        EXPECT_TRUE(gLiveDocument.changed);
         EXPECT_EQ(std::string(*myTextResource, size_t(GetHandleSize(myTextResource))), mine);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                                 std::filesystem::directory_iterator()),
@@ -1120,7 +1121,7 @@ TEST_F(ScriptDocumentTest, AChangeMadeWhileTheSaveWritesIsNotWrittenOverAndTheNe
         EXPECT_EQ(asked.size(), 1u);
         EXPECT_EQ(SaveAnswering({kChangedOnDiskReplaceItem}), noErr);
         EXPECT_EQ(ReadBytes(path), Text(mine));
-        EXPECT_FALSE(gDontQuitWithoutSaving);
+        EXPECT_FALSE(gLiveDocument.changed);
         std::filesystem::remove(path);
     }
 }
@@ -1209,20 +1210,20 @@ TEST_F(ScriptDocumentTest, AScriptOpenedThroughASymbolicLinkKeepsItsSideFileBesi
             std::filesystem::create_symlink(real, link);
         }
         EXPECT_EQ(SideFilePath(link), realSide);
-        gOutName = "Talk.txt";
+        gLiveDocument.outName = "Talk.txt";
         ASSERT_TRUE(GetText(1));
         EXPECT_EQ(HandleBytes(myStyle), MemoryStyles()) << "the side data beside the file the link leads to";
         for (const char* version : {"Good evening, all.\r", "Good night.\r"}) {
             SCOPED_TRACE(version);
             SetHandleSize(myTextResource, Size(std::strlen(version)));
             std::memcpy(*myTextResource, version, std::strlen(version));
-            gDontQuitWithoutSaving = true;
+            gLiveDocument.changed = true;
             std::vector<SInt32> asked;
             ASSERT_EQ(SaveAnswering({}, &asked), noErr);
             EXPECT_TRUE(asked.empty()) << "nothing to ask";
             EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
             EXPECT_EQ(ReadBytes(real), Text(version)) << "the file it leads to holds the new text";
-            EXPECT_FALSE(gDontQuitWithoutSaving);
+            EXPECT_FALSE(gLiveDocument.changed);
             EXPECT_TRUE(holdsStyles(ReadSide(realSide)))
                 << "the side file saved beside the file the link leads to";
             EXPECT_FALSE(FileExists(link + ".rsrc")) << "no side file beside the link";
@@ -1385,8 +1386,8 @@ TEST_F(ScriptDocumentTest, AResourceScriptFileLoadsTheScriptByIndexWithItsCompan
         {FourCC("BkMk"), 128, "Bookmarks", Writer{false, {}}.Header(FourCC("BkMk")).U32(1).bytes},
     };
     WriteBytes(dir.File("Scripts"), SideFileBytes(scripts));
-    gIsTextFile = kResourceScriptFile;
-    gOutName = "Scripts";
+    gLiveDocument.isTextFile = kResourceScriptFile;
+    gLiveDocument.outName = "Scripts";
     ASSERT_TRUE(GetText(2));
     EXPECT_EQ(HandleBytes(myTextResource), Text("two"));
     EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
@@ -1416,16 +1417,16 @@ TEST_F(ScriptDocumentTest, AQueueLoadsItsNthElementFromTheQueuesFolderWhenTheEle
         std::memcpy(queue.data() + element + 1042, &isText, 2);
     }
     PtrToHand(queue.data(), &gQueue, Size(queue.size()));
-    gIsTextFile = ThisIsQueueFile;
+    gLiveDocument.isTextFile = ThisIsQueueFile;
     EXPECT_TRUE(GetText(2));
     EXPECT_EQ(HandleBytes(myTextResource), Text("second"));
-    EXPECT_EQ(gOutName, "Second.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Second.txt");
     EXPECT_EQ(HandleBytes(myStyle), MemoryStyles()) << "its side file is read from where the text was found";
-    EXPECT_EQ(gIsTextFile, kTextDocument);
+    EXPECT_EQ(gLiveDocument.isTextFile, kTextDocument);
     SInt32 current;
     std::memcpy(&current, *gQueue + 772, 4);
     EXPECT_EQ(current, 1);
-    gIsTextFile = ThisIsQueueFile;
+    gLiveDocument.isTextFile = ThisIsQueueFile;
     EXPECT_FALSE(GetText(3));
     DisposeHandle(gQueue);
     gQueue = nullptr;
@@ -1490,7 +1491,7 @@ TEST_F(ScriptDocumentTest, LeftoversOfSavesCutShortAreRemovedByTheNextLoadOrSave
         std::filesystem::create_directory(dir.File("Talk.txt.saving-Folder"));
         std::filesystem::create_symlink(dir.File("Talk.txt.bak"), dir.File("Talk.txt.saving-Link00"));
         if (bySave) {
-            gOutName = "Talk.txt";
+            gLiveDocument.outName = "Talk.txt";
             ASSERT_EQ(DoSave(-1), noErr);
         } else {
             ASSERT_TRUE(Load("Talk.txt", "The script", {}));
@@ -1518,7 +1519,7 @@ TEST_F(ScriptDocumentTest, LeftoversOfASaveThroughASymbolicLinkAreRemovedBesideT
                             "Other.txt.saving-Ab12Cd"};
     for (bool bySave : {false, true}) {
         SCOPED_TRACE(bySave ? "save" : "load");
-        gOutName = "Talk.txt";
+        gLiveDocument.outName = "Talk.txt";
         if (bySave) {
             ASSERT_TRUE(GetText(1));
         }
@@ -1566,16 +1567,16 @@ TEST_F(ScriptDocumentTest, MandalasTravelWithTheScript) {
     EXPECT_EQ(gSpirographData[0].shape, 6);
     EXPECT_EQ(gSpirographData[0].numberPoints, 40);
     EXPECT_EQ(gSpirographData[1].shape, 3);
-    gOutName = "Same.txt";
+    gLiveDocument.outName = "Same.txt";
     ASSERT_EQ(DoSave(-1), noErr);
     EXPECT_EQ(savedMandalas("Same.txt"), side);
 
     SetSpirographValue(kSpiroShape, 0, true, 0, 9, SpiroRecord(1));
-    gOutName = "Changed.txt";
+    gLiveDocument.outName = "Changed.txt";
     ASSERT_EQ(DoSave(-1), noErr);
     ASSERT_EQ(savedMandalas("Changed.txt").size(), 2u);
     RemoveAllSpirographs();
-    gOutName = "Changed.txt";
+    gLiveDocument.outName = "Changed.txt";
     ASSERT_TRUE(GetText(1));
     ASSERT_EQ(gSpirographData.size(), 2u);
     EXPECT_EQ(gSpirographData[1].shape, 9);
@@ -1626,14 +1627,14 @@ TEST_F(ScriptDocumentTest, OnlyTheOperatorsAllowTrustsLinksWhateverIsSavedOrMove
     EXPECT_FALSE(IsTrustedHypertext(gHypertextStoredPrint));
     ASSERT_TRUE(GetText(1));
     EXPECT_EQ(gHypertextTrust, kHyperAsk) << "refused, then asked again: never trusted by the save";
-    gOutName = "Moved.txt";
+    gLiveDocument.outName = "Moved.txt";
     ASSERT_EQ(DoSave(-1), noErr);
     ASSERT_TRUE(GetText(1));
     EXPECT_EQ(gHypertextTrust, kHyperAsk);
     newSession();
     ASSERT_TRUE(GetText(1));
     EXPECT_EQ(gHypertextTrust, kHyperAsk) << "asked again after the program starts anew";
-    gOutName = "Mac.txt";
+    gLiveDocument.outName = "Mac.txt";
     ASSERT_TRUE(GetText(1));
     EXPECT_EQ(gHypertextTrust, kHyperAsk);
 
@@ -1641,14 +1642,14 @@ TEST_F(ScriptDocumentTest, OnlyTheOperatorsAllowTrustsLinksWhateverIsSavedOrMove
     gHypertextTrust = kHyperTrusted;
     RememberTrustedHypertext(gHypertextStoredPrint);
     AdjustBookmarks(0, 2, 0);
-    gOutName = "Allowed.txt";
+    gLiveDocument.outName = "Allowed.txt";
     ASSERT_EQ(DoSave(-1), noErr);
     newSession();
     ASSERT_TRUE(GetText(1));
     EXPECT_EQ(gHypertextTrust, kHyperTrusted);
     std::filesystem::rename(dir.File("Allowed.txt"), dir.File("Elsewhere.txt"));
     std::filesystem::rename(SideFilePath(dir.File("Allowed.txt")), SideFilePath(dir.File("Elsewhere.txt")));
-    gOutName = "Elsewhere.txt";
+    gLiveDocument.outName = "Elsewhere.txt";
     ASSERT_TRUE(GetText(1));
     EXPECT_EQ(gHypertextTrust, kHyperTrusted);
 }
@@ -1665,7 +1666,7 @@ TEST_F(ScriptDocumentTest, ADamagedLinkListKeepsItsSoundLinksWithOneMessage) {
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
     ASSERT_EQ(gNumHypertext, 1);
     EXPECT_EQ(HandleBytes(HypertextParameter(*HypertextLinkAt(0))), Text("A"));
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
 
     ASSERT_EQ(DoSave(-1), noErr);
     const std::vector<Res> saved = ReadSide(SideFilePath(dir.File("Talk.txt")));

@@ -10,6 +10,7 @@
 #include "scroll/bookmarks.h"
 #include "scroll/edit_window.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "shell/command_parts.h"
 #include "shell/event_handlers.h"
 #include "shell/menus.h"
@@ -65,7 +66,7 @@ class ScriptDrops : public ProgramTest {
 TEST_F(ScriptDrops, TextDroppedOnThePrompterIsTheScriptsToSaveAndUndo) {
     UseScript(kScript);
     SetBookmark(0, kCharlie + 2, 0);
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
     // Curly quotes and an accent in UTF-8, a line ending in CR LF; in the script, Mac Roman and one return.
     const std::string utf8 = "Delta \u201Cd\u201D caf\u00E9\r\nEcho ";
     ASSERT_EQ(DropAt(myScrollWindow, ScrollWEHandle, kCharlie, utf8), noErr);
@@ -74,7 +75,7 @@ TEST_F(ScriptDrops, TextDroppedOnThePrompterIsTheScriptsToSaveAndUndo) {
     const std::string want = "Alpha Bravo " + dropped + "Charlie.\rSecond line.\r";
     EXPECT_EQ(PrompterText(), want);
     EXPECT_EQ(Script(), want) << "the script a save writes";
-    EXPECT_TRUE(gDontQuitWithoutSaving) << "quitting asks about the drop";
+    EXPECT_TRUE(gLiveDocument.changed) << "quitting asks about the drop";
     EXPECT_EQ(GetBookmarkOffset(0), kCharlie + 2 + SInt32(dropped.size()))
         << "the bookmark moves with its text";
 
@@ -109,7 +110,7 @@ TEST_F(ScriptDrops, WithTheEditWindowOpenBothViewsTakeTheDrop) {
         EXPECT_EQ(PrompterText(), want);
         EXPECT_EQ(editText(), want);
         EXPECT_EQ(Script(), want);
-        EXPECT_TRUE(gDontQuitWithoutSaving);
+        EXPECT_TRUE(gLiveDocument.changed);
     }
     CloseEditWindow(0);
 }

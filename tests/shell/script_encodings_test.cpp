@@ -3,6 +3,7 @@
 // once on opening, asked about before a save writes '?' over them.
 #include "program_fixture.h"
 #include "resource_names.h"
+#include "session/live_document.h"
 #include "session/macro_state.h"
 
 #include "foundation/file_dialogs.h"
@@ -99,7 +100,7 @@ class ScriptEncodings : public ProgramTest {
         return home.path() + "/" + name;
     }
     static OSErr SaveAs(const std::string& name) {
-        gOutName = name;
+        gLiveDocument.outName = name;
         return DoSave(-kSaveScript);
     }
 };
@@ -121,7 +122,7 @@ TEST_F(ScriptEncodings, AStyledUtf8ScriptWithCrlfIsSavedAsItCameAndReopensWithSt
     EXPECT_EQ(FileText(copy), file);
 
     ASSERT_EQ(OpenDocumentsEvent({copy}), noErr);
-    EXPECT_EQ(gIsDos, 1);
+    EXPECT_EQ(gLiveDocument.isDos, 1);
     const std::string text = HandleText(myTextResource);
     EXPECT_EQ(text, "Caf\x8E\rna\x95ve \x8Et\x8E\r");
     ASSERT_EQ(RunStarts(myStyle), (std::vector<UInt32>{0, 5, 11}));
@@ -319,7 +320,7 @@ TEST_F(ScriptEncodings, AnEmptyFileOpensAsAnEmptyScriptAndAQuickSaveLeavesItEmpt
     ASSERT_EQ(OpenDocumentsEvent({Write("Talk.txt", "Old words\n")}), noErr);
     const std::string empty = Write("Empty.txt", "");
     ASSERT_EQ(OpenDocumentsEvent({empty}), noErr);
-    EXPECT_EQ(gOutName, "Empty.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Empty.txt");
     EXPECT_EQ(HandleText(myTextResource), "");
     EXPECT_EQ(PrompterText(), "");
     ASSERT_EQ(DoSaveInstant(), noErr);
@@ -335,14 +336,14 @@ TEST_F(ScriptEncodings, AnRtfWithCharactersTheScriptCannotHoldAsksBeforeOpeningA
     ASSERT_EQ(OpenDocumentsEvent({Write("Talk.txt", "words\n")}), noErr);
     gAutoDialogAnswer = kUnheldDontOpenItem;
     OpenDocumentsEvent({path});
-    EXPECT_EQ(gOutName, "Talk.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Talk.txt");
     EXPECT_EQ(HandleText(myTextResource), "words\r");
 
     gAutoDialogAnswer = kUnheldOpenItem;
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
-    EXPECT_EQ(gOutName, "Names.rtf");
+    EXPECT_EQ(gLiveDocument.outName, "Names.rtf");
     EXPECT_EQ(HandleText(myTextResource), "???? Ivan\r") << "one '?' per character";
-    EXPECT_EQ(gScriptFileFormat.unheldCharacters, 4u);
+    EXPECT_EQ(gLiveDocument.fileFormat.unheldCharacters, 4u);
 
     gAutoDialogAnswer = 0;
 
@@ -369,7 +370,7 @@ TEST_F(ScriptEncodings, DamagedRtfSaysSoOnceAndAQuickSaveOverItAsksFirst) {
     const std::string path = Write("Cut.rtf", file);
     ClearRecordedErrorMessages();
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
-    ASSERT_EQ(gOutName, "Cut.rtf");
+    ASSERT_EQ(gLiveDocument.outName, "Cut.rtf");
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_NE(RecordedErrorMessages()[0].find("is damaged"), std::string::npos);
     {
@@ -409,7 +410,7 @@ TEST_F(ScriptEncodings, ReturnAtTheQuestionsBeforeALosingSaveKeepsTheFile) {
         gAutoDialogAnswer = kUnheldOpenItem;
         ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
         gAutoDialogAnswer = 0;
-        ASSERT_EQ(gOutName, c.name);
+        ASSERT_EQ(gLiveDocument.outName, c.name);
         const auto press = [](UInt8 character, UInt8 key, UInt16 modifiers) {
             return [=](DialogPtr d) {
                 PostKeyEvent(GetDialogWindow(d), EventKind::KeyDown, character, key, modifiers);
@@ -441,7 +442,7 @@ TEST_F(ScriptEncodings, ANewScriptSavedUnderAnRtfNameIsWrittenAsRtfWithItsFormat
     const std::string rtf = FileText(home.path() + "/New.rtf");
     ASSERT_EQ(rtf.substr(0, 5), "{\\rtf");
     EXPECT_NE(rtf.find("\\i words"), std::string::npos) << "the second word italic: " << rtf;
-    EXPECT_EQ(gScriptFileFormat.encoding, TextFileEncoding::Rtf) << "a quick save writes RTF again";
+    EXPECT_EQ(gLiveDocument.fileFormat.encoding, TextFileEncoding::Rtf) << "a quick save writes RTF again";
 
     ASSERT_EQ(OpenDocumentsEvent({home.path() + "/New.rtf"}), noErr);
     EXPECT_EQ(HandleText(myTextResource), "Plain words\r");

@@ -5,6 +5,7 @@
 #include "platform/menus.h"
 #include "platform/pstring.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
@@ -48,12 +49,12 @@ TEST_F(ProgramTest, TheTextDocumentsOfTheFolderAreListedAndAnotherCanBeChosen) {
 
     ASSERT_EQ(DoCommand(MakeMenuCommand(gScriptsMenuExists, 3)), 0);
     EXPECT_EQ(PrompterText(), "The sport.");
-    EXPECT_EQ(gOutName, "Sport.txt") << "a save goes to the script shown";
+    EXPECT_EQ(gLiveDocument.outName, "Sport.txt") << "a save goes to the script shown";
     EXPECT_TRUE(Checked(3));
     EXPECT_FALSE(Checked(2));
     ASSERT_EQ(DoCommand(MakeMenuCommand(kFileMenuID, kPreviousScriptItem)), 0);
     EXPECT_EQ(PrompterText(), "The news.");
-    EXPECT_EQ(gOutName, "News.txt");
+    EXPECT_EQ(gLiveDocument.outName, "News.txt");
 }
 
 // Previous and Next Script are offered only with a script before or after the current one in the scripts

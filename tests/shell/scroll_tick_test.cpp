@@ -17,6 +17,7 @@
 #include "scroll/scroll_engine.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "session/prompter_state.h"
 #include "session/script_queue_state.h"
 #include "session/scroll_to_file.h"
@@ -489,7 +490,7 @@ TEST_F(ScrollTick, AQueueOfScriptsShorterThanTheWindowRunsThroughToTheLast) {
             PauseOff(0);
         }
         ASSERT_TRUE(tickUntil([&] { return gSelectText == c.last; })) << "stopped at " << gSelectText;
-        EXPECT_EQ(gOutName, names[size_t(c.last - 1)]);
+        EXPECT_EQ(gLiveDocument.outName, names[size_t(c.last - 1)]);
         ASSERT_TRUE(tickUntil([&] { return IsPaused(); })) << "the last script's end";
         ASSERT_TRUE(tickUntil([&] { return !IsPaused(); })) << "its pause at the end";
         for (int ticks = 0; ticks < 200; ++ticks) {
@@ -571,7 +572,7 @@ TEST_F(ScrollTick, AQueuedScriptScrollsItsLastLineUpToTheCueBeforeItsPauseAndThe
                 tick();
             EXPECT_GE(ticks, 55) << "the next script waits for the pause of a second";
             EXPECT_EQ(gSelectText, 2);
-            EXPECT_EQ(gOutName, "Closing.txt");
+            EXPECT_EQ(gLiveDocument.outName, "Closing.txt");
         }
     }
     SetPref(gLivePreferences, kPrefPositionsFromCue, 0);

@@ -8,6 +8,7 @@
 #include "platform/windows.h"
 #include "resource_names.h"
 #include "session/handed_files.h"
+#include "session/live_document.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
@@ -397,7 +398,7 @@ TEST_F(ProgramTest, ScriptsDroppedTogetherOpenOneAndNameTheOthers) {
 
     for (const bool together : {false, true}) {
         SCOPED_TRACE(together ? "two dropped" : "one dropped");
-        gDontQuitWithoutSaving = true;
+        gLiveDocument.changed = true;
         ClearRecordedErrorMessages();
         std::vector<std::string> dropped = {home.path() + "/two.txt"};
         if (together) dropped.push_back(home.path() + "/three.txt");
@@ -434,7 +435,7 @@ TEST_F(ProgramTest, AHandedFileKeptOutByTheSaveQuestionIsNamed) {
     home.WriteFile("first.txt", "First script\n");
     home.WriteFile("handed.txt", "Handed over\n");
     ASSERT_EQ(OpenDocumentsEvent({home.path() + "/first.txt"}), noErr);
-    gDontQuitWithoutSaving = true;
+    gLiveDocument.changed = true;
     ++gInModal; // a question is up: the file waits for it
     TakeHandedFiles({home.path() + "/handed.txt"});
     --gInModal;

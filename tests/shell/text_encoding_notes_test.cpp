@@ -5,6 +5,7 @@
 #include "foundation/text_file_format.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
+#include "session/live_document.h"
 #include "session/session_globals.h"
 #include "shell/desktop_events.h"
 #include "shell/script_documents.h"
@@ -41,7 +42,7 @@ TEST_F(ProgramTest, AFullDiskWhereTheEncodingIsNotedIsSaid) {
     home.WriteFile("News.txt", "Good evening.\n");
     ASSERT_EQ(OpenDocumentsEvent({home.path() + "/News.txt"}), noErr);
     // Plain letters kept as Mac Roman, which a guess takes for UTF-8.
-    gScriptFileFormat.encoding = TextFileEncoding::MacRoman;
+    gLiveDocument.fileFormat.encoding = TextFileEncoding::MacRoman;
     // The note is the last thing a save writes: the first fault to fire once the save itself went through
     // fired there.
     bool noted = false;

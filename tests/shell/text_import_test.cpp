@@ -10,6 +10,7 @@
 #include "platform/pstring.h"
 #include "platform/resources.h"
 #include "resource_names.h"
+#include "session/live_document.h"
 #include "shell/script_documents.h"
 #include "support/temp_dir.h"
 
@@ -88,9 +89,9 @@ TEST(TextImport, LineEndsAndEncodingsBecomeMacRomanWithCarriageReturns) {
     };
     for (const ImportCase& c : cases) {
         SCOPED_TRACE(c.what);
-        gIsDos = 0;
+        gLiveDocument.isDos = 0;
         EXPECT_EQ(Import(c.bytes), c.text);
-        EXPECT_EQ(gIsDos != 0, c.dos);
+        EXPECT_EQ(gLiveDocument.isDos != 0, c.dos);
     }
 }
 
@@ -151,9 +152,9 @@ TEST(TextImport, RtfFilesOpenStyledAndADamagedOneSaysSoOnce) {
 }
 
 TEST(TextImport, CarriageReturnsAloneLeaveTheDosFlagAsItWas) {
-    gIsDos = 1;
+    gLiveDocument.isDos = 1;
     EXPECT_EQ(Import("a\rb"), "a\rb");
-    EXPECT_EQ(gIsDos, 1);
+    EXPECT_EQ(gLiveDocument.isDos, 1);
 }
 
 TEST(TextImport, WholeFileComesBackConvertedAndMissingOrEmptyFilesGiveNull) {

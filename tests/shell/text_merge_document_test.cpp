@@ -7,6 +7,7 @@
 
 #include "platform/pstring.h"
 #include "session/commands.h"
+#include "session/live_document.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
 #include "shell/script_documents.h"
@@ -25,7 +26,7 @@ class TextMergeDocument : public ProgramTest {
   protected:
     static void MakeList(const std::vector<Entry>& entries) {
         for (const Entry& entry : entries) {
-            const SInt32 n = gTextMergeEntries.entryCount;
+            const SInt32 n = gLiveDocument.mergeEntries.entryCount;
             ASSERT_TRUE(AddTextMergeText());
             for (SInt16 field = 0; field < 3; ++field) {
                 Str255 s;
@@ -36,7 +37,7 @@ class TextMergeDocument : public ProgramTest {
     }
     static std::vector<Entry> List() {
         std::vector<Entry> out;
-        for (SInt16 n = 0; n < gTextMergeEntries.entryCount; ++n) {
+        for (SInt16 n = 0; n < gLiveDocument.mergeEntries.entryCount; ++n) {
             Str255 k, r, p;
             EXPECT_TRUE(GetTextMergeText(n, k, r, p));
             out.push_back(
@@ -79,11 +80,11 @@ TEST_F(TextMergeDocument, EntriesComeBackAsSavedAndAWordSwappedSaveAsksForTheSwa
     SaveInstantly(kSaveItem);
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
     EXPECT_FALSE(gFlagDoWordSwap);
-    while (gTextMergeEntries.entryCount > 0)
+    while (gLiveDocument.mergeEntries.entryCount > 0)
         ASSERT_TRUE(RemoveTextMergeText(0));
     SaveInstantly(kSaveItem);
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
-    EXPECT_EQ(gTextMergeEntries.entryCount, 0);
+    EXPECT_EQ(gLiveDocument.mergeEntries.entryCount, 0);
     EXPECT_EQ(PrompterText(), "Dear NAME, see you in CITY.\r");
 }
 

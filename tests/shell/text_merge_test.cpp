@@ -11,6 +11,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/scroll_windows.h"
+#include "session/live_document.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
 #include "shell/input_dispatch.h"
@@ -40,7 +41,7 @@ class TextMerge : public ProgramTest {
     }
     static void AddEntry(const std::string& keyword, const std::string& replaceWith,
                          const std::string& prompt = {}) {
-        const SInt32 n = gTextMergeEntries.entryCount;
+        const SInt32 n = gLiveDocument.mergeEntries.entryCount;
         ASSERT_TRUE(AddTextMergeText());
         const std::string fields[] = {keyword, replaceWith, prompt};
         for (SInt16 field = 0; field < 3; ++field) {
@@ -154,7 +155,7 @@ TEST_F(TextMerge, AnEmptyKeywordNeverCountsAsMerged) {
 
 TEST_F(TextMerge, SpecialCodesTakeTheirValuesOnlyAtTheirFirstPlace) {
     gTotalWords = 42;
-    gFileName = "Talk.text";
+    gLiveDocument.fileName = "Talk.text";
     const DateParts today = DatePartsOfSeconds(kTestDateTime);
     const std::string date =
         std::to_string(today.month) + "/" + std::to_string(today.day) + "/" + std::to_string(today.year);

@@ -11,6 +11,7 @@
 #include "platform/pstring.h"
 #include "platform/windows.h"
 #include "resource_names.h"
+#include "session/live_document.h"
 #include "shell/input_dispatch.h"
 #include "shell/mode_switching.h"
 #include "support/dialog_player.h"
@@ -39,7 +40,7 @@ class TextMergeWindow : public ProgramTest {
     }
     static void AddEntry(const std::string& keyword, const std::string& replaceWith = {},
                          const std::string& prompt = {}) {
-        const SInt32 n = gTextMergeEntries.entryCount;
+        const SInt32 n = gLiveDocument.mergeEntries.entryCount;
         ASSERT_TRUE(AddTextMergeText());
         const std::string fields[] = {keyword, replaceWith, prompt};
         for (SInt16 field = 0; field < 3; ++field) {
@@ -50,7 +51,7 @@ class TextMergeWindow : public ProgramTest {
     }
     static std::vector<std::string> Keywords() {
         std::vector<std::string> words;
-        for (SInt32 n = 0; n < gTextMergeEntries.entryCount; ++n) {
+        for (SInt32 n = 0; n < gLiveDocument.mergeEntries.entryCount; ++n) {
             Str255 keyword{};
             GetTextMergeText(SInt16(n), keyword, nullptr, nullptr);
             words.emplace_back(PStringView(keyword));
@@ -176,7 +177,7 @@ TEST_F(TextMergeWindow, RemovingRowsOneAndThreeOfFiveRemovesExactlyThoseEntries)
     Click(gTextMergeWindowState.upRect);
     EXPECT_EQ(Keywords(), (std::vector<std::string>{"C", "A", "E"}));
     Click(gTextMergeWindowState.addRect);
-    EXPECT_EQ(gTextMergeEntries.entryCount, 4);
+    EXPECT_EQ(gLiveDocument.mergeEntries.entryCount, 4);
     EXPECT_EQ(Cell(3, 0), "(keyword)");
 }
 
@@ -287,7 +288,9 @@ TEST_F(TextMergeWindow, AskingForMergeValuesFillsTheReplaceWithTexts) {
     {
         const DialogPlayer player(
             {type("Ann"), press(kMacroDialogOKItem), type("Oslo"), press(kMacroDialogOKItem)});
-        EXPECT_EQ(PerformMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount), 1);
+        EXPECT_EQ(
+            PerformMergeFunction(gLiveDocument.mergeEntries.entries, gLiveDocument.mergeEntries.entryCount),
+            1);
         EXPECT_TRUE(player.Finished());
     }
     EXPECT_EQ(prompts, (std::vector<std::string>{"Who is it for?", "Where?"}));
@@ -300,7 +303,9 @@ TEST_F(TextMergeWindow, AskingForMergeValuesFillsTheReplaceWithTexts) {
     {
         const DialogPlayer player(
             {type("Bo"), press(kMacroDialogOKItem), type("Rome"), press(kMacroDialogCancelItem)});
-        EXPECT_EQ(PerformMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount), 0);
+        EXPECT_EQ(
+            PerformMergeFunction(gLiveDocument.mergeEntries.entries, gLiveDocument.mergeEntries.entryCount),
+            0);
     }
     GetTextMergeText(0, nullptr, first, nullptr);
     GetTextMergeText(1, nullptr, second, nullptr);

@@ -35,6 +35,7 @@
 #include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
+#include "session/live_document.h"
 #include "session/playing_media_state.h"
 #include "session/tool_text_views.h"
 #include "session/window_clicks.h"
@@ -233,7 +234,7 @@ const ButtonCase kButtonCases[] = {
      [] { return gHelpWindowState.hyperShowing; }},
     // Adding and clearing change the merge list itself.
     {"text merge add", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.addRect,
-     "AddTextMergeText", NothingToPrepare, [] { return gTextMergeEntries.entryCount == 1; }},
+     "AddTextMergeText", NothingToPrepare, [] { return gLiveDocument.mergeEntries.entryCount == 1; }},
     {"text merge clear", &gTextMergeWindowState.opened.window, &gTextMergeWindowState.clearRect,
      "ClearTextMergeReplaceWith",
      [] {
@@ -390,10 +391,10 @@ TEST_F(ToolWindowClicks, ABehindWindowIsOnlyBroughtForwardUnlessItTakesClicksAny
     gTextMergeWindowState.opened.window = window;
     gTextMergeWindowState.addRect = kButton;
     ClickAndRelease(kInside, kInside);
-    EXPECT_EQ(gTextMergeEntries.entryCount, 0);
+    EXPECT_EQ(gLiveDocument.mergeEntries.entryCount, 0);
     EXPECT_EQ(FrontNonFloatingWindow(), window);
     ClickAndRelease(kInside, kInside);
-    EXPECT_EQ(gTextMergeEntries.entryCount, 1);
+    EXPECT_EQ(gLiveDocument.mergeEntries.entryCount, 1);
     gTextMergeWindowState.opened.window = nullptr;
     // The functions window takes its clicks from behind.
     SelectWindow(other);

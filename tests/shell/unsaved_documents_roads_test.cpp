@@ -37,6 +37,7 @@
 #include "resource_names.h"
 #include "session/commands.h"
 #include "session/effect_state.h"
+#include "session/live_document.h"
 #include "session/prompter_calls.h"
 #include "session/script_queue_state.h"
 #include "session/shell_calls.h"
@@ -150,7 +151,7 @@ void ClickOverlayEditor(SInt16 item) {
 class UnsavedDocuments : public ProgramTest {
   protected:
     void TearDown() override {
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         gQueueIsDirty = false;
         gQuitting = false;
         ForgetFileDialogAnswers();
@@ -166,7 +167,7 @@ class UnsavedDocuments : public ProgramTest {
         switch (kind) {
         case Kind::Script:
             TypeIntoScript("LIVE ");
-            ASSERT_TRUE(gDontQuitWithoutSaving);
+            ASSERT_TRUE(gLiveDocument.changed);
             break;
         case Kind::Queue:
             DoNewQueue(); // a queue of the open script, not saved
@@ -237,14 +238,14 @@ class UnsavedDocuments : public ProgramTest {
         switch (kind) {
         case Kind::Script:
             EXPECT_EQ(PrompterText(), "LIVE Good evening.");
-            EXPECT_TRUE(gDontQuitWithoutSaving);
-            EXPECT_EQ(gOutName, "News.txt");
+            EXPECT_TRUE(gLiveDocument.changed);
+            EXPECT_EQ(gLiveDocument.outName, "News.txt");
             break;
         case Kind::Mandala:
         case Kind::Overlay:
         case Kind::Links:
-            EXPECT_TRUE(gDontQuitWithoutSaving) << "the script's change is unsaved";
-            EXPECT_EQ(gOutName, "News.txt");
+            EXPECT_TRUE(gLiveDocument.changed) << "the script's change is unsaved";
+            EXPECT_EQ(gLiveDocument.outName, "News.txt");
             EXPECT_EQ(PrompterText(), "Good evening.");
             // A file of them opened in the editor adds its own.
             if (kind == Kind::Mandala) {
@@ -557,7 +558,7 @@ TEST_F(UnsavedDocuments, AFileHandedOverWhileAQuestionIsUpWaitsForTheAnswer) {
         ProcessPendingEvents();
         EXPECT_EQ(questions.asked, (std::vector<SInt32>{kTextSaveQuestion, kTextSaveQuestion}));
     }
-    EXPECT_EQ(gOutName, "Other.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Other.txt");
     EXPECT_EQ(PrompterText(), "Other script.");
 
     std::filesystem::create_symlink(Path("removed.txt"), Path("gone.txt"));
@@ -565,7 +566,7 @@ TEST_F(UnsavedDocuments, AFileHandedOverWhileAQuestionIsUpWaitsForTheAnswer) {
     TakeHandedFiles({Path("gone.txt")});
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_NE(RecordedErrorMessages()[0].find("gone.txt"), std::string::npos) << RecordedErrorMessages()[0];
-    EXPECT_EQ(gOutName, "Other.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Other.txt");
 
     TypeIntoScript("LIVE ");
     {
@@ -575,7 +576,7 @@ TEST_F(UnsavedDocuments, AFileHandedOverWhileAQuestionIsUpWaitsForTheAnswer) {
         EXPECT_EQ(questions.asked.size(), 1u);
     }
     EXPECT_TRUE(IsApplicationEventLoopQuitPending()) << "the quit goes on";
-    EXPECT_EQ(gOutName, "Other.txt");
+    EXPECT_EQ(gLiveDocument.outName, "Other.txt");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/memory.h"
 #include "scroll/state_copies.h"
+#include "session/live_document.h"
 #include "shell/script_documents.h"
 #include "texttools/text_tool_windows.h"
 
@@ -108,7 +109,7 @@ TEST(HypertextLinks, LaterLinksKeepTheirOwnParameterTexts) {
 
 TEST(HypertextLinks, AListThatCannotGrowAnswersMinusOneAndStaysAsItWas) {
     MakeList({{10, 20}, {40, 50}});
-    gDontQuitWithoutSaving = false;
+    gLiveDocument.changed = false;
     // An exact copy of the list has no room to spare: growing it must allocate.
     Handle exact = gHypertextList;
     ASSERT_EQ(HandToHand(&exact), noErr);
@@ -117,7 +118,7 @@ TEST(HypertextLinks, AListThatCannotGrowAnswersMinusOneAndStaysAsItWas) {
     FailNextAllocations(2); // the growth and its retry without slack
     EXPECT_EQ(Add({25, 30}), -1);
     EXPECT_EQ(Ranges(), (std::vector<Range>{{10, 20}, {40, 50}}));
-    EXPECT_FALSE(gDontQuitWithoutSaving);
+    EXPECT_FALSE(gLiveDocument.changed);
     EXPECT_EQ(Add({0, 0}, {}, 1), 0) << "the list works on afterwards";
 }
 

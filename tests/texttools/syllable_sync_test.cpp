@@ -23,6 +23,7 @@
 #include "scroll/pause.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
+#include "session/live_document.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_background.h"
@@ -316,14 +317,14 @@ TEST_F(SyllableSync, NudgesMoveTheSelectedTimesByTheStepAndTheFollowersByTheGap)
         SCOPED_TRACE(c.name);
         SetTimes(c.before);
         gSyllableArrayCustom = false;
-        gDontQuitWithoutSaving = false;
+        gLiveDocument.changed = false;
         gSyllableSyncWindowState.whichSyl1 = c.first;
         gSyllableSyncWindowState.whichSyl2 = c.last;
         Press(c.item, c.modifiers);
         EXPECT_EQ(Times(), c.after);
         const bool moved = c.after != c.before;
         EXPECT_EQ(gSyllableArrayCustom, moved) << "nudged times are the script's own";
-        EXPECT_EQ(gDontQuitWithoutSaving, moved);
+        EXPECT_EQ(gLiveDocument.changed, moved);
         EXPECT_EQ(gSyllableSyncWindowState.whichSyl1, c.first);
         EXPECT_EQ(gSyllableSyncWindowState.whichSyl2, c.last);
     }
@@ -335,13 +336,13 @@ TEST_F(SyllableSync, NudgedTimesOfAnUntouchedScriptAreSavedWithIt) {
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
     Open();
     ASSERT_FALSE(gSyllableArrayCustom);
-    ASSERT_FALSE(gDontQuitWithoutSaving);
+    ASSERT_FALSE(gLiveDocument.changed);
     std::vector<SInt32> nudged = Times();
     nudged[4] += 600;
     gSyllableSyncWindowState.whichSyl1 = gSyllableSyncWindowState.whichSyl2 = 4;
     Press(kSylLaterItem, cmdKey);
     ASSERT_EQ(Times(), nudged);
-    EXPECT_TRUE(gDontQuitWithoutSaving) << "the script is not closed without asking";
+    EXPECT_TRUE(gLiveDocument.changed) << "the script is not closed without asking";
     Press(kSylCloseItem);
     ASSERT_EQ(DoSaveInstant(), noErr);
 
@@ -694,7 +695,7 @@ TEST_F(SyllableSync, TappedTimesKeepTheScriptUnsavedUntilAsked) {
     home.WriteFile("Song.txt", "cat\rdog\rsun\rhat\rpen");
     const std::string path = home.path() + "/Song.txt";
     ASSERT_EQ(OpenDocumentsEvent({path}), noErr);
-    ASSERT_FALSE(gDontQuitWithoutSaving);
+    ASSERT_FALSE(gLiveDocument.changed);
     Open();
     Press(kSylRecordAllItem);
     PassTicks(300);
@@ -703,11 +704,11 @@ TEST_F(SyllableSync, TappedTimesKeepTheScriptUnsavedUntilAsked) {
         PassTicks(20);
         ASSERT_TRUE(TapSyllableKey(Space(TickCount())));
     }
-    EXPECT_TRUE(gDontQuitWithoutSaving) << "tapped";
+    EXPECT_TRUE(gLiveDocument.changed) << "tapped";
     Press(kSylStopItem);
-    EXPECT_TRUE(gDontQuitWithoutSaving) << "stopped";
+    EXPECT_TRUE(gLiveDocument.changed) << "stopped";
     Press(kSylCloseItem);
-    EXPECT_TRUE(gDontQuitWithoutSaving) << "closed";
+    EXPECT_TRUE(gLiveDocument.changed) << "closed";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/memory.h"
 #include "platform/pstring.h"
+#include "session/live_document.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ void Set(SInt32 n, SInt16 field, const std::string& text) {
 
 void MakeList(const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
-        const SInt32 n = gTextMergeEntries.entryCount;
+        const SInt32 n = gLiveDocument.mergeEntries.entryCount;
         ASSERT_TRUE(AddTextMergeText());
         for (SInt16 field = 0; field < 3; ++field)
             Set(n, field, entry[size_t(field)]);
@@ -42,7 +43,7 @@ Entry Read(SInt16 n) {
 
 std::vector<Entry> All() {
     std::vector<Entry> out;
-    for (SInt16 n = 0; n < gTextMergeEntries.entryCount; ++n)
+    for (SInt16 n = 0; n < gLiveDocument.mergeEntries.entryCount; ++n)
         out.push_back(Read(n));
     return out;
 }
@@ -52,10 +53,10 @@ const std::vector<Entry> kSix = {
     {"TIME", "8", "At what time?"}, {"HOST", "Ana", "Host?"},        {"SHOW", "", "Which show?"}};
 
 TEST(TextMergeList, TheFirstEntryMakesTheListAndReadingContinuesAcrossChanges) {
-    ASSERT_EQ(gTextMergeEntries.entries, nullptr);
+    ASSERT_EQ(gLiveDocument.mergeEntries.entries, nullptr);
     ASSERT_TRUE(AddTextMergeText());
-    EXPECT_EQ(gTextMergeEntries.entryCount, 1);
-    EXPECT_EQ(GetHandleSize(gTextMergeEntries.entries), 3);
+    EXPECT_EQ(gLiveDocument.mergeEntries.entryCount, 1);
+    EXPECT_EQ(GetHandleSize(gLiveDocument.mergeEntries.entries), 3);
     EXPECT_EQ(Read(0), (Entry{"", "", ""}));
     Set(0, 0, "NAME");
     ASSERT_TRUE(RemoveTextMergeText(0));
@@ -96,28 +97,33 @@ TEST(TextMergeList, RemovingSwappingAndRefusals) {
     EXPECT_FALSE(SetTextMergeText(4, 0, text));
     EXPECT_FALSE(SetTextMergeText(0, 3, text));
     EXPECT_FALSE(RemoveTextMergeText(4));
-    while (gTextMergeEntries.entryCount > 0)
+    while (gLiveDocument.mergeEntries.entryCount > 0)
         ASSERT_TRUE(RemoveTextMergeText(0));
-    EXPECT_EQ(gTextMergeEntries.entries, nullptr) << "removing the only entry frees the list";
+    EXPECT_EQ(gLiveDocument.mergeEntries.entries, nullptr) << "removing the only entry frees the list";
 
     // A string that runs past the end of the handle: changes are refused and nothing moves.
     MakeList({{"A", "B", "C"}, {"D", "E", "F"}});
-    (*gTextMergeEntries.entries)[6] = 40;
-    const std::string before(*gTextMergeEntries.entries, size_t(GetHandleSize(gTextMergeEntries.entries)));
+    (*gLiveDocument.mergeEntries.entries)[6] = 40;
+    const std::string before(*gLiveDocument.mergeEntries.entries,
+                             size_t(GetHandleSize(gLiveDocument.mergeEntries.entries)));
     EXPECT_FALSE(SetTextMergeText(1, 1, text));
     EXPECT_FALSE(RemoveTextMergeText(1));
-    EXPECT_EQ(std::string(*gTextMergeEntries.entries, size_t(GetHandleSize(gTextMergeEntries.entries))),
+    EXPECT_EQ(std::string(*gLiveDocument.mergeEntries.entries,
+                          size_t(GetHandleSize(gLiveDocument.mergeEntries.entries))),
               before);
 }
 
 TEST(TextMergeList, EntriesWaitForValuesUntilOneHasAReplacement) {
     EXPECT_FALSE(CheckForTextMergeFunction(nullptr, 0));
     MakeList({{"A", "", "a?"}, {"B", "", "b?"}});
-    EXPECT_TRUE(CheckForTextMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount));
+    EXPECT_TRUE(
+        CheckForTextMergeFunction(gLiveDocument.mergeEntries.entries, gLiveDocument.mergeEntries.entryCount));
     Set(1, 1, "bee");
-    EXPECT_FALSE(CheckForTextMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount));
+    EXPECT_FALSE(
+        CheckForTextMergeFunction(gLiveDocument.mergeEntries.entries, gLiveDocument.mergeEntries.entryCount));
     ClearTextMergeReplaceWith();
-    EXPECT_TRUE(CheckForTextMergeFunction(gTextMergeEntries.entries, gTextMergeEntries.entryCount));
+    EXPECT_TRUE(
+        CheckForTextMergeFunction(gLiveDocument.mergeEntries.entries, gLiveDocument.mergeEntries.entryCount));
 }
 
 } // namespace

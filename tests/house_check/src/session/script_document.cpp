@@ -1,0 +1,4 @@
+// The session owns the document: its writers set the writable instance directly.
+void SetDocumentName(std::string name) {
+    gLiveDocument.outName = std::move(name);
+}
