@@ -9,12 +9,6 @@
 // value; this flag marks it.
 enum : UInt32 { kMyFlagNumericField = 0x10000 };
 
-// The field a window had the focus in last, so that it can give it back when it comes to the front.
-extern SInt16 gLastFormatPalFocusID;
-extern SInt16 gLastSpirographFocusID;
-extern SInt16 gLastOverlayFocusID;
-extern SInt16 gLastSearchDictFocusID;
-
 WEReference GetMyControlTXNObject(WindowReference reference, const MyControlItem* record);
 // Makes the text of a field in rect of the window's port.
 OSErr MyCreateTextObject(const Rect* rect, WindowRef window, WEReference* object, UInt16 kind);

@@ -31,6 +31,8 @@ struct FormatPaletteState {
     // The window and what it is drawn on, null while it is closed: the code that opens the window closes
     // them, so a reset leaves them.
     OpenedDialogWindow opened;
+    // The field that had the keyboard last, given back when the window comes forward.
+    SInt16 lastFocus = 0;
     // The Translucent box, open (1), the event number (1 to 6) its events and actions panels show, and
     // which background files its special panel lists and remembers (1 pictures, 3 movies).
     Translucency translucency{};

@@ -190,183 +190,241 @@ void RectangleFromOffset(MandalaRec& r, double a0, double step) {
     }
 }
 
-void FillFigure(MandalaRec& r, double a0, double step) {
-    const double cx = r.currentXCenter, cy = r.currentYCenter, rx = r.currentXRadius, ry = r.currentYRadius;
-    const SInt32 n = r.currentPoints;
+// Where a figure lies this drawing: its centre and radii, how many points it has, and the angle of its
+// first point and between two points.
+struct FigureFrame {
+    double cx, cy, rx, ry;
+    SInt32 n;
+    double a0, step;
+};
+
+// Shapes traced straight into the figure, one point per step of angle.
+
+void TraceEllipse(MandalaRec& r, const FigureFrame& g, bool centred) {
     PointList& f = r.figure;
+    if (centred) {
+        for (SInt32 i = 0; i < g.n; ++i)
+            f[size_t(i)] = OnEllipse(g.cx, g.cy, g.rx, g.ry, g.a0 + i * g.step);
+        return;
+    }
+    double ox = r.currentOffsetX, oy = r.currentOffsetY;
+    PullInside(g.cx, g.cy, g.rx, g.ry, ox, oy);
+    for (SInt32 i = 0; i < g.n; ++i) {
+        PathPoint& p = f[size_t(i)];
+        GetEllipseIntersect(g.cx, g.cy, g.rx, g.ry, ox, oy, g.a0 + i * g.step, &p.x, &p.y);
+        p.selected = 0;
+    }
+}
+
+void TraceHeart(PointList& f, const FigureFrame& g) {
+    for (SInt32 i = 0; i < g.n; ++i) {
+        const double t = g.a0 + i * g.step, s = std::sin(t);
+        f[size_t(i)] = {g.cx + g.rx * s * s * s,
+                        g.cy + (g.ry / 14) * (-3 - 13 * std::cos(t) + 5 * std::cos(2 * t) +
+                                              2 * std::cos(3 * t) + std::cos(4 * t)),
+                        0};
+    }
+}
+
+// An ellipse narrower on one side of its upright axis than on the other.
+void TraceLopsided(PointList& f, const FigureFrame& g) {
+    for (SInt32 i = 0; i < g.n; ++i) {
+        const double t = g.a0 + i * g.step;
+        const bool narrow = (t >= kPi && t < kTwoPi) || (t >= 3 * kPi && t < 4 * kPi);
+        f[size_t(i)] = {g.cx + (narrow ? 0.7 : 1.3) * g.rx * std::sin(t), g.cy + g.ry * std::cos(t), 0};
+    }
+}
+
+// A wheel of half the radii with a pointed tooth out to the full radii on every other sixteenth of a turn.
+void TraceCog(PointList& f, const FigureFrame& g) {
+    constexpr double w = 0.392699, half = 0.1963495;
+    PathPoint A, T, B;
+    bool inTooth = false;
+    for (SInt32 i = 0; i < g.n; ++i) {
+        const double t = g.a0 + i * g.step;
+        const SInt64 segment = SInt64(std::trunc(t / w));
+        if (segment % 2 == 0) {
+            f[size_t(i)] = OnEllipse(g.cx, g.cy, 0.5 * g.rx, 0.5 * g.ry, t);
+            inTooth = false;
+            continue;
+        }
+        const double s = double(segment) * w;
+        if (!inTooth) {
+            A = OnEllipse(g.cx, g.cy, 0.5 * g.rx, 0.5 * g.ry, s);
+            T = OnEllipse(g.cx, g.cy, g.rx, g.ry, s + half);
+            B = OnEllipse(g.cx, g.cy, 0.5 * g.rx, 0.5 * g.ry, s + w);
+            inTooth = true;
+        }
+        const bool rising = t < s + half;
+        const PathPoint& from = rising ? A : T;
+        const PathPoint& to = rising ? T : B;
+        const double frac = (rising ? t - s : t - s - half) / half;
+        f[size_t(i)] = {from.x + frac * (to.x - from.x), from.y + frac * (to.y - from.y), 0};
+    }
+}
+
+// A wide ellipse with a round knob standing on its top, traced within two windows of the turn.
+void TraceDipped(PointList& f, const FigureFrame& g) {
+    const double windows[2][2] = {{2.8415926535898004, 3.4415926535898}, {9.1247779607694, 9.7247779607694}};
+    const double grow = 0.6 / g.step != 0 ? kPi / (0.6 / g.step) : 1.0;
+    bool inside = false;
+    double b = 0;
+    for (SInt32 i = 0; i < g.n; ++i) {
+        const double t = g.a0 + i * g.step;
+        const double* window = nullptr;
+        for (const auto& w : windows)
+            if (t >= w[0] && t <= w[1]) window = w;
+        if (!window) {
+            inside = false;
+            f[size_t(i)] = {g.cx + 1.3 * g.rx * std::sin(t), g.cy + g.ry * std::cos(t), 0};
+            continue;
+        }
+        b = inside ? b + grow : ((t - window[0]) / 0.6) * kPi + kPi / 2;
+        inside = true;
+        f[size_t(i)] = {g.cx + 1.3 * g.rx * std::sin(t), g.cy - g.ry + g.ry * std::cos(b), 0};
+    }
+}
+
+// Shapes laid out as a closed polygon from the bottom middle, then resampled into the figure.
+
+void OutlineStar(PointList& poly, const FigureFrame& g) {
+    for (int i = 0; i < 11; ++i) {
+        const bool tip = i % 2 == 1;
+        const double a = tip ? kPi / 5 + (i / 2) * kTwoPi / 5 : (i / 2) * kTwoPi / 5;
+        poly.push_back(OnEllipse(g.cx, g.cy, tip ? g.rx : 0.4 * g.rx, tip ? g.ry : 0.4 * g.ry, a));
+    }
+}
+
+void OutlineRegular(PointList& poly, const FigureFrame& g, int corners, double first) {
+    poly.push_back({});
+    for (int k = 0; k < corners; ++k)
+        poly.push_back(OnEllipse(g.cx, g.cy, g.rx, g.ry, first + k * kTwoPi / corners));
+    poly[0] = {g.cx, poly[1].y, 0};
+    poly.push_back(poly[0]);
+}
+
+void OutlineRoundedRectangle(PointList& poly, const FigureFrame& g) {
+    const double cx = g.cx, cy = g.cy, rx = g.rx, ry = g.ry;
+    const SInt32 k = SInt32(std::clamp(std::lround((rx + ry) / 40), 0L, 200L));
+    const double rr = std::min({rx, ry, 0.075 * (rx + ry)});
+    const double q = (kPi / 2) / (k + 1);
+    auto arc = [&](double ax, double ay, double start) {
+        for (SInt32 j = 1; j <= k; ++j)
+            poly.push_back(OnEllipse(ax, ay, rr, rr, start + j * q));
+    };
+    poly.push_back({cx, cy + ry, 0});
+    poly.push_back({cx + rx - rr, cy + ry, 0});
+    arc(cx + rx - rr, cy + ry - rr, 0);
+    poly.push_back({cx + rx, cy + ry - rr, 0});
+    poly.push_back({cx + rx, cy - ry + rr, 0});
+    arc(cx + rx - rr, cy - ry + rr, kPi / 2);
+    poly.push_back({cx + rx - rr, cy - ry, 0});
+    poly.push_back({cx - rx + rr, cy - ry, 0});
+    arc(cx - rx + rr, cy - ry + rr, kPi);
+    poly.push_back({cx - rx, cy - ry + rr, 0});
+    poly.push_back({cx - rx, cy + ry - rr, 0});
+    arc(cx - rx + rr, cy + ry - rr, 3 * kPi / 2);
+    poly.push_back({cx - rx + rr, cy + ry, 0});
+    poly.push_back({cx, cy + ry, 0});
+}
+
+void OutlineTriangle(PointList& poly, const FigureFrame& g) {
+    const double cx = g.cx, cy = g.cy, rx = g.rx, ry = g.ry;
+    poly = {
+        {cx, cy + ry, 0}, {cx + rx, cy + ry, 0}, {cx, cy - ry, 0}, {cx - rx, cy + ry, 0}, {cx, cy + ry, 0}};
+}
+
+// Six arcs of half the radii around the centre, each cut where it meets its neighbours.
+void OutlineCloud(PointList& poly, const FigureFrame& g) {
+    const struct {
+        double theta, f, start, end;
+    } arcs[6] = {{kPi / 5, 0.6, -kPi / 4, kPi / 2},
+                 {kPi / 2, 0.9, 0, 3.2986722862692903},
+                 {4 * kPi / 5, 0.6, kPi / 2, 4.08407044966674},
+                 {6 * kPi / 5, 0.6, 3 * kPi / 4, 4.900884539600089},
+                 {3 * kPi / 2, 0.9, kPi, kTwoPi},
+                 {9 * kPi / 5, 0.6, 3 * kPi / 2, 7.22566310325654}};
+    for (const auto& a : arcs) {
+        const double ax = g.cx + a.f * g.rx * std::sin(a.theta), ay = g.cy + a.f * g.ry * std::cos(a.theta);
+        for (int j = 0; j < 50; ++j) {
+            const double angle = a.start + j * 0.125663706143592;
+            if (angle + 0.125663706143592 > a.end) break;
+            poly.push_back(OnEllipse(ax, ay, 0.5 * g.rx, 0.5 * g.ry, angle));
+        }
+    }
+    if (!poly.empty()) poly.push_back(poly.front());
+}
+
+void OutlineCross(PointList& poly, const FigureFrame& g) {
+    const double cx = g.cx, cy = g.cy, rx = g.rx, ry = g.ry, w = rx / 6, h = ry / 6;
+    poly = {{cx, cy + ry, 0},     {cx + w, cy + ry, 0}, {cx + w, cy + h, 0},  {cx + rx, cy + h, 0},
+            {cx + rx, cy - h, 0}, {cx + w, cy - h, 0},  {cx + w, cy - ry, 0}, {cx - w, cy - ry, 0},
+            {cx - w, cy - h, 0},  {cx - rx, cy - h, 0}, {cx - rx, cy + h, 0}, {cx - w, cy + h, 0},
+            {cx - w, cy + ry, 0}, {cx, cy + ry, 0}};
+}
+
+// The rectangle and the diamond are resampled at the spacing of their own perimeter; the rectangle
+// about an offset centre is cast from that centre instead.
+void FillRectangle(MandalaRec& r, PointList& poly, const FigureFrame& g, bool centred) {
+    if (!centred) {
+        RectangleFromOffset(r, g.a0, g.step);
+        return;
+    }
+    const double cx = g.cx, cy = g.cy, rx = g.rx, ry = g.ry;
+    poly = {{cx, cy + ry, 0},      {cx + rx, cy + ry, 0}, {cx + rx, cy - ry, 0},
+            {cx - rx, cy - ry, 0}, {cx - rx, cy + ry, 0}, {cx, cy + ry, 0}};
+    ResampleInto(r, poly, 4 * (rx + ry) / g.n, g.a0);
+}
+
+void FillDiamond(MandalaRec& r, PointList& poly, const FigureFrame& g) {
+    const double cx = g.cx, cy = g.cy, rx = g.rx, ry = g.ry;
+    poly = {{cx, cy + ry, 0}, {cx + rx, cy, 0}, {cx, cy - ry, 0}, {cx - rx, cy, 0}, {cx, cy + ry, 0}};
+    ResampleInto(r, poly, 4 * std::sqrt(rx * rx + ry * ry) / g.n, g.a0);
+}
+
+// The figure's points on its shape; an unknown shape leaves them as they were.
+void FillFigure(MandalaRec& r, double a0, double step) {
+    const FigureFrame g{
+        r.currentXCenter, r.currentYCenter, r.currentXRadius, r.currentYRadius, r.currentPoints, a0, step};
     PointList& poly = Polygon();
     poly.clear();
-    const bool centred = (r.currentOffsetX == cx && r.currentOffsetY == cy) || r.evenSpace;
+    const bool centred = (r.currentOffsetX == g.cx && r.currentOffsetY == g.cy) || r.evenSpace;
     switch (r.currentShape) {
     case 1:
-        if (centred) {
-            for (SInt32 i = 0; i < n; ++i)
-                f[size_t(i)] = OnEllipse(cx, cy, rx, ry, a0 + i * step);
-        } else {
-            double ox = r.currentOffsetX, oy = r.currentOffsetY;
-            PullInside(cx, cy, rx, ry, ox, oy);
-            for (SInt32 i = 0; i < n; ++i) {
-                PathPoint& p = f[size_t(i)];
-                GetEllipseIntersect(cx, cy, rx, ry, ox, oy, a0 + i * step, &p.x, &p.y);
-                p.selected = 0;
-            }
-        }
-        return;
+        return TraceEllipse(r, g, centred);
     case 2:
-        if (!centred) {
-            RectangleFromOffset(r, a0, step);
-            return;
-        }
-        poly = {{cx, cy + ry, 0},      {cx + rx, cy + ry, 0}, {cx + rx, cy - ry, 0},
-                {cx - rx, cy - ry, 0}, {cx - rx, cy + ry, 0}, {cx, cy + ry, 0}};
-        ResampleInto(r, poly, 4 * (rx + ry) / n, a0);
-        return;
+        return FillRectangle(r, poly, g, centred);
     case 3:
-        poly = {{cx, cy + ry, 0}, {cx + rx, cy, 0}, {cx, cy - ry, 0}, {cx - rx, cy, 0}, {cx, cy + ry, 0}};
-        ResampleInto(r, poly, 4 * std::sqrt(rx * rx + ry * ry) / n, a0);
-        return;
+        return FillDiamond(r, poly, g);
     case 4:
-        for (int i = 0; i < 11; ++i) {
-            const bool tip = i % 2 == 1;
-            const double a = tip ? kPi / 5 + (i / 2) * kTwoPi / 5 : (i / 2) * kTwoPi / 5;
-            poly.push_back(OnEllipse(cx, cy, tip ? rx : 0.4 * rx, tip ? ry : 0.4 * ry, a));
-        }
+        OutlineStar(poly, g);
         break;
     case 5:
-    case 6: {
-        const int corners = r.currentShape == 5 ? 5 : 6;
-        const double first = r.currentShape == 5 ? kPi / 5 : kPi / 6;
-        poly.push_back({});
-        for (int k = 0; k < corners; ++k)
-            poly.push_back(OnEllipse(cx, cy, rx, ry, first + k * kTwoPi / corners));
-        poly[0] = {cx, poly[1].y, 0};
-        poly.push_back(poly[0]);
+        OutlineRegular(poly, g, 5, kPi / 5);
         break;
-    }
+    case 6:
+        OutlineRegular(poly, g, 6, kPi / 6);
+        break;
     case 7:
-        for (SInt32 i = 0; i < n; ++i) {
-            const double t = a0 + i * step, s = std::sin(t);
-            f[size_t(i)] = {cx + rx * s * s * s,
-                            cy + (ry / 14) * (-3 - 13 * std::cos(t) + 5 * std::cos(2 * t) +
-                                              2 * std::cos(3 * t) + std::cos(4 * t)),
-                            0};
-        }
-        return;
+        return TraceHeart(r.figure, g);
     case 8:
-        for (SInt32 i = 0; i < n; ++i) {
-            const double t = a0 + i * step;
-            const bool narrow = (t >= kPi && t < kTwoPi) || (t >= 3 * kPi && t < 4 * kPi);
-            f[size_t(i)] = {cx + (narrow ? 0.7 : 1.3) * rx * std::sin(t), cy + ry * std::cos(t), 0};
-        }
-        return;
-    case 9: {
-        constexpr double w = 0.392699, half = 0.1963495;
-        PathPoint A, T, B;
-        bool inTooth = false;
-        for (SInt32 i = 0; i < n; ++i) {
-            const double t = a0 + i * step;
-            const SInt64 segment = SInt64(std::trunc(t / w));
-            if (segment % 2 == 0) {
-                f[size_t(i)] = OnEllipse(cx, cy, 0.5 * rx, 0.5 * ry, t);
-                inTooth = false;
-                continue;
-            }
-            const double s = double(segment) * w;
-            if (!inTooth) {
-                A = OnEllipse(cx, cy, 0.5 * rx, 0.5 * ry, s);
-                T = OnEllipse(cx, cy, rx, ry, s + half);
-                B = OnEllipse(cx, cy, 0.5 * rx, 0.5 * ry, s + w);
-                inTooth = true;
-            }
-            const bool rising = t < s + half;
-            const PathPoint& from = rising ? A : T;
-            const PathPoint& to = rising ? T : B;
-            const double frac = (rising ? t - s : t - s - half) / half;
-            f[size_t(i)] = {from.x + frac * (to.x - from.x), from.y + frac * (to.y - from.y), 0};
-        }
-        return;
-    }
-    case 10: {
-        const double windows[2][2] = {{2.8415926535898004, 3.4415926535898},
-                                      {9.1247779607694, 9.7247779607694}};
-        const double grow = 0.6 / step != 0 ? kPi / (0.6 / step) : 1.0;
-        bool inside = false;
-        double b = 0;
-        for (SInt32 i = 0; i < n; ++i) {
-            const double t = a0 + i * step;
-            const double* window = nullptr;
-            for (const auto& w : windows)
-                if (t >= w[0] && t <= w[1]) window = w;
-            if (!window) {
-                inside = false;
-                f[size_t(i)] = {cx + 1.3 * rx * std::sin(t), cy + ry * std::cos(t), 0};
-                continue;
-            }
-            b = inside ? b + grow : ((t - window[0]) / 0.6) * kPi + kPi / 2;
-            inside = true;
-            f[size_t(i)] = {cx + 1.3 * rx * std::sin(t), cy - ry + ry * std::cos(b), 0};
-        }
-        return;
-    }
-    case 11: {
-        const SInt32 k = SInt32(std::clamp(std::lround((rx + ry) / 40), 0L, 200L));
-        const double rr = std::min({rx, ry, 0.075 * (rx + ry)});
-        const double q = (kPi / 2) / (k + 1);
-        auto arc = [&](double ax, double ay, double start) {
-            for (SInt32 j = 1; j <= k; ++j)
-                poly.push_back(OnEllipse(ax, ay, rr, rr, start + j * q));
-        };
-        poly.push_back({cx, cy + ry, 0});
-        poly.push_back({cx + rx - rr, cy + ry, 0});
-        arc(cx + rx - rr, cy + ry - rr, 0);
-        poly.push_back({cx + rx, cy + ry - rr, 0});
-        poly.push_back({cx + rx, cy - ry + rr, 0});
-        arc(cx + rx - rr, cy - ry + rr, kPi / 2);
-        poly.push_back({cx + rx - rr, cy - ry, 0});
-        poly.push_back({cx - rx + rr, cy - ry, 0});
-        arc(cx - rx + rr, cy - ry + rr, kPi);
-        poly.push_back({cx - rx, cy - ry + rr, 0});
-        poly.push_back({cx - rx, cy + ry - rr, 0});
-        arc(cx - rx + rr, cy + ry - rr, 3 * kPi / 2);
-        poly.push_back({cx - rx + rr, cy + ry, 0});
-        poly.push_back({cx, cy + ry, 0});
+        return TraceLopsided(r.figure, g);
+    case 9:
+        return TraceCog(r.figure, g);
+    case 10:
+        return TraceDipped(r.figure, g);
+    case 11:
+        OutlineRoundedRectangle(poly, g);
         break;
-    }
     case 12:
-        poly = {{cx, cy + ry, 0},
-                {cx + rx, cy + ry, 0},
-                {cx, cy - ry, 0},
-                {cx - rx, cy + ry, 0},
-                {cx, cy + ry, 0}};
+        OutlineTriangle(poly, g);
         break;
-    case 13: {
-        const struct {
-            double theta, f, start, end;
-        } arcs[6] = {{kPi / 5, 0.6, -kPi / 4, kPi / 2},
-                     {kPi / 2, 0.9, 0, 3.2986722862692903},
-                     {4 * kPi / 5, 0.6, kPi / 2, 4.08407044966674},
-                     {6 * kPi / 5, 0.6, 3 * kPi / 4, 4.900884539600089},
-                     {3 * kPi / 2, 0.9, kPi, kTwoPi},
-                     {9 * kPi / 5, 0.6, 3 * kPi / 2, 7.22566310325654}};
-        for (const auto& a : arcs) {
-            const double ax = cx + a.f * rx * std::sin(a.theta), ay = cy + a.f * ry * std::cos(a.theta);
-            for (int j = 0; j < 50; ++j) {
-                const double angle = a.start + j * 0.125663706143592;
-                if (angle + 0.125663706143592 > a.end) break;
-                poly.push_back(OnEllipse(ax, ay, 0.5 * rx, 0.5 * ry, angle));
-            }
-        }
-        if (!poly.empty()) poly.push_back(poly.front());
+    case 13:
+        OutlineCloud(poly, g);
         break;
-    }
-    case 14: {
-        const double w = rx / 6, h = ry / 6;
-        poly = {{cx, cy + ry, 0},     {cx + w, cy + ry, 0}, {cx + w, cy + h, 0},  {cx + rx, cy + h, 0},
-                {cx + rx, cy - h, 0}, {cx + w, cy - h, 0},  {cx + w, cy - ry, 0}, {cx - w, cy - ry, 0},
-                {cx - w, cy - h, 0},  {cx - rx, cy - h, 0}, {cx - rx, cy + h, 0}, {cx - w, cy + h, 0},
-                {cx - w, cy + ry, 0}, {cx, cy + ry, 0}};
+    case 14:
+        OutlineCross(poly, g);
         break;
-    }
     default:
         return;
     }

@@ -22,6 +22,8 @@ struct MandalaEditorState {
     // The window and what it is drawn on, null while it is closed: the code that opens the window closes
     // them, so a reset leaves them.
     OpenedDialogWindow opened;
+    // The field that had the keyboard last, given back when the window comes forward.
+    SInt16 lastFocus = 0;
     // Which mandalas the prompter shows: all, the selected ones or the current one.
     SInt16 showWhat = 0;
     // The editor's state; the zoom states, the expanded section and translucency outlive the window.

@@ -16,6 +16,8 @@ struct OverlayEditorState {
     // The window, the screen it is on and the records of its items, null while it is closed: the code
     // that opens the window closes them, so a reset leaves them.
     OpenedDialogWindow opened;
+    // The field that had the keyboard last, given back when the window comes forward.
+    SInt16 lastFocus = 0;
     // Which overlays the prompter shows: 2 none, 1 only the selected ones, any other value all.
     SInt16 showWhat = 0;
     // Translucency and the linked size outlive the window.

@@ -183,28 +183,122 @@ void ItemMenu(MyDialogRec* dialog, Point where) {
 }
 } // namespace record_window
 
-bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point where, SInt16 item) {
-    if (!dialog || dialog != gRecordWindowState.opened.dialog) return false;
-    if (item == 0 && event && (event->modifiers & controlKey)) {
-        ItemMenu(dialog, where);
-        return true;
+namespace record_window {
+
+SInt32 Flip(SInt32 on) {
+    return !on;
+}
+
+SInt32 NextSize(SInt32 size) {
+    return (std::clamp<SInt32>(size, 0, 2) + 1) % 3;
+}
+
+void ShowCheck(SInt16 item, SInt32 on) {
+    Check(item, on);
+}
+
+void ShowCueLight(SInt16 item, SInt32 on) {
+    Check(item, on);
+    if (on)
+        OpenCueLightWindow();
+    else
+        CloseCueLightWindow();
+    ConsistifyCueLightPosition();
+    UpdateMyDialogWindow(kReference, gRecordWindowState.opened.dialog, 0);
+}
+
+void ShowSizeItem(SInt16, SInt32) {
+    ShowSize();
+}
+
+void ShowMicVolume(SInt16, SInt32) {
+    ConsistifyMicVolume();
+}
+
+void ShowSpeakerVolume(SInt16, SInt32) {
+    ConsistifySpeakerVolume();
+    ApplySpeakerVolume();
+}
+
+// The settings a click on their item steps: the member of the window's record it changes, the preference
+// that keeps it, its next value, and what the window shows of it then.
+struct SettingRow {
+    SInt16 item;
+    SInt32 RecordWindowState::*setting;
+    PrefShort field;
+    SInt32 (*next)(SInt32);
+    void (*show)(SInt16 item, SInt32 value);
+};
+
+constexpr SettingRow kSettingRows[] = {
+    {kRecordVideoItem, &RecordWindowState::recordVideo, kPrefRecordVideo, Flip, ShowCheck},
+    {kRecordAudioItem, &RecordWindowState::recordAudio, kPrefRecordAudio, Flip, ShowCheck},
+    {kRecordSyncItem, &RecordWindowState::syncWithText, kPrefRecordSyncWithText, Flip, ShowCheck},
+    {kRecordPauseWithScrollItem, &RecordWindowState::pauseWithScroll, kPrefRecordPauseWithScroll, Flip,
+     ShowCheck},
+    {kRecordWithoutHoggingItem, &RecordWindowState::withoutHogging, kPrefRecordWithoutHogging, Flip,
+     ShowCheck},
+    {kRecordStopAtClickItem, &RecordWindowState::untilMouseClick, kPrefRecordUntilMouseClick, Flip,
+     ShowCheck},
+    {kRecordCueLightItem, &RecordWindowState::showCueLight, kPrefRecordShowCueLight, Flip, ShowCueLight},
+    {kRecordSizeItem, &RecordWindowState::size, kPrefRecordSize, NextSize, ShowSizeItem},
+    {kRecordMicButtonItem, &RecordWindowState::micVolume, kPrefMicVolume, NextMicVolume, ShowMicVolume},
+    {kRecordSpeakerButtonItem, &RecordWindowState::speakerVolume, kPrefSpeakerVolume, NextSpeakerVolume,
+     ShowSpeakerVolume},
+};
+
+const SettingRow* SettingRowOf(SInt16 item) {
+    for (const SettingRow& row : kSettingRows)
+        if (row.item == item) return &row;
+    return nullptr;
+}
+
+// The item under a click, tracked while the button is held: 0 when the click is on none or is let go
+// outside it, with `tracked` telling the two apart.
+SInt16 TrackedItem(const EventRecord* event, MyDialogRec* dialog, Point where, bool& tracked) {
+    tracked = false;
+    for (SInt16 n = 1; n <= CountMyControls(dialog); ++n) {
+        MyControlItem* record = Item(n);
+        Rect hit{};
+        // A closed panel answers 0 but still has its title bar to click.
+        if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled))) continue;
+        GetMyControlClickRect(dialog, n, &hit);
+        if (!PtInRect(where, &hit)) continue;
+        tracked = true;
+        return TrackAMyDialogButton(kReference, dialog, nullptr, event, record, where) ? n : 0;
     }
-    if (item == 0) {
-        for (SInt16 n = 1; n <= CountMyControls(dialog) && item == 0; ++n) {
-            MyControlItem* record = Item(n);
-            Rect hit{};
-            // A closed panel answers 0 but still has its title bar to click.
-            if (!record || (record->kind & (kMyKindHidden | kMyKindDisabled))) continue;
-            GetMyControlClickRect(dialog, n, &hit);
-            if (!PtInRect(where, &hit)) continue;
-            if (TrackAMyDialogButton(kReference, dialog, nullptr, event, record, where))
-                item = n;
-            else
-                return true;
-        }
-        if (item == 0) return false;
+    return 0;
+}
+
+// The position slider sets the light trigger's threshold while nothing is loaded, and the playback's
+// time while a recording is.
+void MovePosition(SInt16 item) {
+    MyControlItem* record = Item(item);
+    if (!record) return;
+    SInt32 track = 0;
+    TrackLength(item, &track);
+    if (track <= 0) return;
+    if (!gRecordWindowState.movie) {
+        gRecordWindowState.lightThreshold = SInt16(std::clamp<SInt32>(record->value * 100 / track, 0, 100));
+        ChangePref(kPrefLightThreshold, gRecordWindowState.lightThreshold);
+        return;
     }
-    ++dialog->lockCount;
+    const double fraction = std::clamp(double(record->value) / track, 0.0, 1.0);
+    SetMovieTimeValue(gRecordWindowState.movie,
+                      SInt32(fraction * GetMediaDuration(gRecordWindowState.movie)));
+}
+
+void ChooseCueLightPlace(SInt16 item) {
+    const auto at = std::find(std::begin(kPositionItems), std::end(kPositionItems), item);
+    if (at == std::end(kPositionItems)) return;
+    const SInt32 position = SInt32(at - std::begin(kPositionItems));
+    gRecordWindowState.cueLightPosition = SInt16(position);
+    ChangePref(kPrefCueLightPosition, SInt16(position));
+    ConsistifyCueLightPosition();
+}
+
+// What a click on an item that is not a setting does.
+void DoItem(SInt16 item) {
     switch (item) {
     case kRecordTranslucentItem:
         ToggleTranslucency();
@@ -218,33 +312,6 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         break;
     case kRecordRecordingsItem:
         ChooseRecording();
-        break;
-    case kRecordVideoItem:
-        Store(gRecordWindowState.recordVideo, kPrefRecordVideo, !gRecordWindowState.recordVideo);
-        Check(item, gRecordWindowState.recordVideo);
-        break;
-    case kRecordAudioItem:
-        Store(gRecordWindowState.recordAudio, kPrefRecordAudio, !gRecordWindowState.recordAudio);
-        Check(item, gRecordWindowState.recordAudio);
-        break;
-    case kRecordSyncItem:
-        Store(gRecordWindowState.syncWithText, kPrefRecordSyncWithText, !gRecordWindowState.syncWithText);
-        Check(item, gRecordWindowState.syncWithText);
-        break;
-    case kRecordPauseWithScrollItem:
-        Store(gRecordWindowState.pauseWithScroll, kPrefRecordPauseWithScroll,
-              !gRecordWindowState.pauseWithScroll);
-        Check(item, gRecordWindowState.pauseWithScroll);
-        break;
-    case kRecordWithoutHoggingItem:
-        Store(gRecordWindowState.withoutHogging, kPrefRecordWithoutHogging,
-              !gRecordWindowState.withoutHogging);
-        Check(item, gRecordWindowState.withoutHogging);
-        break;
-    case kRecordStopAtClickItem:
-        Store(gRecordWindowState.untilMouseClick, kPrefRecordUntilMouseClick,
-              !gRecordWindowState.untilMouseClick);
-        Check(item, gRecordWindowState.untilMouseClick);
         break;
     case kRecordVideoSettingsItem:
     case kRecordAudioSettingsItem:
@@ -263,31 +330,6 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         break;
     case kRecordFoldersItem:
         ChooseFolders();
-        break;
-    case kRecordCueLightItem:
-        Store(gRecordWindowState.showCueLight, kPrefRecordShowCueLight, !gRecordWindowState.showCueLight);
-        Check(item, gRecordWindowState.showCueLight);
-        if (gRecordWindowState.showCueLight)
-            OpenCueLightWindow();
-        else
-            CloseCueLightWindow();
-        ConsistifyCueLightPosition();
-        UpdateMyDialogWindow(kReference, gRecordWindowState.opened.dialog, 0);
-        break;
-    case kRecordSizeItem:
-        Store(gRecordWindowState.size, kPrefRecordSize,
-              (std::clamp<SInt32>(gRecordWindowState.size, 0, 2) + 1) % 3);
-        ShowSize();
-        break;
-    case kRecordMicButtonItem:
-        Store(gRecordWindowState.micVolume, kPrefMicVolume, NextMicVolume(gRecordWindowState.micVolume));
-        ConsistifyMicVolume();
-        break;
-    case kRecordSpeakerButtonItem:
-        Store(gRecordWindowState.speakerVolume, kPrefSpeakerVolume,
-              NextSpeakerVolume(gRecordWindowState.speakerVolume));
-        ConsistifySpeakerVolume();
-        ApplySpeakerVolume();
         break;
     case kRecordMicSliderItem:
         SetVolumeFromSlider(item, gRecordWindowState.micVolume, kPrefMicVolume);
@@ -313,37 +355,33 @@ bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point wh
         Transport(item);
         break;
     case kRecordPositionItem:
-        if (MyControlItem* record = Item(item); record && !gRecordWindowState.movie) {
-            SInt32 track = 0;
-            TrackLength(item, &track);
-            if (track > 0) {
-                gRecordWindowState.lightThreshold =
-                    SInt16(std::clamp<SInt32>(record->value * 100 / track, 0, 100));
-                ChangePref(kPrefLightThreshold, gRecordWindowState.lightThreshold);
-            }
-        }
-        if (MyControlItem* record = Item(item); record && gRecordWindowState.movie) {
-            SInt32 track = 0;
-            TrackLength(item, &track);
-            if (track > 0) {
-                const double fraction = std::clamp(double(record->value) / track, 0.0, 1.0);
-                SetMovieTimeValue(gRecordWindowState.movie,
-                                  SInt32(fraction * GetMediaDuration(gRecordWindowState.movie)));
-            }
-        }
+        MovePosition(item);
         break;
     default:
-        if (item >= kRecordTopLeftPlaceItem && item <= kRecordBottomRightPlaceItem &&
-            item != kRecordStopAtClickItem && item != kRecordCueLightItem) {
-            const auto at = std::find(std::begin(kPositionItems), std::end(kPositionItems), item);
-            if (at != std::end(kPositionItems)) {
-                const SInt32 position = SInt32(at - std::begin(kPositionItems));
-                gRecordWindowState.cueLightPosition = SInt16(position);
-                ChangePref(kPrefCueLightPosition, SInt16(position));
-                ConsistifyCueLightPosition();
-            }
-        }
+        if (item >= kRecordTopLeftPlaceItem && item <= kRecordBottomRightPlaceItem) ChooseCueLightPlace(item);
         break;
+    }
+}
+} // namespace record_window
+
+bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point where, SInt16 item) {
+    if (!dialog || dialog != gRecordWindowState.opened.dialog) return false;
+    if (item == 0 && event && (event->modifiers & controlKey)) {
+        ItemMenu(dialog, where);
+        return true;
+    }
+    if (item == 0) {
+        bool tracked = false;
+        item = TrackedItem(event, dialog, where, tracked);
+        if (item == 0) return tracked;
+    }
+    ++dialog->lockCount;
+    if (const SettingRow* row = SettingRowOf(item)) {
+        SInt32& setting = gRecordWindowState.*(row->setting);
+        Store(setting, row->field, row->next(setting));
+        row->show(item, setting);
+    } else {
+        DoItem(item);
     }
     --dialog->lockCount;
     return true;

@@ -296,7 +296,6 @@ WindowEntry FormatPaletteRow() {
     WindowEntry palette =
         DialogToolWindow<kFormatPalWindowReference, gFormatPaletteState, KeyInFormatPalWindow>(
             kPlaceFormatPalette, kFormatPalWindowID, kFormatPalFirstItemList);
-    palette.lastFocus = &gLastFormatPalFocusID;
     palette.controlsFoundByWindow = true;
     palette.keptBySavePoint = false;
     palette.open = OpenFormatPalette;
@@ -496,7 +495,6 @@ WindowEntry MandalaEditorRow() {
     WindowEntry mandala =
         DialogToolWindow<kSpirographWindowReference, gMandalaEditorState, KeyInSpirographWindow>(
             kPlaceMandala, kMandalaEditorWindowID, kMandalaEditorFirstItemList);
-    mandala.lastFocus = &gLastSpirographFocusID;
     mandala.controlsFoundByWindow = true;
     mandala.slidersStepByRange = true;
     mandala.keptBySavePoint = false;
@@ -523,7 +521,6 @@ WindowEntry SearchDictionaryRow() {
     WindowEntry dictionary =
         DialogToolWindow<kSearchDictWindowReference, gSearchDictWindowState, KeyInSearchDictWindow>(
             kPlaceSearchDictionary, kSearchDictWindowID, kSearchDictDialogID);
-    dictionary.lastFocus = &gLastSearchDictFocusID;
     dictionary.macroNumber = 31;
     dictionary.opening.place = CornerElse(nullptr, true);
     dictionary.opening.setUp = SetUpSearchDictWindow;
@@ -543,7 +540,6 @@ WindowEntry SearchDictionaryRow() {
 WindowEntry OverlayEditorRow() {
     WindowEntry overlay = DialogToolWindow<kOverlayWindowReference, gOverlayEditorState, KeyInOverlayWindow>(
         kPlaceOverlay, kOverlayEditorWindowID, kOverlayEditorItemList);
-    overlay.lastFocus = &gLastOverlayFocusID;
     overlay.controlsFoundByWindow = true;
     overlay.slidersStepByRange = true;
     overlay.opening.place = OwnPlace(OverlayWindowPlace);
@@ -564,11 +560,8 @@ WindowEntry OverlayEditorRow() {
 
 // The drawer belongs to the hypertext window and closes with it; its state is in the window's record.
 WindowEntry HypertextDrawerRow() {
-    WindowEntry drawer;
-    drawer.reference = kHypertextDrawerWindowReference;
-    drawer.window = &gHypertextWindowState.drawer.window;
-    drawer.device = &gHypertextWindowState.drawer.device;
-    drawer.state = WindowStateRecord::Of(gHypertextWindowState);
+    WindowEntry drawer = WindowOfRecordPart<kHypertextDrawerWindowReference, gHypertextWindowState,
+                                            &HypertextWindowState::drawer>();
     drawer.close = Closed<CloseHypertextWindow>;
     drawer.opening.resource = kHypertextDrawerWindowID;
     drawer.opening.place = OwnPlace(HypertextDrawerPlace);
@@ -588,10 +581,7 @@ WindowEntry HypertextDrawerRow() {
 // The music player link's window closes as the others do, by its close box, command-W and Escape, and the
 // link ends with it; macros name it "musicplayer".
 WindowEntry MusicPlayerRow() {
-    WindowEntry musicPlayer;
-    musicPlayer.reference = kMusicPlayerWindowReference;
-    musicPlayer.window = &gMusicPlayerWindowState.opened.window;
-    musicPlayer.state = WindowStateRecord::Of(gMusicPlayerWindowState);
+    WindowEntry musicPlayer = WindowOfRecord<kMusicPlayerWindowReference, gMusicPlayerWindowState>();
     musicPlayer.close = UnlinkMusicPlayer;
     musicPlayer.placement = WindowPlacement::kApartWhenShown;
     musicPlayer.amongDocuments = true;

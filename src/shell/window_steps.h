@@ -202,6 +202,18 @@ requires StateRecord<Record> WindowEntry WindowOfRecord() {
     return TakenFromRecord<Record>(row);
 }
 
+// A second window kept in another window's record (the hypertext window's drawer): the record, and its
+// member holding the window and its screen. The row names the whole record, which closes with its window.
+template <WindowReference Reference, auto& Record, auto Part>
+requires StateRecord<Record> WindowEntry WindowOfRecordPart() {
+    WindowEntry row;
+    row.reference = Reference;
+    row.state = WindowStateRecord::Of(Record);
+    row.window = &(Record.*Part).window;
+    row.device = &(Record.*Part).device;
+    return row;
+}
+
 template <WindowReference Reference, auto& Record>
 requires StateRecord<Record> WindowEntry ToolWindow(UInt16 place, SInt16 resource) {
     return TakenFromRecord<Record>(ToolWindow<Reference>(place, resource));

@@ -240,7 +240,8 @@ void ToggleWordListShown() {
 }
 
 void FocusFieldAllSelected() {
-    const SInt16 field = gLastSearchDictFocusID ? gLastSearchDictFocusID : SInt16(kSearchDictAvailableField);
+    const SInt16 field = gSearchDictWindowState.lastFocus ? gSearchDictWindowState.lastFocus
+                                                          : SInt16(kSearchDictAvailableField);
     SetMyControlEditFocus(kReference, gSearchDictWindowState.opened.dialog, field, true);
     SetMyControlEditSetPosition(kReference, gSearchDictWindowState.opened.dialog, field, 0,
                                 kLongestField + 1);
@@ -596,7 +597,7 @@ void KeyInSearchDictWindow(const EventRecord& event, WindowReference reference, 
         break;
     }
     KeyInMyEditField(reference, dialog, key.charCode, key.modifiers);
-    const SInt16 field = gLastSearchDictFocusID;
+    const SInt16 field = gSearchDictWindowState.lastFocus;
     SInt16 check = 0;
     switch (field) {
     case kSearchDictRequiredField:

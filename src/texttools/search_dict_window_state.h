@@ -18,6 +18,8 @@ struct SearchDictWindowState {
     // The window and what it is drawn on, null while it is closed: the code that opens the window closes
     // them, so a reset leaves them.
     OpenedDialogWindow opened;
+    // The field that had the keyboard last, given back when the window comes forward.
+    SInt16 lastFocus = 0;
     // The settings, kept for the whole run.
     // The five letter fields (Mac Roman, at most 254 characters each): available letters, required letters,
     // groups of which one must appear, letters not allowed, and the word template; each but the first used

@@ -105,7 +105,7 @@ TEST_F(EditFields, TypedEntriesAreCommittedByReturnAndTheFieldKeepsTheFocus) {
     GetMyControlEditPosition(reference, dialog, kSpeed, &start, &end);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 2) << "the entry is selected for the next one";
-    EXPECT_EQ(gLastFormatPalFocusID, kSpeed);
+    EXPECT_EQ(gFormatPaletteState.lastFocus, kSpeed);
 }
 
 TEST_F(EditFields, TabGoesFromFieldToFieldAndWraps) {

@@ -12,6 +12,7 @@
 #include "media/light_trigger.h"
 #include "media/media_windows.h"
 #include "media/record_settings.h"
+#include "media/record_window_parts.h"
 #include "media/recording.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
@@ -22,6 +23,8 @@
 #include "platform/resources.h"
 #include "platform/timers.h"
 #include "platform/windows.h"
+#include "prefs/prefs_fields.h"
+#include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "scroll/pause.h"
 #include "support/dialog_player.h"
@@ -249,6 +252,47 @@ TEST_F(RecordWindow, ClosingAPanelHidesItsItemsAndFitsTheWindow) {
     EXPECT_TRUE(Shown(kRecordMonitorItem));
     EXPECT_EQ(MyControlPlace(ControlFromItemNum(gRecordWindowState.opened.dialog, kRecordRecordItem)).top,
               recordTop);
+}
+
+// A click on a setting's item changes the window's record, the preference that keeps it and what the item
+// shows together; the check boxes flip back on a second click, the size steps round its three.
+TEST_F(RecordWindow, SettingsClickedChangeTheRecordThePreferenceAndTheItem) {
+    const struct {
+        SInt16 item;
+        SInt32* setting;
+        PrefShort field;
+    } boxes[] = {
+        {kRecordVideoItem, &gRecordWindowState.recordVideo, kPrefRecordVideo},
+        {kRecordAudioItem, &gRecordWindowState.recordAudio, kPrefRecordAudio},
+        {kRecordSyncItem, &gRecordWindowState.syncWithText, kPrefRecordSyncWithText},
+        {kRecordPauseWithScrollItem, &gRecordWindowState.pauseWithScroll, kPrefRecordPauseWithScroll},
+        {kRecordWithoutHoggingItem, &gRecordWindowState.withoutHogging, kPrefRecordWithoutHogging},
+        {kRecordStopAtClickItem, &gRecordWindowState.untilMouseClick, kPrefRecordUntilMouseClick},
+        {kRecordCueLightItem, &gRecordWindowState.showCueLight, kPrefRecordShowCueLight},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.item);
+        const bool was = *box.setting != 0;
+        for (const bool now : {!was, was}) {
+            Press(box.item);
+            EXPECT_EQ(*box.setting != 0, now);
+            EXPECT_EQ(GetPref(gThePreferences, box.field) != 0, now);
+            EXPECT_EQ(Checked(box.item), now);
+        }
+    }
+    gRecordWindowState.size = 1;
+    for (const SInt32 size : {2, 0, 1}) {
+        Press(kRecordSizeItem);
+        EXPECT_EQ(gRecordWindowState.size, size);
+        EXPECT_EQ(GetPref(gThePreferences, kPrefRecordSize), size);
+    }
+    Press(kRecordBottomLeftPlaceItem);
+    const SInt16 bottomLeft =
+        SInt16(std::find(std::begin(record_window::kPositionItems), std::end(record_window::kPositionItems),
+                         kRecordBottomLeftPlaceItem) -
+               std::begin(record_window::kPositionItems));
+    EXPECT_EQ(gRecordWindowState.cueLightPosition, bottomLeft);
+    EXPECT_EQ(GetPref(gThePreferences, kPrefCueLightPosition), bottomLeft);
 }
 
 TEST_F(RecordWindow, LevelButtonsCycleAndShowTheirLevelAndTheNext) {

@@ -302,16 +302,16 @@ auto Fields(R& r) {
 template <class R>
 requires std::is_same_v<std::remove_const_t<R>, MandalaEditorState>
 auto Fields(R& r) {
-    return std::tie(r.showWhat, r.zoomed, r.maxWindowRect, r.expandedSection, r.translucency, r.pathChoice,
-                    r.listRects, r.zoomItem, r.valueItem, r.colorMenuShown);
+    return std::tie(r.lastFocus, r.showWhat, r.zoomed, r.maxWindowRect, r.expandedSection, r.translucency,
+                    r.pathChoice, r.listRects, r.zoomItem, r.valueItem, r.colorMenuShown);
 }
 template <class R>
 requires std::is_same_v<std::remove_const_t<R>, SearchDictWindowState>
 auto Fields(R& r) {
-    return std::tie(r.available, r.required, r.possibleSingle, r.notAllowed, r.wordTemplate, r.requiredOn,
-                    r.possibleSingleOn, r.notAllowedOn, r.wordTemplateOn, r.minimumItem, r.maximumItem,
-                    r.minimumLength, r.maximumLength, r.wordListItem, r.wordListsOnly, r.searchScript,
-                    r.translucency, r.foundWords, r.foundRanges, r.blankFlags, r.showWhat);
+    return std::tie(r.lastFocus, r.available, r.required, r.possibleSingle, r.notAllowed, r.wordTemplate,
+                    r.requiredOn, r.possibleSingleOn, r.notAllowedOn, r.wordTemplateOn, r.minimumItem,
+                    r.maximumItem, r.minimumLength, r.maximumLength, r.wordListItem, r.wordListsOnly,
+                    r.searchScript, r.translucency, r.foundWords, r.foundRanges, r.blankFlags, r.showWhat);
 }
 template <class R>
 requires std::is_same_v<std::remove_const_t<R>, FindReplaceWindowState>
@@ -383,13 +383,14 @@ auto Fields(R&) {
 template <class R>
 requires std::is_same_v<std::remove_const_t<R>, OverlayEditorState>
 auto Fields(R& r) {
-    return std::tie(r.showWhat, r.translucency, r.linked, r.listAfterClick, r.listRects);
+    return std::tie(r.lastFocus, r.showWhat, r.translucency, r.linked, r.listAfterClick, r.listRects);
 }
 template <class R>
 requires std::is_same_v<std::remove_const_t<R>, FormatPaletteState>
 auto Fields(R& r) {
-    return std::tie(r.translucency, r.showingEZ, r.eventShown, r.backgroundKind, r.pictureCount, r.movieCount,
-                    r.picturesFolder, r.moviesFolder, r.mediaFill, r.shapeCount, r.previewMoviePlaying);
+    return std::tie(r.lastFocus, r.translucency, r.showingEZ, r.eventShown, r.backgroundKind, r.pictureCount,
+                    r.movieCount, r.picturesFolder, r.moviesFolder, r.mediaFill, r.shapeCount,
+                    r.previewMoviePlaying);
 }
 template <class R>
 requires std::is_same_v<std::remove_const_t<R>, ToolbarWindowState>

@@ -129,10 +129,7 @@ TEST_F(WindowStateRecords, TheLargestWindowsRowsNameTheirRecords) {
     ExpectRowNamesRecord(kMediaQueueWindowReference, gMediaQueueWindowState);
     ExpectRowNamesRecord(kCueLightWindowReference, gCueLightWindowState);
     ExpectRowNamesRecord(kOverlayWindowReference, gOverlayEditorState);
-    // The music player's window is made on the main screen and not placed by its row, which names no screen.
-    EXPECT_EQ(RegisteredWindowState<MusicPlayerWindowState>(kMusicPlayerWindowReference),
-              &gMusicPlayerWindowState);
-    EXPECT_EQ(RegisteredWindow(kMusicPlayerWindowReference)->window, &gMusicPlayerWindowState.opened.window);
+    ExpectRowNamesRecord(kMusicPlayerWindowReference, gMusicPlayerWindowState);
     EXPECT_EQ(RegisteredWindow(kHypertextWindowReference)->lastFocus, &gHypertextWindowState.lastFocus);
     EXPECT_EQ(RegisteredWindow(kFindReplaceWindowReference)->lastFocus, &gFindReplaceWindowState.lastFocus);
     // The drawer's row names the window's record too, its window and screen being fields of it.
@@ -161,6 +158,21 @@ TEST_F(WindowStateRecords, TheLargestWindowsRowsNameTheirRecords) {
                            << int(first->second);
     }
     EXPECT_GE(named.size(), 19u);
+}
+
+// Every row of the program's windows that names a record has its window and screen: a record whose
+// `opened` is misspelt leaves them to nothing (only the added windows' rows get the registry's own).
+TEST_F(WindowStateRecords, EveryRowNamingARecordHasItsWindowAndScreen) {
+    int rows = 0;
+    for (const WindowReference reference : kWindowReferences) {
+        const WindowEntry* row = RegisteredWindow(reference);
+        if (!row || !row->state.record) continue;
+        SCOPED_TRACE(int(reference));
+        ++rows;
+        EXPECT_NE(row->window, nullptr);
+        EXPECT_NE(row->device, nullptr);
+    }
+    EXPECT_GE(rows, 26);
 }
 
 // The macros' reset puts the macro windows' records back to their start values, keeping the windows open.

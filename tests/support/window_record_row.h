@@ -1,5 +1,5 @@
 // What the tests of the windows' state records check of a window's row: it names the record, and the row's
-// window, screen and (for a window with item records) dialog are fields of it.
+// window, screen and (for a window with item records) dialog and focus are fields of it.
 #pragma once
 
 #include "foundation/window_registry.h"
@@ -15,5 +15,8 @@ template <class State> void ExpectRowNamesRecord(WindowReference reference, Stat
     EXPECT_EQ(row->device, &record.opened.device);
     if constexpr (requires { record.opened.dialog; }) {
         EXPECT_EQ(row->dialog, &record.opened.dialog);
+    }
+    if constexpr (requires { record.lastFocus; }) {
+        EXPECT_EQ(row->lastFocus, &record.lastFocus);
     }
 }
