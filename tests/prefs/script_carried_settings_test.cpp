@@ -11,6 +11,7 @@
 #include "prefs/live_preferences.h"
 #include "prefs/prefs_byte_order.h"
 #include "prefs/prefs_fields.h"
+#include "session/script_document.h"
 #include "session/session_globals.h"
 #include "session/side_file_paths.h"
 #include "shell/script_document_parts.h"
@@ -243,8 +244,8 @@ TEST_F(ScriptCarriedSettingsTest, ASaveStoresTheWholeLiveRecordAsItStands) {
 
     PtrToHand("text", &myTextResource, 4);
     gOutPath = dir.path() + "/";
-    gOutName = "Saved.txt";
-    gIsTextFile = kTextDocument;
+    SetDocumentName("Saved.txt");
+    SetDocumentKind(kTextDocument);
     ASSERT_EQ(DoSave(-1), noErr);
     std::vector<UInt8> side;
     ReadWholeFile(SideFilePath(dir.File("Saved.txt")), side);
