@@ -14,6 +14,7 @@
 #include "platform/drawing.h"
 #include "platform/events.h"
 #include "platform/geometry.h"
+#include "platform/modal_placement.h"
 #include "platform/pstring.h"
 #include "platform/text_encoding.h"
 #include "platform/windows.h"
@@ -31,12 +32,15 @@ void FitMessage(DialogPtr dialog) {
 }
 
 void CallDeferredMessages();
+bool MessageHeld();
 
 // The message in UTF-8, so that characters Mac Roman cannot hold are shown as they are.
 void ShowErrorDialog(const std::string& message) {
     gShowingErrorMessage = true;
     WindowReference saved = GetPortReference();
     InitCursor();
+    const bool onShowsScreen = !EmptyRect(&gHeldMessagesScreen);
+    if (onShowsScreen) SetOperatorScreenBounds(gHeldMessagesScreen);
     if (DialogPtr dialog = GetNewDialog(kErrorDialogID, nullptr, kFirstWindowOfClass)) {
         SetWRefCon(GetDialogWindow(dialog), kErrorDialogID);
         GetDialogRefandSetPort(dialog);
@@ -57,6 +61,7 @@ void ShowErrorDialog(const std::string& message) {
         --gInModal;
         DisposeDialog(dialog);
     }
+    if (onShowsScreen) SetOperatorScreenBounds(Rect{});
     SetPortByReference(saved);
     gShowingErrorMessage = false;
     // Those that came while it stood.
@@ -85,6 +90,8 @@ void ShowDeferredMessages(void*) {
         else
             ShowErrorDialog(text);
     }
+    // The show's messages have all been shown: the next come up where every message does.
+    if (gHeldErrorMessages.empty() && !MessageHeld()) gHeldMessagesScreen = Rect{};
 }
 
 bool MessageWaits() {
@@ -99,6 +106,10 @@ bool MessageHeld() {
 
 void SetMessageWaitTest(MessageWaitTest test) {
     gMessageWaitTest = test;
+}
+
+void SetHeldMessagesScreen(const Rect& screen) {
+    gHeldMessagesScreen = screen;
 }
 
 void SetMessageHoldTest(MessageHoldTest test, MessageHeldNotice notice) {

@@ -27,3 +27,5 @@ extern MessageWaitTest gMessageWaitTest;
 extern MessageHoldTest gMessageHoldTest;
 extern MessageHeldNotice gMessageHeldNotice;
 extern std::deque<std::string> gHeldErrorMessages;
+// Where they and the messages after them come up once the show is over (SetHeldMessagesScreen).
+extern Rect gHeldMessagesScreen;

@@ -1,6 +1,8 @@
 // Whether a message waits for the step in progress to end before the error reporter shows it.
 #pragma once
 
+#include "platform/geometry.h"
+
 #include <deque>
 #include <string>
 
@@ -24,3 +26,7 @@ void SetMessageHoldTest(MessageHoldTest test, MessageHeldNotice notice);
 const std::deque<std::string>& HeldMessages();
 // Shows the held messages' dialogs in turn, once nothing holds them any more; true when any was shown.
 bool ShowHeldMessages();
+// The screen (global bounds) where the messages of a show come up once it is over: the operator's, on two
+// monitors, which the show's end leaves with the menus gone back to the prompter on the talent's. Kept until
+// the messages waiting have been shown; empty, they come up where every message does.
+void SetHeldMessagesScreen(const Rect& screen);

@@ -9,11 +9,14 @@
 #include "foundation/file_dialogs.h"
 #include "platform/events.h"
 #include "platform/text_encoding.h"
+#include "platform/windows.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/info_strip.h"
 #include "scroll/prompter_window.h"
+#include "scroll/screen_changes.h"
 #include "session/file_search.h"
 #include "session/open_purposes.h"
+#include "session/prompter_state.h"
 #include "session/script_file_checks.h"
 #include "session/script_file_types.h"
 #include "session/session_globals.h"
@@ -26,6 +29,11 @@
 #include <filesystem>
 
 void ShowWhatWaits() {
+    // What waits for the show's end is said then on the operator's monitor of a show on two.
+    if (gScrollOn != kScrollOff)
+        SetHeldMessagesScreen(gIsFullScreen && OperatorScreen(gFullScreenCovers)
+                                  ? GetDeviceBounds(OperatorScreen(gFullScreenCovers))
+                                  : Rect{});
     ShellSide::CreateWindowName(1);
     DrawInfoRect(GetPref(gThePreferences, kPrefShowInformation), 1,
                  GetPref(gThePreferences, kPrefInfoShowsTimes));

@@ -4,8 +4,9 @@ screen on the talent's monitor at the left, the menus in their own window on the
 Scroll Monitor (its setting is off). SPORTS clicked on air (its links allowed on the operator's monitor) does
 nothing, and the menus' window says so under the menus, naming gone.txt; a file dropped on the prompter during
 the show waits, and the menus' window names it as opening when the show stops, and so does a file a second start
-hands over; the talent's screen says none of it. Escape ends the show: the held message comes up, the first file
-waiting opens, and a message says the second was not opened, one script opening at a time."""
+hands over; the talent's screen says none of it. Escape ends the show: the held message comes up on the operator's
+monitor, the first file waiting opens, and a message there says the second was not opened, one script opening at
+a time."""
 import re
 
 from drag_source import drop_files
@@ -92,6 +93,8 @@ def run(j):
                                         None), f"a message once the show stopped (seen so far: {seen})",
                            saw=lambda: stacking(j))
         seen.append(" ".join(j.screen_text(box.rect).split()))
+        j.expect(box.frame.inside(OPERATOR), "the message on the operator's monitor, where the show was run from",
+                 f"{seen[-1]!r} stands at {box.frame}")
         j.wait_keys_in(box, "the keys in the message")
         j.key("Return")
         j.wait_closed(box, "Return to close the message")
