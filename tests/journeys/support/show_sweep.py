@@ -229,6 +229,8 @@ class Sweep:
         # The key that pauses the show: Space, but for editable text, where Space types while the text moves
         # (Space goes on from a pause there too).
         self.pause_key = "space"
+        # Words were typed into the script on air (an editable show).
+        self.typed_on_air = False
         # The monitor the prompter fills, for a show full screen.
         self.covers = None
         # How the show is started again after an item that ended it, so that the sweep goes on.
@@ -412,6 +414,17 @@ class Sweep:
             # A row naming another script than the one on air: that script comes on air, which may take a while
             # for a file to be read; the script on air chosen again changes nothing.
             other = row is not None and _plain_name(on_air) not in _plain_name(row)
+            if other and self.typed_on_air and not self.queue:
+                # The script on air was typed in: no question stops the show, so the one chosen waits for its
+                # end, when the save question comes, and the script on air stays.
+                try:
+                    came = j.wait_until(lambda: j.prompter.title != self.show_title and j.prompter.title,
+                                        "another script on air", timeout=3)
+                    self.work_fault = f"{' > '.join(path)}: {came!r} came on air over the changes typed into {on_air}"
+                except JourneyFailure:
+                    pass
+                self.note = " (waits for the show's end: the script on air has changes)"
+                return None
             try:
                 title = j.wait_until(lambda: (lambda t: t if t.endswith(suffix) and t != self.show_title else None)(
                     j.prompter.title), "another script on air", timeout=10 if other else 2)
@@ -1125,6 +1138,7 @@ def editable_in_window(j, **script):
     j.wait_keys_in(j.prompter, "the keys in the prompter")
     # Something to undo: a word typed on air.
     j.type("typed ")
+    sweep.typed_on_air = True
 
     def prepare(path, again=False):
         # A word selected at the caret (Right first ends a selection left by the item before; `again`, the
