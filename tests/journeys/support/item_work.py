@@ -20,6 +20,7 @@ LARGER = "the lines stand further apart"
 SMALLER = "the lines stand closer together"
 ROW_ADDED = "a row more in the Bookmarks menu"
 ROW_REMOVED = "a row fewer in the Bookmarks menu"
+COLOURS_LONGER = "more rows in the Colour menu"
 QUEUE_OF_SCRIPT = "the Queue menu lists the script on air"
 SETTINGS_WRITTEN = "the preferences file written anew"
 
@@ -32,6 +33,8 @@ WORK = {
     ("Format", "Font"): LOOK,
     ("Format", "Style"): LOOK,
     ("Format", "Colour"): LOOK,
+    ("Format", "Colour", "More Colours"): COLOURS_LONGER,
+    ("Format", "Justification"): LOOK,
     ("Scroll", "Bookmark Tools", "Set a Bookmark"): ROW_ADDED,
     ("Scroll", "Bookmark Tools", "Remove a Bookmark"): ROW_REMOVED,
     ("Scroll", "Bookmark Tools", "Bookmark Every Line"): ROW_ADDED,
@@ -44,7 +47,9 @@ WORK = {
 UNSEEN = {
     ("Format", "Size", "Other Size…"): None,
     ("Format", "Colour", "Other Colour…"): None,
-    ("Format", "Colour", "More Colours"): None,
+    ("Format", "Justification", "Default"): "the lines stand at the left already, as the preferences of a fresh "
+                                            "home set them",
+    ("Format", "Justification", "Left"): "the lines stand at the left already, as Default set them",
     ("Format", "Colour", "Black"): "the letters are black already: each colour before it is undone by Black",
     ("Scroll", "Loop the Text"): "the loop shows at the script's end, 900 lines on, which no show of a sweep "
                                  "reaches (the scrolling journeys check it)",
@@ -56,7 +61,8 @@ UNSEEN = {
                                 "keys",
     ("Windows", "Cue Marker"): "the marker stands at the text's left edge, clear of the strip the sweep compares "
                                "(the cue marker journeys check it)",
-    ("Windows", "Tab Ruler"): "the ruler is drawn in a script being edited, not in the prompter's show",
+    ("Windows", "Tab Ruler"): "the ruler shows above the text out of a show only: on air the script keeps the "
+                              "prompter's whole height",
     ("Scroll", "Macros", "Compile Macro"): "it compiles the source New Macro left, into the program's memory: "
                                            "nothing shows until a macro is run",
 }
@@ -96,10 +102,19 @@ def _size_chosen(sweep, path):
     return size, size + 1 if name == "Larger" else size - 1 if name == "Smaller" else int(name)
 
 
+def _colour_rows(sweep):
+    opened = sweep.open_menu(("Format", "Colour", ""))
+    rows = len(opened[1]) if opened else 0
+    sweep.close_menus()
+    return rows
+
+
 def before(sweep, kind, path=None):
     """What the check `kind` compares with, taken before the item `path` is chosen."""
     if kind in (ROW_ADDED, ROW_REMOVED):
         return _bookmark_rows(sweep)
+    if kind == COLOURS_LONGER:
+        return _colour_rows(sweep)
     if kind == SETTINGS_WRITTEN:
         return sweep.j.file_stamp(_settings_file(sweep.j))
     if kind == LOOK:
@@ -182,6 +197,10 @@ def check(sweep, path, kind, was):
         done = rows > was if kind == ROW_ADDED else rows < was
         fault = None if done else f"the Bookmarks menu holds {rows} rows, {was} before it"
         found = f"the Bookmarks menu from {was} rows to {rows}"
+    elif kind == COLOURS_LONGER:
+        rows = _colour_rows(sweep)
+        fault = None if rows > was else f"the Colour menu holds {rows} rows, {was} before it"
+        found = f"the Colour menu from {was} rows to {rows}"
     elif kind == QUEUE_OF_SCRIPT:
         try:
             rows = sweep.menu_rows("Queue")
