@@ -21,6 +21,7 @@ SMALLER = "the lines stand closer together"
 ROW_ADDED = "a row more in the Bookmarks menu"
 ROW_REMOVED = "a row fewer in the Bookmarks menu"
 COLOURS_LONGER = "more rows in the Colour menu"
+CLIPBOARD = "the clipboard holds the script's words, no longer the other program's"
 QUEUE_OF_SCRIPT = "the Queue menu lists the script on air"
 SETTINGS_WRITTEN = "the preferences file written anew"
 
@@ -35,6 +36,11 @@ WORK = {
     ("Format", "Colour"): LOOK,
     ("Format", "Colour", "More Colours"): COLOURS_LONGER,
     ("Format", "Justification"): LOOK,
+    # In an editable show, a word of the script selected (the sweep's `prepare`), the clipboard another
+    # program's: the words go to the clipboard, and the whole text selected shows highlighted. (Swap with
+    # Clipboard pastes alone where the selection came out empty, which the sweep cannot yet tell.)
+    **{("Edit", name): CLIPBOARD for name in ("Cut", "Copy")},
+    ("Edit", "Select All"): LOOK,
     ("Scroll", "Bookmark Tools", "Set a Bookmark"): ROW_ADDED,
     ("Scroll", "Bookmark Tools", "Remove a Bookmark"): ROW_REMOVED,
     ("Scroll", "Bookmark Tools", "Bookmark Every Line"): ROW_ADDED,
@@ -201,6 +207,15 @@ def check(sweep, path, kind, was):
         rows = _colour_rows(sweep)
         fault = None if rows > was else f"the Colour menu holds {rows} rows, {was} before it"
         found = f"the Colour menu from {was} rows to {rows}"
+    elif kind == CLIPBOARD:
+        from show_sweep import PASTED
+        held = None
+        end = time.monotonic() + 3
+        while time.monotonic() < end and held in (None, b"", PASTED):
+            held = j.clipboard()
+            time.sleep(0.2)
+        fault = None if held not in (None, b"", PASTED) else f"the clipboard holds {held!r}"
+        found = f"the clipboard holds {held!r}"
     elif kind == QUEUE_OF_SCRIPT:
         try:
             rows = sweep.menu_rows("Queue")

@@ -784,12 +784,15 @@ class Sweep:
                 self.dynamic_items(path[:-1])
             if editing:
                 self.prepare(path)
+            # A note of where the caret's keys took the text is no sign of the item's own work.
+            prepared = self.note
             kind, self.why_unseen = item_work.work_of(path)
             was = item_work.before(self, kind, path) if kind else None
             chosen = self.choose(path)
             if not chosen and editing and path != ("Edit", "Undo"):
                 # A word the caret stood at the end of may leave nothing selected: a letter is, surely.
                 self.prepare(path, again=True)
+                prepared = self.note
                 chosen = self.choose(path)
             if not chosen:
                 self.not_enabled.append(what)
@@ -816,7 +819,7 @@ class Sweep:
             if not fault and count % every == 0:
                 fault = self.check_line(what)
             self.tried.append(what)
-            if not self.note and not fault:
+            if self.note == prepared and not fault:
                 # Nothing of the item's own work was seen: a window, a dialog, a script on air, a file, the
                 # letters or a menu's rows.
                 if self.why_unseen:
