@@ -17,6 +17,7 @@ import Xlib.error
 from PIL import ImageChops, ImageStat
 
 from harness import ON_TALENT_MONITOR, SCREEN, JourneyFailure, Rect
+import item_work
 from scrolling import _ServerClock, _server_span, uneven_script
 from tool_windows import TOOL_WINDOWS
 
@@ -144,6 +145,10 @@ OPENS = {
     **{t.path: t.title for t in TOOL_WINDOWS},
     ("Windows", "Scroll Monitor"): "Scroll Monitor",
     ("Windows", "Nonverbal Cues"): "Cues",
+    # The selection (none on air: the macro editor's default) goes to the macro editor, opened for it.
+    ("Edit", "Transfer to Macro Editor"): "Macro Editor",
+    # The manual is the instructions, in the help window.
+    ("Orvalis", "Orvalis Manual"): "Orvalis Instructions",
 }
 
 # Rows of the lists filled at run time whose work is to open a window, by the words the row reads: the macro the
@@ -223,6 +228,8 @@ class Sweep:
         self.resources = menus()
         self.titles = {}
         self.tried, self.failed, self.not_enabled, self.unchecked = [], [], [], []
+        # The items whose work is not seen on air, each with why (item_work.UNSEEN), and that of the item tried.
+        self.unseen, self.why_unseen = [], None
         self.pace = None
         self.scores = []
         self.closed_by = []
@@ -790,10 +797,15 @@ class Sweep:
                 self.dynamic_items(path[:-1])
             if editing:
                 self.prepare(path)
+            # A note of where the caret's keys took the text is no sign of the item's own work.
+            prepared = self.note
+            kind, self.why_unseen = item_work.work_of(path)
+            was = item_work.before(self, kind, path) if kind else None
             chosen = self.choose(path)
             if not chosen and editing and path != ("Edit", "Undo"):
                 # A word the caret stood at the end of may leave nothing selected: a letter is, surely.
                 self.prepare(path, again=True)
+                prepared = self.note
                 chosen = self.choose(path)
             if not chosen:
                 self.not_enabled.append(what)
@@ -808,6 +820,9 @@ class Sweep:
             work = WORKS.get(path)
             fault = work(self, before, what) if work else self.opened(path, before, what)
             fault = self.close_new_windows(before, what) or fault
+            if kind and not fault:
+                # Seen before an item chosen twice or undone by another undoes it.
+                fault = item_work.check(self, path, kind, was)
             again = path if path in CHOSEN_TWICE else UNDONE_BY.get(path)
             if again and not fault:
                 if self.choose(again):
@@ -817,9 +832,13 @@ class Sweep:
             if not fault and count % every == 0:
                 fault = self.check_line(what)
             self.tried.append(what)
-            if not self.note and not fault:
-                # Nothing of the item's own work was seen: a window, a dialog, a script on air, a file.
-                self.unchecked.append(what)
+            if self.note == prepared and not fault:
+                # Nothing of the item's own work was seen: a window, a dialog, a script on air, a file, the
+                # letters or a menu's rows.
+                if self.why_unseen:
+                    self.unseen.append(f"{what} ({self.why_unseen})")
+                else:
+                    self.unchecked.append(what)
             print(f"  tried: {what}{self.note}: {fault or 'the show goes on'} ({time.monotonic() - began:.1f} s)")
             if known and not fault:
                 self.failed.append(f"{what}: passes now, and NOT_YET_MENDED still forgives it ({known}): its row "
@@ -834,8 +853,11 @@ class Sweep:
         fault = self.check_line("at the end", tries=3)
         if fault:
             self.failed.append(fault)
+        for item in self.unseen:
+            print(f"  the show goes on, its own work not seen on air: {item}")
         if self.unchecked:
-            print(f"  the show goes on, their own work not checked: {', '.join(self.unchecked)}")
+            print(f"  the show goes on, their own work not checked, and the sweep's tables (item_work) say not "
+                  f"why: {', '.join(self.unchecked)}")
         print(f"  {len(self.tried)} items tried, {len(self.not_enabled)} not enabled; the pictures matched the last "
               f"ones with differences {', '.join(f'{v:.1f}' for v in self.scores)}")
         j.expect(not self.failed, "the show going on after every item", "\n".join(self.failed))

@@ -1,0 +1,240 @@
+"""What each item of the menus visibly does during a show, for the show sweeps (show_sweep.py): a few kinds of
+check keyed by the item, each seeing the item's own work done on the screen or on disk, beside the show going
+on. An item of no kind here is checked by the window, the dialog or the script on air it brings (the sweep's
+tables OPENS, WORKS and its landings), or has its reason in UNSEEN for why its work cannot be seen on air."""
+import time
+
+from harness import JourneyFailure
+
+# The share of the strip of text, moved on by the pace, that shows otherwise than it did, above which the
+# letters look otherwise (a size, a face, a style, a colour): text that has only moved differs nowhere but at a
+# caret blinking, a few pixels; a slant or a point's step moves the edges of every letter.
+LOOK_CHANGED = 0.005
+
+# The prompter's size in the preferences of a fresh home: Size > 62 leaves such letters as they are.
+START_SIZE = 62
+
+# The kinds of check, by what the item is seen to do:
+LOOK = "the letters look otherwise"
+LARGER = "the lines stand further apart"
+SMALLER = "the lines stand closer together"
+ROW_ADDED = "a row more in the Bookmarks menu"
+ROW_REMOVED = "a row fewer in the Bookmarks menu"
+COLOURS_LONGER = "more rows in the Colour menu"
+CLIPBOARD = "the clipboard holds the script's words, no longer the other program's"
+QUEUE_OF_SCRIPT = "the Queue menu lists the script on air"
+SETTINGS_WRITTEN = "the preferences file written anew"
+
+# The work of each item by its path, or by a menu's path for its items (the longest path listed wins). A style,
+# a colour or a mark chosen twice or undone by another is checked before it is undone.
+WORK = {
+    ("Format", "Size"): LOOK,
+    ("Format", "Size", "Larger"): LARGER,
+    ("Format", "Size", "Smaller"): SMALLER,
+    ("Format", "Font"): LOOK,
+    ("Format", "Style"): LOOK,
+    ("Format", "Colour"): LOOK,
+    ("Format", "Colour", "More Colours"): COLOURS_LONGER,
+    ("Format", "Justification"): LOOK,
+    # In an editable show, a word of the script selected (the sweep's `prepare`), the clipboard another
+    # program's: the words go to the clipboard, and the whole text selected shows highlighted. (Swap with
+    # Clipboard pastes alone where the selection came out empty, which the sweep cannot yet tell.)
+    **{("Edit", name): CLIPBOARD for name in ("Cut", "Copy")},
+    ("Edit", "Select All"): LOOK,
+    ("Scroll", "Bookmark Tools", "Set a Bookmark"): ROW_ADDED,
+    ("Scroll", "Bookmark Tools", "Remove a Bookmark"): ROW_REMOVED,
+    ("Scroll", "Bookmark Tools", "Bookmark Every Line"): ROW_ADDED,
+    ("File", "New Queue"): QUEUE_OF_SCRIPT,
+    ("Edit", "Save Settings Now"): SETTINGS_WRITTEN,
+}
+
+# Items whose work the sweep does not see on air, each with why: printed with the items tried, so that the list
+# of items not checked is of these only.
+UNSEEN = {
+    ("Format", "Size", "Other Size…"): None,
+    ("Format", "Colour", "Other Colour…"): None,
+    ("Format", "Justification", "Default"): "the lines stand at the left already, as the preferences of a fresh "
+                                            "home set them",
+    ("Format", "Justification", "Left"): "the lines stand at the left already, as Default set them",
+    ("Format", "Colour", "Black"): "the letters are black already: each colour before it is undone by Black",
+    ("Scroll", "Loop the Text"): "the loop shows at the script's end, 900 lines on, which no show of a sweep "
+                                 "reaches (the scrolling journeys check it)",
+    ("Scroll", "Link to the Music Player"): "it links the scroll to a music player, which the machine lacks",
+    ("File", "Revert to Saved"): "the script on air is as saved: read again, it shows the same lines",
+    ("Windows", "Prompter"): "it brings forward the prompter, in front already with the keys (checked after "
+                             "every item)",
+    ("Windows", "Window List"): "its rows bring forward a window open already: the prompter, in front with the "
+                                "keys",
+    ("Windows", "Cue Marker"): "the marker stands at the text's left edge, clear of the strip the sweep compares "
+                               "(the cue marker journeys check it)",
+    ("Windows", "Tab Ruler"): "the ruler shows above the text out of a show only: on air the script keeps the "
+                              "prompter's whole height",
+    ("Scroll", "Macros", "Compile Macro"): "it compiles the source New Macro left, into the program's memory: "
+                                           "nothing shows until a macro is run",
+}
+
+
+def _listed(table, path):
+    return next(((path[:n], table[path[:n]]) for n in range(len(path), 0, -1) if path[:n] in table), (None, None))
+
+
+def work_of(path):
+    """The kind of check for the item `path` (None for none), and the reason its work is not seen (None when
+    it is, or when the window or dialog it opens is its check)."""
+    at_work, kind = _listed(WORK, path)
+    at_unseen, reason = _listed(UNSEEN, path)
+    if at_unseen is not None and (at_work is None or len(at_unseen) >= len(at_work)):
+        return None, reason
+    return kind, None
+
+
+def _settings_file(j):
+    return j.home / ".config" / "Orvalis" / "Orvalis Preferences"
+
+
+def _bookmark_rows(sweep):
+    try:
+        return len(sweep.menu_rows("Bookmarks"))
+    except JourneyFailure:
+        # No slot holds a bookmark: the menu opens nothing.
+        sweep.close_menus()
+        return 0
+
+
+def _size_chosen(sweep, path):
+    """For an item of the Size menu, the size the letters are then and the size it makes them."""
+    size = getattr(sweep, "size", START_SIZE)
+    name = path[-1]
+    return size, size + 1 if name == "Larger" else size - 1 if name == "Smaller" else int(name)
+
+
+def _colour_rows(sweep):
+    opened = sweep.open_menu(("Format", "Colour", ""))
+    rows = len(opened[1]) if opened else 0
+    sweep.close_menus()
+    return rows
+
+
+def before(sweep, kind, path=None):
+    """What the check `kind` compares with, taken before the item `path` is chosen."""
+    if kind in (ROW_ADDED, ROW_REMOVED):
+        return _bookmark_rows(sweep)
+    if kind == COLOURS_LONGER:
+        return _colour_rows(sweep)
+    if kind == SETTINGS_WRITTEN:
+        return sweep.j.file_stamp(_settings_file(sweep.j))
+    if kind == LOOK:
+        return _look(sweep)
+    if kind in (LARGER, SMALLER):
+        return _pitch_now(sweep)
+    return None
+
+
+def _changed_share(a, b, d):
+    """The share of the pixels of picture `a` that `b`, showing it moved up `d` pixels, shows otherwise: far
+    apart in grey, not merely smoothed at a letter's edge."""
+    from PIL import ImageChops
+    w, h = a.size
+    top, bottom = max(0, d), h + min(0, d)
+    # The farthest of the three colours: red letters are as dark as black ones in grey.
+    bands = ImageChops.difference(a.crop((0, top, w, bottom)).convert("RGB"),
+                                  b.crop((0, top - d, w, bottom - d)).convert("RGB")).split()
+    diff = ImageChops.lighter(ImageChops.lighter(bands[0], bands[1]), bands[2])
+    far = diff.point(lambda v: 255 if v > 96 else 0).histogram()[255]
+    return far / max(1, w * (bottom - top))
+
+
+def _look(sweep):
+    """The strip of text in full colour, and narrowed to grey columns to tell how far it moved."""
+    picture = sweep.j.display_shot(sweep.strip).convert("RGB")
+    return picture, picture.convert("L").resize((64, picture.height))
+
+
+def _looks_otherwise(sweep, was):
+    from show_sweep import _match
+    end = time.monotonic() + 3
+    share = 0
+    while time.monotonic() < end:
+        now = _look(sweep)
+        moved = _match(was[1], now[1], -8, sweep.strip.h * 3 // 4)[0]
+        share = _changed_share(was[0], now[0], moved)
+        if share > LOOK_CHANGED:
+            return share, None
+        time.sleep(0.2)
+    return share, f"the text looks as it did ({share:.2%} of it otherwise where it moved to)"
+
+
+def _pitch_now(sweep):
+    """The pixels from one line to the next, the middle of three readings: a digit misread in one is
+    outvoted."""
+    pitches = sorted(sweep.read_line()[2] for _ in range(3))
+    return pitches[1]
+
+
+def _pitch(sweep, grows, was):
+    end = time.monotonic() + 4
+    pitch = was
+    while time.monotonic() < end:
+        pitch = _pitch_now(sweep)
+        # A point's step moves lines of 70 points a pixel and a half further apart or closer.
+        if pitch > was + 0.4 if grows else pitch < was - 0.4:
+            return pitch, None
+        time.sleep(0.2)
+    return pitch, f"the lines stand {pitch:.0f} pixels apart, as before it ({was:.0f})"
+
+
+def check(sweep, path, kind, was):
+    """Whether the item did its work, the sweep's note told what was seen: the fault as a text, or None."""
+    j = sweep.j
+    what = " > ".join(path)
+    if path[:2] == ("Format", "Size"):
+        size, sweep.size = _size_chosen(sweep, path)
+        if size == sweep.size:
+            sweep.why_unseen = f"the letters are at {size} points already"
+            return None
+    if kind == LOOK:
+        share, fault = _looks_otherwise(sweep, was)
+        found = f"the letters look otherwise, {share:.1%} of the text"
+    elif kind in (LARGER, SMALLER):
+        pitch, fault = _pitch(sweep, kind == LARGER, was)
+        found = f"the lines {pitch:.1f} pixels apart, {was:.1f} before"
+    elif kind in (ROW_ADDED, ROW_REMOVED):
+        rows = _bookmark_rows(sweep)
+        done = rows > was if kind == ROW_ADDED else rows < was
+        fault = None if done else f"the Bookmarks menu holds {rows} rows, {was} before it"
+        found = f"the Bookmarks menu from {was} rows to {rows}"
+    elif kind == COLOURS_LONGER:
+        rows = _colour_rows(sweep)
+        fault = None if rows > was else f"the Colour menu holds {rows} rows, {was} before it"
+        found = f"the Colour menu from {was} rows to {rows}"
+    elif kind == CLIPBOARD:
+        from show_sweep import PASTED
+        held = None
+        end = time.monotonic() + 3
+        while time.monotonic() < end and held in (None, b"", PASTED):
+            held = j.clipboard()
+            time.sleep(0.2)
+        fault = None if held not in (None, b"", PASTED) else f"the clipboard holds {held!r}"
+        found = f"the clipboard holds {held!r}"
+    elif kind == QUEUE_OF_SCRIPT:
+        try:
+            rows = sweep.menu_rows("Queue")
+        except JourneyFailure as e:
+            rows = [f"no Queue menu ({e.expected})"]
+        on_air = sweep.show_title.split(" - ")[0]
+        fault = None if any(on_air in row for row in rows) else f"the Queue menu lists {rows}, not {on_air}"
+        found = f"the Queue menu lists {on_air}"
+    elif kind == SETTINGS_WRITTEN:
+        path_of = _settings_file(j)
+        try:
+            data = j.wait_file_written(path_of, was, lambda b: len(b) > 0, timeout=6)
+            fault = None
+            found = f"{path_of.name} written anew, {len(data)} bytes"
+        except JourneyFailure:
+            fault, found = f"{path_of.name} is not written anew", ""
+    else:
+        raise KeyError(kind)
+    if fault:
+        return f"{what}: {fault}"
+    sweep.note += f" ({found})"
+    return None
