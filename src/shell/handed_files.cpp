@@ -5,6 +5,7 @@
 #include "shell/handed_files.h"
 
 #include "foundation/error_dialog.h"
+#include "foundation/error_message_wait.h"
 #include "foundation/event_state.h"
 #include "foundation/file_dialogs.h"
 #include "platform/events.h"
