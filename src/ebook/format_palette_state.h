@@ -6,6 +6,7 @@
 
 #include "foundation/media_movies.h"
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "foundation/window_translucency.h"
 #include "platform/geometry.h"
 #include "platform/memory.h"
@@ -63,6 +64,11 @@ struct FormatPaletteState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const FormatPaletteState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(lastFocus, translucency, showingEZ, eventShown, backgroundKind, pictureCount, movieCount,
+                 picturesFolder, moviesFolder, mediaFill, shapeCount, previewMoviePlaying)
+    HELD_FIELDS(opened, pictureList, picturePreviews, pictureNamesMenu, movieList, moviePreviews,
+                movieNamesMenu, shapeList, shapeNamesMenu, shapeDefinitions, previewMovie)
 };
 
 // The one record, defined from its folder's list (ebook_globals.def).

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "foundation/window_translucency.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
@@ -43,6 +44,10 @@ struct MandalaEditorState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const MandalaEditorState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(lastFocus, showWhat, zoomed, maxWindowRect, expandedSection, translucency, pathChoice,
+                 listRects, zoomItem, valueItem, colorMenuShown)
+    HELD_FIELDS(opened)
 };
 
 // The one record, defined from its folder's list (effects_globals.def).

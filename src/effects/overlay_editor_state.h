@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "foundation/window_translucency.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
@@ -30,6 +31,9 @@ struct OverlayEditorState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const OverlayEditorState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(lastFocus, showWhat, translucency, linked, listAfterClick, listRects)
+    HELD_FIELDS(opened)
 };
 
 // The one record, defined from its folder's list (effects_globals.def).

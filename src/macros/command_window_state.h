@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "foundation/window_translucency.h"
 #include "platform/types.h"
 
@@ -24,6 +25,9 @@ struct CommandWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const CommandWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(lastFocus, autoDismiss, showFunctions, translucency)
+    HELD_FIELDS(opened)
 };
 
 // The one record, defined from the macros' list (macros_globals.def).

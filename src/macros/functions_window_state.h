@@ -7,6 +7,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "macros/functions_list.h"
 #include "platform/geometry.h"
 #include "platform/lists.h"
@@ -77,6 +78,13 @@ struct FunctionsWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const FunctionsWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(showInfo, showHelpInstead, listSelect, sorted, lastFunctionSelected, lastFormSelected,
+                 lineCount, placeCount, rows, usageChanged, currentPos, pageScrollSize, singleSpace, listRect,
+                 topRect, extraRect, searchBoxRect, copyRect, infoRect, moreRect, helpRect, opacityRect,
+                 opacity, searchHasFocus, searchText, commandInfoText, paramInfoText, helpText,
+                 commandInfoOffsets, paramInfoOffsets, commandInfoRead, paramInfoRead, helpRead)
+    HELD_FIELDS(opened, list, searchField)
 };
 
 // The one record, defined from the macros' list (macros_globals.def).

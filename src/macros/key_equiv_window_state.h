@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "platform/geometry.h"
 #include "platform/memory.h"
 #include "platform/types.h"
@@ -35,6 +36,10 @@ struct KeyEquivWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const KeyEquivWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(scrollDir, offsetX, offsetY, momentumX, momentumY, momentumTime, opacity, lastWidth,
+                 lastHeight)
+    HELD_FIELDS(opened, text)
 };
 
 // The one record, defined from the macros' list (macros_globals.def).

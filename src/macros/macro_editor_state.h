@@ -7,6 +7,7 @@
 
 #include "controls/scroll_controls.h"
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
 #include "session/prompter_state.h"
@@ -58,6 +59,12 @@ struct MacroEditorState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const MacroEditorState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(currentPos, pageScrollSize, textHeight, textRectHeight, extraHeight, singleSpace, pixelSpace,
+                 vScroll, vScrollDivisor, barControl, textRect, extraRect, compileRect, testRect, openRect,
+                 saveTextRect, functionsRect, toCommandRect, opacityRect, opacity, status, mouseClicked,
+                 mouseTextPosAtClick)
+    HELD_FIELDS(opened)
 };
 
 // The one record, defined from the macros' list (macros_globals.def).

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "macros/macro_records.h"
 #include "platform/geometry.h"
 #include "platform/lists.h"
@@ -45,6 +46,10 @@ struct MacroMonitorState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const MacroMonitorState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(listRect, macroInfoRect, extraRect, killRect, pauseRect, stepRect, autoPauseRect,
+                 opacityRect, inspectRect, opacity, pauseUnpause, autoPauseOn, inspectOn, nextLines)
+    HELD_FIELDS(opened, list)
 };
 
 // The one record, defined from the macros' list (macros_globals.def).

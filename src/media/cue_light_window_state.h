@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 
 struct CueLightWindowState {
     // The window and the screen it is on, null while it is closed: the code that opens the window closes
@@ -12,6 +13,9 @@ struct CueLightWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const CueLightWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS()
+    HELD_FIELDS(opened)
 };
 
 // The one record, defined from the media's list (media_globals.def).

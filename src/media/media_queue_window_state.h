@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "platform/geometry.h"
 #include "platform/lists.h"
 #include "platform/types.h"
@@ -46,6 +47,11 @@ struct MediaQueueWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const MediaQueueWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(rowEntries, listRect, extraRect, addRect, removeRect, upRect, downRect, loopRect, repeatRect,
+                 pauseRect, progressRect, opacityRect, opacity, hiddenByOpen, rowCount, singleSpace,
+                 extraHeight, currentPos)
+    HELD_FIELDS(opened, list)
 };
 
 // The one record, defined from the media's list (media_globals.def).

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "platform/windows.h"
 
 #include <string>
@@ -21,6 +22,9 @@ struct MusicPlayerWindowState {
     std::string firstLine{};
     std::string secondLine{};
     std::string lastTrack{};
+
+    RESET_FIELDS(playing, firstLine, secondLine, lastTrack)
+    HELD_FIELDS(opened)
 };
 
 // The one record, defined from the media's list (media_globals.def).

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "platform/geometry.h"
 #include "platform/lists.h"
 #include "platform/types.h"
@@ -45,6 +46,11 @@ struct BookmarkListWindowState {
         ResetKeepingOpened(*this, start);
         list = held;
     }
+
+    RESET_FIELDS(listRect, extraRect, gotoRect, fillinRect, removeRect, sortRect, namesRect, renameRect,
+                 opacityRect, singleSpace, listHeight, windowHeight, extraHeight, currentPos, pageScrollSize,
+                 opacity)
+    HELD_FIELDS(opened, list)
 };
 
 // The one record, defined from the scroll engine's list (scroll_globals.def).

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "platform/geometry.h"
 #include "scroll/text_window.h"
 #include "session/prompter_state.h"
@@ -27,6 +28,9 @@ struct EditWindowState {
     // (the view's numbers are put back by ResetTextWindow), and the view keeps pointing at this record's own
     // window.
     void ResetTo(const EditWindowState& start) { tabBarRect = start.tabBarRect; }
+
+    RESET_FIELDS(tabBarRect)
+    HELD_FIELDS(opened, view)
 };
 
 // The one record, defined from the scroll engine's list (scroll_globals.def).

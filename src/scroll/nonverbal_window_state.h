@@ -7,6 +7,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "platform/drawing.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
@@ -33,6 +34,9 @@ struct NonverbalWindowState {
         ResetKeepingOpened(*this, start);
         port = held;
     }
+
+    RESET_FIELDS(boxRect, singleSpace, pixelSpace, currentPos, hasntMoved)
+    HELD_FIELDS(opened, port)
 };
 
 // The one record, defined from the scroll engine's list (scroll_globals.def).

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "scroll/text_window.h"
 #include "session/prompter_state.h"
 
@@ -21,6 +22,9 @@ struct ScrollMonitorState {
     // The window and the view's numbers live as long as the window is open (the view's numbers are put back
     // by ResetTextWindow), so a reset leaves both; the view keeps pointing at this record's own window.
     void ResetTo(const ScrollMonitorState&) {}
+
+    RESET_FIELDS()
+    HELD_FIELDS(opened, view)
 };
 
 // The one record, defined from the scroll engine's list (scroll_globals.def).

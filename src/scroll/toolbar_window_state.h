@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "platform/types.h"
 
 // Buttons a row, rows and the side of a button's square cell, pixels.
@@ -25,6 +26,9 @@ struct ToolbarWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const ToolbarWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(buttonCount, horizontalCount, verticalCount, buttonSize, grid)
+    HELD_FIELDS(opened)
 };
 
 // The one record, defined from the scroll engine's list (scroll_globals.def).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 
 struct HideWindowState {
     // The window and the screen it is drawn on, null while it is closed.
@@ -11,6 +12,9 @@ struct HideWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const HideWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS()
+    HELD_FIELDS(opened)
 };
 
 // The one record, defined from the session's list (session_globals.def).

@@ -5,6 +5,7 @@
 // (session/live_document.h); scripts/check-house fails on that name anywhere else under src/.
 #pragma once
 
+#include "foundation/record_fields.h"
 #include "foundation/text_file_format.h"
 #include "platform/memory.h"
 #include "platform/types.h"
@@ -34,6 +35,9 @@ struct ScriptDocument {
     bool changed = false;
     // The script's merge entries, saved and loaded with the document and shown in the text merge window.
     TextMergeEntries mergeEntries{};
+
+    RESET_FIELDS(outName, fileName, inPath, isTextFile, isDos, tabsAreCustom, fileFormat, changed,
+                 mergeEntries)
 };
 
 extern const ScriptDocument& gDocument;

@@ -2,6 +2,7 @@
 // text merge, which the text tools write; the prompter's undo keeps and puts back the links.
 #pragma once
 
+#include "foundation/record_fields.h"
 #include "platform/memory.h"
 #include "platform/types.h"
 
@@ -26,6 +27,9 @@ struct TextMergeEntries {
     Handle entries = nullptr;
     SInt32 entryCount = 0;
     TextMergeWalk walk{};
+
+    RESET_FIELDS(entryCount, walk.listSize, walk.entry, walk.offset)
+    HELD_FIELDS(entries, walk.list)
 };
 // Merged texts are underlined.
 extern bool gTextMergeUnderline;

@@ -7,6 +7,7 @@
 
 #include "foundation/hsl_colors.h"
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "platform/geometry.h"
 #include "platform/memory.h"
 #include "platform/types.h"
@@ -41,6 +42,10 @@ struct ColorChartWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const ColorChartWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(wantOrder, currentOrder, showing, hslColor, firstColor, showHSL, lastColorShown, opacity,
+                 columns, rows, swatchWidth, swatchHeight, drawnBounds)
+    HELD_FIELDS(opened, list)
 };
 
 // The one record, defined from its folder's list (texttools_globals.def).

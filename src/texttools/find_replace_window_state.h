@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "foundation/window_translucency.h"
 #include "platform/types.h"
 #include "platform/windows.h"
@@ -51,6 +52,11 @@ struct FindReplaceWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const FindReplaceWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(lastFocus, findText, replaceText, wholeWords, maintainCase, exact, transposed, extra,
+                 missing, misspelled, partial, mixedUp, any, upperCase, lowerCase, numeric, vowel, consonant,
+                 other, translucency, otherDisclosed, openForSpellCheck, findMessage, forgetWordMessage)
+    HELD_FIELDS(opened)
 };
 
 // The one record, defined from its folder's list (texttools_globals.def).

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "foundation/window_translucency.h"
 #include "platform/drawing.h"
 #include "platform/types.h"
@@ -61,6 +62,13 @@ struct FindStyleWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const FindStyleWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(isForHypertext, fontChecked, sizeChecked, boldChecked, italicChecked, underlineChecked,
+                 strikeoutChecked, dropShadowChecked, condenseChecked, extendChecked, textColorChecked,
+                 fontValue, sizeValue, plainSetting, boldSetting, italicSetting, underlineSetting,
+                 strikeoutSetting, dropShadowSetting, condenseSetting, extendSetting, colorValue,
+                 translucency, findMessage, findAllMessage, includeMessage, titleMessage)
+    HELD_FIELDS(opened)
 };
 
 // The one record, defined from its folder's list (texttools_globals.def).

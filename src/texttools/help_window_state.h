@@ -8,6 +8,7 @@
 
 #include "controls/scroll_controls.h"
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "platform/drawing.h"
 #include "platform/menus.h"
 #include "platform/types.h"
@@ -92,6 +93,13 @@ struct HelpWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const HelpWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(textRect, extraRect, buttonRect, popupRect, opacityRect, goBackRect, opacity, buttonPushed,
+                 showingSearchDict, hyperShowing, instructionsShowing, mouseClicked, mouseTextPosAtClick,
+                 macroOpened, currentPos, textHeight, textRectHeight, extraHeight, singleSpace, pixelSpace,
+                 pageScrollSize, vScrollDivisor, vScroll, buttonTitles, plainStyle, pictureBounds,
+                 moviePlaying, shape, savePositionCount, offset, barControl)
+    HELD_FIELDS(opened, popupMenu, picture, movie, clipRgn)
 };
 
 // The one record, defined from its folder's list (texttools_globals.def).

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "foundation/window_translucency.h"
 #include "platform/lists.h"
 #include "platform/memory.h"
@@ -61,6 +62,11 @@ struct HypertextWindowState {
         ResetKeepingOpened(*this, start);
         drawer = held;
     }
+
+    RESET_FIELDS(lastFocus, startPos, endPos, linkType, activation, style, includes, translucency,
+                 rememberDrawer, showing, saveButtonColor, saveRelation, linkSelected, pageScrollSize,
+                 drawerFade, suggestionsBuiltFor, suggestionsToken)
+    HELD_FIELDS(opened, drawer, data, sample, list)
 };
 
 // The one record, defined from its folder's list (texttools_globals.def).

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "foundation/window_translucency.h"
 #include "platform/types.h"
 #include "platform/windows.h"
@@ -56,6 +57,12 @@ struct SearchDictWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const SearchDictWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(lastFocus, available, required, possibleSingle, notAllowed, wordTemplate, requiredOn,
+                 possibleSingleOn, notAllowedOn, wordTemplateOn, minimumItem, maximumItem, minimumLength,
+                 maximumLength, wordListItem, wordListsOnly, searchScript, translucency, foundWords,
+                 foundRanges, blankFlags, showWhat)
+    HELD_FIELDS(opened)
 };
 
 // The one record, defined from its folder's list (texttools_globals.def).

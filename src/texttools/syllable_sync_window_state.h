@@ -7,6 +7,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "foundation/window_translucency.h"
 #include "platform/types.h"
 #include "platform/windows.h"
@@ -33,6 +34,10 @@ struct SyllableSyncWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const SyllableSyncWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(whichSyl1, whichSyl2, showTickTime, showLines, showWords, showSyls, translucency,
+                 saveMarkerStyle, saveLoop, stopThisOffset)
+    HELD_FIELDS(opened)
 };
 
 // The one record, defined from its folder's list (texttools_globals.def).

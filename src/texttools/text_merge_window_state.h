@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "platform/geometry.h"
 #include "platform/lists.h"
 #include "platform/memory.h"
@@ -46,6 +47,11 @@ struct TextMergeWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const TextMergeWindowState& start) { ResetKeepingOpened(*this, start); }
+
+    RESET_FIELDS(opacity, rowHeight, scrollPlace, hasKeys, listRect, extraRect, addRect, removeRect, copyRect,
+                 specialRect, upRect, downRect, enableRect, importRect, clearRect, opacityRect, typing,
+                 typingCell, typedOver)
+    HELD_FIELDS(opened, list)
 };
 
 // The one record, defined from its folder's list (texttools_globals.def).
