@@ -10,8 +10,14 @@
 #pragma once
 
 #define RESET_FIELDS(...)                                                                                    \
-    template <class Visit> decltype(auto) ResetFields(Visit&& visit) { return visit(__VA_ARGS__); }          \
-    template <class Visit> decltype(auto) ResetFields(Visit&& visit) const { return visit(__VA_ARGS__); }
+    template <class Visit> decltype(auto) ResetFields(Visit&& visit) {                                       \
+        return visit(__VA_ARGS__);                                                                           \
+    }                                                                                                        \
+    template <class Visit> decltype(auto) ResetFields(Visit&& visit) const {                                 \
+        return visit(__VA_ARGS__);                                                                           \
+    }
 
 #define HELD_FIELDS(...)                                                                                     \
-    template <class Visit> decltype(auto) HeldFields(Visit&& visit) const { return visit(__VA_ARGS__); }
+    template <class Visit> decltype(auto) HeldFields(Visit&& visit) const {                                  \
+        return visit(__VA_ARGS__);                                                                           \
+    }
