@@ -222,8 +222,15 @@ def check(sweep, path, kind, was):
         except JourneyFailure as e:
             rows = [f"no Queue menu ({e.expected})"]
         on_air = sweep.show_title.split(" - ")[0]
-        fault = None if any(on_air in row for row in rows) else f"the Queue menu lists {rows}, not {on_air}"
-        found = f"the Queue menu lists {on_air}"
+        if getattr(sweep, "typed_on_air", False):
+            # Words typed into the script on air: no question stops the show, so the new queue waits for its
+            # end, when the save question comes, and the script stays on air without a Queue menu.
+            queued = not rows[0].startswith("no Queue menu")
+            fault = f"a queue ({rows}) took the place of the words typed into {on_air}" if queued else None
+            found = "the new queue waits for the show's end"
+        else:
+            fault = None if any(on_air in row for row in rows) else f"the Queue menu lists {rows}, not {on_air}"
+            found = f"the Queue menu lists {on_air}"
     elif kind == SETTINGS_WRITTEN:
         path_of = _settings_file(j)
         try:
