@@ -24,7 +24,8 @@ def run(j):
     j.settle()
     j.expect(on_air("one.txt")(j.prompter.title) and "handed" not in j.prompter.title,
              "one.txt still on air, handed.txt not opened", j.prompter.title)
-    j.wait_text("of script one", j.text_rect(height=120))
+    # The show ran for a while: the top line may stand cut by the menu bar, so read two lines' height.
+    j.wait_text("of script one", j.text_rect())
 
     box = handed_over_during_show(j, handed, full_screen=False)
     j.step("Return (Save): the queue saved where chosen, then handed.txt opens")
