@@ -24,6 +24,10 @@ COLOURS_LONGER = "more rows in the Colour menu"
 CLIPBOARD = "the clipboard holds the script's words, no longer the other program's"
 QUEUE_OF_SCRIPT = "the Queue menu lists the script on air"
 SETTINGS_WRITTEN = "the preferences file written anew"
+UNDONE = "the words typed on air gone again, the text at the caret as it was before them"
+PASTED_IN = "the other program's words stand in the text before the caret"
+SWAPPED = "the other program's words stand before the caret, the clipboard holds the words that were selected"
+CLEARED = "the words selected gone from the text at the caret"
 
 # The work of each item by its path, or by a menu's path for its items (the longest path listed wins). A style,
 # a colour or a mark chosen twice or undone by another is checked before it is undone.
@@ -37,9 +41,13 @@ WORK = {
     ("Format", "Colour", "More Colours"): COLOURS_LONGER,
     ("Format", "Justification"): LOOK,
     # In an editable show, a word of the script selected (the sweep's `prepare`), the clipboard another
-    # program's: the words go to the clipboard, and the whole text selected shows highlighted. (Swap with
-    # Clipboard pastes alone where the selection came out empty, which the sweep cannot yet tell.)
+    # program's: the words go to the clipboard, the clipboard's take the selection's place, and the whole text
+    # selected shows highlighted. The text at the caret is read back through the program's own Copy.
     **{("Edit", name): CLIPBOARD for name in ("Cut", "Copy")},
+    ("Edit", "Undo"): UNDONE,
+    ("Edit", "Paste"): PASTED_IN,
+    ("Edit", "Swap with Clipboard"): SWAPPED,
+    ("Edit", "Clear"): CLEARED,
     ("Edit", "Select All"): LOOK,
     ("Scroll", "Bookmark Tools", "Set a Bookmark"): ROW_ADDED,
     ("Scroll", "Bookmark Tools", "Remove a Bookmark"): ROW_REMOVED,
@@ -115,8 +123,58 @@ def _colour_rows(sweep):
     return rows
 
 
+# Copied by the sweep's own read of the text, to tell whether the program's Copy put anything on the clipboard.
+NOTHING_COPIED = b"nothing copied yet"
+
+# The letters of the script read after the words typed on air, to find where they stood.
+AFTER_TYPED = 12
+
+
+def _copied(sweep, *keys):
+    """The text the keys select in the editable text at the caret (none: the selection as it stands), read back
+    through the program's own Copy (Ctrl+C), or None when nothing is copied; the clipboard is then given back
+    what it held, so that the items after it meet it as it was. The caret's keys bring its line into view, a
+    jump the sweep makes itself: the text is checked from where it stands once they are read."""
+    j = sweep.j
+    held = j.clipboard()
+    j.copy_from_another_program(NOTHING_COPIED)
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key(*keys, "ctrl+c")
+    copied = NOTHING_COPIED
+    end = time.monotonic() + 3
+    while time.monotonic() < end and copied == NOTHING_COPIED:
+        time.sleep(0.1)
+        copied = j.clipboard()
+    if held:
+        j.copy_from_another_program(held)
+    sweep.last = sweep.shot()
+    sweep.last_read = sweep.read_line()
+    return None if copied in (None, b"", NOTHING_COPIED) else copied
+
+
+def _around_typed(sweep):
+    """The text from where the words typed on air begin (when the caret stands after them) to a few letters
+    past them."""
+    from show_sweep import TYPED
+    return _copied(sweep, *["Left"] * len(TYPED), *["shift+Right"] * (len(TYPED) + AFTER_TYPED))
+
+
+def _before_caret(sweep, count):
+    return _copied(sweep, *["shift+Left"] * count)
+
+
 def before(sweep, kind, path=None):
     """What the check `kind` compares with, taken before the item `path` is chosen."""
+    if kind == UNDONE:
+        return _around_typed(sweep)
+    if kind in (SWAPPED, CLEARED):
+        # The words selected; a word the caret stood at the end of may leave nothing selected: a letter is,
+        # surely.
+        selected = _copied(sweep)
+        if selected is None and sweep.prepare:
+            sweep.prepare(path, again=True)
+            selected = _copied(sweep)
+        return selected
     if kind in (ROW_ADDED, ROW_REMOVED):
         return _bookmark_rows(sweep)
     if kind == COLOURS_LONGER:
@@ -216,6 +274,8 @@ def check(sweep, path, kind, was):
             time.sleep(0.2)
         fault = None if held not in (None, b"", PASTED) else f"the clipboard holds {held!r}"
         found = f"the clipboard holds {held!r}"
+    elif kind in (UNDONE, PASTED_IN, SWAPPED, CLEARED):
+        fault, found = _edited(sweep, kind, was)
     elif kind == QUEUE_OF_SCRIPT:
         try:
             rows = sweep.menu_rows("Queue")
@@ -245,3 +305,39 @@ def check(sweep, path, kind, was):
         return f"{what}: {fault}"
     sweep.note += f" ({found})"
     return None
+
+
+def _edited(sweep, kind, was):
+    """The fault and what was seen for an editing item, given the text read before it (`before`)."""
+    from show_sweep import PASTED, TYPED
+    j = sweep.j
+    if kind == UNDONE:
+        typed = TYPED.encode()
+        if not was or not was.startswith(typed):
+            return f"the words typed on air ({TYPED!r}) do not stand before the caret: {was!r}", ""
+        now = _around_typed(sweep)
+        kept = was[len(typed):]
+        if now is None or typed.strip() in now or kept not in now:
+            return f"the text reads {now!r} at the caret, where it read {was!r} before it", ""
+        return None, f"{was!r} at the caret before it, {now!r} after"
+    if kind == CLEARED:
+        if not was:
+            return "no words were selected to clear", ""
+        now = _copied(sweep, *["shift+Right"] * len(was))
+        if now is None or now.startswith(was):
+            return f"the caret stands before {now!r}, where {was!r} was selected", ""
+        return None, f"{was!r} cleared, {now!r} after the caret"
+    if kind == SWAPPED:
+        if not was:
+            return "no words were selected to swap", ""
+        held = None
+        end = time.monotonic() + 3
+        while time.monotonic() < end and held != was:
+            held = j.clipboard()
+            time.sleep(0.1)
+        if held != was:
+            return f"the clipboard holds {held!r}, where {was!r} was selected", ""
+    now = _before_caret(sweep, len(PASTED))
+    if now != PASTED:
+        return f"the text reads {now!r} before the caret, not the clipboard's {PASTED!r}", ""
+    return None, f"{now!r} before the caret" + (f", {was!r} on the clipboard" if kind == SWAPPED else "")

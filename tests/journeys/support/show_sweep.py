@@ -106,8 +106,9 @@ NOT_ENABLED = {
 # each of these items), so that each is tried on air.
 EDITING = {("Edit", name) for name in ("Undo", "Cut", "Copy", "Paste", "Swap with Clipboard", "Clear")}
 
-# What the editable show's clipboard holds, from another program.
+# What the editable show's clipboard holds, from another program, and the words typed into its script on air.
 PASTED = b"Pasted "
+TYPED = "typed "
 
 # Items chosen twice in a row: the second time undoes what the first did (a picture turned, a mode ticked), so
 # that the items after them meet the show as it was.
@@ -806,6 +807,7 @@ class Sweep:
                 # A word the caret stood at the end of may leave nothing selected: a letter is, surely.
                 self.prepare(path, again=True)
                 prepared = self.note
+                was = item_work.before(self, kind, path) if kind else None
                 chosen = self.choose(path)
             if not chosen:
                 self.not_enabled.append(what)
@@ -856,8 +858,8 @@ class Sweep:
         for item in self.unseen:
             print(f"  the show goes on, its own work not seen on air: {item}")
         if self.unchecked:
-            print(f"  the show goes on, their own work not checked, and the sweep's tables (item_work) say not "
-                  f"why: {', '.join(self.unchecked)}")
+            self.failed.append(f"their own work not checked, and the sweep's tables (item_work: WORK, UNSEEN) say "
+                               f"not why: {', '.join(self.unchecked)}")
         print(f"  {len(self.tried)} items tried, {len(self.not_enabled)} not enabled; the pictures matched the last "
               f"ones with differences {', '.join(f'{v:.1f}' for v in self.scores)}")
         j.expect(not self.failed, "the show going on after every item", "\n".join(self.failed))
@@ -1159,7 +1161,7 @@ def editable_in_window(j, **script):
     j.copy_from_another_program(PASTED)
     j.wait_keys_in(j.prompter, "the keys in the prompter")
     # Something to undo: a word typed on air.
-    j.type("typed ")
+    j.type(TYPED)
     sweep.typed_on_air = True
 
     def prepare(path, again=False):
