@@ -28,6 +28,7 @@ UNDONE = "the words typed on air gone again, the text at the caret as it was bef
 PASTED_IN = "the other program's words stand in the text before the caret"
 SWAPPED = "the other program's words stand before the caret, the clipboard holds the words that were selected"
 CLEARED = "the words selected gone from the text at the caret"
+MARKED = "the check mark at the item's row in its menu turned on or off"
 
 # The work of each item by its path, or by a menu's path for its items (the longest path listed wins). A style,
 # a colour or a mark chosen twice or undone by another is checked before it is undone.
@@ -52,6 +53,10 @@ WORK = {
     ("Scroll", "Bookmark Tools", "Set a Bookmark"): ROW_ADDED,
     ("Scroll", "Bookmark Tools", "Remove a Bookmark"): ROW_REMOVED,
     ("Scroll", "Bookmark Tools", "Bookmark Every Line"): ROW_ADDED,
+    # A mode each: its row's mark, seen turned over after the first time a mode chosen twice is chosen.
+    ("Scroll", "Loop the Text"): MARKED,
+    ("Windows", "Cue Marker"): MARKED,
+    ("Windows", "Tab Ruler"): MARKED,
     ("File", "New Queue"): QUEUE_OF_SCRIPT,
     ("Edit", "Save Settings Now"): SETTINGS_WRITTEN,
 }
@@ -65,20 +70,13 @@ UNSEEN = {
                                             "home set them",
     ("Format", "Justification", "Left"): "the lines stand at the left already, as Default set them",
     ("Format", "Colour", "Black"): "the letters are black already: each colour before it is undone by Black",
-    ("Scroll", "Loop the Text"): "the loop shows at the script's end, 900 lines on, which no show of a sweep "
-                                 "reaches (the scrolling journeys check it)",
-    ("Scroll", "Link to the Music Player"): "it links the scroll to a music player, which the machine lacks",
-    ("File", "Revert to Saved"): "the script on air is as saved: read again, it shows the same lines",
+    # With words typed on air, the sweep answers its question and reads the text back (show_sweep.WORKS).
+    ("File", "Revert to Saved"): "nothing was typed into the script on air, which is as saved: read again, it "
+                                 "shows the same lines, and no question is asked",
     ("Windows", "Prompter"): "it brings forward the prompter, in front already with the keys (checked after "
                              "every item)",
     ("Windows", "Window List"): "its rows bring forward a window open already: the prompter, in front with the "
                                 "keys",
-    ("Windows", "Cue Marker"): "the marker stands at the text's left edge, clear of the strip the sweep compares "
-                               "(the cue marker journeys check it)",
-    ("Windows", "Tab Ruler"): "the ruler shows above the text out of a show only: on air the script keeps the "
-                              "prompter's whole height",
-    ("Scroll", "Macros", "Compile Macro"): "it compiles the source New Macro left, into the program's memory: "
-                                           "nothing shows until a macro is run",
 }
 
 
@@ -163,8 +161,31 @@ def _before_caret(sweep, count):
     return _copied(sweep, *["shift+Left"] * count)
 
 
+def _marked(sweep, path):
+    """Whether the row of the item `path` shows a mark left of its words: its ink begins further left than that
+    of most rows of its menu, whose words begin in one column."""
+    opened = sweep.open_menu(path)
+    if opened is None:
+        return None
+    menu, bands = opened
+    band = sweep.band_of(path, menu, bands)
+    grey = sweep.j.shot(menu).convert("L")
+
+    def first_ink(top, bottom):
+        # Clear of the menu's frame, a pixel or two wide.
+        row = grey.crop((3, top, grey.width - 3, bottom + 1)).point(lambda v: 255 if v < 215 else 0)
+        box = row.getbbox()
+        return box[0] if box else grey.width
+
+    others = sorted(first_ink(b[0], b[1]) for b in bands if b != band)
+    sweep.close_menus()
+    return band is not None and bool(others) and first_ink(band[0], band[1]) < others[len(others) // 2] - 6
+
+
 def before(sweep, kind, path=None):
     """What the check `kind` compares with, taken before the item `path` is chosen."""
+    if kind == MARKED:
+        return _marked(sweep, path)
     if kind == UNDONE:
         return _around_typed(sweep)
     if kind in (SWAPPED, CLEARED):
@@ -274,6 +295,12 @@ def check(sweep, path, kind, was):
             time.sleep(0.2)
         fault = None if held not in (None, b"", PASTED) else f"the clipboard holds {held!r}"
         found = f"the clipboard holds {held!r}"
+    elif kind == MARKED:
+        marked = _marked(sweep, path)
+        shown = {True: "a mark", False: "no mark", None: "no row"}
+        fault = None if None not in (marked, was) and marked != was else \
+            f"its row shows {shown[marked]}, {shown[was]} before it"
+        found = f"its row from {shown[was]} to {shown[marked]}"
     elif kind in (UNDONE, PASTED_IN, SWAPPED, CLEARED):
         fault, found = _edited(sweep, kind, was)
     elif kind == QUEUE_OF_SCRIPT:

@@ -146,6 +146,8 @@ OPENS = {
     **{t.path: t.title for t in TOOL_WINDOWS},
     ("Windows", "Scroll Monitor"): "Scroll Monitor",
     ("Windows", "Nonverbal Cues"): "Cues",
+    # The link to the music player shows in its window, whose closing ends the link.
+    ("Scroll", "Link to the Music Player"): "Music Player",
     # The selection (none on air: the macro editor's default) goes to the macro editor, opened for it.
     ("Edit", "Transfer to Macro Editor"): "Macro Editor",
     # The manual is the instructions, in the help window.
@@ -1012,9 +1014,71 @@ def _save_queue(sweep, before, what):
     return None
 
 
+# What the prompter's title names once Compile Macro has compiled the source New Macro left, no command in it:
+# the message held for the operator until the show is over.
+NOT_COMPILED = "Macro not compiled: Empty macro"
+
+
+def _compile_macro(sweep, before, what):
+    """Scroll > Macros > Compile Macro: the source New Macro left in the editor holds no command, so nothing is
+    compiled: the prompter's title names the message held for the operator, and no compiled macro is written
+    into the macros folder for Run Macro to list."""
+    from macro_editor import compiled_macro
+    j = sweep.j
+    expected = f"{sweep.show_title} - {NOT_COMPILED}"
+    folder = compiled_macro(j, "").parent
+    try:
+        j.wait_until(lambda: j.prompter.title.startswith(expected), f"the title to read {expected!r}", timeout=6)
+    except JourneyFailure:
+        return f"{what}: the prompter's title reads {j.prompter.title!r}, not {expected!r}"
+    # The item was chosen a few seconds ago, the macro the show is given written long before.
+    written = [p.name for p in folder.iterdir() if p.stat().st_mtime > time.time() - 15] if folder.is_dir() else []
+    if written:
+        return f"{what}: {written} written into the macros folder, where nothing was compiled"
+    sweep.note += f" (the title names {NOT_COMPILED!r}, nothing written into the macros folder)"
+    return None
+
+
+def _revert(sweep, before, what):
+    """File > Revert to Saved: with words typed into the script on air, the question on the operator's side is
+    answered Revert, and the whole text, read back through Select All and Copy, is the script as saved, the
+    words typed gone; without, the script on air is as saved and no question comes (item_work.UNSEEN)."""
+    j = sweep.j
+    if not sweep.typed_on_air:
+        return None
+    question = sweep.dialog(before, what)
+    if isinstance(question, str):
+        return question
+    asks = "Put the saved script back?"
+    if not j.find_text(asks, question.rect):
+        return f"{what}: the question reads {j.screen_text(question.rect)!r}, not {asks!r}"
+    # Clicked where the button reads, the question found whole: the screen around it never settles, the show
+    # scrolling there.
+    try:
+        button = j.wait_until(lambda: j.find_text("Revert", question.rect, cutoff=0.7, apart=True),
+                              "the question's button Revert", timeout=6)
+    except JourneyFailure:
+        return f"{what}: no button Revert in the question: {j.screen_text(question.rect)!r}"
+    j.click(*button.center)
+    try:
+        j.wait_until(lambda: not question.viewable, "the question to close")
+    except JourneyFailure:
+        return f"{what}: the question stays after Revert"
+    sweep.typed_on_air = False
+    read = item_work._copied(sweep, "ctrl+a")
+    # The whole text selected shows highlighted until none is.
+    sweep.choose(("Edit", "Selection", "Select None"))
+    text = (read or b"").decode(errors="replace").replace("\r", "\n")
+    if text.strip() != script().strip():
+        return f"{what}: the text on air reads {text[:60]!r}…, not the script as saved ({script()[:40]!r}…)"
+    sweep.note += f" (answered Revert: the script as saved on air, {TYPED.strip()!r} gone)"
+    return None
+
+
 # Items whose work the sweep does in their dialog and checks, each by a function of the sweep, the windows shown
 # before and the item's words, returning what failed or None.
-WORKS = {("File", "Open into Queue…"): _open_into_queue, ("File", "Save Queue…"): _save_queue}
+WORKS = {("File", "Revert to Saved"): _revert, ("File", "Open into Queue…"): _open_into_queue, ("File", "Save Queue…"): _save_queue,
+         ("Scroll", "Macros", "Compile Macro"): _compile_macro}
 
 
 def _listed(table, path):
