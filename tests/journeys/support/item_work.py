@@ -50,6 +50,13 @@ WORK = {
     ("Edit", "Swap with Clipboard"): SWAPPED,
     ("Edit", "Clear"): CLEARED,
     ("Edit", "Select All"): LOOK,
+    # The selection's items in an editable show: all of it, or all that is not, shows highlighted.
+    ("Edit", "Selection", "Select All"): LOOK,
+    ("Edit", "Selection", "Invert the Selection"): LOOK,
+    ("Edit", "Selection", "Multiple Selections"): MARKED,
+    ("Edit", "Selection", "Block Selection"): MARKED,
+    # A built-in set of settings brings its own letters.
+    ("Edit", "Built-in Settings"): LOOK,
     ("Scroll", "Bookmark Tools", "Set a Bookmark"): ROW_ADDED,
     ("Scroll", "Bookmark Tools", "Remove a Bookmark"): ROW_REMOVED,
     ("Scroll", "Bookmark Tools", "Bookmark Every Line"): ROW_ADDED,
@@ -73,6 +80,9 @@ UNSEEN = {
     # With words typed on air, the sweep answers its question and reads the text back (show_sweep.WORKS).
     ("File", "Revert to Saved"): "nothing was typed into the script on air, which is as saved: read again, it "
                                  "shows the same lines, and no question is asked",
+    ("Edit", "Selection", "Select None"): "nothing is selected when it comes: it has just undone the selection "
+                                          "of Select All before it",
+    ("Edit", "Built-in Settings", "#1"): "its row is the settings at start-up, which the show has already",
     ("Windows", "Prompter"): "it brings forward the prompter, in front already with the keys (checked after "
                              "every item)",
     ("Windows", "Window List"): "its rows bring forward a window open already: the prompter, in front with the "
