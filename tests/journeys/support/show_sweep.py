@@ -864,7 +864,8 @@ class Sweep:
                                f"not why: {', '.join(self.unchecked)}")
         print(f"  {len(self.tried)} items tried, {len(self.not_enabled)} not enabled; the pictures matched the last "
               f"ones with differences {', '.join(f'{v:.1f}' for v in self.scores)}")
-        j.expect(not self.failed, "the show going on after every item", "\n".join(self.failed))
+        j.expect(not self.failed, "the show going on after every item, and each item's own work checked",
+                 "\n".join(self.failed))
 
     def recover(self):
         """After a fault, the menus and the windows opened closed and the show running again, so that the sweep
