@@ -267,12 +267,16 @@ void ShellSide::ConsistifyMenus() {
     SetEnabled(file, kNextScriptItem, gSynciTunes || (listed && gSelectText < scripts));
     SetEnabled(file, kReturnBookmarkItem, PeekReturnBookmark(nullptr, nullptr, nullptr));
 
+    // The forms of paste are offered out of a show only, every one of them, with something to paste.
+    MenuRef paste = Slot(kPasteSpecialMenuSlot);
     if (ScrollWEHandle && myTextResource && editMode) {
-        MenuRef paste = Slot(kPasteSpecialMenuSlot);
         const bool canPaste = WECanPaste(ScrollWEHandle);
         for (MenuItemIndex item = 1; paste && item <= CountMenuItems(paste); ++item)
             SetEnabled(paste, item, canPaste);
         SetEnabled(edit, kTransferItem, true);
+    } else if (!editMode) {
+        for (MenuItemIndex item = 1; paste && item <= CountMenuItems(paste); ++item)
+            SetEnabled(paste, item, false);
     }
     EditItems();
 

@@ -340,6 +340,10 @@ TEST_F(EditCommands, ItemsAreGreyedBySelectionClipboardUndoAndMode) {
         EXPECT_EQ(IsMenuItemEnabled(edit, kSelectAllItem), c.selectAll);
         EXPECT_EQ(IsMenuItemEnabled(edit, kUndoItem), c.undoItem);
         EXPECT_EQ(IsMenuItemEnabled(GetMenuHandle(kCopySpecialMenuID), kCopyWithStylesItem), c.cut);
+        // Every form of paste is offered with the plain one: out of a show, with something to paste.
+        MenuRef pasteSpecial = GetMenuHandle(kPasteSpecialMenuID);
+        for (MenuItemIndex item = 1; item <= CountMenuItems(pasteSpecial); ++item)
+            EXPECT_EQ(IsMenuItemEnabled(pasteSpecial, item), c.paste) << "Paste Special item " << item;
         EXPECT_EQ(IsMenuItemEnabled(GetMenuHandle(kTextTransformsMenuID), kSortTextItem),
                   IsMenuItemEnabled(GetMenuHandle(kTextTransformsMenuID), kPlainCharactersItem))
             << "sort is greyed as the other transforms are";
