@@ -1078,8 +1078,8 @@ def _revert(sweep, before, what):
 
 # Items whose work the sweep does in their dialog and checks, each by a function of the sweep, the windows shown
 # before and the item's words, returning what failed or None.
-WORKS = {("File", "Revert to Saved"): _revert, ("File", "Open into Queue…"): _open_into_queue, ("File", "Save Queue…"): _save_queue,
-         ("Scroll", "Macros", "Compile Macro"): _compile_macro}
+WORKS = {("File", "Open into Queue…"): _open_into_queue, ("File", "Save Queue…"): _save_queue,
+         ("File", "Revert to Saved"): _revert, ("Scroll", "Macros", "Compile Macro"): _compile_macro}
 
 
 def _listed(table, path):
