@@ -1,7 +1,8 @@
 """What each item of the menus visibly does during a show, for the show sweeps (show_sweep.py): a few kinds of
 check keyed by the item, each seeing the item's own work done on the screen or on disk, beside the show going
 on. An item of no kind here is checked by the window, the dialog or the script on air it brings (the sweep's
-tables OPENS, WORKS and its landings), or has its reason in UNSEEN for why its work cannot be seen on air."""
+tables OPENS, WORKS and its landings), or has its reason in UNSEEN for why its work cannot be seen on air; an item
+tried with none of these fails the sweep."""
 import time
 
 from harness import JourneyFailure
@@ -68,8 +69,8 @@ WORK = {
     ("Edit", "Save Settings Now"): SETTINGS_WRITTEN,
 }
 
-# Items whose work the sweep does not see on air, each with why: printed with the items tried, so that the list
-# of items not checked is of these only.
+# Items whose work the sweep does not see on air, each with why: printed with the items tried. Any other item
+# whose work no check sees fails the sweep.
 UNSEEN = {
     ("Format", "Size", "Other Size…"): None,
     ("Format", "Colour", "Other Colour…"): None,
