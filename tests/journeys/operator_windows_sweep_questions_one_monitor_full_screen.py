@@ -11,4 +11,4 @@ from operator_windows import sweep_questions
 
 
 def run(j):
-    sweep_questions(j, "full screen")
+    sweep_questions(j, "full screen", "short lines")

@@ -11,4 +11,4 @@ from operator_windows import sweep_questions
 
 
 def run(j):
-    sweep_questions(j, "in a window")
+    sweep_questions(j, "in a window", "long lines")

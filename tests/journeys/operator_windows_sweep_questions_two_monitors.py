@@ -13,4 +13,4 @@ from two_monitors import MONITORS  # noqa: F401 (the display it runs on)
 
 
 def run(j):
-    sweep_questions(j, "two monitors")
+    sweep_questions(j, "two monitors", "blank")

@@ -14,4 +14,4 @@ from two_monitors import MONITORS_TALENT_AT_LEFT as MONITORS  # noqa: F401 (the 
 
 
 def run(j):
-    sweep_questions(j, "two monitors", layout="talent at left")
+    sweep_questions(j, "two monitors", "long lines", layout="talent at left")
