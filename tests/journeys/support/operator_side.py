@@ -1,0 +1,213 @@
+"""Windows a show on two monitors brings up on the operator's side, each journey run in either layout of
+two_monitors.LAYOUTS (the talent's monitor at the right, or at the left, the primary one, where the prompter
+opens): `picture_chooser`, `queue_dialog`, `tools_apart`, `cues_typed` and `scroll_monitor_after_restart`."""
+from harness import Rect, numbered_script
+from placement_pages import FIRST_WORDS, PAGES
+from tool_windows import tool_window
+from two_monitors import LAYOUTS, drag_prompter_to_talent, full_screen_on_talent, menus_window, stacking
+from two_monitors import use_scroll_monitor
+
+# The overlay editor's New button, and its Picture… button below a list one row tall while it holds one overlay.
+OVERLAY_NEW = (84, 4, 102, 34)
+OVERLAY_PICTURE = (148, 4, 166, 64)
+
+
+def picture_chooser(j, layout="talent at right"):
+    """The overlay editor opened from the menus' window, a new overlay and its Picture…: the dialog that picks the
+    picture on the operator's monitor, clear of the menus' window, with the keys; Escape leaves the editor
+    open."""
+    operator, _ = LAYOUTS[layout]
+    j.start_script("news.txt", numbered_script(200, "of the news"), shows="Line 001 of the news")
+
+    j.step("the prompter on the talent's monitor and full screen there")
+    menus = full_screen_on_talent(j, "news.txt", layout=layout)
+    j.settle()
+
+    j.step("the overlay editor from the menus' window, a new overlay, its Picture… button")
+    j.menu("Windows", "Overlay Editor", window=menus)
+    overlays = j.wait_window("Overlays")
+    j.settle()
+    j.click(*overlays.item_center(OVERLAY_NEW))
+    j.settle()
+    before = {w.xid for w in j.shown_windows()}
+    j.click(*overlays.item_center(OVERLAY_PICTURE))
+    chooser = j.new_window(before, "the dialog that picks the picture")
+    j.wait_keys_in(chooser, "the keys in the picture's dialog")
+    j.settle()
+    chooser, menus = j.find_window(chooser.title), menus_window(j, operator)
+    j.save_shot("picture-chooser")
+    j.expect(chooser.frame.inside(operator), "the picture's dialog on the operator's monitor",
+             f"it stands at {chooser.frame}")
+    j.expect(not chooser.frame.intersects(menus.frame), "the picture's dialog clear of the menus' window",
+             f"the dialog at {chooser.frame}, the menus at {menus.frame}; {stacking(j)}")
+
+    j.step("Escape: no picture, the overlay editor still open")
+    j.key("Escape")
+    j.wait_closed(chooser, "the picture's dialog to close")
+    j.wait_window("Overlays")
+
+
+def queue_dialog(j, layout="talent at right"):
+    """File > Edit Queue… from the menus' window during the show: the queue dialog on the operator's monitor,
+    off the talent's, with the keys; Escape closes it, the prompter still full screen on the talent's."""
+    operator, talent = LAYOUTS[layout]
+    j.start_script("news.txt", numbered_script(120, "of the news"), shows="Line 001 of the news")
+
+    j.step("the prompter on the talent's monitor and full screen there")
+    menus = full_screen_on_talent(j, "news.txt", layout=layout)
+    j.settle()
+
+    j.step("File > Edit Queue… from the menus' window opens the queue dialog on the operator's monitor")
+    j.menu("File", "Edit Queue", window=menus)
+    dialog = j.wait_window("Script Queue")
+    j.wait_keys_in(dialog, "the keys in the queue dialog")
+    j.settle()
+    dialog = j.find_window("Script Queue")
+    j.save_shot("queue-dialog")
+    j.expect(dialog.frame.inside(operator), "the queue dialog on the operator's monitor",
+             f"it stands at {dialog.frame}; {stacking(j)}")
+    j.expect(not dialog.frame.intersects(talent), "the queue dialog off the talent's monitor",
+             f"it stands at {dialog.frame}")
+
+    j.step("Escape closes it; the prompter still full screen on the talent's")
+    j.key("Escape")
+    j.wait_no_window("Script Queue")
+    j.expect(j.prompter.rect == talent, "the prompter still full screen on the talent's monitor",
+             f"it stands at {j.prompter.rect}")
+
+
+# The tool windows an operator reaches for during a show, opened one after another and left open.
+TOOLS = ("Bookmarks", "Command", "Hypertext", "Colour Chart", "Format", "Functions")
+
+
+def tools_apart(j, layout="talent at right"):
+    """Each of TOOLS opened from the menus' window and left open: each whole on the operator's monitor, clear of
+    the menus' window and of every window opened before it."""
+    operator, talent = LAYOUTS[layout]
+    j.start_script("news.txt", numbered_script(200, "of the news"), shows="Line 001 of the news")
+
+    j.step("the prompter full screen on the talent's monitor")
+    full_screen_on_talent(j, "news.txt", layout=layout)
+
+    faults = []
+    opened = []
+    for title in TOOLS:
+        j.step(f"the {title} window opened from the menus")
+        menus = menus_window(j, operator)
+        before = {w.xid for w in j.shown_windows()}
+        j.menu(*tool_window(title).path, window=menus)
+        window = j.wait_until(lambda: next((w for w in reversed(j.shown_windows())
+                                            if w.xid not in before and w.title == title), None),
+                              f"a new window titled {title!r}", saw=lambda: stacking(j))
+        j.settle()
+        frame = window.frame
+        if not frame.inside(operator):
+            faults.append(f"{title} at {frame}, not whole on the operator's monitor {operator}")
+        menus = menus_window(j, operator)
+        if menus and frame.intersects(menus.frame):
+            faults.append(f"{title} at {frame} over the menus' window at {menus.frame}")
+        for other_title, other in opened:
+            if frame.intersects(other):
+                faults.append(f"{title} at {frame} over {other_title} at {other}")
+        opened.append((title, frame))
+    j.save_shot("tools-open")
+    j.expect(not faults, "every tool window on the operator's monitor, apart from the others",
+             "; ".join(faults))
+    j.expect(j.prompter.rect == talent, "the prompter still full screen on the talent's monitor",
+             j.prompter.rect)
+
+
+def _windows(j):
+    return f"windows {[(w.title, str(w.frame)) for w in j.shown_windows()]}"
+
+
+def cues_typed(j, layout="talent at right"):
+    """During a show scrolling full screen on the talent's monitor, F5 opens the cue window on the operator's,
+    the show scrolling on; "SMILE NOW" typed into it after a click, its space kept as a letter; Return puts the
+    cues over the bottom edge of the talent's prompter, as wide as it; Space then pauses the show."""
+    operator, talent = LAYOUTS[layout]
+    name, cue = "show.txt", "SMILE NOW"
+    j.start_script(name, numbered_script(200, "of the show"), shows="Line 001 of the show")
+
+    j.step("full screen on the talent's monitor, scrolling")
+    full_screen_on_talent(j, name, layout=layout)
+    j.wait_keys_in(j.prompter, "the keys in the full-screen prompter")
+    j.key("space")
+    j.wait_window(lambda t: t == f"{name} - Scrolling")
+
+    j.step("F5: the cue window on the operator's monitor")
+    j.key("F5")
+    cues = j.wait_until(lambda: (w := j.find_window("Cues")) and w.frame.inside(operator) and w,
+                        "the cue window on the operator's monitor", saw=lambda: _windows(j))
+    j.expect(j.prompter.title == f"{name} - Scrolling", "the show scrolling on", j.prompter.title)
+
+    j.step("a click in it and the cues typed there, the show scrolling on")
+    j.click(cues.rect.x + cues.rect.w // 2, cues.rect.y + cues.rect.h // 2)
+    j.wait_keys_in(cues, "the keys in the cue window")
+    j.type(cue)
+    j.wait_text(cue, cues.rect)
+    j.expect(j.prompter.title == f"{name} - Scrolling", "the show scrolling on, the space typed into the cues",
+             j.prompter.title)
+    j.save_shot("cues-typed")
+
+    j.step("Return: the cues over the bottom of the talent's prompter, clear of the line at the cue")
+    j.key("Return")
+    p = j.prompter.rect
+    j.wait_until(lambda: (w := j.find_window("Cues")) and abs(w.frame.bottom - p.bottom) <= 40
+                 and w.rect.w >= p.w - 40 and w.rect.inside(talent),
+                 "the cue window over the bottom edge of the prompter, as wide as it", saw=lambda: _windows(j))
+    edge = Rect(p.x, p.bottom - 200, p.w, 200)
+    j.wait_until(lambda: any(cue in t for t, _ in j.lines_of_text(edge, j.display_shot(edge), variants=False)),
+                 "the cues read over the bottom of the talent's lines")
+    j.save_shot("cues-up")
+
+    j.step("Space pauses the show")
+    j.key("space")
+    j.wait_window(f"{name} - Scrolling (paused)")
+
+
+def scroll_monitor_after_restart(j, page, layout="talent at right"):
+    """The page `page` (placement_pages.PAGES) as the script, "Use the scroll monitor window" ticked, the program quit and started again: the prompter on the talent's
+    monitor at once and F2, full screen there and the scroll monitor on the operator's, clear of the menus'
+    window; Tab leaves full screen with the prompter's window on the talent's monitor, and Tab again takes it
+    back full screen there, the scroll monitor still clear of the menus."""
+    operator, talent = LAYOUTS[layout]
+
+    def full_screen_with_monitor(what):
+        j.wait_until(lambda: j.prompter.rect == talent, f"the prompter exactly on {talent} ({what})",
+                     saw=lambda: stacking(j))
+        j.wait_until(lambda: menus_window(j, operator),
+                     f"the menus in their own window on the operator's monitor ({what})", saw=lambda: stacking(j))
+        j.wait_until(lambda: j.find_window("Scroll Monitor"), f"the scroll monitor open ({what})",
+                     saw=lambda: stacking(j))
+        j.settle()
+        menus, monitor = menus_window(j, operator), j.find_window("Scroll Monitor")
+        j.expect(monitor.frame.inside(operator) and not monitor.frame.intersects(menus.frame),
+                 f"the scroll monitor on the operator's monitor, clear of the menus ({what})", stacking(j))
+
+    script = j.start_script("news.txt", PAGES[page], shows=FIRST_WORDS[page])
+
+    j.step("Preferences: Use the scroll monitor window; quit and start again")
+    use_scroll_monitor(j)
+    j.key("ctrl+q")
+    j.wait_exit()
+    j.start(script, wait_title="news.txt")
+
+    j.step("the prompter on the talent's monitor, F2")
+    drag_prompter_to_talent(j, talent)
+    j.key("F2")
+    j.wait_window("news.txt - Scrolling (paused)")
+    full_screen_with_monitor("after F2")
+    j.save_shot("full-screen-after-f2")
+
+    j.step("Tab: out of full screen, on the talent's monitor still")
+    j.key("Tab")
+    j.wait_until(lambda: j.prompter.rect != talent, "the prompter out of full screen", saw=lambda: stacking(j))
+    j.settle()
+    j.save_shot("window-after-tab")
+    j.expect(j.prompter.frame.inside(talent), "the prompter's window on the talent's monitor", stacking(j))
+
+    j.step("Tab: full screen again on the talent's monitor")
+    j.key("Tab")
+    full_screen_with_monitor("after Tab, Tab")
+    j.save_shot("full-screen-after-tab-tab")
