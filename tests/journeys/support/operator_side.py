@@ -1,8 +1,16 @@
 """Windows a show on two monitors brings up on the operator's side, each journey run in either layout of
 two_monitors.LAYOUTS (the talent's monitor at the right, or at the left, the primary one, where the prompter
-opens): `picture_chooser`, `queue_dialog`, `tools_apart`, `cues_typed` and `scroll_monitor_after_restart`."""
+opens): `picture_chooser`, `queue_dialog`, `tools_apart`, `cues_typed`, `scroll_monitor_after_restart`,
+`operator_told` and `queue_stops_said`."""
+import re
+
+from drag_source import drop_files
 from harness import Rect, numbered_script
+from held_changes import mark_before_show, questions, show_folder
+from linked_scripts import SPORTS_WORD, click_word, open_news_saved, shared_scripts
 from placement_pages import FIRST_WORDS, PAGES
+from questions import close_message
+from queues import on_air
 from tool_windows import tool_window
 from two_monitors import LAYOUTS, drag_prompter_to_talent, full_screen_on_talent, menus_window, stacking
 from two_monitors import use_scroll_monitor
@@ -211,3 +219,101 @@ def scroll_monitor_after_restart(j, page, layout="talent at right"):
     j.key("Tab")
     full_screen_with_monitor("after Tab, Tab")
     j.save_shot("full-screen-after-tab-tab")
+
+
+def operator_told(j, layout="talent at left"):
+    """With the scroll monitor in use, news.txt (its link on SPORTS naming gone.txt, which is nowhere) full
+    screen on the talent's monitor: the scroll monitor on the operator's, clear of the menus' window, its title
+    saying the show waits for Space, which the talent's screen does not say; SPORTS clicked on air, and its title
+    names gone.txt; a file dropped on the prompter waits, its title naming it; Escape brings up the held message
+    and then opens the dropped script."""
+    operator, talent = LAYOUTS[layout]
+    said = ("A link in the script did nothing", "gone.txt", "is not there")
+    waits = "opens when the show stops: dropped.txt"
+
+    def monitor(test=lambda t: True):
+        return next((w for w in j.shown_windows() if w.title.startswith("Scroll Monitor") and test(w.title)
+                     and w.frame.inside(operator)), None)
+
+    news, _, _ = shared_scripts(j, sports_target="gone.txt")
+    dropped = j.home / "dropped.txt"
+    dropped.write_bytes(b"Dropped during the show.\n")
+    open_news_saved(j, news)
+
+    j.step("Preferences: Use the scroll monitor window")
+    use_scroll_monitor(j)
+
+    j.step("F2: full screen on the talent's monitor, the Scroll Monitor on the operator's")
+    drag_prompter_to_talent(j, talent)
+    j.key("ctrl+Home")
+    j.key("F2")
+    j.wait_window("news.txt - Scrolling (paused)")
+    j.wait_until(lambda: j.prompter.rect == talent, "the prompter full screen on the talent's monitor")
+    j.wait_until(lambda: monitor(lambda t: "Space" in t), "the Scroll Monitor on the operator's monitor, "
+                 "its title saying the show waits for Space", saw=lambda: _windows(j))
+    j.wait_keys_in(j.prompter, "the keys left in the full-screen prompter")
+    j.settle()
+    menus = menus_window(j, operator)
+    j.expect(menus is not None and not menus.frame.intersects(monitor().frame),
+             "the menus' window on the operator's monitor, clear of the Scroll Monitor", _windows(j))
+    j.expect(j.find_text("press Space", talent) is None, "no note for the operator on the talent's screen",
+             lambda: j.screen_text(talent))
+    j.save_shot("show-paused")
+
+    click_word(j, SPORTS_WORD, "on the talent's monitor", first=True)
+    j.wait_until(lambda: monitor(lambda t: all(w in t for w in said)),
+                 "the Scroll Monitor's title to say the link did nothing, gone.txt not being there",
+                 saw=lambda: _windows(j))
+
+    j.step("a file dropped on the prompter waits, and the operator is told")
+    result = drop_files(j, talent.x + 800, talent.y + 500, [dropped])
+    j.expect(result.accepted and result.finished, "the prompter to take the drop", repr(result))
+    j.wait_until(lambda: monitor(lambda t: waits in t), f'the Scroll Monitor\'s title to say "{waits}"',
+                 saw=lambda: _windows(j))
+    j.save_shot("told")
+
+    j.step("Escape ends the show: the message, then the dropped script")
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("Escape")
+    close_message(j, "did nothing", names=["gone.txt"])
+    j.wait_window(re.compile(r"^dropped\.txt$"), what="dropped.txt opened once the show stopped")
+
+
+def queue_stops_said(j, layout="talent at right"):
+    """A queue of three, a bookmark set on the first script before the show, the program's temporary folder not
+    to be made: full screen on the talent's monitor, the first script read to its end, and the menus' window on
+    the operator's says at once that the queue stops at One.txt and why, nothing of it on the talent's screen,
+    no question up and no file written."""
+    operator, talent = LAYOUTS[layout]
+    names = ("One.txt", "Two.txt", "Three.txt")
+
+    def menus_read():
+        menus = menus_window(j, operator)
+        return " ".join(j.screen_text(menus.rect).split()) if menus else ""
+
+    j.env["TMPDIR"] = str(j.home / "no-such-folder")
+    folder, files = show_folder(j, names, (12, 20, 20))
+    j.start(folder / "show.queue", wait_title=on_air("One.txt"))
+    j.wait_text("Line 001 of script one", j.prompter.rect)
+
+    j.step("a bookmark set on the first script before the show")
+    mark_before_show(j)
+
+    j.step("the show on the talent's monitor: the first script read to its end")
+    full_screen_on_talent(j, "One.txt", layout=layout)
+    j.wait_keys_in(j.prompter, "the prompter to have the keys")
+    j.key("space", "9")
+    j.wait_until(lambda: "queue stops" in menus_read().lower() and "One.txt" in menus_read(),
+                 "the menus' window to say the queue stops at One.txt", timeout=60,
+                 saw=lambda: f"{stacking(j)}; the menus' window reads: {menus_read()}; the title is "
+                 f"{j.prompter.title!r}")
+    said = menus_read()
+    j.expect("temporary folder" in said, "the menus' window saying why", said)
+    j.shots += 1
+    j.shot(operator).save(j.out / f"{j.shots:02d}-told.png")
+    j.expect(on_air("One.txt")(j.prompter.title), "the first script still on air", repr(j.prompter.title))
+    j.expect(not questions(j), "no question or message up during the show", lambda: f"{stacking(j)}")
+    j.expect(j.find_text("queue stops", talent) is None, "nothing of it on the talent's screen",
+             lambda: j.screen_text(talent))
+    for name in names:
+        j.expect_bytes(folder / name, files[name])
