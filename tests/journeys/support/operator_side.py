@@ -1,7 +1,7 @@
 """Windows a show on two monitors brings up on the operator's side, each journey run in either layout of
 two_monitors.LAYOUTS (the talent's monitor at the right, or at the left, the primary one, where the prompter
 opens): `picture_chooser`, `queue_dialog`, `tools_apart`, `cues_typed`, `scroll_monitor_after_restart`,
-`operator_told` and `queue_stops_said`."""
+`operator_told`, `operator_told_in_menus` and `queue_stops_said`."""
 import re
 
 from drag_source import drop_files
@@ -317,3 +317,99 @@ def queue_stops_said(j, layout="talent at right"):
              lambda: j.screen_text(talent))
     for name in names:
         j.expect_bytes(folder / name, files[name])
+
+
+def operator_told_in_menus(j, layout="talent at left"):
+    """With the scroll monitor not in use, news.txt (its link on SPORTS naming gone.txt, which is nowhere) full
+    screen on the talent's monitor: SPORTS clicked on air, and the menus' window on the operator's, grown, says
+    the link did nothing; a file dropped on the prompter and one a second start hands over wait, the menus'
+    window naming them, the talent's screen saying none of it; Escape brings up the messages on the operator's
+    monitor and opens the first file waiting."""
+    operator, talent = LAYOUTS[layout]
+    waits = "Opens when the show stops: dropped.txt"
+
+    def menus_say(j, words):
+        """The menus' window on the operator's monitor when it reads all of `words`; None otherwise."""
+        menus = menus_window(j, operator)
+        if menus is None:
+            return None
+        said = " ".join(j.screen_text(menus.rect).split())
+        return menus if all(w in said for w in words) else None
+
+    def menus_text(j):
+        menus = menus_window(j, operator)
+        return f"{stacking(j)}; the menus' window reads: " + (" ".join(j.screen_text(menus.rect).split())
+                                                             if menus else "(none)")
+
+    def operator_shot(j, label):
+        """What the operator's monitor shows, saved beside the journey's other screenshots."""
+        j.shots += 1
+        j.shot(operator).save(j.out / f"{j.shots:02d}-{label}.png")
+
+    news, _, _ = shared_scripts(j, sports_target="gone.txt")
+    dropped = j.home / "dropped.txt"
+    dropped.write_bytes(b"Dropped during the show.\n")
+    handed = j.home / "handed.txt"
+    handed.write_bytes(b"Handed over during the show.\n")
+    open_news_saved(j, news)
+
+    j.step("F2: full screen on the talent's monitor, the menus in their own window on the operator's")
+    drag_prompter_to_talent(j, talent)
+    j.key("ctrl+Home")
+    j.key("F2")
+    j.wait_window("news.txt - Scrolling (paused)")
+    j.wait_until(lambda: j.prompter.rect == talent, "the prompter full screen on the talent's monitor")
+    strip = j.wait_until(lambda: menus_window(j, operator), "the menus' window on the operator's monitor",
+                         saw=lambda: stacking(j)).frame
+    j.expect(not any(w.title.startswith("Scroll Monitor") for w in j.shown_windows()),
+             "no Scroll Monitor with its setting off", lambda: stacking(j))
+    j.wait_keys_in(j.prompter, "the keys left in the full-screen prompter")
+    j.save_shot("show-paused")
+
+    click_word(j, SPORTS_WORD, "on the talent's monitor", first=True)
+    told = j.wait_until(lambda: menus_say(j, ("did nothing", "gone.txt")),
+                        "the menus' window to say the link did nothing, naming gone.txt",
+                        saw=lambda: menus_text(j))
+    j.expect(told.frame.inside(operator), "the menus' window whole on the operator's monitor", str(told.frame))
+    j.expect(told.frame.h > strip.h, "the menus' window grown to hold the line under the menus",
+             f"it was {strip}, it is {told.frame}")
+    j.expect(j.find_text("did nothing", talent) is None, "nothing of it on the talent's screen",
+             lambda: j.screen_text(talent))
+    operator_shot(j, "link-told")
+
+    j.step("a file dropped on the prompter waits, and the operator is told")
+    result = drop_files(j, talent.x + 800, talent.y + 500, [dropped])
+    j.expect(result.accepted and result.finished, "the prompter to take the drop", repr(result))
+    j.wait_until(lambda: menus_say(j, ("dropped.txt", "show stops")),
+                 f'the menus\' window to say "{waits}"', saw=lambda: menus_text(j))
+    operator_shot(j, "drop-told")
+
+    j.step("a second start hands over another file, which waits too, and the operator is told")
+    j.start_again(handed)
+    j.wait_until(lambda: menus_say(j, ("dropped.txt", "handed.txt", "show stops")),
+                 "the menus' window to name both files waiting for the show's end", saw=lambda: menus_text(j))
+    j.expect(j.find_text("handed.txt", talent) is None, "nothing of it on the talent's screen",
+             lambda: j.screen_text(talent))
+    operator_shot(j, "handed-told")
+
+    j.step("Escape ends the show: the messages, and the first file waiting opens")
+    j.wait_keys_in(j.prompter, "the keys in the prompter")
+    j.key("Escape")
+    seen = []
+    for _ in range(2):
+        box = j.wait_until(lambda: next((w for w in j.shown_windows() if w.title == "Orvalis" and w.frame.h > 100),
+                                        None), f"a message once the show stopped (seen so far: {seen})",
+                           saw=lambda: stacking(j))
+        # Its words, once drawn: a message just mapped may show nothing yet.
+        seen.append(j.wait_until(lambda: " ".join(j.screen_text(box.rect).split()) or None,
+                                 "the message's words", saw=lambda: stacking(j)))
+        j.expect(box.frame.inside(operator), "the message on the operator's monitor, where the show was run from",
+                 f"{seen[-1]!r} stands at {box.frame}")
+        j.wait_keys_in(box, "the keys in the message")
+        j.key("Return")
+        j.wait_closed(box, "Return to close the message")
+    j.expect(any("did nothing" in s and "gone.txt" in s for s in seen), "the link's message held for the end",
+             f"the messages read: {seen}")
+    j.expect(any("handed.txt" in s for s in seen), "a message that handed.txt waits, one script opening at a time",
+             f"the messages read: {seen}")
+    j.wait_window(re.compile(r"^dropped\.txt$"), what="dropped.txt opened once the show stopped")
