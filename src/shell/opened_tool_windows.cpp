@@ -255,8 +255,11 @@ Rect FrameClearOfLines(const Rect& frame, const std::vector<Rect>& others, const
     return chosen;
 }
 
-// The height allowed for a question's title bar, which the window manager adds once it is shown.
+// The height allowed for a question's title bar, and the thickness for its other borders (a window manager
+// may give a window a grip along its bottom), which the window manager adds once it is shown: the question
+// is placed by its whole frame, so that its bottom border does not reach over a window below it.
 constexpr int kQuestionTitleBar = 30;
+constexpr int kQuestionBorder = 8;
 
 } // namespace
 
@@ -264,12 +267,14 @@ Rect PlaceQuestion(const Rect& centred) {
     const Rect words = PrompterWordsOnScreen();
     if (EmptyRect(&words)) return centred;
     const Rect fromCue = PrompterWordsFromCueOnScreen();
-    const Rect frame{SInt16(centred.top - kQuestionTitleBar), centred.left, centred.bottom, centred.right};
+    const Rect frame{SInt16(centred.top - kQuestionTitleBar), SInt16(centred.left - kQuestionBorder),
+                     SInt16(centred.bottom + kQuestionBorder), SInt16(centred.right + kQuestionBorder)};
     const std::vector<Rect> others = OtherToolWindowFrames(nullptr);
     const Rect area = AreaOf(nullptr, frame);
     const Rect chosen = FrameClearOfLines(frame, others, area, words, fromCue, CueLineIn(fromCue), false,
                                           false, kQuestionTitleBar);
-    return Rect{SInt16(chosen.top + kQuestionTitleBar), chosen.left, chosen.bottom, chosen.right};
+    return Rect{SInt16(chosen.top + kQuestionTitleBar), SInt16(chosen.left + kQuestionBorder),
+                SInt16(chosen.bottom - kQuestionBorder), SInt16(chosen.right - kQuestionBorder)};
 }
 
 void PlaceShownToolWindows(const WindowReference* shown, size_t count) {

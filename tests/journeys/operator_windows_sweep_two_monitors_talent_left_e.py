@@ -1,5 +1,7 @@
 """A show on two monitors, the talent's at the left (the primary one, where the prompter opens) and the
-operator's at the right, the prompter full screen on the talent's, the menus in their small window on the
+operator's at the right: a page of short lines at the left (support/placement_pages.py; the sweep's slices
+take the page of long lines, of short lines and the blank page in turn, so that the sweep as a whole runs
+over all three) full screen on the talent's, waiting paused, the menus in their small window on the
 operator's and the scroll monitor (Ctrl+Shift+M) beside them. The operator opens in turn the windows and
 dialogs of the program's own tables, the fifth of five even slices of them (support/operator_windows.py,
 `window_entries`: the window table's menu items, the menus' items that open a dialog, every window of the

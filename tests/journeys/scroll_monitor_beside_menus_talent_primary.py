@@ -1,9 +1,11 @@
-"""A show on two monitors side by side: the talent's at the left (the primary one, where the prompter opens and
-stands), the operator's at the right. With "Use the scroll monitor window" ticked, F2 takes the prompter full
-screen on the monitor it stands on, and the menus go to a window of their own on the operator's. The scroll
-monitor opens by itself on the operator's monitor, clear of the menus' window, rather than over the talent's
-first lines."""
-from harness import numbered_script
+"""A show on two monitors side by side: the talent's at the left (the primary one, where the prompter opens
+and stands), the operator's at the right. With "Use the scroll monitor window" ticked, F2 takes the
+prompter full screen on the monitor it stands on, and the menus go to a window of their own on the
+operator's. The scroll monitor opens by itself on the operator's monitor, clear of the menus' window,
+rather than over the talent's first lines. The script is the page of long lines that wrap from margin to
+margin (support/placement_pages.py; the scroll monitor's placement journeys take it, the page of short
+lines and the blank page in turn)."""
+from placement_pages import FIRST_WORDS, PAGES
 from two_monitors import MONITORS_TALENT_AT_LEFT as MONITORS  # read by the runner: the monitors laid out
 from two_monitors import OPERATOR_AT_RIGHT as OPERATOR
 from two_monitors import TALENT_AT_LEFT as TALENT
@@ -26,7 +28,7 @@ def beside_menus(j, window, what):
 
 
 def run(j):
-    j.start_script("news.txt", numbered_script(120, "of the news"), shows="Line 001 of the news")
+    j.start_script("news.txt", PAGES["long lines"], shows=FIRST_WORDS["long lines"])
     use_scroll_monitor(j)
 
     j.step("F2: full screen on the talent's monitor, the scroll monitor opened by itself")

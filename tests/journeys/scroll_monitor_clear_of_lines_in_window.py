@@ -1,16 +1,16 @@
-"""On one monitor, the script prompted in a window with the scroll monitor in use. The script's long lines
-reach across the prompter. F2 and Tab prompt in a window, which the next show keeps, and Escape ends the
-show; in the Preferences the operator shows the cue marker in the middle and ticks "Use the scroll monitor
-window", and presses F2, prompting in the window again. The scroll monitor opens by itself and stands over
-none of the talent's lines from the line at the cue down to the bottom of the prompter's text, where the last
-line stands once the script has ended."""
+"""On one monitor, the script prompted in a window with the scroll monitor in use. The script is the page of
+long lines that wrap from margin to margin (support/placement_pages.py; the scroll monitor's placement
+journeys take it, the page of short lines and the blank page in turn): its lines reach across the prompter.
+F2 and Tab prompt in a window, which the next show keeps, and Escape ends the show; in the Preferences the
+operator shows the cue marker in the middle and ticks "Use the scroll monitor window", and presses F2,
+prompting in the window again. The scroll monitor opens by itself and stands over none of the talent's
+lines from the line at the cue down to the bottom of the prompter's text, where the last line stands once
+the script has ended."""
 from cue_marker import layout
-from harness import SCREEN, Rect, numbered_script
+from harness import SCREEN, Rect
 from live_scroll import prompt_paused_in_window
+from placement_pages import FIRST_WORDS, PAGES
 from two_monitors import use_scroll_monitor
-
-LINES = 40
-WORDS = "of the news read tonight by the presenter in the studio"
 
 
 def monitor_window(j):
@@ -19,7 +19,7 @@ def monitor_window(j):
 
 def run(j):
     # Lines long enough to wrap: the talent's lines reach across the prompter.
-    j.start_script("news.txt", numbered_script(LINES, WORDS), shows="Line 001 of the news")
+    j.start_script("news.txt", PAGES["long lines"], shows=FIRST_WORDS["long lines"])
     bar = j.menu_bar()
     letters = Rect(j.prompter.rect.x, bar.bottom, j.prompter.rect.w - 20, j.prompter.rect.bottom - bar.bottom)
     # From the line at the cue, in the middle of the text, to the bottom of the prompter's text.

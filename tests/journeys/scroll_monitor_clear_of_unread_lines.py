@@ -1,18 +1,17 @@
-"""On one monitor, a script of short lines prompted in the prompter's window with the scroll monitor in use
-and the cue marker in the middle. The lines keep to the left half of the prompter. F2 and Tab prompt in a
-window, which the next show keeps; Escape ends it. With "Use the scroll monitor window" ticked, F3 starts the
-script from the top: the scroll monitor opens by itself and stands over none of the talent's lines, from the
-first (above the cue, not read yet as the text has not moved) to the bottom of the prompter's text. Escape
-ends the show and closes the monitor; F2 prompts again, waiting paused, and the monitor, opened again, stands
-clear of the lines too."""
+"""On one monitor, the page of short lines (support/placement_pages.py; the scroll monitor's placement
+journeys take the page of long lines, it and the blank page in turn) prompted in the prompter's window with
+the scroll monitor in use and the cue marker in the middle. The lines keep to the left half of the
+prompter. F2 and Tab prompt in a window, which the next show keeps; Escape ends it. With "Use the scroll
+monitor window" ticked, F3 starts the script from the top: the scroll monitor opens by itself and stands
+over none of the talent's lines, from the first (above the cue, not read yet as the text has not moved) to
+the bottom of the prompter's text. Escape ends the show and closes the monitor; F2 prompts again, waiting
+paused, and the monitor, opened again, stands clear of the lines too."""
 from cue_marker import layout
-from harness import SCREEN, Rect, numbered_script
+from harness import SCREEN, Rect
 from live_scroll import prompt_paused_in_window
+from placement_pages import FIRST_WORDS, PAGES
 from tool_windows import talent_letters
 from two_monitors import use_scroll_monitor
-
-LINES = 40
-
 
 def monitor_window(j):
     return next((w for w in j.shown_windows() if w.title.startswith("Scroll Monitor")), None)
@@ -31,7 +30,7 @@ def expect_monitor_clear(j, letters, what):
 
 
 def run(j):
-    j.start_script("news.txt", numbered_script(LINES, "news"), shows="Line 001 news")
+    j.start_script("news.txt", PAGES["short lines"], shows=FIRST_WORDS["short lines"])
     bar = j.menu_bar()
     # The talent's letters, from below the menu bar to the bottom of the prompter's text.
     letters = talent_letters(j, bar)

@@ -1,15 +1,16 @@
 """A show on two monitors, the operator's at the left and the talent's at the right, with "Use the scroll
-monitor window" ticked in the Preferences. The prompter, dragged onto the talent's monitor, goes full screen
-there with F2: the scroll monitor opens by itself on the operator's monitor, and it stands clear of the small
-window that holds the menus there, so that both stay whole in sight. The format palette, opened from those
-menus, stands clear of them too."""
-from harness import numbered_script
+monitor window" ticked in the Preferences, the script a blank page (support/placement_pages.py; the scroll
+monitor's placement journeys take the page of long lines, of short lines and it in turn). The prompter,
+dragged onto the talent's monitor, goes full screen there with F2: the scroll monitor opens by itself on
+the operator's monitor, and it stands clear of the small window that holds the menus there, so that both
+stay whole in sight. The format palette, opened from those menus, stands clear of them too."""
+from placement_pages import PAGES
 from two_monitors import MONITORS, OPERATOR, TALENT, drag_prompter_to_talent, menus_window, use_scroll_monitor
 
 
 
 def run(j):
-    j.start_script("news.txt", numbered_script(200, "of the news"), shows="Line 001 of the news")
+    j.start_script("news.txt", PAGES["blank"])
 
     j.step("Preferences: Use the scroll monitor window")
     use_scroll_monitor(j)

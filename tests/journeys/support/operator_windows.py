@@ -283,8 +283,11 @@ class Sweep:
         frame = window.frame
         faults = []
         lines = self.lines()
+        # Over the talent's lines only where the screen has no room for the frame clear of them: a window as
+        # tall as the screen cannot stand clear of the line read.
         for rect in lines if isinstance(lines, list) else [lines]:
-            if rect is not None and frame.intersects(rect):
+            if rect is not None and frame.intersects(rect) and (
+                    self.area is None or has_room(frame.w, frame.h, self.area, [rect])):
                 faults.append(f"over the talent's lines at {rect}")
         if self.area is not None and not frame.inside(self.area):
             faults.append(f"not whole on the operator's screen {self.area}")
@@ -434,14 +437,16 @@ class Sweep:
 
     def expect_goes_on(self, name, lines):
         """Space starts the show paused under the questions: the title says the script `name` scrolls and the
-        talent's `lines` move."""
+        talent's `lines` move (but on the blank page, where nothing shows them move)."""
         j = self.j
         j.step(f"{self.name}: Space, and the show goes on")
         self.keys_to_prompter()
         before = j.display_shot(lines).tobytes()
         j.key("space")
         j.wait_window(lambda t: t == f"{name} - Scrolling", what="the title to say the script scrolls")
-        j.wait_until(lambda: j.display_shot(lines).tobytes() != before, "the talent's lines moving", timeout=10)
+        if getattr(self, "page", None) != "blank":
+            j.wait_until(lambda: j.display_shot(lines).tobytes() != before, "the talent's lines moving",
+                         timeout=10)
 
     def expect_clear(self):
         mended = [title for (name, title), reason in NOT_YET_MENDED.items()
@@ -455,76 +460,99 @@ class Sweep:
 SHOW_TITLE = "news.txt - Scrolling (paused)"
 
 
-def _start_news(j, count, changed):
-    """news.txt, `count` numbered lines, opened; with `changed`, a word typed at its end and not saved, the
-    caret back at its top. Returns its path."""
-    from harness import numbered_script
-    script = j.start_script("news.txt", numbered_script(count, "of the news"), shows="Line 001 of the news")
+def _start_news(j, page, changed):
+    """news.txt holding the page `page` of placement_pages.PAGES, opened; with `changed`, a word typed at its end
+    and not saved, the caret back at its top. Returns its path."""
+    from placement_pages import FIRST_WORDS, PAGES
+    j.step(f"the page of {page} under the show")
+    first = FIRST_WORDS[page]
+    script = j.start_script("news.txt", PAGES[page], shows=first)
     if changed:
         j.wait_keys_in(j.prompter, "the keys in the prompter")
         j.key("ctrl+End")
         j.type(" rain")
         j.wait_text("rain", j.prompter.rect)
         j.key("ctrl+Home")
-        j.wait_text("Line 001 of the news", j.prompter.rect)
+        if first is not None:
+            j.wait_text(first, j.prompter.rect)
+        j.settle()
     return script
 
 
-def show_in_window(j, changed=False):
-    """On one monitor, a numbered script whose lines keep to the left part of the prompter, prompted in the
-    prompter's window and waiting paused: every line on the screen is still to be read. Returns its Sweep,
-    with the script's path (`script`) and the talent's lines (`lines_now`)."""
+def talent_lines(j, page, text):
+    """What a window must keep clear of on one monitor, in `text` (the prompter's text on the screen), with the
+    page `page` prompted paused at its top: where the page leaves room beside its words (the short lines), the
+    lines from the top of the text to its bottom, as wide as the first; on the page of long lines, which leaves
+    no room, the line read (the first, at the cue) across the whole text, which the program keeps in sight
+    whatever it places; nothing on the blank page."""
+    from harness import Rect
+    from placement_pages import FIRST_WORDS
+    if FIRST_WORDS[page] is None:
+        return None
+    first = j.wait_text(FIRST_WORDS[page], Rect(text.x, text.y, text.w, 300))
+    if page == "long lines":
+        return Rect(text.x, first.y - 6, text.w, first.h + 12)
+    return Rect(text.x, text.y, first.right - text.x + 10, text.h)
+
+
+def show_in_window(j, changed=False, page="long lines"):
+    """On one monitor, the page `page` (placement_pages.PAGES) prompted in the prompter's window and waiting
+    paused at its top: every line on the screen is still to be read. Returns its Sweep, with the script's path
+    (`script`), the talent's lines (`lines_now`, the text's area where none show) and the page (`page`)."""
     from harness import SCREEN, Rect
     from live_scroll import prompt_paused_in_window
-    script = _start_news(j, 60, changed)
+    script = _start_news(j, page, changed)
     bar = j.menu_bar()
     prompt_paused_in_window(j, "news.txt")
-    top = Rect(j.prompter.rect.x, bar.bottom, j.prompter.rect.w - 30, 200)
-    first = j.wait_text("of the news", top)
-    # The talent's lines: from below the menu bar to the bottom of the prompter, as wide as its top line.
-    lines = Rect(j.prompter.rect.x, bar.bottom, first.right - j.prompter.rect.x + 10,
-                 j.prompter.rect.bottom - bar.bottom)
+    # The text's area: from below the menu bar to the bottom of the prompter, short of its scroll bar.
+    text = Rect(j.prompter.rect.x, bar.bottom, j.prompter.rect.w - 30, j.prompter.rect.bottom - bar.bottom)
+    lines = talent_lines(j, page, text)
     sweep = Sweep(j, "one monitor, in a window", lambda: lines, area=SCREEN)
-    sweep.script, sweep.lines_now = script, lines
+    sweep.script, sweep.lines_now, sweep.page = script, lines or text, page
     return sweep
 
 
-def show_full_screen(j, changed=False):
-    """On one monitor, a numbered script whose lines keep to the left part of the screen, prompted full screen
-    and waiting paused: every line on the screen is still to be read, and no menu bar shows. Returns its
-    Sweep, as `show_in_window`."""
-    from harness import SCREEN, Rect
-    from live_scroll import prompt
-    script = _start_news(j, 60, changed)
-    prompt(j, "news.txt", start=False)
+def full_screen_lines(j, page):
+    """The talent's lines of the page `page` prompted full screen on one monitor (`talent_lines`) and the text's
+    area, the whole screen."""
+    from harness import SCREEN
     j.settle()
-    first = j.wait_text("Line 001 of the news", Rect(0, 0, SCREEN.w - 30, 300))
-    # The talent's lines: the whole height of the screen, as wide as the top line.
-    lines = Rect(0, 0, first.right + 10, SCREEN.h)
+    return talent_lines(j, page, SCREEN), SCREEN
+
+
+def show_full_screen(j, changed=False, page="long lines"):
+    """On one monitor, the page `page` prompted full screen and waiting paused at its top: every line on the
+    screen is still to be read, and no menu bar shows. Returns its Sweep, as `show_in_window`."""
+    from harness import SCREEN
+    from live_scroll import prompt
+    script = _start_news(j, page, changed)
+    prompt(j, "news.txt", start=False)
+    lines, text = full_screen_lines(j, page)
     sweep = Sweep(j, "one monitor, full screen", lambda: lines, area=SCREEN)
-    sweep.script, sweep.lines_now = script, lines
+    sweep.script, sweep.lines_now, sweep.page = script, lines or text, page
     return sweep
 
 
-def show_two_monitors(j, changed=False, layout="talent at right"):
-    """Full screen on the talent's monitor, a numbered script waiting paused, the menus in their window on the
+def show_two_monitors(j, changed=False, layout="talent at right", page="long lines"):
+    """Full screen on the talent's monitor, the page `page` waiting paused, the menus in their window on the
     operator's, the monitors laid out as `layout` (two_monitors.LAYOUTS) says. Returns its Sweep, as
-    `show_in_window`, with the talent's monitor (`talent`)."""
+    `show_in_window`, with the talent's monitor (`talent`): whatever the page, the whole of it is the talent's."""
     from two_monitors import LAYOUTS, full_screen_on_talent, menus_window
     operator, talent = LAYOUTS[layout]
-    script = _start_news(j, 200, changed)
+    script = _start_news(j, page, changed)
     full_screen_on_talent(j, "news.txt", layout=layout)
     sweep = Sweep(j, "two monitors", lambda: talent, menus=lambda: menus_window(j, operator), area=operator)
-    sweep.script, sweep.lines_now, sweep.talent = script, talent, talent
+    sweep.script, sweep.lines_now, sweep.talent, sweep.page = script, talent, talent, page
     return sweep
 
 
 def sweep_in_window(j, part=None):
-    """A show in the prompter's window (`show_in_window`): the scroll monitor is opened and kept; then each window
-    and dialog of the program's tables (`window_entries`, or the `part` (k, n) of them) in turn, checked by a
-    Sweep."""
+    """A show in the prompter's window (`show_in_window`) of the page of the slice (placement_pages.page_of): the
+    scroll monitor is opened and kept; then each window and dialog of the program's tables (`window_entries`, or
+    the `part` (k, n) of them) in turn, checked by a Sweep."""
+    from placement_pages import page_of
     entries = window_entries("in a window", part)
-    sweep = show_in_window(j)
+    sweep = show_in_window(j, page=page_of(part))
     sweep.kept.append(sweep.open("Scroll Monitor"))
     sweep.check("Scroll Monitor", sweep.kept[0])
     titles = sweep.open_each(entries, SHOW_TITLE)
@@ -533,11 +561,13 @@ def sweep_in_window(j, part=None):
 
 
 def sweep_two_monitors(j, part=None, layout="talent at right"):
-    """A show full screen on two monitors laid out as `layout` says (`show_two_monitors`): the scroll monitor is
-    opened and kept, then each window and dialog of the program's tables (`window_entries`, or the `part` (k, n)
-    of them) in turn, checked by a Sweep; the prompter stays full screen on the talent's monitor."""
+    """A show full screen on two monitors laid out as `layout` says (`show_two_monitors`), of the page of the
+    slice (placement_pages.page_of): the scroll monitor is opened and kept, then each window and dialog of the
+    program's tables (`window_entries`, or the `part` (k, n) of them) in turn, checked by a Sweep; the prompter
+    stays full screen on the talent's monitor."""
+    from placement_pages import page_of
     entries = window_entries("two monitors", part)
-    sweep = show_two_monitors(j, layout=layout)
+    sweep = show_two_monitors(j, layout=layout, page=page_of(part))
     sweep.kept.append(sweep.open("Scroll Monitor"))
     titles = sweep.open_each(entries, SHOW_TITLE)
     j.expect(len(titles) == len(entries), "each window of the sweep's part opened", titles)
@@ -550,13 +580,14 @@ def sweep_two_monitors(j, part=None, layout="talent at right"):
 SHOWS = {"in a window": show_in_window, "full screen": show_full_screen, "two monitors": show_two_monitors}
 
 
-def sweep_questions(j, show, layout=None):
-    """During the show `show` (SHOWS) of a script changed and not saved, the scroll monitor opened and kept,
+def sweep_questions(j, show, page, layout=None):
+    """During the show `show` (SHOWS) of the page `page` (placement_pages.PAGES) changed and not saved, the scroll
+    monitor opened and kept,
     each of QUESTIONS that the show can raise (`questions_of`) is raised, checked against the talent's lines and the operator's windows, and cancelled;
     then Space starts the show and its lines move."""
     questions = questions_of(show)
     # On two monitors, the `layout` of two_monitors.LAYOUTS, the talent's at the right unless told.
-    sweep = SHOWS[show](j, changed=True, **({"layout": layout} if layout else {}))
+    sweep = SHOWS[show](j, changed=True, page=page, **({"layout": layout} if layout else {}))
     sweep.kept.append(sweep.open("Scroll Monitor"))
     raised = sweep.ask_each(sweep.script, SHOW_TITLE, questions)
     j.expect(raised == [q.name for q in questions], f"each question of the table raised and cancelled {show}",

@@ -19,6 +19,20 @@ PAGES = {
     "blank": "\n" * 40,
 }
 
+# The words each page's first line begins with; none on the blank page.
+FIRST_WORDS = {"long lines": "The talent reads the", "short lines": "Short line 01", "blank": None}
+
+# The pages in the order a sweep split in slices gives them out, one to each slice in turn (`page_of`), so that
+# the sweep as a whole runs over all three.
+ROTATION = ("long lines", "short lines", "blank")
+
+
+def page_of(part):
+    """The page of the slice `part` (k, n) of a sweep: the k-th of ROTATION in turn; the long lines for a sweep
+    not split."""
+    return ROTATION[(part[0] - 1) % len(ROTATION)] if part else ROTATION[0]
+
+
 # The paused note's box colour, and how far a pixel may lie from it.
 AMBER = (255, 208, 64)
 
