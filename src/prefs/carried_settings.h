@@ -54,9 +54,11 @@ constexpr PrefFieldRow FieldRow(PrefReserved f, PrefTravel t) {
 }
 
 #define PREF_FIELD(name, at, travel) FieldRow(name, PrefTravel::k##travel),
+#define PREFERENCE(name, at, travel, ...) PREF_FIELD(name, at, travel)
 inline constexpr PrefFieldRow kPrefFieldRows[] = {
 #include "prefs/prefs_fields.def"
 };
+#undef PREFERENCE
 #undef PREF_FIELD
 
 // The rows the program reads are the table's; a test may hand the call the table with a row of its own

@@ -1,5 +1,5 @@
-// The rows of preference_rows.def as a table: each plain-number preference with its field, its default,
-// the Preferences dialog's item that sets it and what accepting a change to it does.
+// The PREFERENCE rows of prefs_fields.def as a table: each plain-number preference with its field, its
+// default, the Preferences dialog's item that sets it and what accepting a change to it does.
 #pragma once
 
 #include "prefs/prefs_fields.h"
@@ -55,12 +55,14 @@ constexpr void SetPref(PrefsRecord& r, const PreferenceRow& row, SInt32 v) {
 #define NONE PrefControl::kNone, 0, -1, 0, 0, nullptr
 #define CHECK(item, pane) PrefControl::kCheck, item, pane, 0, 1, nullptr
 #define FIELD(item, pane, lowest, highest, name) PrefControl::kField, item, pane, lowest, highest, name
-#define PREFERENCE(field, initial, item, then)                                                               \
+#define PREF_FIELD(name, at, travel)
+#define PREFERENCE(field, at, travel, initial, item, then)                                                   \
     PreferenceRow{field.offset, PreferenceWidth(field), initial, item, PrefThen::k##then},
 inline constexpr PreferenceRow kPreferenceRows[] = {
-#include "prefs/preference_rows.def"
+#include "prefs/prefs_fields.def"
 };
 #undef PREFERENCE
+#undef PREF_FIELD
 #undef FIELD
 #undef CHECK
 #undef NONE

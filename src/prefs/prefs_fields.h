@@ -1,12 +1,14 @@
-// The named fields of the main preference record: one row each in prefs_fields.def, declared here as
-// `kPref… = …At(offset)`. Every field is checked against the record's type map when it is compiled
-// (prefs_record.h) and against the others by scripts/check-prefs-fields.
+// The named fields of the main preference record: one row each in prefs_fields.def (PREF_FIELD or
+// PREFERENCE), declared here as `kPref… = …At(offset)`. Every field is checked against the record's type
+// map when it is compiled (prefs_record.h) and against the others by scripts/check-prefs-fields.
 #pragma once
 
 #include "prefs/prefs_record.h"
 
 #define PREF_FIELD(name, at, travel) inline constexpr auto name = at;
+#define PREFERENCE(name, at, travel, ...) PREF_FIELD(name, at, travel)
 #include "prefs/prefs_fields.def"
+#undef PREFERENCE
 #undef PREF_FIELD
 
 // What kPrefPacingMode holds: what the speed is given by.

@@ -1,6 +1,6 @@
 // The preferences dialog's standard controls: which pane shows which items, the check boxes and typed
-// fields of the preference rows (prefs/preference_rows.def), the radio groups and the typed fields that are
-// not plain numbers of the record, and the arrows beside them.
+// fields of the preference rows (the PREFERENCE rows of prefs/prefs_fields.def), the radio groups and the
+// typed fields that are not plain numbers of the record, and the arrows beside them.
 #include "foundation/arrow_codes.h"
 #include "foundation/arrow_functions.h"
 #include "foundation/dialog_items.h"

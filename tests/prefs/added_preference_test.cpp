@@ -1,9 +1,9 @@
 // A preference added as the recipe in docs/ARCHITECTURE.md says: a field named on free bytes of the record
 // (scripts/check-prefs-fields --free), set, stored and read back, from a file written in this machine's
-// byte order or the other, with no other setting moved; its field's row carried by a script or not as its
-// last word says; its row, handed with the table to the calls that read rows, giving the defaults its start
-// value, its dialog item and its step on accepting; and every row of prefs/preference_rows.def holding a
-// field no other row holds and giving the defaults its start value.
+// byte order or the other, with no other setting moved; its row carried by a script or not as its travel
+// word says; its row, handed with the table to the calls that read rows, giving the defaults its start
+// value, its dialog item and its step on accepting; and every PREFERENCE row of prefs/prefs_fields.def
+// holding a field no other row holds and giving the defaults its start value.
 // The Preferences dialog's side of every row (its item in its pane, bound to the setting) is
 // PreferencesDialog's EveryPreferenceRowsItemSetsItsSettingInItsPane.
 #include "prefs_test_support.h"
@@ -50,8 +50,9 @@ TEST_F(PrefsFileTest, AFieldAddedOnFreeBytesIsReadBackFromEitherByteOrder) {
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }
 
-// The field's row, as prefs/prefs_fields.def would hold it, with each word it may end with:
-//   PREF_FIELD(kPrefAddedSetting, ShortAt(4158), Travels)
+// The field's row, as prefs/prefs_fields.def would hold it, with each travel word it may have:
+//   PREFERENCE(kPrefAddedSetting, ShortAt(4158), Travels,
+//              1, CHECK(kAddedSettingItem, kExtrasPane), ScrollSpeed)
 // The table is made when the program is compiled, so the test hands the call that reads it the table with
 // this row after it.
 template <PrefTravel travel> constexpr auto FieldRowsWithTheAddedOne() {
@@ -93,8 +94,7 @@ TEST_F(PrefsFileTest, AnAddedFieldTravelsWithAScriptAsItsRowSays) {
     }
 }
 
-// The recipe's row for the field, as prefs/preference_rows.def would hold it:
-//   PREFERENCE(kPrefAddedSetting, 1, CHECK(kAddedSettingItem, kExtrasPane), ScrollSpeed)
+// The same row's default, dialog item and step, as the table of preference rows takes them.
 // The table is made when the program is compiled, so the test hands the calls that read rows the table with
 // this row after it. Its item is one no row and no item of the dialog's list has.
 constexpr SInt16 kAddedSettingItem = 900;

@@ -10,10 +10,9 @@ What is read, and from where:
 - the windows (`windows`): every 'WIND' resource under resources/, its number, constant, name and title;
 - the questions (`question_titles`): the titles shown by the dialogs whose constant ends in "Question" or whose
   name asks ("?");
-- the window table's menu items (`window_menu_items`): in the sources of the window table's rows under src/
-  (every file of src/ whose name holds "window_table" or that registers windows), each pair
-  `{kSomeMenuID, kSomeItem}`, however the rows are laid out, named by the menu's title and the item's words
-  through the menu resources.
+- the window table's menu items (`window_menu_items`): the items that open the windows of the program's
+  table of windows, listed by their menu's title and their words in tests/data/window_menu_items.txt (the
+  program's tests hold that list to the table), each checked against the menu resources.
 """
 import functools
 import re
@@ -23,6 +22,7 @@ from typing import NamedTuple
 ROOT = Path(__file__).resolve().parents[3]
 RESOURCES = ROOT / "resources"
 MENUS_FILE = RESOURCES / "shell" / "menus.rdef"
+WINDOW_MENU_ITEMS_FILE = ROOT / "tests" / "data" / "window_menu_items.txt"
 
 
 class MenuItem(NamedTuple):
@@ -98,33 +98,21 @@ def question_titles():
     return frozenset(d.title for d in dialogs() if d.title and is_question(d))
 
 
-def _item_names():
-    """{item constant: (menu title, item words)} for every item of the menu bar's menus and submenus."""
-    names = {}
-    for menu in menus().values():
-        for item in menu.items:
-            if item.constant:
-                names[item.constant] = (menu.title, item.name)
-    return names
-
-
-def _table_sources():
-    return sorted(p for p in (ROOT / "src").rglob("*.cpp")
-                  if "window_table" in p.name or "RegisterWindow(" in p.read_text(errors="replace"))
-
-
 @functools.lru_cache(maxsize=None)
 def window_menu_items():
-    """The menu items the window table's rows name as theirs, as (menu title, item words), in the order the
-    sources list them; an item whose constant the menu resources do not hold fails loudly."""
-    names = _item_names()
+    """The menu items that open the windows of the program's table of windows, as (menu title, item words),
+    in the order of their list; an item no menu resource holds fails loudly."""
+    held = {(menu.title, item.name) for menu in menus().values() for item in menu.items}
     found = []
-    for path in _table_sources():
-        for m in re.finditer(r"\{\s*(k\w+MenuID)\s*,\s*(k\w+Item)\s*\}", path.read_text(errors="replace")):
-            if m.group(2) not in names:
-                raise KeyError(f"{path.name}: the window table names {m.group(2)}, which no menu resource holds")
-            if names[m.group(2)] not in found:
-                found.append(names[m.group(2)])
+    for line in WINDOW_MENU_ITEMS_FILE.read_text().splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        title, words = (word.strip() for word in line.split("|", 1))
+        if (title, words) not in held:
+            raise KeyError(f"{WINDOW_MENU_ITEMS_FILE.name}: no menu resource titled {title!r} holds "
+                           f"{words!r}")
+        if (title, words) not in found:
+            found.append((title, words))
     return found
 
 

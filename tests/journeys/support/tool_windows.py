@@ -1,6 +1,7 @@
 """The tool windows of the Windows menu and of Scroll > Macros, for the journeys that go through them one after
-another: what opens each, its title, whether it floats over the prompter and what its first field takes, and
-the opening of one over a script."""
+another (listed in tests/data/tool_windows.txt): what opens each, its title, whether it floats over the
+prompter and what its first field takes, and the opening of one over a script."""
+from pathlib import Path
 from typing import NamedTuple
 
 from harness import Rect
@@ -15,31 +16,24 @@ class ToolWindow(NamedTuple):
     field: str = None
 
 
-TOOL_WINDOWS = [
-    ToolWindow(("Windows", "Bookmark List"), "Bookmarks", True),
-    ToolWindow(("Windows", "Toolbar"), "Toolbar", True),
-    ToolWindow(("Windows", "Instructions"), "Orvalis Instructions", True),
-    ToolWindow(("Windows", "Text Merge"), "Text Merge", True),
-    ToolWindow(("Windows", "Record"), "Record", True),
-    ToolWindow(("Windows", "Media Queue"), "Media Queue", True),
-    ToolWindow(("Windows", "Command Window"), "Command", True, "words"),
-    ToolWindow(("Windows", "Hypertext"), "Hypertext", True, "words"),
-    ToolWindow(("Windows", "Key Equivalents"), "Key Equivalents", True),
-    ToolWindow(("Windows", "Colour Chart"), "Colour Chart", True),
-    ToolWindow(("Windows", "Functions"), "Functions", True),
-    ToolWindow(("Windows", "Format Palette"), "Format", True),
-    ToolWindow(("Windows", "Overlay Editor"), "Overlays", True, "digits"),
-    ToolWindow(("Windows", "Mandala Editor"), "Mandalas", True, "digits"),
-    # The macro editor is a document of its own, as the edit window is: a click into the script may put the
-    # prompter over it.
-    ToolWindow(("Scroll", "Macros", "New Macro"), "Macro Editor", False, "words"),
-    ToolWindow(("Scroll", "Macros", "Macro Monitor"), "Macro Monitor", True),
-    # Last: a second view of the script rather than a tool, and closing it changes the prompter's menus.
-    ToolWindow(("Windows", "Edit Window"), "Edit Window", False),
-]
+def _listed_tool_windows():
+    """The list of tests/data/tool_windows.txt, which the program's tests hold to its table of windows."""
+    found = []
+    for line in (Path(__file__).resolve().parents[2] / "data" / "tool_windows.txt").read_text().splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        path, title, floats, *field = [word.strip() for word in line.split("|")]
+        if floats not in ("floats", "behind"):
+            raise ValueError(f"tests/data/tool_windows.txt: {title}: {floats!r} is neither floats nor behind")
+        found.append(ToolWindow(tuple(word.strip() for word in path.split(">")), title, floats == "floats",
+                                field[0] if field else None))
+    return found
 
-# The Edit menu's find window, which opens with the keys in its Find field as the tool windows do.
-FIND_WINDOW = ToolWindow(("Edit", "Find and Replace"), "Find and Replace", True, "words")
+
+# The Edit menu's find window, which opens with the keys in its Find field as the tool windows do, and the
+# tool windows the journeys go through in turn.
+FIND_WINDOW = next(w for w in _listed_tool_windows() if w.title == "Find and Replace")
+TOOL_WINDOWS = [w for w in _listed_tool_windows() if w != FIND_WINDOW]
 
 
 def tool_window(title):

@@ -1,3 +1,3 @@
-// The fixture's record: 44 bytes.
-constexpr size_t kPrefsRecordBytes = 44;
-inline constexpr PrefsUnitRange kPrefsTypeMap[] = {{0, 11, 4}, {12, 43, 1}};
+// The fixture's record: 52 bytes.
+constexpr size_t kPrefsRecordBytes = 52;
+inline constexpr PrefsUnitRange kPrefsTypeMap[] = {{0, 11, 4}, {12, 43, 1}, {44, 47, 2}, {48, 51, 4}};
