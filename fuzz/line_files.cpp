@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gLiveDocument.mergeEntries.entries = nullptr;
     gLiveDocument.mergeEntries.entryCount = 0;
     gLiveDocument.changed = false;
-    gDoOpenChangedFile = false;
+    gLiveDocument.changedOnOpening = false;
     fuzz::ClearMessages();
     return 0;
 }

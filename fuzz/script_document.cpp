@@ -43,7 +43,7 @@ void ForgetDocument() {
     SetPref(gLivePreferences, kPrefAllowTextMerge, 0);
     gLiveDocument.isDos = 0;
     gLiveDocument.changed = false;
-    gDoOpenChangedFile = false;
+    gLiveDocument.changedOnOpening = false;
 }
 } // namespace
 

@@ -135,14 +135,12 @@ void OpenOnMenusScreen(WindowPtr window) {
         return;
     Rect place{};
     GetWindowRect(window, &place);
-    const Rect screen = GetAvailableBounds(GetMaxDevice(&menus));
-    const Rect from = GetAvailableBounds(GetMaxDevice(&place));
-    if (from.left == screen.left && from.top == screen.top && from.right == screen.right &&
-        from.bottom == screen.bottom)
-        return;
-    const auto dx = SInt16(screen.left - from.left), dy = SInt16(screen.top - from.top);
-    PlaceWindowInsideScreens(window, Rect{SInt16(place.top + dy), SInt16(place.left + dx),
-                                          SInt16(place.bottom + dy), SInt16(place.right + dx)});
+    const GDHandle to = GetMaxDevice(&menus), from = GetMaxDevice(&place);
+    if (!to || !from || to == from) return;
+    const Rect screen = GetDeviceBounds(to), own = GetDeviceBounds(from);
+    OffsetRect(&place, SInt16(screen.left - own.left), SInt16(screen.top - own.top));
+    place = PlaceWindowInsideScreens(window, place);
+    if (entry->device) *entry->device = GetMaxDevice(&place);
 }
 
 void GetWindowRect(WindowPtr window, Rect* r) {

@@ -30,9 +30,11 @@ Rect FitFrameInsideAreas(const Rect& place, const Rect& margins, std::span<const
 // sizes and moves the window there and returns its content rectangle.
 Rect PlaceWindowInsideScreens(WindowPtr window, const Rect& place);
 // While the menus stand in their own window (the prompter covering the talent's screen, the menus on the
-// operator's), a tool window set apart each time it is shown, made and not yet shown, moves to the same spot
-// on the menus' screen as it stands at on its own: shown first on the talent's screen and moved afterwards,
-// it would flash over the talent's lines. Any other window (the cues, which go over the prompter) stays.
+// operator's), a tool window set apart each time it is shown, made and not yet shown, moves to the menus'
+// screen at the same distance from that screen's corner as from the corner of the screen it was placed on
+// (the one holding most of it), and that screen becomes its screen: shown first on the talent's screen and
+// moved afterwards, it would flash over the talent's lines. Any other window (the cues, which go over the
+// prompter) stays. The one step every window opening on the operator's screen takes.
 void OpenOnMenusScreen(WindowPtr window);
 // The window's content rectangle in global coordinates; a null window leaves *r alone.
 void GetWindowRect(WindowPtr window, Rect* r);

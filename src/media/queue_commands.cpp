@@ -85,7 +85,7 @@ void DoNewQueue() {
     // again from its top.
     if (gScrollOn && KeepScriptOnAir(0)) return;
     if (!SetScriptMenu(true) || CountScriptMenuItems() < 1) return;
-    SInt16 item = FindScriptMenuItem(gCurrentScriptName);
+    SInt16 item = FindScriptMenuItem(gDocument.currentScript);
     if (item < 1) item = 1;
     CheckScriptMenuItem(SInt16(gSelectText));
     gSelectText = item;
@@ -114,7 +114,7 @@ bool KeepScriptOnAir(SInt32 onAir) {
     if (onAir < 0 || onAir >= CountScriptMenuItems() || onAir >= GetQueueElementCount(gQueue)) return false;
     const SInt16 item = SInt16(onAir + 1);
     gSelectText = item;
-    gCurrentScriptName = GetScriptMenuItemText(item);
+    SetDocumentCurrentScript(GetScriptMenuItemText(item));
     SetQueueCurrentIndex(gQueue, onAir);
     CheckScriptMenuItem(item);
     EnableWhenSelect();

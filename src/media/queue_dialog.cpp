@@ -460,7 +460,7 @@ void AcceptQueue(SInt32 formerSelected) {
     RegisterQueueElement(item - 1);
     ShowText(item);
     CheckScriptMenuItem(item);
-    gCurrentScriptName = GetScriptMenuItemText(item);
+    SetDocumentCurrentScript(GetScriptMenuItemText(item));
     EnableWhenSelect();
 }
 

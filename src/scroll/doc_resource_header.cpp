@@ -33,8 +33,7 @@ void Swap16At(UInt8* p) {
 
 void MarkConvertedDocumentChanged(bool markChanged) {
     if (!markChanged) return;
-    MarkDocumentChanged();
-    gDoOpenChangedFile = true;
+    MarkDocumentChangedOnOpening();
 }
 
 enum class HeaderOrder { kNone, kNative, kSwapped };

@@ -195,17 +195,11 @@ void PrompterSide::OpenScrollMonitorWindow() {
     if (gScrollMonitorState.opened.window) RemovePausedHint();
 }
 
-// Its remembered place; during a full-screen show with a monitor left free it opens on that monitor, at the
-// same distance from its corner, so that it is never drawn, even for a moment, over the talent's lines.
+// Its remembered place. During a full-screen show with a monitor left free, where the menus stand in their
+// own window, it is moved to that monitor before it is shown as every tool window is (OpenOnMenusScreen), so
+// that it is never drawn, even for a moment, over the talent's lines.
 Rect ScrollMonitorPlace(WindowPtr window) {
-    const Rect place = PlaceTextWindow(gScrollMonitorState.view, window);
-    const GDHandle free = gScrollOn && gIsFullScreen ? OperatorScreen(gFullScreenCovers) : nullptr;
-    if (!free || GetMaxDevice(&place) == free) return place;
-    const Rect from = GetDeviceBounds(GetMaxDevice(&place));
-    const Rect to = GetDeviceBounds(free);
-    Rect moved = place;
-    OffsetRect(&moved, SInt16(to.left - from.left), SInt16(to.top - from.top));
-    return PlaceWindowInsideScreens(window, moved);
+    return PlaceTextWindow(gScrollMonitorState.view, window);
 }
 
 bool SetUpScrollMonitorWindow(WindowPtr) {

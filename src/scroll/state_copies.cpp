@@ -138,7 +138,7 @@ void PutBackLinks(const KeptLinks& kept) {
 KeptFileIdentity KeepFileIdentity() {
     return {gDocument.fileName, gDocument.outName,    gDocument.inPath,
             gOutPath,           gDocument.isTextFile, gDocument.isDos,
-            gSelectText,        gDocument.fileFormat, gFileWithUnheldCharacters};
+            gSelectText,        gDocument.fileFormat, gDocument.unheldCharactersFile};
 }
 
 void PutBackFileIdentity(const KeptFileIdentity& kept) {
@@ -149,7 +149,7 @@ void PutBackFileIdentity(const KeptFileIdentity& kept) {
     SetDocumentKind(kept.isTextFile);
     SetDocumentLineEnds(kept.isDos);
     SetDocumentFileFormat(kept.format);
-    gFileWithUnheldCharacters = kept.fileWithUnheldCharacters;
+    SetDocumentUnheldCharactersFile(kept.fileWithUnheldCharacters);
     SetScriptMenu(false);
     gSelectText = kept.selectText;
     EnableWhenSelect();

@@ -45,6 +45,29 @@ void SetDocumentChanged(bool changed) {
     gLiveDocument.changed = changed;
 }
 
+void MarkDocumentChangedOnOpening() {
+    gLiveDocument.changed = true;
+    gLiveDocument.changedOnOpening = true;
+}
+
+void SettleOpenedDocument() {
+    if (!gLiveDocument.changedOnOpening) gLiveDocument.changed = false;
+    gLiveDocument.changedOnOpening = false;
+}
+
+void MarkDocumentSaved() {
+    gLiveDocument.changed = false;
+    gLiveDocument.changedOnOpening = false;
+}
+
+void SetDocumentUnheldCharactersFile(std::string path) {
+    gLiveDocument.unheldCharactersFile = std::move(path);
+}
+
+void SetDocumentCurrentScript(std::string name) {
+    gLiveDocument.currentScript = std::move(name);
+}
+
 void SetDocumentMergeEntries(Handle entries, SInt32 count) {
     gLiveDocument.mergeEntries.entries = entries;
     gLiveDocument.mergeEntries.entryCount = count;

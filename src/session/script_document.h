@@ -33,11 +33,20 @@ struct ScriptDocument {
     TextFileFormat fileFormat = kNewScriptFormat;
     // The text has unsaved changes.
     bool changed = false;
+    // The document was changed as it was read (its side data converted from the other byte order, a held
+    // script or merge data taken in): opening it leaves it marked changed, so that saving it is offered.
+    bool changedOnOpening = false;
+    // The file (an absolute path) the script was read from when characters of it came in as '?'; saving
+    // over that file asks first. Empty otherwise.
+    std::string unheldCharactersFile;
+    // The script of the document the scripts menu has current, by its item's text (UTF-8): a folder's
+    // document by its name, a queue's element or a resource script by its item. Empty: none.
+    std::string currentScript;
     // The script's merge entries, saved and loaded with the document and shown in the text merge window.
     TextMergeEntries mergeEntries{};
 
     RESET_FIELDS(outName, fileName, inPath, isTextFile, isDos, tabsAreCustom, fileFormat, changed,
-                 mergeEntries)
+                 changedOnOpening, unheldCharactersFile, currentScript, mergeEntries)
 };
 
 extern const ScriptDocument& gDocument;
@@ -55,6 +64,16 @@ void SetDocumentFileFormat(const TextFileFormat& format);
 void MarkDocumentChanged();
 void ClearDocumentChanged();
 void SetDocumentChanged(bool changed);
+// Changed as it was read: marks it changed and keeps it so once it is opened.
+void MarkDocumentChangedOnOpening();
+// Once a document is opened: marked saved unless it was changed as it was read; either way that is spent.
+void SettleOpenedDocument();
+// Written whole to its file: the changed mark and the change made as it was read are cleared.
+void MarkDocumentSaved();
+// The file whose characters came in as '?' (empty: none).
+void SetDocumentUnheldCharactersFile(std::string path);
+// The script the scripts menu has current (empty: none).
+void SetDocumentCurrentScript(std::string name);
 // The merge entries: the list and its count (the list is the caller's to have disposed of or kept), and
 // where the last look-up stopped.
 void SetDocumentMergeEntries(Handle entries, SInt32 count);

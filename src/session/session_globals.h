@@ -97,18 +97,13 @@ extern SInt16 gAutoFailCount;
 extern Handle myTextResource;
 // The script's style scrap (a run count and its runs); null for a plain text.
 extern Handle myStyle;
-// The document (its names, kind, changed mark and merge entries) is one record, gDocument
+// The document (its names, kind, changed mark, current script and merge entries) is one record, gDocument
 // (session/script_document.h).
 // Files (absolute UTF-8 paths) another start handed over while the text scrolled: they wait for the show
 // to stop rather than take the script off the air.
 extern std::vector<std::string> gFilesHandedDuringShow;
 // Those files waited for something (a show, a question, a dialog) rather than for the drop to end alone.
 extern bool gHandedFilesWaited;
-// A loaded document's side data was converted from the other byte order: saving it again is offered.
-extern bool gDoOpenChangedFile;
-// The file the script was read from when characters of it came in as '?'; saving over that file asks
-// first. Empty otherwise.
-extern std::string gFileWithUnheldCharacters;
 // The queue has unsaved changes.
 extern bool gQueueIsDirty;
 // An open or save dialog is pending: the timer holds deferred commands and quitting back meanwhile.
@@ -121,10 +116,9 @@ extern Str255 gForceFileName;
 extern const std::string* gGlobalSpecPtr;
 // Set while a macro restores a saved state: opening then asks no save question.
 extern bool gDontCheckSaveStatus;
-// The 1-based item of the current script in the scripts menu (-1 or 0: none) and the current script's
-// name (UTF-8, as the document's name).
+// The 1-based item of the current script in the scripts menu (-1 or 0: none); its name is the document's
+// currentScript.
 extern SInt32 gSelectText;
-extern std::string gCurrentScriptName;
 // Print only the prompter's selection (the whole script when nothing is selected).
 extern bool gPrintSelectionOnly;
 

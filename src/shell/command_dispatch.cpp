@@ -118,12 +118,12 @@ void MakeScriptCurrent(SInt16 item) {
     CheckScriptMenuItem(SInt16(gSelectText));
     gSelectText = item;
     CheckScriptMenuItem(item);
-    gCurrentScriptName = GetScriptMenuItemText(item);
+    SetDocumentCurrentScript(GetScriptMenuItemText(item));
     // A folder's documents are files of their own: the one chosen is read, and later saved, by its name.
     // A queue's element and a resource script's text are found by their number.
     if (!gQueue && gDocument.isTextFile == kTextDocument) {
-        SetDocumentName(gCurrentScriptName);
-        SetDocumentFileName(gCurrentScriptName);
+        SetDocumentName(gDocument.currentScript);
+        SetDocumentFileName(gDocument.currentScript);
     }
     EnableWhenSelect();
     RegisterQueueElement(SInt16(item - 1));
@@ -608,8 +608,7 @@ SInt32 ShellSide::DoCommand(MenuCommand command) {
                                                          item == kNextScriptItem || item == kRevertItem)) ||
                                 menu == kRecentFilesMenuID;
     if (loadedDocument && result == 0) {
-        if (!gDoOpenChangedFile) ClearDocumentChanged();
-        gDoOpenChangedFile = false;
+        SettleOpenedDocument();
         ForgetLetGoText();
     } else if (loadedDocument) {
         KeepLetGoTextUnsaved();

@@ -50,8 +50,8 @@ SInt16 UseFileForPurpose(const std::string& path);
 // refusal is reported and true is returned, so that no save question is asked for an open that cannot
 // happen. False for a file that opens, is used for what it is (a movie, a picture) or is not found.
 bool RefuseFileThatCannotBeScript(const std::string& file);
-// Shows the script the scripts menu names (gCurrentScriptName, else its first item) and scrolls the
-// prompter to the top.
+// Shows the script the scripts menu names (the document's currentScript, else its first item) and scrolls
+// the prompter to the top.
 void ShowScriptOfScriptsMenu();
 // Draws the text sizes in the prompter when the size display is on (gShowSpeed).
 void DrawTextSizesIfShown();

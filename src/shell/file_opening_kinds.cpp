@@ -113,8 +113,7 @@ void ReadTextMergeFile(const std::string& path) {
     }
     OpenTextMergeWindow();
     PutTextMergeInList();
-    MarkDocumentChanged();
-    gDoOpenChangedFile = true;
+    MarkDocumentChangedOnOpening();
 }
 
 void OpenBackgroundMusic(const std::string& folder, const std::string& name) {

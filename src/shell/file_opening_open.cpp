@@ -134,7 +134,7 @@ SInt16 OpenFileByType(const std::string& path) {
     if (queue) {
         gQueue = queue;
         SetDocumentFromQueueElement(0);
-        gCurrentScriptName.clear();
+        SetDocumentCurrentScript({});
     } else {
         SetDocumentName(name);
         SetDocumentFileName(name);
@@ -210,12 +210,12 @@ void ShowScriptOfScriptsMenu() {
         ValidWindowRect(myScrollWindow, &content);
     }
     if (CountScriptMenuItems() > 0) {
-        SInt16 item = gCurrentScriptName.empty() ? 0 : FindScriptMenuItem(gCurrentScriptName);
+        SInt16 item = gDocument.currentScript.empty() ? 0 : FindScriptMenuItem(gDocument.currentScript);
         // A name the menu does not list (the file was renamed meanwhile) falls back to the first item
         // rather than to no script at all.
         if (item <= 0) {
             item = 1;
-            gCurrentScriptName = GetScriptMenuItemText(1);
+            SetDocumentCurrentScript(GetScriptMenuItemText(1));
         }
         gSelectText = item;
         RegisterQueueElement(gSelectText - 1);

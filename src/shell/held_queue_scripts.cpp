@@ -123,8 +123,7 @@ void TakeBackHeldScript(SInt32 element, const HeldScriptCopy& copy, bool loaded)
     const HeldQueueScript* held = HeldScriptOf(element);
     if (!loaded || !held) return;
     NoteScriptFileRead(copy.ownFolder + held->name, held->known);
-    MarkDocumentChanged();
-    gDoOpenChangedFile = true;
+    MarkDocumentChangedOnOpening();
     DropHeldScript(element);
 }
 

@@ -103,7 +103,7 @@ SInt32 ShellSide::DoNewDocument() {
         name = MacRomanToUtf8(PStringView(untitled)) + ".text";
     }
     ClearKaraokeMode();
-    gCurrentScriptName = name;
+    SetDocumentCurrentScript(name);
     SetDocumentFileName(name);
     SetDocumentName(name);
     gOutPath.clear();

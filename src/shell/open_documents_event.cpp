@@ -100,12 +100,7 @@ OSErr OpenAsDocument(const std::string& file, bool markSaved) {
     if (status < 0) return status;
     // Only a file that became the script makes it saved: a picture shown in the prompter or a movie logged
     // leaves the script's changes unsaved.
-    if (markSaved && exists && status == 1) {
-        if (gDoOpenChangedFile)
-            gDoOpenChangedFile = false;
-        else
-            ClearDocumentChanged();
-    }
+    if (markSaved && exists && status == 1) SettleOpenedDocument();
     return noErr;
 }
 

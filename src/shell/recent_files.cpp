@@ -365,9 +365,9 @@ bool LoadRecentFile(SInt16 index) {
         } else {
             SetDocumentKind(kTextDocument);
         }
-        gCurrentScriptName.clear();
+        SetDocumentCurrentScript({});
     } else {
-        gCurrentScriptName = gDocument.outName;
+        SetDocumentCurrentScript(gDocument.outName);
     }
     if (SetScriptMenu(true)) EnableWhenFile(false);
     ShowScriptOfScriptsMenu();

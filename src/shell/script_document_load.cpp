@@ -334,7 +334,7 @@ Handle ReadDocumentText(bool* cut, std::string* folder) {
     }
     myStyle = styles;
     SetDocumentFileFormat(format);
-    if (format.unheldCharacters > 0) gFileWithUnheldCharacters = *folder + gDocument.outName;
+    if (format.unheldCharacters > 0) SetDocumentUnheldCharactersFile(*folder + gDocument.outName);
     return text;
 }
 
@@ -496,7 +496,7 @@ void DisposeDocumentText() {
     myTextResource = myStyle = myWordLineArray = mySyllableArray = nullptr;
     gTotalWords = gTotalLines = gTotalSyllables = 0;
     SetDocumentFileFormat(kNewScriptFormat);
-    gFileWithUnheldCharacters.clear();
+    SetDocumentUnheldCharactersFile({});
     ForgetScriptFile();
     // What was typed into the prompter belonged to the text that goes: it must not be taken back over the
     // new one when the prompter is filled again.

@@ -396,7 +396,8 @@ bool MayReplaceUnheldCharacters(const std::string& path) {
         gIGotCancelled = true;
         return false;
     }
-    if (gFileWithUnheldCharacters.empty() || !SameFile(path, gFileWithUnheldCharacters)) return true;
+    const std::string& unheld = gDocument.unheldCharactersFile;
+    if (unheld.empty() || !SameFile(path, unheld)) return true;
     if (!DoEditCustomWarning(kReplaceUnheldQuestion, true)) {
         gIGotCancelled = true;
         return false;
@@ -456,7 +457,7 @@ void BecomeTextDocument(const std::string& path) {
     if (SetScriptMenu(false)) {
         gSelectText = 1;
         if (CountScriptMenuItems() > 0) {
-            if (const SInt16 item = FindScriptMenuItem(gCurrentScriptName); item > 0) gSelectText = item;
+            if (const SInt16 item = FindScriptMenuItem(gDocument.currentScript); item > 0) gSelectText = item;
             CheckScriptMenuItem(SInt16(gSelectText));
             EnableWhenSelect();
         }
@@ -478,15 +479,14 @@ OSErr FinishSave(const std::string& path, const TextFileFormat& format, const st
     if (!copy || path == gKnownScriptFile.path) NoteScriptFileRead(path, written, &target);
     NoteFileWrittenForUndo(path);
     if (copy) return noErr;
-    if (!gFileWithUnheldCharacters.empty() && SameFile(path, gFileWithUnheldCharacters))
-        gFileWithUnheldCharacters.clear();
+    if (!gDocument.unheldCharactersFile.empty() && SameFile(path, gDocument.unheldCharactersFile))
+        SetDocumentUnheldCharactersFile({});
     // The file now holds that form: the next quick save writes it again, and the next open reads it so
     // even where its bytes alone would be taken for another encoding.
     TextFileFormat kept = format;
     kept.partlyRead = kept.rtfAsPlainText = false;
     SetDocumentFileFormat(kept);
-    ClearDocumentChanged();
-    gDoOpenChangedFile = false;
+    MarkDocumentSaved();
     BecomeTextDocument(path);
     // With a queue open the queue is the document; the script saved is listed too, below it.
     if (gQueue) AddSavedScriptToRecentFiles();

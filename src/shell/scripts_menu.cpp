@@ -75,7 +75,7 @@ void ListQueueElements() {
     for (SInt32 index = 0; menu && index < count; ++index)
         AppendUtf8Item(menu, GetQueueElementName(gQueue, index));
     gSelectText = -1;
-    gCurrentScriptName.clear();
+    SetDocumentCurrentScript({});
 }
 
 // The 'TEXT' resources of a resource script file, each named and followed by its ID, in index order.
@@ -100,13 +100,13 @@ bool ListResourceScripts() {
     }
     CloseDocumentResources(file, previous);
     gSelectText = -1;
-    gCurrentScriptName.clear();
+    SetDocumentCurrentScript({});
     return true;
 }
 
 // The text documents beside the current one; the document alone when it is the only one there.
 void ListFolderScripts() {
-    gCurrentScriptName = gDocument.outName;
+    SetDocumentCurrentScript(gDocument.outName);
     MenuRef menu = ReplaceScriptsMenu(kScriptsMenuID);
     if (!menu) return;
     // The folder of the file the document was read from; a new document, which has none, lists itself alone
@@ -157,7 +157,7 @@ bool ShellSide::SetScriptMenu(bool redraw) {
     } else {
         DoErrorMessageText("gDocument.isTextFile should not be ThisIsQueueFile");
     }
-    if (!gCurrentScriptName.empty()) gSelectText = FindScriptMenuItem(gCurrentScriptName);
+    if (!gDocument.currentScript.empty()) gSelectText = FindScriptMenuItem(gDocument.currentScript);
     if (redraw) EraseThePrompter();
     return true;
 }

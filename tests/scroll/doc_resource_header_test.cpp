@@ -55,7 +55,7 @@ class DocResourceHeaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         gLiveDocument.changed = false;
-        gDoOpenChangedFile = false;
+        gLiveDocument.changedOnOpening = false;
         gFlagDoWordSwap = false;
     }
     void TearDown() override {
@@ -85,7 +85,7 @@ TEST_F(DocResourceHeaderTest, BookmarksFromEitherWriterEndAsNativeOffsets) {
         CheckBookmarkCompatibility(&h, true);
         EXPECT_EQ(Bytes(h), Native32({10, 70000}));
         EXPECT_EQ(gLiveDocument.changed, c.marksChanged);
-        EXPECT_EQ(gDoOpenChangedFile, c.marksChanged);
+        EXPECT_EQ(gLiveDocument.changedOnOpening, c.marksChanged);
         DisposeHandle(h);
     }
 }

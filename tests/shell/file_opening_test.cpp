@@ -249,7 +249,7 @@ TEST_F(FileOpeningTest, FileFoundNowhereShowsTheCurrentScriptAgainAndReturnsOne)
     EXPECT_EQ(gOutPath, folder);
     EXPECT_EQ(gPathSpec, path);
     EXPECT_EQ(gSelectText, 1);
-    EXPECT_EQ(gCurrentScriptName, "Current.txt");
+    EXPECT_EQ(gDocument.currentScript, "Current.txt");
 }
 
 TEST_F(FileOpeningTest, ScriptDocumentBecomesTheDocumentWithItsKind) {

@@ -161,7 +161,7 @@ TEST_F(RefusedFilesTest, AScriptWithCharactersNotHeldOpensOnlyWhenTheUserSaysSo)
     EXPECT_EQ(gLiveDocument.outName, "Greek.txt");
     EXPECT_EQ(PrompterText(), "Hello ???\r");
     EXPECT_TRUE(RecordedErrorMessages().empty()) << RecordedErrorMessages()[0];
-    EXPECT_EQ(gFileWithUnheldCharacters, folder + "Greek.txt");
+    EXPECT_EQ(gDocument.unheldCharactersFile, folder + "Greek.txt");
 
     // Read again from its file (as the Scripts menu or a queue shows it), the script says what came in as
     // "?".

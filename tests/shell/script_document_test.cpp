@@ -278,7 +278,7 @@ class ScriptDocumentTest : public ::testing::Test {
         gLiveDocument.isTextFile = kTextDocument;
         gLiveDocument.isDos = 0;
         gLiveDocument.changed = false;
-        gDoOpenChangedFile = false;
+        gLiveDocument.changedOnOpening = false;
     }
     // Whether links were made here is looked up in the preferences folder of this home.
     TempHome home;
@@ -434,7 +434,7 @@ TEST_F(ScriptDocumentTest, SideDataFromALittleEndianWriterIsSavedBigEndian) {
     ASSERT_TRUE(Load("Old.txt", "Line one\rLine two\r\xA5 end", EveryKindOfSideData(false)));
     EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
     EXPECT_TRUE(gLiveDocument.changed) << "side data in the other order offers a save that stores it right";
-    EXPECT_TRUE(gDoOpenChangedFile);
+    EXPECT_TRUE(gLiveDocument.changedOnOpening);
     ASSERT_EQ(DoSave(-1), noErr);
 
     const std::vector<Res> little = EveryKindOfSideData(false);
@@ -458,14 +458,14 @@ TEST_F(ScriptDocumentTest, SideDataFromALittleEndianWriterIsSavedBigEndian) {
 TEST_F(ScriptDocumentTest, ABigEndianOrALittleEndianWritersDocumentOpensWithTheSameStylesAndBookmarkNames) {
     for (bool bigEndian : {true, false}) {
         SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
-        gLiveDocument.changed = gDoOpenChangedFile = false;
+        gLiveDocument.changed = gLiveDocument.changedOnOpening = false;
         ASSERT_TRUE(Load("Mac.txt", "Hello world", EveryKindOfSideData(bigEndian)));
         EXPECT_EQ(FirstRunFace(myStyle), kBold) << "the face byte is a byte in either order";
         EXPECT_EQ(HandleBytes(myStyle), MemoryStyles());
         const std::vector<UInt8> names = Writer{false, {}}.U16(2).PString("One").PString("Two").bytes;
         EXPECT_EQ(HandleBytes(gBookmarkNames), names);
         EXPECT_EQ(gLiveDocument.changed, !bigEndian) << "only data stored out of order offers a save";
-        EXPECT_EQ(gDoOpenChangedFile, !bigEndian);
+        EXPECT_EQ(gLiveDocument.changedOnOpening, !bigEndian);
         EXPECT_TRUE(RecordedErrorMessages().empty());
     }
 }
