@@ -364,6 +364,13 @@ void DoItem(SInt16 item) {
 }
 } // namespace record_window
 
+void TakeRecordSettings(const PrefsRecord& p) {
+    for (const record_window::SettingRow& row : record_window::kSettingRows)
+        gRecordWindowState.*row.setting = GetPref(p, row.field);
+    gRecordWindowState.cueLightPosition = GetPref(p, kPrefCueLightPosition);
+    gRecordWindowState.lightThreshold = GetPref(p, kPrefLightThreshold);
+}
+
 bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point where, SInt16 item) {
     if (!dialog || dialog != gRecordWindowState.opened.dialog) return false;
     if (item == 0 && event && (event->modifiers & controlKey)) {

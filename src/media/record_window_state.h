@@ -5,6 +5,7 @@
 
 #include "foundation/media_movies.h"
 #include "foundation/opened_window.h"
+#include "foundation/record_fields.h"
 #include "foundation/window_translucency.h"
 #include "platform/types.h"
 #include "platform/windows.h"
@@ -54,6 +55,11 @@ struct RecordWindowState {
 
     // Back to its start, the window it has open kept.
     void ResetTo(const RecordWindowState& start) { ResetKeepingOpened(*this, start); }
+    RESET_FIELDS(lastFocus, showCueLight, recordVideo, recordAudio, syncWithText, pauseWithScroll,
+                 withoutHogging, untilMouseClick, size, micVolume, speakerVolume, cueLightPosition,
+                 lightThreshold, moviePaused, movieRate, translucency, shownSecond, ticksMovieStarted,
+                 ticksMoviePaused, soundPaused)
+    HELD_FIELDS(opened, movie)
 };
 
 // The one record, defined from the media's list (media_globals.def).

@@ -314,7 +314,7 @@ SInt32 WindowsMenuCommand(SInt16 item) {
         const Rect content = GetScrollWindowContent();
         NewScrollWindowSize(RectWidth(content), RectHeight(content));
         // The edit window shows the same bar above its text.
-        if (gEditWindowState.opened.window) NewEditWindowSize(0, 0);
+        if (RegisteredWindowPtr(kEditWindowReference)) NewEditWindowSize(0, 0);
         gWaitingForUpdate = true;
         MarkPrefsChanged();
         return 0;
@@ -571,7 +571,7 @@ bool ReloadScriptFromDisk() {
         ForgetLetGoText();
     }
     if (onAir && read) {
-        if (gScrollMonitorState.opened.window) PutScrollMonitorTextInBox();
+        if (RegisteredWindowPtr(kScrollMonitorWindowReference)) PutScrollMonitorTextInBox();
         if (GetPref(gThePreferences, kPrefSeparateEditWindow) != 0) PutEditTextInBox();
         AwaitEndOfText();
         if (cue >= 0 && ScrollWEHandle) {

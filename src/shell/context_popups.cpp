@@ -182,14 +182,14 @@ void FindSelection(WindowPtr window) {
         }
     }
     SetExactFindOptions();
-    if (gFindReplaceWindowState.opened.window) CloseFindReplaceWindow(0);
+    if (RegisteredWindowPtr(kFindReplaceWindowReference)) CloseFindReplaceWindow(0);
     FindWithoutDialog(&curEvent, window);
 }
 
 void RunEditItem(WindowPtr window, SInt16 item, bool option) {
     // A transfer takes its text from the help window when the pop-up was the help window's.
     gForceCommandFromMacro = !window ? 0
-                             : item == kTransferItem && window == gHelpWindowState.opened.window
+                             : item == kTransferItem && window == RegisteredWindowPtr(kHelpWindowReference)
                                  ? kHelpWindowReference
                                  : 1;
     const UInt16 saved = curEvent.modifiers;
@@ -209,9 +209,9 @@ void RelayAfterTabChange(bool custom) {
         const Rect content = GetScrollWindowContent();
         NewScrollWindowSize(SInt16(RectWidth(content)), SInt16(RectHeight(content)));
     }
-    if (gEditWindowState.opened.window) {
+    if (RegisteredWindowPtr(kEditWindowReference)) {
         Rect bounds{};
-        GetPortBounds(GetWindowPort(gEditWindowState.opened.window), &bounds);
+        GetPortBounds(GetWindowPort(RegisteredWindowPtr(kEditWindowReference)), &bounds);
         NewEditWindowSize(SInt16(RectWidth(bounds)), SInt16(RectHeight(bounds)));
     }
     gWaitingForUpdate = true;
@@ -221,8 +221,8 @@ void RelayAfterTabChange(bool custom) {
 }
 
 SInt16 FindTabAt(WindowPtr window, Point point) {
-    return window == gEditWindowState.opened.window ? FindEditTab(point, nullptr)
-                                                    : FindScrollTab(point, nullptr);
+    return window == RegisteredWindowPtr(kEditWindowReference) ? FindEditTab(point, nullptr)
+                                                               : FindScrollTab(point, nullptr);
 }
 
 } // namespace
@@ -247,9 +247,9 @@ void ScrollWindowAppendMenuItems(MenuRef menu, Point point) {
         if (GetPref(gThePreferences, kPrefPictureFlipV)) CheckMenuItem(menu, MenuItemIndex(before + 4), true);
     }
     AppendCodedItem(menu, kProgramTexts, kCopyToMacroEditorText, kPopupTransferToMacroEditor);
-    if (gSearchDictWindowState.opened.window)
+    if (RegisteredWindowPtr(kSearchDictWindowReference))
         AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupScriptWordsToDictionary);
-    if (gFindStyleWindowState.opened.window)
+    if (RegisteredWindowPtr(kFindStyleWindowReference))
         AppendCodedItem(menu, kProgramTexts, kFindThisStyleText, kPopupFindStyle);
     const MenuItemIndex hold = AppendCodedItem(menu, kProgramTexts, kHoldOpensMenuText, kPopupHoldOpensMenu);
     CheckMenuItem(menu, hold, GetPref(gThePreferences, kPrefHoldOpensPopup) == 1);
@@ -278,7 +278,7 @@ void HelpWindowAppendMenuItems(MenuRef menu) {
         SetMenuItemText(menu, kPopupPaste, paste);
     } else if (gSearchDictWindowState.showWhat == 4) {
         AppendCodedItem(menu, kProgramTexts, kRemoveFromListText, kPopupRemoveFromDictionary);
-    } else if (gSearchDictWindowState.opened.window) {
+    } else if (RegisteredWindowPtr(kSearchDictWindowReference)) {
         AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupEditWordsToDictionary);
     }
     AppendCodedItem(menu, kProgramTexts, kInsertIntoScriptText, kPopupTransferIntoScript);
@@ -287,7 +287,7 @@ void HelpWindowAppendMenuItems(MenuRef menu) {
 
 // The edit window adds one item: the script's words to the search dictionary, while that window is open.
 void EditWindowAppendMenuItems(MenuRef menu) {
-    if (!menu || !gSearchDictWindowState.opened.window) return;
+    if (!menu || !RegisteredWindowPtr(kSearchDictWindowReference)) return;
     AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupEditWordsToDictionary);
 }
 
@@ -295,7 +295,7 @@ void EditWindowAppendMenuItems(MenuRef menu) {
 void MacroEditorWindowAppendMenuItems(MenuRef menu) {
     if (!menu) return;
     AppendCodedItem(menu, kProgramTexts, kInsertIntoScriptText, kPopupTransferIntoScript);
-    if (gSearchDictWindowState.opened.window)
+    if (RegisteredWindowPtr(kSearchDictWindowReference))
         AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupEditWordsToDictionary);
 }
 
@@ -421,7 +421,7 @@ SInt32 DoCmdShiftFunction(char letter) {
         return 0;
     case 'F':
     case 'f':
-        if (gFunctionsWindowState.opened.window) {
+        if (RegisteredWindowPtr(kFunctionsWindowReference)) {
             CloseFunctionsWindow(0);
         } else {
             {
@@ -429,7 +429,8 @@ SInt32 DoCmdShiftFunction(char letter) {
                 const PlacingShownWindows placing;
                 OpenFunctionsWindow(true);
             }
-            if (gCommandWindowState.opened.window) SelectWindow(gCommandWindowState.opened.window);
+            if (RegisteredWindowPtr(kCommandWindowReference))
+                SelectWindow(RegisteredWindowPtr(kCommandWindowReference));
         }
         return 0;
     case 'L':

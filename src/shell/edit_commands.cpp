@@ -95,7 +95,7 @@ struct SavedRanges {
 };
 
 bool EditWindowText() {
-    return EditWEHandle && gEditWindowState.opened.window;
+    return EditWEHandle && RegisteredWindowPtr(kEditWindowReference);
 }
 
 void PrompterChanged() {
@@ -203,7 +203,8 @@ SInt32 CopyScript(WEReference target) {
 
 ListHandle BookmarkListInFront() {
     // The list floats above the documents: it is in front whenever it is shown.
-    return gBookmarkListWindowState.opened.window && FrontWindow() == gBookmarkListWindowState.opened.window
+    return RegisteredWindowPtr(kBookmarkWindowReference) &&
+                   FrontWindow() == RegisteredWindowPtr(kBookmarkWindowReference)
                ? gBookmarkListWindowState.list
                : nullptr;
 }
@@ -302,7 +303,7 @@ SInt32 TransferText() {
                              false, true, false);
         ResumeScroll();
     } else {
-        const bool fresh = !gMacroEditorState.opened.window;
+        const bool fresh = !RegisteredWindowPtr(kMacroEditorWindowReference);
         if (!OpenMacroEditWindow()) {
             failed = true;
         } else {
@@ -407,7 +408,8 @@ SInt32 EditMenuCommand(SInt16 item) {
         return TransferText();
     case kPasteItem:
         // A word list shown in the help window takes the clipboard's words into its user words.
-        if (gHelpWindowState.opened.window && FrontWindow() == gHelpWindowState.opened.window &&
+        if (RegisteredWindowPtr(kHelpWindowReference) &&
+            FrontWindow() == RegisteredWindowPtr(kHelpWindowReference) &&
             gSearchDictWindowState.showWhat == 1) {
             PasteWordsIntoDictionary(gFindReplaceWindowState.openForSpellCheck ? 1 : 0);
             return 0;

@@ -71,8 +71,9 @@ OSStatus MouseMoved(const PlatformEvent& event) {
     AdjustCursor(front, event.modifiers, local);
     // With the option key held, the colour chart (which floats over the others) names the colour under the
     // mouse.
-    if (gColorChartWindowState.opened.window && (event.modifiers & optionKey) &&
-        GetWindowBounds(gColorChartWindowState.opened.window, kWindowContentRgn, &content) == noErr)
+    if (RegisteredWindowPtr(kColorChartWindowReference) && (event.modifiers & optionKey) &&
+        GetWindowBounds(RegisteredWindowPtr(kColorChartWindowReference), kWindowContentRgn, &content) ==
+            noErr)
         ShowColorName(
             Point{SInt16(event.globalPoint.v - content.top), SInt16(event.globalPoint.h - content.left)});
     return noErr;
@@ -102,9 +103,9 @@ WEReference EditableTextOf(WindowPtr window, GrafPtr* port) {
         *port = myScrollWindowAlias;
         return ScrollWEHandle;
     }
-    if (window == gEditWindowState.opened.window && gEditWindowState.opened.window &&
+    if (window == RegisteredWindowPtr(kEditWindowReference) && RegisteredWindowPtr(kEditWindowReference) &&
         gScrollOn == kScrollOff) {
-        *port = GetWindowPort(gEditWindowState.opened.window);
+        *port = GetWindowPort(RegisteredWindowPtr(kEditWindowReference));
         return EditWEHandle;
     }
     return nullptr;
@@ -354,7 +355,7 @@ void AdjustCursor(WindowPtr window, UInt16, Point localPoint) {
     if (window == myScrollWindow && gTabBarShowing && PtInRect(localPoint, &gTabBarRect)) {
         overRuler = true;
         tab = FindScrollTab(localPoint, nullptr);
-    } else if (window && window == gEditWindowState.opened.window &&
+    } else if (window && window == RegisteredWindowPtr(kEditWindowReference) &&
                PtInRect(localPoint, &gEditWindowState.tabBarRect)) {
         overRuler = true;
         tab = FindEditTab(localPoint, nullptr);

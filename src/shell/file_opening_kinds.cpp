@@ -5,6 +5,7 @@
 #include "foundation/file_dialogs.h"
 #include "foundation/message_params.h"
 #include "foundation/program_strings.h"
+#include "foundation/window_registry.h"
 #include "media/background_media.h"
 #include "media/media_queue_window_state.h"
 #include "media/media_windows.h"
@@ -155,8 +156,8 @@ OSErr AddMediaFile(const std::string& path) {
         result = paramErr;
     }
     // The media queue comes back in front of the prompter whether or not the file was taken.
-    if (gMediaQueueWindowState.hiddenByOpen && gMediaQueueWindowState.opened.window)
-        SelectWindow(gMediaQueueWindowState.opened.window);
+    if (gMediaQueueWindowState.hiddenByOpen && RegisteredWindowPtr(kMediaQueueWindowReference))
+        SelectWindow(RegisteredWindowPtr(kMediaQueueWindowReference));
     gMediaQueueWindowState.hiddenByOpen = false;
     return result;
 }

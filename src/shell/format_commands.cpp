@@ -7,6 +7,7 @@
 #include "foundation/color_dialog.h"
 #include "foundation/program_colors.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "platform/menus.h"
 #include "platform/windows.h"
 #include "prefs/prefs_changed.h"
@@ -66,7 +67,8 @@ bool StyledText() {
 // script where the edit window's selection stands.
 bool EditWindowIsTarget() {
     return gForceCommandFromMacro == 0 && gScrollOn == kScrollOff && EditWEHandle &&
-           gEditWindowState.opened.window && FrontNonFloatingWindow() == gEditWindowState.opened.window;
+           RegisteredWindowPtr(kEditWindowReference) &&
+           FrontNonFloatingWindow() == RegisteredWindowPtr(kEditWindowReference);
 }
 
 // The prompter's text is the target when the prompter or the edit window is in front or a macro names it,
@@ -111,7 +113,8 @@ class EditWindowSelectionLent {
 
 // A macro may aim the font, size, style and colour at the help window's text while it shows one.
 bool HelpIsTarget() {
-    return gForceCommandFromMacro == kHelpWindowReference && gHelpWindowState.opened.window && HelpWEHandle;
+    return gForceCommandFromMacro == kHelpWindowReference && RegisteredWindowPtr(kHelpWindowReference) &&
+           HelpWEHandle;
 }
 
 bool TextIsTarget() {

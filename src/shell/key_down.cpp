@@ -96,7 +96,7 @@ void TogglePause() {
 }
 
 bool MacroEditorHasKeys() {
-    return gMacroEditorState.opened.window && KeysWindow() == kMacroEditorWindowReference;
+    return RegisteredWindowPtr(kMacroEditorWindowReference) && KeysWindow() == kMacroEditorWindowReference;
 }
 
 // The script's views (the prompter and the edit window) take typing only while no other window has the
@@ -139,7 +139,7 @@ SInt32 MenuKeyCommand(const PlatformEvent& event) {
 void MergeAgain() {
     if (myScrollWindow) HideWindow(myScrollWindow);
     ClearTextMergeReplaceWith();
-    if (gTextMergeWindowState.opened.window) CloseTextMergeWindow(0);
+    if (RegisteredWindowPtr(kTextMergeWindowReference)) CloseTextMergeWindow(0);
     const SInt16 merged =
         PerformMergeFunction(gDocument.mergeEntries.entries, gDocument.mergeEntries.entryCount);
     if (myScrollWindow) ShowWindow(myScrollWindow);
@@ -156,7 +156,7 @@ bool StopMediaByKey() {
     if (gLiveCaptureRunning) StopLiveCapture();
     if (playingMovie) {
         killMovies();
-        if (gMediaQueueWindowState.opened.window) PutMediaQueueInList();
+        if (RegisteredWindowPtr(kMediaQueueWindowReference)) PutMediaQueueInList();
     }
     if (gChan && IsSpeaking(gChan)) {
         StopSpeech(gChan);
@@ -202,13 +202,13 @@ void CommandKey(const PlatformEvent& event) {
     if (key == '.' && StopMediaByKey()) return;
     if (key == ',' && playingMovie) {
         finishAMovie();
-        if (gMediaQueueWindowState.opened.window) PutMediaQueueInList();
+        if (RegisteredWindowPtr(kMediaQueueWindowReference)) PutMediaQueueInList();
         return;
     }
     if (key == 'G') return FindWithoutDialog(&curEvent, nullptr);
     if (key == 'R') {
         // Compiles the macro being edited; without the editor the key does nothing.
-        if (!gMacroEditorState.opened.window) return;
+        if (!RegisteredWindowPtr(kMacroEditorWindowReference)) return;
         CompileMacro(1, 1);
         CompileMacro(0, 1);
         return;
@@ -444,9 +444,9 @@ void NonverbalFunctionKey(const PlatformEvent& event) {
     case kKeyF3:
         return StartFromTheTop();
     case kKeyF5:
-        ShowWindow(gNonverbalWindowState.opened.window);
-        SelectWindow(gNonverbalWindowState.opened.window);
-        SetPort(GetWindowPort(gNonverbalWindowState.opened.window));
+        ShowWindow(RegisteredWindowPtr(kNonverbalWindowReference));
+        SelectWindow(RegisteredWindowPtr(kNonverbalWindowReference));
+        SetPort(GetWindowPort(RegisteredWindowPtr(kNonverbalWindowReference)));
         return;
     case kKeyF6:
         return CloseNonverbalWindow();
@@ -463,10 +463,11 @@ void NonverbalFunctionKey(const PlatformEvent& event) {
 // the show. Kept out of sight (the cues typed unseen while the script scrolls full screen), it takes them
 // all.
 bool CueWindowTakesKeys(const PlatformEvent& event) {
-    if (!gNonverbalWindowState.opened.window || !NonverbalWEHandle || !gNonverbalWindowState.hasntMoved)
+    if (!RegisteredWindowPtr(kNonverbalWindowReference) || !NonverbalWEHandle ||
+        !gNonverbalWindowState.hasntMoved)
         return false;
-    return !(gScrollOn && IsWindowVisible(gNonverbalWindowState.opened.window) &&
-             event.window != gNonverbalWindowState.opened.window);
+    return !(gScrollOn && IsWindowVisible(RegisteredWindowPtr(kNonverbalWindowReference)) &&
+             event.window != RegisteredWindowPtr(kNonverbalWindowReference));
 }
 
 // Until its text is moved to the display place, the open nonverbal window takes the typed keys; return
@@ -531,8 +532,8 @@ bool TypedWithOption(const PlatformEvent& event, UInt8 character) {
 // and its title says so): a key that would type there beeps, rather than reach the prompter unseen, where a
 // space would pause or start the scroll.
 bool TypingRefusedByEditWindow(const PlatformEvent& event) {
-    if (gScrollOn != kScrollOn || !gEditWindowState.opened.window ||
-        FrontNonFloatingWindow() != gEditWindowState.opened.window)
+    if (gScrollOn != kScrollOn || !RegisteredWindowPtr(kEditWindowReference) ||
+        FrontNonFloatingWindow() != RegisteredWindowPtr(kEditWindowReference))
         return false;
     if (Held(event, cmdKey | optionKey) || MacroEditorHasKeys()) return false;
     const UInt8 c = event.charCode;
@@ -552,7 +553,7 @@ void TypedKey(const PlatformEvent& event, UInt8 character) {
     const WindowPtr front = FrontNonFloatingWindow();
     if (!front || front == myScrollWindow) {
         if (!gDisableScrollKeys) TypeIntoPrompterText(event, character);
-    } else if (front == gEditWindowState.opened.window) {
+    } else if (front == RegisteredWindowPtr(kEditWindowReference)) {
         TypeIntoEditWindowText(event, character);
     }
 }
@@ -566,7 +567,7 @@ bool PageKeyMovesCaret(const PlatformEvent& event) {
     if (MacroEditorHasKeys()) return true;
     if (gEditOn == 0 && gScrollOn == kScrollOn) return false;
     const WindowPtr front = FrontNonFloatingWindow();
-    if (front && front == gEditWindowState.opened.window) return true;
+    if (front && front == RegisteredWindowPtr(kEditWindowReference)) return true;
     if (front && front != myScrollWindow) return false;
     return gScrollOn == kScrollOff || Held(event, shiftKey | cmdKey);
 }

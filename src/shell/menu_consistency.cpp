@@ -130,8 +130,8 @@ void EditItems() {
         SetEnabled(edit, item, selected);
     SetEnabled(edit, kPasteItem, canPaste);
     SetEnabled(edit, kSwapClipboardItem, canPaste);
-    const bool listInFront = gBookmarkListWindowState.opened.window && gBookmarkListWindowState.list &&
-                             FrontWindow() == gBookmarkListWindowState.opened.window;
+    const bool listInFront = RegisteredWindowPtr(kBookmarkWindowReference) && gBookmarkListWindowState.list &&
+                             FrontWindow() == RegisteredWindowPtr(kBookmarkWindowReference);
     SetEnabled(edit, kSelectAllItem, hasText || listInFront);
     auto everyItem = [](MenuRef menu, bool enabled) {
         for (MenuItemIndex item = 1; menu && item <= CountMenuItems(menu); ++item)
@@ -282,13 +282,14 @@ void ShellSide::ConsistifyMenus() {
 
     const WindowPtr front = FrontNonFloatingWindow();
     const bool textInFront =
-        (editMode && (front == myScrollWindow ||
-                      (gEditWindowState.opened.window && front == gEditWindowState.opened.window))) ||
-        (gMacroEditorState.opened.window && KeysWindow() == kMacroEditorWindowReference);
+        (editMode && (front == myScrollWindow || (RegisteredWindowPtr(kEditWindowReference) &&
+                                                  front == RegisteredWindowPtr(kEditWindowReference)))) ||
+        (RegisteredWindowPtr(kMacroEditorWindowReference) && KeysWindow() == kMacroEditorWindowReference);
     // During a show the script can be searched: a match comes to the cue (nothing is replaced then). The
     // scroll monitor in front is the operator's view of the same script.
-    const bool showInFront = front == myScrollWindow || (gScrollMonitorState.opened.window &&
-                                                         front == gScrollMonitorState.opened.window);
+    const bool showInFront =
+        front == myScrollWindow || (RegisteredWindowPtr(kScrollMonitorWindowReference) &&
+                                    front == RegisteredWindowPtr(kScrollMonitorWindowReference));
     SetEnabled(edit, kFindReplaceItem, textInFront || (gScrollOn && showInFront));
     SetEnabled(edit, kSpellingItem, textInFront);
 
@@ -310,11 +311,11 @@ void ShellSide::ConsistifyMenus() {
 
     // While the script scrolls the Format menus change it whatever window is in front; in edit mode they
     // change it from either of its views, the prompter or the edit window.
-    const bool editWindowInFront = EditWEHandle && gEditWindowState.opened.window &&
-                                   FrontNonFloatingWindow() == gEditWindowState.opened.window;
+    const bool editWindowInFront = EditWEHandle && RegisteredWindowPtr(kEditWindowReference) &&
+                                   FrontNonFloatingWindow() == RegisteredWindowPtr(kEditWindowReference);
     const bool formatTarget =
         PrompterInFront() || !editMode || editWindowInFront ||
-        (gMacroEditorState.opened.window && KeysWindow() == kMacroEditorWindowReference);
+        (RegisteredWindowPtr(kMacroEditorWindowReference) && KeysWindow() == kMacroEditorWindowReference);
     SetEnabled(Slot(kStyledTextMenuSlot), 0, formatTarget);
     if (formatTarget) SetEnabled(Slot(kFontMenuSlot), 0, true);
     FormatMarks();
@@ -324,7 +325,7 @@ void ShellSide::ConsistifyMenus() {
     Check(scroll, kScrollEditableItem, gScrollOn == kScrollOnEditable);
     Check(scroll, kSpeakWhileScrollingItem, GetPref(gThePreferences, kPrefSpeakSelections) != 0);
 
-    const bool macroEditorOpen = gMacroEditorState.opened.window != nullptr;
+    const bool macroEditorOpen = RegisteredWindowPtr(kMacroEditorWindowReference) != nullptr;
     // Until the editor exists, a macro source opened from the menu is what Compile Macro compiles.
     SetEnabled(macro, kCompileMacroItem, macroEditorOpen || myMacroEditorText != nullptr);
     SetEnabled(macro, kSaveMacroSourceItem, macroEditorOpen);

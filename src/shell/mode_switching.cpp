@@ -83,11 +83,11 @@ void ShellSide::StartScroll(SInt16 mode) {
     }
     RemoveLoopTimer();
     // The cue window closes as the show sets up; cues typed into it before are kept and come back with it.
-    const bool cuesTyped =
-        gNonverbalWindowState.opened.window && NonverbalWEHandle && WEGetTextLength(NonverbalWEHandle) > 0;
+    const bool cuesTyped = RegisteredWindowPtr(kNonverbalWindowReference) && NonverbalWEHandle &&
+                           WEGetTextLength(NonverbalWEHandle) > 0;
     const bool cuesUp = cuesTyped && !gNonverbalWindowState.hasntMoved;
     if (cuesTyped) GetNonverbalText();
-    if (gNonverbalWindowState.opened.window) CloseNonverbalWindow();
+    if (RegisteredWindowPtr(kNonverbalWindowReference)) CloseNonverbalWindow();
     // On air the talent sees the text alone: a selection or caret left by editing (or by the spelling check)
     // is taken off before the text is composed, so that neither the prompter nor an exported frame shows it.
     // A scroll that stays editable keeps them for the operator.
@@ -182,10 +182,10 @@ void ShellSide::StopScroll() {
     if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) finishballs();
     EndScrollHighlight();
     RemoveLoopTimer();
-    if (gNonverbalWindowState.opened.window) CloseNonverbalWindow();
-    if (gScrollMonitorState.opened.window) CloseScrollMonitorWindow(0);
+    if (RegisteredWindowPtr(kNonverbalWindowReference)) CloseNonverbalWindow();
+    if (RegisteredWindowPtr(kScrollMonitorWindowReference)) CloseScrollMonitorWindow(0);
     // The syllable-sync window works only in scroll mode.
-    if (gSyllableSyncWindowState.opened.window) CloseSyllableSyncWindow(0);
+    if (RegisteredWindowPtr(kSyllableSyncWindowReference)) CloseSyllableSyncWindow(0);
     if (gScrollOn) {
         gTimerRunning = false;
         gScrollOn = kScrollOff;
@@ -215,9 +215,9 @@ void ShellSide::StopScroll() {
         SetScrollWindowToNormal();
         gUpdateWindowBounds = 0;
         SetOtherWindowsToNirmalLocation();
-        WindowPtr front = gFrontWhenScroll == 1 || !gEditWindowState.opened.window
+        WindowPtr front = gFrontWhenScroll == 1 || !RegisteredWindowPtr(kEditWindowReference)
                               ? myScrollWindow
-                              : gEditWindowState.opened.window;
+                              : RegisteredWindowPtr(kEditWindowReference);
         if (front) {
             SelectWindow(front);
             // Editing again, the script shows its selection and caret where they were.
@@ -236,7 +236,8 @@ void ShellSide::StartEdit() {
         StopScroll();
         SetAutoScroll(EditWEHandle ? EditWEHandle : ScrollWEHandle, 1);
     }
-    if (gEditWindowState.opened.window) SelectHideOtherWindow(gEditWindowState.opened.window);
+    if (RegisteredWindowPtr(kEditWindowReference))
+        SelectHideOtherWindow(RegisteredWindowPtr(kEditWindowReference));
 }
 
 void ShellSide::StopEdit() {

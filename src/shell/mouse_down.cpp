@@ -138,7 +138,7 @@ Point ReleasePoint() {
 void TabBarClick(const PlatformEvent& event, Point point, const Rect& bar) {
     const bool editBar = &bar == &gEditWindowState.tabBarRect;
     if (SecondaryClick(event))
-        return DoTabPopup(point, editBar ? gEditWindowState.opened.window : myScrollWindow);
+        return DoTabPopup(point, editBar ? RegisteredWindowPtr(kEditWindowReference) : myScrollWindow);
     const auto onPrompterBar = [&](Point p) {
         return Point{SInt16(p.v - bar.top + gTabBarRect.top), SInt16(p.h - bar.left + gTabBarRect.left)};
     };
@@ -153,9 +153,9 @@ void TabBarClick(const PlatformEvent& event, Point point, const Rect& bar) {
             NewScrollWindowSize(SInt16(RectWidth(bounds)), SInt16(RectHeight(bounds)));
             gWaitingForUpdate = true;
         }
-        if (!gEditWindowState.opened.window) return;
+        if (!RegisteredWindowPtr(kEditWindowReference)) return;
         Rect bounds{};
-        GetPortBounds(GetWindowPort(gEditWindowState.opened.window), &bounds);
+        GetPortBounds(GetWindowPort(RegisteredWindowPtr(kEditWindowReference)), &bounds);
         NewEditWindowSize(SInt16(RectWidth(bounds)), SInt16(RectHeight(bounds)));
     };
     Point mark{};
@@ -340,7 +340,8 @@ void StarColorTestClick(const PlatformEvent& event, Point point) {
 // Over the star field a press on the picture sets the stars' speed and direction while the button stays
 // down.
 void StartStarTurboDrag(Point point) {
-    if (!OverStarField() || gScrollOn != kScrollOn || gSyllableSyncWindowState.opened.dialog || turboing)
+    if (!OverStarField() || gScrollOn != kScrollOn || RegisteredDialog(kSyllableSyncWindowReference) ||
+        turboing)
         return;
     if (!PtInRect(point, &gPictureRect)) return;
     turboing = true;
@@ -354,7 +355,7 @@ void StartStarTurboDrag(Point point) {
 // With a star test picture loaded the press serves the colour test instead.
 void StartTurboDrag(const PlatformEvent& event, Point point) {
     if (!GetPref(gThePreferences, kPrefAllowTurbo) || gScrollOn != kScrollOn ||
-        gSyllableSyncWindowState.opened.dialog)
+        RegisteredDialog(kSyllableSyncWindowReference))
         return;
     if (!PtInRect(point, &gScrollTextRect)) return;
     if (gTestStarPic) return StarColorTestClick(event, point);
@@ -395,7 +396,7 @@ void PrompterTextClick(const PlatformEvent& event, Point point) {
     GetCurrentScrollPos();
     geeMouseIsDown = false;
     if (editing || editableScroll) return;
-    if (gSyllableSyncWindowState.opened.dialog) {
+    if (RegisteredDialog(kSyllableSyncWindowReference)) {
         TellSylSyncNewSyl();
     } else {
         WEFeatureFlag(weFAutoScroll, 0, ScrollWEHandle);
@@ -538,7 +539,8 @@ void ToggleBookmarkNames() {
 
 void ToggleBookmarkOpacity() {
     gBookmarkListWindowState.opacity = gBookmarkListWindowState.opacity == 100 ? 50 : 100;
-    SetWindowAlpha(gBookmarkListWindowState.opened.window, float(gBookmarkListWindowState.opacity) / 100.0f);
+    SetWindowAlpha(RegisteredWindowPtr(kBookmarkWindowReference),
+                   float(gBookmarkListWindowState.opacity) / 100.0f);
     UpdateBookmarkOpacityButton();
 }
 
@@ -546,7 +548,7 @@ void ToggleBookmarkOpacity() {
 
 void BookmarkListClick(const PlatformEvent& event, Point point) {
     Rect bounds{};
-    GetPortBounds(GetWindowPort(gBookmarkListWindowState.opened.window), &bounds);
+    GetPortBounds(GetWindowPort(RegisteredWindowPtr(kBookmarkWindowReference)), &bounds);
     if (point.h >= bounds.right - kScrollBarWidth && point.v >= bounds.bottom - kScrollBarWidth) {
         // The size corner belongs to the window's frame.
     } else if (PtInRect(point, &gBookmarkListWindowState.gotoRect)) {
@@ -615,9 +617,9 @@ void DoMouseDown(const PlatformEvent& event) {
     if (!window) return;
     SetPort(GetWindowPort(window));
     const Point point = event.localPoint;
-    if (gRecordWindowState.untilMouseClick && gRecordWindowState.opened.window &&
-        gRecordWindowState.opened.dialog && (gLiveCaptureRunning || gSoundRecordingRunning))
-        MouseInRecordWindow(nullptr, gRecordWindowState.opened.dialog, point, kRecordStopsAtClick);
+    if (gRecordWindowState.untilMouseClick && RegisteredWindowPtr(kRecordWindowReference) &&
+        RegisteredDialog(kRecordWindowReference) && (gLiveCaptureRunning || gSoundRecordingRunning))
+        MouseInRecordWindow(nullptr, RegisteredDialog(kRecordWindowReference), point, kRecordStopsAtClick);
     // Click to pause: a plain click anywhere in the scrolling prompter.
     if (window == myScrollWindow && GetPref(gThePreferences, kPrefWheelControl) != 0 &&
         gScrollOn == kScrollOn && !SecondaryClick(event)) {

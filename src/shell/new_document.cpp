@@ -1,5 +1,6 @@
 // The new document: everything the old script carried goes, and an empty untitled script takes its place
 // in the prompter.
+#include "foundation/window_registry.h"
 #include "shell/command_parts.h"
 
 #include "foundation/program_strings.h"
@@ -111,7 +112,7 @@ SInt32 ShellSide::DoNewDocument() {
     myTextResource = NewHandle(0);
     ForgetScriptPictures();
     PutScrollTextInBox(true);
-    if (GetPref(gThePreferences, kPrefSeparateEditWindow) && gEditWindowState.opened.window)
+    if (GetPref(gThePreferences, kPrefSeparateEditWindow) && RegisteredWindowPtr(kEditWindowReference))
         PutEditTextInBox();
     if (myScrollWindow) InvalWindowRect(myScrollWindow, &gCueRect);
     gSelectText = 0;
@@ -122,7 +123,7 @@ SInt32 ShellSide::DoNewDocument() {
     gForceCommandFromMacro = 0;
     if (onAir) {
         MeasureScriptTextIfLaidOut();
-        if (gScrollMonitorState.opened.window) PutScrollMonitorTextInBox();
+        if (RegisteredWindowPtr(kScrollMonitorWindowReference)) PutScrollMonitorTextInBox();
         AwaitEndOfText();
         if (suspended)
             ResumeScroll();

@@ -1,6 +1,7 @@
 // The open dialog: one at a time, a sheet on the window that asked unless dialogs must be modal; the
 // chosen files come back as an open-documents event to the program itself.
 #include "foundation/file_dialogs.h"
+#include "foundation/window_registry.h"
 
 #include "effects/effect_windows.h"
 #include "effects/overlay_editor_state.h"
@@ -144,18 +145,21 @@ OpenPlace ChooseOpenPlace(SInt16 kind) {
     if (kind <= -10 && kind >= -12) return {FrontWindow(), false, true, false};
     if (gPrefsDialog) return {WindowOfDialog(gPrefsDialog), false, false, false};
     if (gQueueDialog) return {WindowOfDialog(gQueueDialog), false, false, false};
-    if (kind == -16 && gTextMergeWindowState.opened.window)
-        return {gTextMergeWindowState.opened.window, true, false, true};
-    if ((kind == -6 || kind == -7) && gMacroEditorState.opened.window)
-        return {gMacroEditorState.opened.window, true, false, false};
-    if (kind <= -17 && kind >= -22 && gHypertextWindowState.opened.window)
-        return {gHypertextWindowState.opened.window, true, false, false};
+    if (kind == -16 && RegisteredWindowPtr(kTextMergeWindowReference))
+        return {RegisteredWindowPtr(kTextMergeWindowReference), true, false, true};
+    if ((kind == -6 || kind == -7) && RegisteredWindowPtr(kMacroEditorWindowReference))
+        return {RegisteredWindowPtr(kMacroEditorWindowReference), true, false, false};
+    if (kind <= -17 && kind >= -22 && RegisteredWindowPtr(kHypertextWindowReference))
+        return {RegisteredWindowPtr(kHypertextWindowReference), true, false, false};
     if (kind == -23)
-        return {gMandalaEditorState.opened.window ? gMandalaEditorState.opened.window : myScrollWindow, false,
-                false, false};
+        return {RegisteredWindowPtr(kSpirographWindowReference)
+                    ? RegisteredWindowPtr(kSpirographWindowReference)
+                    : myScrollWindow,
+                false, false, false};
     if (kind != -25 && kind != -24) return {myScrollWindow, true, false, false};
-    return {gOverlayEditorState.opened.window ? gOverlayEditorState.opened.window : myScrollWindow, false,
-            false, false};
+    return {RegisteredWindowPtr(kOverlayWindowReference) ? RegisteredWindowPtr(kOverlayWindowReference)
+                                                         : myScrollWindow,
+            false, false, false};
 }
 
 // The ended dialog was the open dialog: the window that was in front before gets the focus back.

@@ -104,8 +104,9 @@ bool WordColumns(int* from, int* to) {
 
 // Whether the edit window is the document the user works in and stands shown.
 bool EditWindowInFront() {
-    return gEditWindowState.opened.window && gDocumentInFront == gEditWindowState.opened.window &&
-           IsWindowVisible(gEditWindowState.opened.window) && myScrollWindow;
+    return RegisteredWindowPtr(kEditWindowReference) &&
+           gDocumentInFront == RegisteredWindowPtr(kEditWindowReference) &&
+           IsWindowVisible(RegisteredWindowPtr(kEditWindowReference)) && myScrollWindow;
 }
 
 // The selected words of the prompter's script where they show on the screen (global coordinates): from the
@@ -283,7 +284,7 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         if (WindowPtr window = ShownWindow(shown[n])) opened.push_back(window);
     if (opened.empty()) return;
     // The edit window the user worked in comes back in front of the prompter the menu bar brought forward.
-    if (EditWindowInFront()) SelectWindow(gEditWindowState.opened.window);
+    if (EditWindowInFront()) SelectWindow(RegisteredWindowPtr(kEditWindowReference));
     const Rect words = PrompterWordsOnScreen();
     const Rect fromCue = PrompterWordsFromCueOnScreen();
     const Rect selected = SelectionOnScreen();
@@ -303,10 +304,10 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         // The edit window, a second view of the script, may be made smaller to stand clear of the talent's
         // lines, and so may the scroll monitor, the operator's view of the same lines; a tool window keeps
         // the size its contents are laid out for.
-        const bool mayShrink =
-            window == gEditWindowState.opened.window || window == gScrollMonitorState.opened.window;
+        const bool mayShrink = window == RegisteredWindowPtr(kEditWindowReference) ||
+                               window == RegisteredWindowPtr(kScrollMonitorWindowReference);
         Rect chosen = FrameClearOfLines(frame, others, area, words, fromCue, cueLine, mayShrink,
-                                        window == gColorChartWindowState.opened.window,
+                                        window == RegisteredWindowPtr(kColorChartWindowReference),
                                         GetWindowFrameMargins(window).top);
         // While the script is edited, a window opens over neither the words selected in it nor another tool
         // window where the screen has room: the hypertext window, made for the selected words, stands beside
@@ -339,7 +340,8 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         }
         // The scroll monitor on the operator's monitor is a view of the show: the keys stay with the prompter
         // full screen on the talent's, which they pace.
-        if (gScrollOn != kScrollOff && gIsFullScreen && window == gScrollMonitorState.opened.window)
+        if (gScrollOn != kScrollOff && gIsFullScreen &&
+            window == RegisteredWindowPtr(kScrollMonitorWindowReference))
             keepPrompter = myScrollWindow != nullptr;
         else
             SelectWindow(window);
@@ -351,7 +353,7 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
 }
 
 void NoteDocumentActivated(WindowPtr window) {
-    if (!window || (window != myScrollWindow && window != gEditWindowState.opened.window)) return;
+    if (!window || (window != myScrollWindow && window != RegisteredWindowPtr(kEditWindowReference))) return;
     if (window == myScrollWindow) {
         Point mouse{};
         GetGlobalMouse(&mouse);
@@ -368,10 +370,10 @@ void MenuBarPressed() {
     if (!EditWindowInFront()) return;
     if (IsMenuBarMenuOpen()) {
         gEditWindowBackAfterMenu = true;
-        if (FrontNonFloatingWindow() != gEditWindowState.opened.window)
-            BringToFront(gEditWindowState.opened.window);
-    } else if (FrontNonFloatingWindow() != gEditWindowState.opened.window) {
-        SelectWindow(gEditWindowState.opened.window);
+        if (FrontNonFloatingWindow() != RegisteredWindowPtr(kEditWindowReference))
+            BringToFront(RegisteredWindowPtr(kEditWindowReference));
+    } else if (FrontNonFloatingWindow() != RegisteredWindowPtr(kEditWindowReference)) {
+        SelectWindow(RegisteredWindowPtr(kEditWindowReference));
     }
 }
 
@@ -382,11 +384,11 @@ void MenuBarPressed() {
 void MenuBarMenuClosed() {
     const bool back = gEditWindowBackAfterMenu;
     gEditWindowBackAfterMenu = false;
-    if (back && EditWindowInFront() && FrontWindow() == gEditWindowState.opened.window)
-        SelectWindow(gEditWindowState.opened.window);
+    if (back && EditWindowInFront() && FrontWindow() == RegisteredWindowPtr(kEditWindowReference))
+        SelectWindow(RegisteredWindowPtr(kEditWindowReference));
 }
 
 void NoteDocumentBroughtForward(WindowPtr window) {
-    if (window && (window == myScrollWindow || window == gEditWindowState.opened.window))
+    if (window && (window == myScrollWindow || window == RegisteredWindowPtr(kEditWindowReference)))
         gDocumentInFront = window;
 }

@@ -69,12 +69,12 @@ void ApplyLoadedTextPrefs() {
 
 // The cue light shows only while a sound recording runs, not while it is paused.
 void BlinkCueLight() {
-    if (!gCueLightWindowState.opened.window || --gCueLightBlinkCount > 0) return;
+    if (!RegisteredWindowPtr(kCueLightWindowReference) || --gCueLightBlinkCount > 0) return;
     if (gSoundRecordingRunning && !gRecordWindowState.soundPaused) {
-        ShowWindow(gCueLightWindowState.opened.window);
-        BringToFront(gCueLightWindowState.opened.window);
+        ShowWindow(RegisteredWindowPtr(kCueLightWindowReference));
+        BringToFront(RegisteredWindowPtr(kCueLightWindowReference));
     } else {
-        HideWindow(gCueLightWindowState.opened.window);
+        HideWindow(RegisteredWindowPtr(kCueLightWindowReference));
     }
     gCueLightBlinkCount = kCueLightBlinkCalls;
 }
@@ -82,14 +82,14 @@ void BlinkCueLight() {
 // The edit text is laid out again to its window's size when the settings ask for it, keeping the selection.
 void ReformatEditText() {
     if (gReformatEditTextCount == 0 || --gReformatEditTextCount != 0) return;
-    if (!EditWEHandle || !gEditWindowState.opened.window ||
+    if (!EditWEHandle || !RegisteredWindowPtr(kEditWindowReference) ||
         !GetPref(gThePreferences, kPrefEditFollowsPrompterLines))
         return;
     Handle starts = nullptr;
     Handle ends = nullptr;
     const SInt32 count = WESaveSelections(&starts, &ends, EditWEHandle, false);
     Rect bounds;
-    GetWindowBounds(gEditWindowState.opened.window, kWindowContentRgn, &bounds);
+    GetWindowBounds(RegisteredWindowPtr(kEditWindowReference), kWindowContentRgn, &bounds);
     NewEditWindowSize(SInt16(bounds.right - bounds.left), SInt16(bounds.bottom - bounds.top));
     if (count > 0) WERestoreSelections(count, {0, starts}, {0, ends}, EditWEHandle, 1, false, true, false);
 }

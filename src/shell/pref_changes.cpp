@@ -1,5 +1,6 @@
 // Re-applying changed settings to a running scroll, and rebuilding the prompter after a whole new
 // preference record was put in place.
+#include "foundation/window_registry.h"
 #include "prefs/prefs_changed.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/bookmarks.h"
@@ -89,12 +90,12 @@ void ShellSide::ResetForNewPrefs() {
         GetNewText(0);
         gTextHasChanged = false;
     }
-    if (gHideWindowState.opened.window) CloseHideBackgroundWindow();
+    if (RegisteredWindowPtr(kHideWindowReference)) CloseHideBackgroundWindow();
     // The bookmark list the operator had open comes back with the new windows.
-    const bool bookmarkListOpen = gBookmarkListWindowState.opened.window != nullptr;
+    const bool bookmarkListOpen = RegisteredWindowPtr(kBookmarkWindowReference) != nullptr;
     if (bookmarkListOpen) CloseBookmarkWindow(0);
-    if (gScrollMonitorState.opened.window) CloseScrollMonitorWindow(0);
-    if (gEditWindowState.opened.window) CloseEditWindow(0);
+    if (RegisteredWindowPtr(kScrollMonitorWindowReference)) CloseScrollMonitorWindow(0);
+    if (RegisteredWindowPtr(kEditWindowReference)) CloseEditWindow(0);
     CloseScrollWindow();
     SetTextEffectsFromPrefs();
     OpenScrollWindow();

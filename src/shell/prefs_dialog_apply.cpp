@@ -3,6 +3,7 @@
 #include "effects/shapes.h"
 #include "foundation/app_paths.h"
 #include "foundation/menu_bar_and_menus.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_services.h"
 #include "platform/menus.h"
 #include "platform/pstring.h"
@@ -90,9 +91,9 @@ void ApplyHideBackground() {
 // operator's view of it.
 void ApplyScrollMonitor() {
     const bool used = GetPref(gThePreferences, kPrefUseScrollMonitor) != 0;
-    if (!used && gScrollMonitorState.opened.window && !gScrollOn)
+    if (!used && RegisteredWindowPtr(kScrollMonitorWindowReference) && !gScrollOn)
         CloseScrollMonitorWindow(0);
-    else if (used && gScrollOn && !gScrollMonitorState.opened.window)
+    else if (used && gScrollOn && !RegisteredWindowPtr(kScrollMonitorWindowReference))
         OpenScrollMonitorIfUsed();
 }
 
@@ -144,15 +145,15 @@ void ApplyPreferencesChanges(const PrefsRecord& before) {
     ApplyPrompterSize(before);
     if (StepDue(before, PrefThen::kScrollSpeed)) SetScrollAmount(GetPref(p, kPrefScrollSpeed), 0);
     if (StepDue(before, PrefThen::kStylesMenu)) ShowStylesMenu(GetPref(p, kPrefStyledText) != 0);
-    if (GetPref(p, kPrefSeparateEditWindow) && !gEditWindowState.opened.window)
+    if (GetPref(p, kPrefSeparateEditWindow) && !RegisteredWindowPtr(kEditWindowReference))
         OpenTextEditWindow();
-    else if (!GetPref(p, kPrefSeparateEditWindow) && gEditWindowState.opened.window)
+    else if (!GetPref(p, kPrefSeparateEditWindow) && RegisteredWindowPtr(kEditWindowReference))
         CloseEditWindow(0);
     ApplyScrollMonitor();
     ApplyHideBackground();
     RescheduleTimedMacros();
     // The bookmark list is made again in its new font and colours.
-    if (gBookmarkListWindowState.opened.window && FormatChanged(before, kPrefBookmarkFormat))
+    if (RegisteredWindowPtr(kBookmarkWindowReference) && FormatChanged(before, kPrefBookmarkFormat))
         SetBookmarkWindowColor(GetPref(p, kPrefBookmarkFormat).backColor);
     if (gScrollOn) {
         // A running scroll takes the new settings by being rebuilt around them.
@@ -163,7 +164,7 @@ void ApplyPreferencesChanges(const PrefsRecord& before) {
     }
     OutlineTextOverBackground();
     RedrawPrompterForNewPrefs();
-    if (gEditWindowState.opened.window &&
+    if (RegisteredWindowPtr(kEditWindowReference) &&
         (FormatChanged(before, kPrefEditFormat) || StepDue(before, PrefThen::kEditText)))
         PutEditTextInBox();
     CalculateScrollDistance();

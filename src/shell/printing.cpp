@@ -160,9 +160,9 @@ SInt16 Do_Print_Choice(SInt32 window) {
     }
 
     // The macro editor's text prints when it has the keyboard, or when a macro asks for it by its window.
-    const bool macroEditor =
-        gMacroEditorState.opened.window && ((window == 0 && KeysWindow() == kMacroEditorWindowReference) ||
-                                            window == kMacroEditorWindowReference);
+    const bool macroEditor = RegisteredWindowPtr(kMacroEditorWindowReference) &&
+                             ((window == 0 && KeysWindow() == kMacroEditorWindowReference) ||
+                              window == kMacroEditorWindowReference);
     if (macroEditor) {
         GetNewMacroEditorText();
         DoPrintLoop(printSession, pageFormat, printSettings, myMacroEditorText,

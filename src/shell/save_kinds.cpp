@@ -1,6 +1,7 @@
 // What each save purpose saves: its file type, the window its dialog hangs on and the saver that writes
 // the file once the user has chosen a name.
 #include "foundation/file_dialogs.h"
+#include "foundation/window_registry.h"
 
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
@@ -61,11 +62,14 @@ WindowPtr SaveParentWindow(SInt16 saveKind) {
     case SaveParent::QueueDialog:
         return gQueueDialog ? GetDialogWindow(gQueueDialog) : myScrollWindow;
     case SaveParent::MacroEditor:
-        return gMacroEditorState.opened.window;
+        return RegisteredWindowPtr(kMacroEditorWindowReference);
     case SaveParent::MandalaEditor:
-        return gMandalaEditorState.opened.window ? gMandalaEditorState.opened.window : myScrollWindow;
+        return RegisteredWindowPtr(kSpirographWindowReference)
+                   ? RegisteredWindowPtr(kSpirographWindowReference)
+                   : myScrollWindow;
     case SaveParent::OverlayEditor:
-        return gOverlayEditorState.opened.window ? gOverlayEditorState.opened.window : myScrollWindow;
+        return RegisteredWindowPtr(kOverlayWindowReference) ? RegisteredWindowPtr(kOverlayWindowReference)
+                                                            : myScrollWindow;
     }
     return nullptr;
 }

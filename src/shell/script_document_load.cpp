@@ -5,6 +5,7 @@
 #include "foundation/error_dialog.h"
 #include "foundation/file_reach.h"
 #include "foundation/media_movies.h"
+#include "foundation/window_registry.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_services.h"
 #include "media/playing_media.h"
@@ -551,7 +552,7 @@ bool ShowLoadedText(SInt16 n) {
     PutScrollTextInBox(false);
     MeasureScriptTextIfLaidOut();
     // The operator's monitor follows the script now on air (a queue's next one, say), not the last one.
-    if (gScrollMonitorState.opened.window) PutScrollMonitorTextInBox();
+    if (RegisteredWindowPtr(kScrollMonitorWindowReference)) PutScrollMonitorTextInBox();
     AwaitEndOfText();
     for (SInt32 link = GetNextOnOpenHyper(gHypertextList, gNumHypertext, -1); link >= 0;
          link = GetNextOnOpenHyper(gHypertextList, gNumHypertext, link)) {

@@ -2,6 +2,7 @@
 // is kept by the program beside its views, so a drop that changed the text is handed on here: to the
 // document, to the other view and to the bookmarks, as a paste is.
 #include "shell/script_drops.h"
+#include "foundation/window_registry.h"
 
 #include "foundation/word_line_arrays.h"
 #include "platform/memory.h"
@@ -37,7 +38,7 @@ void PrompterTextChanged() {
 }
 
 bool EditWindowOpen() {
-    return EditWEHandle && gEditWindowState.opened.window;
+    return EditWEHandle && RegisteredWindowPtr(kEditWindowReference);
 }
 
 // Dropped into the prompter: the script is taken from it, and the edit window follows.

@@ -1,5 +1,6 @@
 // Suspending a scroll that shows a transformed text so that a command can edit the user's own text, and
 // resuming it; only the outer pair of nested suspensions takes the text apart and rebuilds it.
+#include "foundation/window_registry.h"
 #include "shell/mode_switching.h"
 #include "shell/reentry_guards.h"
 
@@ -67,7 +68,7 @@ void ShellSide::SuspendScroll() {
         ClearMergeTextRecord();
         EndScrollHighlight();
         RemoveLoopTimer();
-        if (gScrollMonitorState.opened.window) CloseScrollMonitorWindow(0);
+        if (RegisteredWindowPtr(kScrollMonitorWindowReference)) CloseScrollMonitorWindow(0);
         gTimerRunning = false;
         gTextHasChanged = false;
         PutScrollTextInBox(false);

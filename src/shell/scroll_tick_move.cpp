@@ -4,6 +4,7 @@
 #include "effects/falling_characters.h"
 #include "foundation/media_movies.h"
 #include "foundation/sound_effects.h"
+#include "foundation/window_registry.h"
 #include "macros/macro_services.h"
 #include "media/live_capture.h"
 #include "media/playing_media.h"
@@ -99,8 +100,8 @@ void StepBackground(SInt32 movable) {
 
 // The syllable-timing window stops its recording at its offset, as a click on its stop item would.
 void PressSyllableSyncStop() {
-    if (gSyllableSyncWindowState.opened.dialog)
-        MouseInSyllableSyncWindow(curEvent, gSyllableSyncWindowState.opened.dialog, Point{0, 0}, 2);
+    if (RegisteredDialog(kSyllableSyncWindowReference))
+        MouseInSyllableSyncWindow(curEvent, RegisteredDialog(kSyllableSyncWindowReference), Point{0, 0}, 2);
 }
 
 void CheckSyllableStop(SInt16 direction) {
@@ -170,7 +171,7 @@ void HandleEndOfText() {
     NoteTextAtEnd(true);
     // The syllable-sync window's recording or playing may outlast a text that is at its end (one shorter
     // than the window is there from the start): the end's actions wait for it.
-    if (gSyllableSyncWindowState.opened.dialog && !SylSyncEndOfTextStops()) return;
+    if (RegisteredDialog(kSyllableSyncWindowReference) && !SylSyncEndOfTextStops()) return;
     if (gEndActionsDue) ContinueQueue(direction);
     if (gEndActionsDue && GetPref(gThePreferences, kPrefChime))
         PlaySnd(GetPref(gThePreferences, kPrefChimeSound), 0);

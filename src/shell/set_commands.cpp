@@ -3,6 +3,7 @@
 #include "effects/shapes.h"
 #include "foundation/dialog_filters.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/memory.h"
@@ -112,10 +113,11 @@ void UseLoadedSettings(const PrefsRecord& before) {
     if (ScrollWEHandle) PutScrollTextInBox(false);
     // The scroll monitor the operator follows the show in stays in sight while the set takes the full screen
     // again (a queue's next script bringing its own settings).
-    WindowPtr monitor = gScrollMonitorState.opened.window;
+    WindowPtr monitor = RegisteredWindowPtr(kScrollMonitorWindowReference);
     const bool monitorShown = monitor && IsWindowVisible(monitor);
     ApplyPreferencesChanges(before);
-    if (monitorShown && gScrollMonitorState.opened.window == monitor && !IsWindowVisible(monitor)) {
+    if (monitorShown && RegisteredWindowPtr(kScrollMonitorWindowReference) == monitor &&
+        !IsWindowVisible(monitor)) {
         std::erase(gWindowsHiddenForFullScreen, kScrollMonitorWindowReference);
         ShowWindow(monitor);
         if (myScrollWindow) SelectWindow(myScrollWindow);

@@ -1,6 +1,7 @@
 // Small services of the shell: the running-time clock switches, the scripts folder, the key test, the
 // save dialogs started by kind, closing every tool window, the window titles and the speech channel.
 #include "shell/shell_services.h"
+#include "foundation/window_registry.h"
 
 #include "ebook/ebook_windows.h"
 #include "effects/effect_windows.h"
@@ -206,12 +207,12 @@ void ShellSide::CreateWindowName(SInt16 alsoEdit) {
     title += waiting;
     if (PeekReturnBookmark(nullptr, nullptr, nullptr)) title += " - Press Ctrl+Shift+] to return";
     if (myScrollWindow) SetWindowTitleUtf8(myScrollWindow, title);
-    if (alsoEdit && gEditWindowState.opened.window) {
+    if (alsoEdit && RegisteredWindowPtr(kEditWindowReference)) {
         // While the text only scrolls the edit window takes no typing: its title says so.
         const std::string readOnly = gScrollOn == kScrollOn ? ProgramText(kEditWindowReadOnlySuffix) : "";
         Str255 text;
         SetPString(text, ProgramText(kEditWindowTitleText) + mode + readOnly + Utf8ToMacRoman(waiting));
-        SetWTitle(gEditWindowState.opened.window, text);
+        SetWTitle(RegisteredWindowPtr(kEditWindowReference), text);
     }
     // The operator's view of the show says the same where the operator reads it.
     TitleScrollMonitor();

@@ -1,5 +1,6 @@
 // The Sort command on the script: the sort dialog, then the script sorted as chosen in the prompter's view
 // with its styles, one undo step, the edit window refilled and the view back at the top.
+#include "foundation/window_registry.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "scroll/edit_window.h"
@@ -58,7 +59,7 @@ SInt32 DoSortCommand() {
     ScrollRecalText();
     gTextHasChanged = true;
     GetNewText(1);
-    if (gEditWindowState.opened.window && EditWEHandle) PutEditTextInBox();
+    if (RegisteredWindowPtr(kEditWindowReference) && EditWEHandle) PutEditTextInBox();
     ScrollScrollToBeginning(0);
     SetScrollWindowScrolls();
     GetCurrentScrollPos();

@@ -1,4 +1,5 @@
 // Speech of texts and of the script through the shell's speech channel.
+#include "foundation/window_registry.h"
 #include "session/shell_calls.h"
 
 #include "foundation/checked_wrappers.h"
@@ -85,8 +86,8 @@ OSErr ShellSide::StartSpeakingSelected(SInt32 start, SInt32 end, SInt16 source) 
     if (!myTextResource) return noErr;
     // Without a range: the edit window's selection when it is in front, else the prompter's.
     if (start == -1) {
-        const bool editInFront =
-            gEditWindowState.opened.window && EditWEHandle && FrontWindow() == gEditWindowState.opened.window;
+        const bool editInFront = RegisteredWindowPtr(kEditWindowReference) && EditWEHandle &&
+                                 FrontWindow() == RegisteredWindowPtr(kEditWindowReference);
         WEReference view = editInFront ? EditWEHandle : ScrollWEHandle;
         if (view) {
             WEGetSelection(&start, &end, 0, view);

@@ -51,18 +51,7 @@ Handle LoadToolbarButtonList() {
 
 void CopyPrefsToServiceGlobals() {
     const PrefsRecord& p = gThePreferences;
-    gRecordWindowState.showCueLight = GetPref(p, kPrefRecordShowCueLight);
-    gRecordWindowState.recordVideo = GetPref(p, kPrefRecordVideo);
-    gRecordWindowState.recordAudio = GetPref(p, kPrefRecordAudio);
-    gRecordWindowState.syncWithText = GetPref(p, kPrefRecordSyncWithText);
-    gRecordWindowState.pauseWithScroll = GetPref(p, kPrefRecordPauseWithScroll);
-    gRecordWindowState.withoutHogging = GetPref(p, kPrefRecordWithoutHogging);
-    gRecordWindowState.untilMouseClick = GetPref(p, kPrefRecordUntilMouseClick);
-    gRecordWindowState.size = GetPref(p, kPrefRecordSize);
-    gRecordWindowState.micVolume = GetPref(p, kPrefMicVolume);
-    gRecordWindowState.speakerVolume = GetPref(p, kPrefSpeakerVolume);
-    gRecordWindowState.cueLightPosition = GetPref(p, kPrefCueLightPosition);
-    gRecordWindowState.lightThreshold = GetPref(p, kPrefLightThreshold);
+    TakeRecordSettings(p);
     gKeyEquivWindowState.scrollDir = GetPref(p, kPrefKeyEquivScrollDir);
     gKeyEquivListColor = GetPref(p, kPrefKeyEquivListColor);
     gKeyEquivTitleColor = GetPref(p, kPrefKeyEquivTitleColor);

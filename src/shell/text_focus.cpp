@@ -23,7 +23,8 @@ WEReference FocusedTextView() {
     const WindowReference keys = KeysWindow();
     if (keys != kPrompterWindowReference && keys != kEditWindowReference) return nullptr;
     const WindowPtr front = FrontNonFloatingWindow();
-    if (EditWEHandle && gEditWindowState.opened.window && front == gEditWindowState.opened.window)
+    if (EditWEHandle && RegisteredWindowPtr(kEditWindowReference) &&
+        front == RegisteredWindowPtr(kEditWindowReference))
         return EditWEHandle;
     if (ScrollWEHandle && (!front || front == myScrollWindow)) return ScrollWEHandle;
     return nullptr;
@@ -32,7 +33,7 @@ WEReference FocusedTextView() {
 WEReference KeysFieldText() {
     const WindowReference keys = KeysWindow();
     if (keys == kFunctionsWindowReference)
-        return gFunctionsWindowState.searchHasFocus && gFunctionsWindowState.opened.window
+        return gFunctionsWindowState.searchHasFocus && RegisteredWindowPtr(kFunctionsWindowReference)
                    ? gFunctionsWindowState.searchField
                    : nullptr;
     if (keys == kPrompterWindowReference || !gHasfocus || !gHasfocusDialog ||

@@ -1,6 +1,7 @@
 // The text transforms of the Edit menu on the script: letter case over the selected ranges, and joining
 // lines, removing blank lines and plain characters over the whole script, one character at a time so that
 // every character keeps its style.
+#include "foundation/window_registry.h"
 #include "platform/memory.h"
 #include "resource_names.h"
 #include "scroll/edit_window.h"
@@ -70,7 +71,7 @@ void ApplyCharacterEdit(WEReference we, SInt32 offset, char replacement) {
 
 // From the end back, so that the offsets still to come stay true in both views.
 void ApplyCharacterEdits(const std::vector<CharacterEdit>& edits) {
-    const bool editOpen = EditWEHandle && gEditWindowState.opened.window;
+    const bool editOpen = EditWEHandle && RegisteredWindowPtr(kEditWindowReference);
     std::vector<WEReference> views{ScrollWEHandle};
     if (editOpen) views.push_back(EditWEHandle);
     for (WEReference we : views)
@@ -98,7 +99,7 @@ void ChangeCase(WEReference target, SInt16 mode) {
         RestoreViewSelections(real, ScrollWEHandle);
     }
     WeSetCase(ScrollWEHandle, mode);
-    if (EditWEHandle && gEditWindowState.opened.window) {
+    if (EditWEHandle && RegisteredWindowPtr(kEditWindowReference)) {
         ViewSelections shown = SaveViewSelections(ScrollWEHandle);
         for (size_t i = 0; i < shown.starts.size(); ++i) {
             shown.starts[i] = SetRealEditPosition(shown.starts[i]);

@@ -1,4 +1,5 @@
 // The round robin of idle jobs: one slot per timer call, so that a call stays short at sixty a second.
+#include "foundation/window_registry.h"
 #include "macros/functions_window_state.h"
 #include "shell/periodic_timer.h"
 
@@ -95,9 +96,9 @@ void RunRoundRobinSlot(SInt16 slot) {
     case kEditCaretSlot:
         // The edit window takes typing in edit mode and while the text scrolls editable; its port, flushed
         // here, is how what was typed or selected there reaches the screen.
-        if (gScrollOn != kScrollOn && gEditWindowState.opened.window)
-            BlinkCaret(EditWEHandle, GetWindowPort(gEditWindowState.opened.window),
-                       gEditWindowState.opened.window);
+        if (gScrollOn != kScrollOn && RegisteredWindowPtr(kEditWindowReference))
+            BlinkCaret(EditWEHandle, GetWindowPort(RegisteredWindowPtr(kEditWindowReference)),
+                       RegisteredWindowPtr(kEditWindowReference));
         break;
     case kMatrixMovieSlot:
         if (gTheMovie && gMatrixPort) gTheMovie = ContinueMovie(gTheMovie, gMatrixPort);

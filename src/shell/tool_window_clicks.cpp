@@ -2,6 +2,7 @@
 // row, list or text and opacity button, calling that window's own operations.
 // The macro windows' clicks have a file of their own.
 #include "shell/tool_window_clicks.h"
+#include "foundation/window_registry.h"
 
 #include "controls/edit_fields.h"
 #include "macros/functions_window_state.h"
@@ -61,8 +62,8 @@ void NoteToolWindowClick(const PlatformEvent& event, Point point) {
             TextOffsetAt(point, gMacroEditorState.textRect, MacroEditWEHandle);
     } else if (reference == kHelpWindowReference) {
         // A drag of the text with the hand tool is no click in it; the gallery's samples take every click.
-        if (gHelpWindowState.opened.dialog ||
+        if (RegisteredDialog(kHelpWindowReference) ||
             !(GetPref(gThePreferences, kPrefAllowHandTool) && SecondaryClick(event)))
-            MouseInHelpWindow(curEvent, gHelpWindowState.opened.dialog, point, 0);
+            MouseInHelpWindow(curEvent, RegisteredDialog(kHelpWindowReference), point, 0);
     }
 }

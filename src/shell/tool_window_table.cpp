@@ -309,7 +309,8 @@ WindowEntry FormatPaletteRow() {
     palette.click = FormatPalWindowClick;
     palette.update = Drawn<UpdateFormatPalWindow>;
     palette.idle = [] {
-        if (gFormatPaletteState.opened.dialog) ExecuteShapesFreeWheeling(gFormatPaletteState.opened.dialog);
+        if (RegisteredDialog(kFormatPalWindowReference))
+            ExecuteShapesFreeWheeling(RegisteredDialog(kFormatPalWindowReference));
     };
     palette.macroNumber = 23;
     palette.macroOpens = false;
@@ -529,8 +530,8 @@ WindowEntry SearchDictionaryRow() {
     dictionary.click = SearchDictWindowClick;
     dictionary.update = ErasedDialog<kSearchDictWindowReference>;
     dictionary.idle = [] {
-        if (gSearchDictWindowState.opened.dialog)
-            ExecuteSearchDictFreeWheeling(gSearchDictWindowState.opened.dialog);
+        if (RegisteredDialog(kSearchDictWindowReference))
+            ExecuteSearchDictFreeWheeling(RegisteredDialog(kSearchDictWindowReference));
     };
     dictionary.menuItem = {kFindToolsMenuID, kSearchDictionaryItem};
     dictionary.resized = NewSearchDictWindowSize;

@@ -171,6 +171,17 @@ WindowEntry DialogToolWindow(UInt16 place, SInt16 resource, SInt16 itemList) {
 template <auto& Record>
 concept StateRecord = std::is_class_v<std::remove_reference_t<decltype(Record)>>;
 
+// A window's record names each of its fields in its two lists (foundation/record_fields.h), so that the
+// test of the resets finds what its reset puts back and what it keeps.
+template <auto& Record>
+concept ListsItsFields = requires {
+    Record.ResetFields([](auto&...) {});
+};
+template <auto& Record> constexpr void RequireListedFields() {
+    static_assert(ListsItsFields<Record>, "a window's state record names its fields in RESET_FIELDS(...) "
+                                          "and HELD_FIELDS(...) (foundation/record_fields.h)");
+}
+
 template <auto& Record> float OpacityOfRecord() {
     if constexpr (requires { Record.opacity; })
         return FromPercent(Record.opacity);
@@ -180,6 +191,7 @@ template <auto& Record> float OpacityOfRecord() {
 
 template <auto& Record>
 requires StateRecord<Record> WindowEntry TakenFromRecord(WindowEntry row) {
+    RequireListedFields<Record>();
     row.state = WindowStateRecord::Of(Record);
     if constexpr (requires { Record.opened.window; }) {
         row.window = &Record.opened.window;
@@ -206,6 +218,7 @@ requires StateRecord<Record> WindowEntry WindowOfRecord() {
 // member holding the window and its screen. The row names the whole record, which closes with its window.
 template <WindowReference Reference, auto& Record, auto Part>
 requires StateRecord<Record> WindowEntry WindowOfRecordPart() {
+    RequireListedFields<Record>();
     WindowEntry row;
     row.reference = Reference;
     row.state = WindowStateRecord::Of(Record);

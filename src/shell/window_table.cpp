@@ -92,7 +92,7 @@ void PaintCueLight(WindowPtr window) {
 }
 
 void PrompterMoved() {
-    if (gCueLightWindowState.opened.window) PositionCueLightWindow();
+    if (RegisteredWindowPtr(kCueLightWindowReference)) PositionCueLightWindow();
 }
 
 // ---- Closing ----
@@ -117,8 +117,8 @@ void CloseScrollMonitor() {
 
 // The windows whose being open is a setting: the item turns the setting over as it opens or closes them.
 SInt32 BookmarkListItemChosen() {
-    ChangePref(kPrefBookmarkWindowOpen, gBookmarkListWindowState.opened.window ? 0 : 1);
-    if (gBookmarkListWindowState.opened.window)
+    ChangePref(kPrefBookmarkWindowOpen, RegisteredWindowPtr(kBookmarkWindowReference) ? 0 : 1);
+    if (RegisteredWindowPtr(kBookmarkWindowReference))
         CloseBookmarkWindow(0);
     else
         OpenBookmarkWindow();
@@ -126,8 +126,8 @@ SInt32 BookmarkListItemChosen() {
 }
 
 SInt32 ToolbarItemChosen() {
-    ChangePref(kPrefToolbarOpen, gToolbarWindowState.opened.window ? 0 : 1);
-    if (gToolbarWindowState.opened.window)
+    ChangePref(kPrefToolbarOpen, RegisteredWindowPtr(kToolbarWindowReference) ? 0 : 1);
+    if (RegisteredWindowPtr(kToolbarWindowReference))
         CloseToolbarWindow(0);
     else
         OpenToolbarWindow();
@@ -143,7 +143,7 @@ bool ToolbarChecked() {
 }
 
 SInt32 NonverbalItemChosen() {
-    if (gNonverbalWindowState.opened.window)
+    if (RegisteredWindowPtr(kNonverbalWindowReference))
         CloseNonverbalWindow();
     else
         OpenNonverbalWindow();
@@ -160,7 +160,7 @@ void PrompterBack() {
 }
 
 void EditWindowBack() {
-    GiveScriptTheCaret(gEditWindowState.opened.window);
+    GiveScriptTheCaret(RegisteredWindowPtr(kEditWindowReference));
 }
 
 // ---- Rows ----

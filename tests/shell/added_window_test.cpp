@@ -9,6 +9,7 @@
 #include "controls/control_focus.h"
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"
+#include "foundation/record_fields.h"
 #include "foundation/window_registry.h"
 #include "foundation/window_slots.h"
 #include "macros/command_lines.h"
@@ -51,6 +52,7 @@ int gTearDowns = 0;
 // Its state record, which holds how opaque it opens (in per cent) and none of its window's variables.
 struct NotesState {
     SInt16 opacity = 100;
+    RESET_FIELDS(opacity)
 };
 NotesState gNotesState;
 // Its menu item, which its resources would add to the Windows menu.

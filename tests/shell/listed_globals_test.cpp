@@ -65,13 +65,6 @@ template <class T> void MoveAway(T& global) {
         global.mixedLineEnds = std::make_shared<MixedLineEnds>(1);
     } else if constexpr (requires { Fields(global); }) {
         std::apply([](auto&... field) { (MoveAway(field), ...); }, Fields(global));
-    } else if constexpr (std::is_same_v<T, RecordWindowState>) {
-        // Every value moves but the window it has open, which its reset keeps, and its recording loaded for
-        // playback, a block the reset disposes of.
-        const RecordWindowState kept = global;
-        std::memset(static_cast<void*>(&global), 0x5A, sizeof global);
-        global.opened = kept.opened;
-        global.movie = kept.movie;
     } else if constexpr (std::is_trivially_copyable_v<T>) {
         std::memset(static_cast<void*>(&global), 0x5A, sizeof global);
     }
