@@ -2,6 +2,7 @@
 // running macro runs it, naming what it writes and where, and writes nothing when refused; the same line
 // typed into the command window writes at once.
 #include "foundation/app_paths.h"
+#include "macro_commands.h"
 #include "macros/command_lines.h"
 #include "macros/line_tokens.h"
 #include "macros/macro_dialog.h"
@@ -11,8 +12,11 @@
 #include "macros/param_matching.h"
 #include "media/record_settings.h"
 #include "media/scroll_export.h"
+#include "platform/dialogs.h"
 #include "platform/movie_writer.h"
 #include "platform/pstring.h"
+#include "platform/timers.h"
+#include "platform/windows.h"
 #include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_file.h"
@@ -67,6 +71,31 @@ std::string Differing(const std::map<std::string, std::string>& a,
         if (!a.count(name)) names += name + " ";
     return names;
 }
+
+// Refuses every dialog shown while it stands: Cancel (item 2), then the first item of one still in front (a
+// message with OK alone).
+class DialogRefuser {
+  public:
+    DialogRefuser() { InstallEventLoopTimer(0, 1.0 / 120, Look, this, &timer_); }
+    ~DialogRefuser() { RemoveEventLoopTimer(timer_); }
+    DialogRefuser(const DialogRefuser&) = delete;
+    DialogRefuser& operator=(const DialogRefuser&) = delete;
+
+  private:
+    static void Look(EventLoopTimerRef, void* data) {
+        auto* self = static_cast<DialogRefuser*>(data);
+        DialogPtr dialog = GetDialogFromWindow(FrontNonFloatingWindow());
+        if (!dialog || !IsWindowVisible(GetDialogWindow(dialog))) {
+            self->seen_ = nullptr;
+            return;
+        }
+        const bool again = dialog == self->seen_;
+        self->seen_ = dialog;
+        PressDialogItem(dialog, again ? 1 : 2);
+    }
+    EventLoopTimerRef timer_ = nullptr;
+    DialogPtr seen_ = nullptr;
+};
 
 class StrangerWrites : public ProgramTest {
   protected:
@@ -179,6 +208,29 @@ TEST_F(StrangerWrites, EveryWriterAsksAStrangerFirstAndWritesNothingOnCancel) {
             EXPECT_TRUE(after == before)
                 << "Return refuses: nothing written, not " << Differing(before, after);
         }
+    }
+}
+
+// A command added to the table that writes a file or a stored set without asking is caught here, whatever
+// its name: every command, run by a link with its parameters left out, leaves the files under
+// the home as they were while each question it asks (and each dialog it opens) is refused. Printing and
+// quitting are left out: the printer's own dialogs wait for a person, and quitting ends the program.
+TEST_F(StrangerWrites, NoCommandWritesForAStrangerWhoIsRefused) {
+    GetFunctions();
+    for (SInt16 command = 0; command < SInt16(kMacroCommandCount); ++command) {
+        if (command == kCmdPrintText || command == kCmdQuit) continue;
+        SCOPED_TRACE(kMacroCommandNames[command].name);
+        const auto before = FilesUnder(home.path());
+        {
+            const DialogRefuser refuser;
+            SInt16 status = 0;
+            gLinkCommandRunning = true;
+            ExecuteMacroCommand(command, 0, nullptr, nullptr, &status, 0);
+            gLinkCommandRunning = false;
+            EndExport();
+        }
+        const auto after = FilesUnder(home.path());
+        EXPECT_TRUE(after == before) << "written without asking: " << Differing(before, after);
     }
 }
 
