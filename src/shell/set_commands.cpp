@@ -25,6 +25,7 @@
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
+#include "session/show_state.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
@@ -116,7 +117,7 @@ void UseLoadedSettings(const PrefsRecord& before) {
     const bool monitorShown = monitor && IsWindowVisible(monitor);
     ApplyPreferencesChanges(before);
     if (monitorShown && gScrollMonitorState.opened.window == monitor && !IsWindowVisible(monitor)) {
-        std::erase(gWindowsHiddenForFullScreen, kScrollMonitorWindowReference);
+        RemoveShowHiddenWindow(kScrollMonitorWindowReference);
         ShowWindow(monitor);
         if (myScrollWindow) SelectWindow(myScrollWindow);
     }
