@@ -22,6 +22,7 @@
 #include "session/mode_settings.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/show_state.h"
 #include "session/text_scroll_bars.h"
 #include "textengine/text_engine.h"
 
@@ -134,9 +135,9 @@ void GiveBackPrompterWidth() {
     const Rect before = gPlaceBeforeSharing, sharing = gPlaceSharing;
     gPlaceBeforeSharing = gPlaceSharing = Rect{};
     if (!myScrollWindow || EmptyRect(&before)) return;
-    if (gIsFullScreen) {
-        if (RectWidth(gPlaceBeforeFullScreen) != RectWidth(sharing)) return;
-        gPlaceBeforeFullScreen = before;
+    if (gShow.fullScreen) {
+        if (RectWidth(gShow.placeBeforeFullScreen) != RectWidth(sharing)) return;
+        SetShowPlaceBeforeFullScreen(before);
         SetWindowPlace(gPositionPreferences, kPlacePrompter, before);
         MarkPlacesChanged();
         return;
@@ -148,7 +149,7 @@ void GiveBackPrompterWidth() {
     const Rect placed = PlaceWindowInsideScreens(myScrollWindow, before);
     SetWindowPlace(gPositionPreferences, kPlacePrompter, placed);
     // Out of full screen the prompter comes back here, not to the narrowed place it stood at before.
-    gPlaceBeforeFullScreen = placed;
+    SetShowPlaceBeforeFullScreen(placed);
     MarkPlacesChanged();
     NewScrollWindowSize(RectWidth(placed), RectHeight(placed));
 }
@@ -160,7 +161,7 @@ void GiveBackPrompterWidth() {
 // share the screen side by side, the prompter narrowed to make room. Both keep their new places, so the next
 // start opens them so.
 void KeepEditWindowBesidePrompter() {
-    if (!gEditWindowState.opened.window || !myScrollWindow || gIsFullScreen || gScrollOn != kScrollOff ||
+    if (!gEditWindowState.opened.window || !myScrollWindow || gShow.fullScreen || gScrollOn != kScrollOff ||
         !IsWindowVisible(myScrollWindow))
         return;
     const Rect prompter = FrameOf(myScrollWindow), edit = FrameOf(gEditWindowState.opened.window);
@@ -178,7 +179,7 @@ void KeepEditWindowBesidePrompter() {
         const Rect placed =
             PlaceWindowInsideScreens(myScrollWindow, ContentFor(myScrollWindow, shared.prompter));
         SetWindowPlace(gPositionPreferences, kPlacePrompter, placed);
-        gPlaceBeforeFullScreen = placed;
+        SetShowPlaceBeforeFullScreen(placed);
         NewScrollWindowSize(RectWidth(placed), RectHeight(placed));
         gPlaceBeforeSharing = content;
         gPlaceSharing = placed;
@@ -197,16 +198,17 @@ void KeepEditWindowBesidePrompter() {
 // the operator's, at the same place there (fitted to it), beside the prompter rather than over its lines.
 // With no screen left free it stays where it is.
 void KeepEditWindowBesideFullScreen() {
-    if (!gEditWindowState.opened.window || !gIsFullScreen) return;
+    if (!gEditWindowState.opened.window || !gShow.fullScreen) return;
     Rect frame{}, overlap{};
     GetWindowBounds(gEditWindowState.opened.window, kWindowStructureRgn, &frame);
-    if (!SectRect(&frame, &gFullScreenCovers, &overlap)) return;
-    GDHandle screen = OperatorScreen(gFullScreenCovers);
+    if (!SectRect(&frame, &gShow.fullScreenCovers, &overlap)) return;
+    GDHandle screen = OperatorScreen(gShow.fullScreenCovers);
     if (!screen) return;
     Rect content{};
     GetWindowBounds(gEditWindowState.opened.window, kWindowContentRgn, &content);
     const Rect to = GetAvailableBounds(screen);
-    OffsetRect(&content, SInt16(to.left - gFullScreenCovers.left), SInt16(to.top - gFullScreenCovers.top));
+    OffsetRect(&content, SInt16(to.left - gShow.fullScreenCovers.left),
+               SInt16(to.top - gShow.fullScreenCovers.top));
     const Rect placed = PlaceWindowInsideScreens(gEditWindowState.opened.window, content);
     gEditWindowState.opened.device = GetMaxDevice(&placed);
 }
@@ -435,7 +437,7 @@ void ToggleEditWindowShortcut() {
     ChangePref(kPrefSeparateEditWindow, 0);
     CloseEditWindow(0);
     // Out of full screen, the full-screen setting kept: the next show fills the screen again.
-    if (gIsFullScreen) SetScrollWindowToNormal();
+    if (gShow.fullScreen) SetScrollWindowToNormal();
     if (myScrollWindow) {
         ShowWindow(myScrollWindow);
         SelectHideOtherWindow(myScrollWindow);

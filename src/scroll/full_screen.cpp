@@ -15,6 +15,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/window_settings.h"
 #include "session/prompter_calls.h"
+#include "session/show_state.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void HideToolWindowsOver(const Rect& screens) {
         GetWindowBounds(window, kWindowStructureRgn, &place);
         if (!SectRect(&place, &screens, &overlap)) continue;
         HideWindow(window);
-        gWindowsHiddenForFullScreen.push_back(reference);
+        AddShowHiddenWindow(reference);
     }
 }
 
@@ -62,10 +63,10 @@ void KeepToolWindowsOffMenus() {
 
 // Only the windows still open come back: one closed while hidden stays closed.
 void ShowHiddenToolWindows() {
-    for (WindowReference reference : gWindowsHiddenForFullScreen)
+    for (WindowReference reference : gShow.windowsHiddenForFullScreen)
         if (WindowPtr window = GetWindowByReference(reference, true); window && !IsWindowVisible(window))
             ShowWindow(window);
-    gWindowsHiddenForFullScreen.clear();
+    ClearShowHiddenWindows();
     // The window that had the keyboard before it was hidden has it again, its field showing the caret now
     // rather than at the next key.
     KeysWindow();
@@ -132,11 +133,12 @@ Rect PartLeftToTheTalent(GDHandle device, const Rect& lost) {
 }
 
 bool StillCoversItsScreen() {
-    if (!myScrollDevice || !IsWindowFrameless(myScrollWindow) || EmptyRect(&gFullScreenCovers)) return false;
+    if (!myScrollDevice || !IsWindowFrameless(myScrollWindow) || EmptyRect(&gShow.fullScreenCovers))
+        return false;
     for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device)) {
         if (device != myScrollDevice) continue;
         const Rect bounds = GetDeviceBounds(device);
-        return EqualRect(&bounds, &gFullScreenCovers);
+        return EqualRect(&bounds, &gShow.fullScreenCovers);
     }
     return false;
 }
@@ -184,8 +186,7 @@ void CoverScreens(const Rect& screens) {
     ClipRect(&port);
     SetPort(saved);
     gInhibitBoundChanged = false;
-    gIsFullScreen = true;
-    gFullScreenCovers = screens;
+    MarkShowFullScreen(screens);
     NewScrollWindowSize(width, height);
 }
 
@@ -197,7 +198,7 @@ SInt16 EnterFullScreen(bool hideMenuBar, bool hideToolWindows) {
     WindowPtr front = FrontNonFloatingWindow();
     Rect global{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
-    if (!gIsFullScreen && !IsWindowFrameless(myScrollWindow)) gPlaceBeforeFullScreen = global;
+    if (!gShow.fullScreen && !IsWindowFrameless(myScrollWindow)) SetShowPlaceBeforeFullScreen(global);
     // The screen holding most of the prompter: a prompter dragged onto the talent's monitor covers that one
     // alone, however far it still reached onto another.
     GDHandle device = GetMaxDevice(&global);
@@ -206,8 +207,9 @@ SInt16 EnterFullScreen(bool hideMenuBar, bool hideToolWindows) {
     if (StillCoversItsScreen()) device = myScrollDevice;
     // While the screen it covered is gone, the prompter covers only what no other screen shows of the one it
     // stands on, so that the operator's screen and windows stay clear of the talent's lines.
-    const Rect screens = EmptyRect(&gScreenLostMidShow) ? GetDeviceBounds(device)
-                                                        : PartLeftToTheTalent(device, gScreenLostMidShow);
+    const Rect screens = EmptyRect(&gShow.screenLostMidShow)
+                             ? GetDeviceBounds(device)
+                             : PartLeftToTheTalent(device, gShow.screenLostMidShow);
     const bool mainAmong = device == GetMainDevice();
     // The tool windows go before the prompter's frame does: while the window manager takes the frame off,
     // it must find no tool window to give the keys to.
@@ -244,10 +246,10 @@ SInt16 EnterFullScreen(bool hideMenuBar, bool hideToolWindows) {
 void LeaveFullScreen() {
     // A prompter in its window stays where it stands, at the size the operator gave it: the place kept from
     // before the last full screen may be long out of date.
-    const bool wasFullScreen = gIsFullScreen || IsWindowFrameless(myScrollWindow);
+    const bool wasFullScreen = gShow.fullScreen || IsWindowFrameless(myScrollWindow);
     gUpdateWindowBounds = 90;
     // Out of full screen, a screen coming back no longer calls the prompter onto it.
-    gScreenLostMidShow = Rect{};
+    SetShowScreenLost(Rect{});
     SetWindowFrameless(myScrollWindow, false);
     SetWindowHiddenRightStrip(myScrollWindow, 0);
     // The menu bar is part of the window's frame: it is back before the window is placed.
@@ -256,13 +258,13 @@ void LeaveFullScreen() {
     // Where it stood just before, wherever the operator had dragged it: a drag the window manager reported
     // while the program still counted out its own moves left the remembered place behind. The remembered
     // place serves a prompter that has stood nowhere else since the start.
-    Rect place = wasFullScreen ? gPlaceBeforeFullScreen : Rect{};
+    Rect place = wasFullScreen ? gShow.placeBeforeFullScreen : Rect{};
     if (EmptyRect(&place) && wasFullScreen) place = GetWindowPlace(gPositionPreferences, kPlacePrompter);
     if (EmptyRect(&place)) GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
     // The whole window, title bar and menu bar included, lies on a screen.
     PlaceWindowInsideScreens(myScrollWindow, place);
     // The text is laid out for the window from here on: without the full screen's side margins.
-    gIsFullScreen = false;
+    ClearShowFullScreen();
     if (!gQuitting) {
         const Rect content = GetScrollWindowContent();
         NewScrollWindowSize(RectWidth(content), RectHeight(content));
@@ -273,7 +275,7 @@ void LeaveFullScreen() {
 } // namespace
 
 SInt16 SetScrollWindowToFullScreen(bool hideMenuBar) {
-    gFullScreenHidesMenuBar = hideMenuBar;
+    SetShowFullScreenHidesMenuBar(hideMenuBar);
     return EnterFullScreen(hideMenuBar, true);
 }
 
@@ -294,7 +296,7 @@ namespace {
 bool ScreenLeftForOperator() {
     Rect place{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
-    GDHandle device = gIsFullScreen && myScrollDevice ? myScrollDevice : GetMaxDevice(&place);
+    GDHandle device = gShow.fullScreen && myScrollDevice ? myScrollDevice : GetMaxDevice(&place);
     return device && OperatorScreen(GetDeviceBounds(device)) != nullptr;
 }
 

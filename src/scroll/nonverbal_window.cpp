@@ -25,6 +25,7 @@
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/show_state.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>
@@ -164,8 +165,8 @@ void PrompterSide::OpenNonverbalWindow() {
     Rect common{};
     bool unseen = gScrollOn && fullScreen &&
                   (SectRect(&place, &prompter, &common) ||
-                   (gIsFullScreen && SectRect(&place, &gFullScreenCovers, &common)));
-    if (GDHandle free = unseen && gIsFullScreen ? OperatorScreen(gFullScreenCovers) : nullptr) {
+                   (gShow.fullScreen && SectRect(&place, &gShow.fullScreenCovers, &common)));
+    if (GDHandle free = unseen && gShow.fullScreen ? OperatorScreen(gShow.fullScreenCovers) : nullptr) {
         place = OnOperatorScreen(window, place, free);
         unseen = false;
     }
@@ -381,8 +382,8 @@ void MoveNonverbalToDisplayPosition(bool show) {
     if (myScrollWindow) GetWindowBounds(myScrollWindow, kWindowContentRgn, &prompter);
     // Full screen, the prompter stands over the screen it covers, not at the place kept for its window
     // (which may be on the operator's monitor): the cues go up where the talent reads.
-    if (Rect common{}; gIsFullScreen && myScrollWindow && !EmptyRect(&gFullScreenCovers)) {
-        if (SectRect(&prompter, &gFullScreenCovers, &common)) prompter = common;
+    if (Rect common{}; gShow.fullScreen && myScrollWindow && !EmptyRect(&gShow.fullScreenCovers)) {
+        if (SectRect(&prompter, &gShow.fullScreenCovers, &common)) prompter = common;
     }
     // The whole window, its title bar too, stands over the prompter's text: the prompter's menu bar above it
     // stays clear for the operator.

@@ -12,6 +12,7 @@
 #include "scroll/scroll_windows.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
+#include "session/show_state.h"
 #include "textengine/text_engine.h"
 
 namespace {
@@ -30,7 +31,7 @@ PrompterLayoutSettings LayoutSettingsFor(const PrefsRecord& p, const Rect* box) 
     s.margins = GetPref(p, kPrefTextMargins);
     s.tabRulerShowing = gTabBarShowing;
     s.box = box;
-    s.fullScreen = gIsFullScreen;
+    s.fullScreen = gShow.fullScreen;
     s.mediaPicture = gMediaPictureSize;
     return s;
 }

@@ -23,18 +23,12 @@ extern Rect gInfoSizeRect, gInfoStartRect, gInfoFinishRect, gInfoTimerRect, gInf
 // The six clickable fields of the strip, in window coordinates.
 extern Rect gClickInfoSizeRect, gClickInfoStartRect, gClickInfoFinishRect, gClickInfoTimerRect,
     gClickInfoModeRect, gClickInfoPauseRect;
-// The prompter's content as it was before it covered the screen: where it comes back to when no place of its
-// own is stored.
-extern Rect gPlaceBeforeFullScreen;
 // The size of the prompter's content its text was last laid out for: a window whose size the window manager
 // reports only after the program laid the text out (out of full screen, say) is laid out again then.
 extern Point gPrompterLaidOutSize;
 // The prompter's content before it was narrowed to share its screen with the edit window, and where it then
 // stood: the edit window closing gives it back its width while it still stands there.
 extern Rect gPlaceBeforeSharing, gPlaceSharing;
-// The tool windows hidden because the prompter went full screen over their screen, shown again when it
-// comes back.
-extern std::vector<WindowReference> gWindowsHiddenForFullScreen;
 // Set to 90 before the program resizes the window and counted down by the timer; while non-zero the
 // bounds-changed handler does not store the window's place.
 extern SInt16 gUpdateWindowBounds;

@@ -9,6 +9,7 @@
 #include "scroll/display_modes.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/show_state.h"
 
 #include <algorithm>
 
@@ -59,17 +60,17 @@ bool IsListed(GDHandle screen) {
 // screen, full screen and whole, with the menus at its top and the operator's tool windows in front of it.
 // The screen it left is remembered, to go back to when it comes back.
 void CoverTheScreenLeft() {
-    gScreenLostMidShow = gFullScreenCovers;
+    SetShowScreenLost(gShow.fullScreenCovers);
     // The screen that still shows most of where the talent's stood (one the X server lays over the whole
     // display), else the main one.
-    GDHandle device = GetMaxDevice(&gScreenLostMidShow);
+    GDHandle device = GetMaxDevice(&gShow.screenLostMidShow);
     Rect common{};
     const Rect bounds = GetDeviceBounds(device);
-    if (!SectRect(&bounds, &gScreenLostMidShow, &common)) device = GetMainDevice();
-    const Rect part = PartLeftToTheTalent(device, gScreenLostMidShow);
+    if (!SectRect(&bounds, &gShow.screenLostMidShow, &common)) device = GetMainDevice();
+    const Rect part = PartLeftToTheTalent(device, gShow.screenLostMidShow);
     MoveWindow(myScrollWindow, part.left, part.top, false);
     myScrollDevice = device;
-    gIsFullScreen = false;
+    ClearShowFullScreen();
     SetScrollWindowToFullScreenBesideTools();
 }
 
@@ -77,13 +78,13 @@ void CoverTheScreenLeft() {
 // menus back to the operator's screen.
 void CoverTheScreenBack(GDHandle device) {
     const Rect screen = GetDeviceBounds(device);
-    gScreenLostMidShow = Rect{};
+    SetShowScreenLost(Rect{});
     MoveWindow(myScrollWindow, screen.left, screen.top, false);
     // That screen exactly, however far the prompter reached over the screen it covered meanwhile.
     myScrollDevice = device;
-    gFullScreenCovers = screen;
-    gIsFullScreen = false;
-    SetScrollWindowToFullScreen(gFullScreenHidesMenuBar);
+    SetShowFullScreenCovers(screen);
+    ClearShowFullScreen();
+    SetScrollWindowToFullScreen(gShow.fullScreenHidesMenuBar);
 }
 
 } // namespace
@@ -101,18 +102,18 @@ void PrompterScreensChanged() {
     const Rect deviceBounds = GetDeviceBounds(myScrollDevice);
     Rect shown{}, common{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &shown);
-    const Point corner{gFullScreenCovers.top, gFullScreenCovers.left};
-    const bool elsewhere = gIsFullScreen && !EmptyRect(&gFullScreenCovers) && !ScreenAt(gFullScreenCovers) &&
-                           !PtInRect(corner, &deviceBounds);
+    const Point corner{gShow.fullScreenCovers.top, gShow.fullScreenCovers.left};
+    const bool elsewhere = gShow.fullScreen && !EmptyRect(&gShow.fullScreenCovers) &&
+                           !ScreenAt(gShow.fullScreenCovers) && !PtInRect(corner, &deviceBounds);
     const bool gone = !IsListed(myScrollDevice) || EmptyRect(&deviceBounds) ||
                       !SectRect(&shown, &deviceBounds, &common) || elsewhere;
-    if (gIsFullScreen && !EmptyRect(&gScreenLostMidShow)) {
-        if (GDHandle back = ScreenAt(gScreenLostMidShow)) {
+    if (gShow.fullScreen && !EmptyRect(&gShow.screenLostMidShow)) {
+        if (GDHandle back = ScreenAt(gShow.screenLostMidShow)) {
             CoverTheScreenBack(back);
             return;
         }
     }
-    if (gIsFullScreen && gone) {
+    if (gShow.fullScreen && gone) {
         CoverTheScreenLeft();
         return;
     }
@@ -121,12 +122,12 @@ void PrompterScreensChanged() {
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
     // A screen that came and takes in the prompter's too (one the X server lays over the whole display)
     // leaves the prompter on its own.
-    if (moved || !gIsFullScreen || !StillCoversItsScreen()) myScrollDevice = GetMaxDevice(&global);
-    if (gIsFullScreen) {
-        gIsFullScreen = false;
+    if (moved || !gShow.fullScreen || !StillCoversItsScreen()) myScrollDevice = GetMaxDevice(&global);
+    if (gShow.fullScreen) {
+        ClearShowFullScreen();
         // A screen that changed its size is covered anew, the menus and tool windows where they stood.
-        if (EmptyRect(&gScreenLostMidShow))
-            SetScrollWindowToFullScreen(gFullScreenHidesMenuBar);
+        if (EmptyRect(&gShow.screenLostMidShow))
+            SetScrollWindowToFullScreen(gShow.fullScreenHidesMenuBar);
         else
             SetScrollWindowToFullScreenBesideTools();
     } else if (moved) {

@@ -9,13 +9,6 @@
 // back onto one that exists, and a full-screen prompter covers its screens again.
 void PrompterScreensChanged();
 
-// The screen the full-screen prompter covers, and whether it hides the menu bar there when it has it.
-extern Rect gFullScreenCovers;
-extern bool gFullScreenHidesMenuBar;
-// The screen the full-screen prompter covered when it went away mid-show (empty when none did): when a
-// screen comes back at that place, the prompter goes back onto it.
-extern Rect gScreenLostMidShow;
-
 // The part of a screen that no other screen shows, the side of it holding most of `lost` (the screen that
 // went): all of it when no other screen lies over it. When a monitor goes, the X server may lay a screen of
 // its own over the whole display, the operator's monitor included.

@@ -27,6 +27,7 @@
 #include "session/prompter_state.h"
 #include "session/script_document.h"
 #include "session/session_globals.h"
+#include "session/show_state.h"
 #include "session/tool_window_behind.h"
 #include "session/tool_window_opening.h"
 #include "textengine/text_engine.h"
@@ -50,7 +51,7 @@ Rect DefaultMonitorPlace() {
     const Rect screen = GetDeviceBounds(GetMainDevice());
     SInt16 below = std::max<SInt16>(SInt16(screen.top + GetMenuBarHeight()), GetMenuBarBottom());
     const Rect prompter = GetWindowPlace(gPositionPreferences, kPlacePrompter);
-    if (gIsFullScreen && !EmptyRect(&prompter) && GetMaxDevice(&prompter) == GetMainDevice())
+    if (gShow.fullScreen && !EmptyRect(&prompter) && GetMaxDevice(&prompter) == GetMainDevice())
         below = std::max(below, prompter.top);
     const SInt16 top = SInt16(below + 32);
     return Rect{top, SInt16(screen.left + 10), SInt16(top + 420), SInt16(screen.left + 570)};
@@ -272,7 +273,8 @@ void SyncScrollMonitorToScroll() {
 void OpenScrollMonitorIfUsed() {
     if (!GetPref(gThePreferences, kPrefUseScrollMonitor)) return;
     // With the prompter full screen and a monitor left free, the operator's view opens there.
-    const bool operatorsMonitor = gScrollOn && gIsFullScreen && OperatorScreen(gFullScreenCovers) != nullptr;
+    const bool operatorsMonitor =
+        gScrollOn && gShow.fullScreen && OperatorScreen(gShow.fullScreenCovers) != nullptr;
     if (operatorsMonitor) {
         // On the operator's monitor it is made behind the prompter, which keeps the keys the show is paced
         // by.

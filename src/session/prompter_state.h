@@ -45,7 +45,6 @@ extern bool gTabBarShowing;
 extern SInt16 gScrollSingleSpace;
 extern SInt16 gScrollPixelSpace;
 extern bool gScrollingInAllCAPS;
-extern bool gIsFullScreen;
 // An update of the whole prompter is awaited after it was erased for full screen.
 extern bool gWaitingForUpdate;
 

@@ -7,6 +7,7 @@
 #include "session/kept_side_resources.h"
 #include "session/live_capture_state.h"
 #include "session/live_document.h"
+#include "session/live_show.h"
 #include "session/macro_state.h"
 #include "session/macro_window_settings.h"
 #include "session/mark_drag.h"

@@ -21,6 +21,7 @@
 #include "session/script_file_checks.h"
 #include "session/script_file_types.h"
 #include "session/session_globals.h"
+#include "session/show_state.h"
 #include "shell/desktop_events.h"
 #include "shell/dropped_files_state.h"
 #include "shell/periodic_timer.h"
@@ -32,8 +33,8 @@
 void ShowWhatWaits() {
     // What waits for the show's end is said then on the operator's monitor of a show on two.
     if (gScrollOn != kScrollOff)
-        SetHeldMessagesScreen(gIsFullScreen && OperatorScreen(gFullScreenCovers)
-                                  ? GetDeviceBounds(OperatorScreen(gFullScreenCovers))
+        SetHeldMessagesScreen(gShow.fullScreen && OperatorScreen(gShow.fullScreenCovers)
+                                  ? GetDeviceBounds(OperatorScreen(gShow.fullScreenCovers))
                                   : Rect{});
     ShellSide::CreateWindowName(1);
     DrawInfoRect(GetPref(gThePreferences, kPrefShowInformation), 1,

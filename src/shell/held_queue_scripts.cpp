@@ -13,6 +13,7 @@
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/show_state.h"
 #include "session/side_file_paths.h"
 #include "shell/changed_on_disk.h"
 #include "shell/periodic_timer.h"
@@ -81,7 +82,7 @@ bool HoldChangedQueueScript() {
     gHeldQueueScripts.push_back(std::move(held));
     gHeldScriptsToAsk = true;
     // Their questions come where the operator sits during the show, which its end leaves that way.
-    const GDHandle operatorScreen = gIsFullScreen ? OperatorScreen(gFullScreenCovers) : nullptr;
+    const GDHandle operatorScreen = gShow.fullScreen ? OperatorScreen(gShow.fullScreenCovers) : nullptr;
     gHeldScriptsScreen = operatorScreen ? GetDeviceBounds(operatorScreen) : Rect{};
     // What the operator changed is held: the next script may take its place without a question.
     ClearDocumentChanged();

@@ -18,6 +18,7 @@
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
+#include "session/show_state.h"
 #include "textengine/text_engine.h"
 #include "texttools/color_chart_window_state.h"
 #include "texttools/text_tool_windows.h"
@@ -58,7 +59,7 @@ Rect AreaOf(WindowPtr window, const Rect& frame) {
     const std::vector<Rect> areas = UsableAreasFor(window);
     if (areas.empty()) return frame;
     Rect menus{};
-    if (gIsFullScreen && GetMenuBarOwnWindowFrame(&menus)) {
+    if (gShow.fullScreen && GetMenuBarOwnWindowFrame(&menus)) {
         const Rect screen = GetDeviceBounds(GetMaxDevice(&menus));
         for (const Rect& area : areas)
             if (Overlap(area, screen) > 0) return area;
@@ -340,7 +341,7 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         }
         // The scroll monitor on the operator's monitor is a view of the show: the keys stay with the prompter
         // full screen on the talent's, which they pace.
-        if (gScrollOn != kScrollOff && gIsFullScreen &&
+        if (gScrollOn != kScrollOff && gShow.fullScreen &&
             window == RegisteredWindowPtr(kScrollMonitorWindowReference))
             keepPrompter = myScrollWindow != nullptr;
         else

@@ -17,6 +17,7 @@
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/show_state.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_steps.h"
 #include "shell/mode_switching.h"
@@ -43,7 +44,7 @@ void ShellSide::RegisterPrefChanges() {
     // A prompter that stays full screen is laid over its screen anew below without leaving it meanwhile:
     // out of it for a moment, the talent's monitor would show the desktop and the menus' own window on the
     // operator's would be taken down and made again.
-    const bool staysFullScreen = gIsFullScreen && GetPref(gThePreferences, kPrefFullScreen);
+    const bool staysFullScreen = gShow.fullScreen && GetPref(gThePreferences, kPrefFullScreen);
     if (!staysFullScreen) SetScrollWindowToNormal();
     // The copies go only when nothing transformed shows: while something does, they are the user's own
     // text, and the scroll's stop must still be able to put them back.

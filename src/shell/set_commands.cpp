@@ -26,6 +26,7 @@
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
+#include "session/show_state.h"
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/menus.h"
@@ -118,7 +119,7 @@ void UseLoadedSettings(const PrefsRecord& before) {
     ApplyPreferencesChanges(before);
     if (monitorShown && RegisteredWindowPtr(kScrollMonitorWindowReference) == monitor &&
         !IsWindowVisible(monitor)) {
-        std::erase(gWindowsHiddenForFullScreen, kScrollMonitorWindowReference);
+        RemoveShowHiddenWindow(kScrollMonitorWindowReference);
         ShowWindow(monitor);
         if (myScrollWindow) SelectWindow(myScrollWindow);
     }

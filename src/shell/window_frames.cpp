@@ -12,6 +12,7 @@
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
 #include "session/session_globals.h"
+#include "session/show_state.h"
 #include "shell/mode_switching.h"
 #include "shell/shell_side.h"
 
@@ -92,7 +93,7 @@ void ShellSide::DoBoundsChanged(WindowPtr window) {
     // The full-screen prompter's bounds are the screen's, never its own place to come back to; nor are those
     // of a frameless prompter the window manager reports late, once the program counts it out of full screen.
     const bool fullScreenPrompter =
-        entry->reference == kPrompterWindowReference && (gIsFullScreen || IsWindowFrameless(window));
+        entry->reference == kPrompterWindowReference && (gShow.fullScreen || IsWindowFrameless(window));
     if (!gUpdateWindowBounds && !fullScreenPrompter) {
         if (entry->reference == kPrompterWindowReference && PrompterUsesScrollingPlace()) {
             // The scrolling rectangle only ever shrinks to what the window now covers.

@@ -16,6 +16,7 @@
 #include "session/shell_calls.h"
 
 #include "prompter_fixture.h"
+#include "session/live_show.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ class FullScreen : public PrompterFixture {
         DeleteMenu(kTestMenu);
         DisposeMenu(menu);
         CloseToolbarWindow(0);
-        gWindowsHiddenForFullScreen.clear();
+        gLiveShow.windowsHiddenForFullScreen.clear();
         PrompterFixture::TearDown();
         EndFakeScreens();
     }
@@ -99,7 +100,7 @@ class FullScreen : public PrompterFixture {
         Rect content{};
         GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
         const Rect margins = GetWindowFrameMargins(myScrollWindow);
-        const SInt16 strip = gIsFullScreen ? kScrollBarStrip : 0;
+        const SInt16 strip = gShow.fullScreen ? kScrollBarStrip : 0;
         return Rect{SInt16(content.top - margins.top), SInt16(content.left - margins.left),
                     SInt16(content.bottom + margins.bottom), SInt16(content.right + margins.right - strip)};
     }
@@ -112,7 +113,7 @@ class FullScreen : public PrompterFixture {
         EXPECT_TRUE(SectRect(&frame, &kScreen, &common) && common == frame)
             << what << ": the window, frame and menu bar included, on the screen; it is at " << frame.top
             << "," << frame.left << "," << frame.bottom << "," << frame.right;
-        if (gIsFullScreen) {
+        if (gShow.fullScreen) {
             EXPECT_TRUE(IsWindowFrameless(myScrollWindow)) << what;
             EXPECT_EQ(frame, kScreen) << what << ": full screen covers the screen exactly";
             EXPECT_FALSE(IsWindowVisible(gToolbarWindowState.opened.window) && !editing)
@@ -126,7 +127,7 @@ class FullScreen : public PrompterFixture {
         EXPECT_EQ(GetMenuBarWindow(), myScrollWindow) << what << ": the menu bar in the window";
         EXPECT_TRUE(IsMenuBarVisible()) << what << ": the menu bar shown";
         EXPECT_TRUE(IsWindowVisible(gToolbarWindowState.opened.window)) << what << ": the tool window back";
-        EXPECT_TRUE(gWindowsHiddenForFullScreen.empty()) << what;
+        EXPECT_TRUE(gShow.windowsHiddenForFullScreen.empty()) << what;
         EXPECT_LT(RectWidth(content), RectWidth(kScreen)) << what << ": in its own place, not the screen's";
     }
 };
@@ -158,7 +159,7 @@ TEST_F(FullScreen, EveryOrderOfWaysInAndOutLeavesThePrompterWhole) {
         EXPECT_EQ(content, place) << order << ": back at its own place";
         CloseToolbarWindow(0);
         CloseScrollWindow();
-        gWindowsHiddenForFullScreen.clear();
+        gLiveShow.windowsHiddenForFullScreen.clear();
         SetWindowPlace(gPositionPreferences, kPlacePrompter, place);
     }
 }
@@ -172,7 +173,7 @@ TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenOnlyWithAScreenForTh
     OpenAt(Rect{100, 100, 600, 900});
     SetScrollWindowToFullScreen(true);
     SetScrollWindowToNormal();
-    EXPECT_FALSE(gIsFullScreen) << "one screen";
+    EXPECT_FALSE(gShow.fullScreen) << "one screen";
     EXPECT_FALSE(IsWindowFrameless(myScrollWindow));
     Rect content{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
@@ -187,12 +188,12 @@ TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenOnlyWithAScreenForTh
     OpenAt(Rect{100, 2000, 600, 2800});
     SetScrollWindowToFullScreen(true);
     SetScrollWindowToNormal();
-    EXPECT_TRUE(gIsFullScreen) << "two screens";
+    EXPECT_TRUE(gShow.fullScreen) << "two screens";
     EXPECT_TRUE(IsMenuBarInOwnWindow()) << "the menus on the operator's screen";
     EXPECT_EQ(Outline(), kSecond);
     SetPref(gLivePreferences, kPrefFullScreen, 0);
     SetScrollWindowToNormal();
-    EXPECT_FALSE(gIsFullScreen);
+    EXPECT_FALSE(gShow.fullScreen);
     EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
 }
 

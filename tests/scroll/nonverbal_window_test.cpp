@@ -17,6 +17,7 @@
 #include "textengine/text_engine.h"
 
 #include "prompter_fixture.h"
+#include "session/live_show.h"
 #include "session/prompter_calls.h"
 
 #include <gtest/gtest.h>
@@ -115,8 +116,8 @@ TEST_F(Nonverbal, OpenedWhileScrollingFullScreenOverThePrompterItStaysHidden) {
         SetWindowPlace(gPositionPreferences, kPlacePrompter, kPrompter);
         SetWindowPlace(gPositionPreferences, kPlaceNonverbal, Rect{250, 200, 350, 1000});
         SetPref(gLivePreferences, kPrefFullScreen, c.fullScreen);
-        gIsFullScreen = !EmptyRect(&c.covers);
-        gFullScreenCovers = c.covers;
+        gLiveShow.fullScreen = !EmptyRect(&c.covers);
+        gLiveShow.fullScreenCovers = c.covers;
         gScrollOn = 1;
         OpenNonverbalWindow();
         ASSERT_NE(gNonverbalWindowState.opened.window, nullptr) << c.what;
@@ -129,8 +130,8 @@ TEST_F(Nonverbal, OpenedWhileScrollingFullScreenOverThePrompterItStaysHidden) {
                 << frame.right;
         }
         gScrollOn = 0;
-        gIsFullScreen = false;
-        gFullScreenCovers = Rect{};
+        gLiveShow.fullScreen = false;
+        gLiveShow.fullScreenCovers = Rect{};
         Fill("Smile.");
         MoveNonverbalToDisplayPosition(true);
         EXPECT_TRUE(IsWindowVisible(gNonverbalWindowState.opened.window)) << c.what;
@@ -201,14 +202,14 @@ TEST_F(Nonverbal, FullScreenTheDisplayPlaceIsOverTheCoveredScreen) {
     SetWindowPlace(gPositionPreferences, kPlacePrompter, kPrompter);
     Rect covers{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &covers);
-    gIsFullScreen = true;
-    gFullScreenCovers = covers;
+    gLiveShow.fullScreen = true;
+    gLiveShow.fullScreenCovers = covers;
     OpenNonverbalWindow();
     Fill("Smile.");
     MoveNonverbalToDisplayPosition(true);
     const Rect content = Content();
-    gIsFullScreen = false;
-    gFullScreenCovers = Rect{};
+    gLiveShow.fullScreen = false;
+    gLiveShow.fullScreenCovers = Rect{};
     EXPECT_EQ(content.left, covers.left);
     EXPECT_EQ(content.top, covers.top);
     EXPECT_EQ(RectWidth(content), RectWidth(covers));

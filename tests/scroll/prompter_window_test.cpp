@@ -21,6 +21,7 @@
 
 #include "prompter_fixture.h"
 #include "session/prompter_calls.h"
+#include "session/show_state.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +182,7 @@ TEST_F(PrompterWindow, FullScreenCoversTheScreensAndGoesBackToTheStoredPlace) {
     const Rect screen = GetDeviceBounds(GetMainDevice());
     Rect bounds{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &bounds);
-    EXPECT_TRUE(gIsFullScreen);
+    EXPECT_TRUE(gShow.fullScreen);
     EXPECT_TRUE(IsWindowFrameless(myScrollWindow));
     EXPECT_EQ(bounds.left, screen.left);
     EXPECT_EQ(bounds.top, screen.top);
@@ -190,7 +191,7 @@ TEST_F(PrompterWindow, FullScreenCoversTheScreensAndGoesBackToTheStoredPlace) {
 
     SetScrollWindowToNormal();
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &bounds);
-    EXPECT_FALSE(gIsFullScreen);
+    EXPECT_FALSE(gShow.fullScreen);
     EXPECT_FALSE(IsWindowFrameless(myScrollWindow));
     EXPECT_EQ(bounds, GetWindowPlace(gPositionPreferences, kPlacePrompter));
 }

@@ -16,6 +16,7 @@
 
 #include "prefs/live_preferences.h"
 #include "prompter_fixture.h"
+#include "session/show_state.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ class TwoScreens : public PrompterFixture {
     void TearDown() override {
         // A prompter left full screen keeps the menus in a window of their own, which the next test's
         // prompter would not find at its top.
-        if (gIsFullScreen) SetScrollWindowToNormal();
+        if (gShow.fullScreen) SetScrollWindowToNormal();
         PrompterFixture::TearDown();
         ForgetScreenMode();
         EndFakeScreens();
@@ -169,7 +170,7 @@ TEST_F(TwoScreens, AFullScreenPrompterComesBackWhenItsScreenGoesAndGoesBackWhenI
     EXPECT_GE(global.top, kLeft.top);
     EXPECT_LT(global.top, kLeft.top + 60);
     EXPECT_EQ(myScrollDevice, left);
-    EXPECT_TRUE(gIsFullScreen);
+    EXPECT_TRUE(gShow.fullScreen);
     EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
     EXPECT_TRUE(IsMenuBarVisible()) << "the menus within reach";
 
@@ -177,7 +178,7 @@ TEST_F(TwoScreens, AFullScreenPrompterComesBackWhenItsScreenGoesAndGoesBackWhenI
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
     EXPECT_TRUE(EqualRect(&global, &kRight)) << global.left << "," << global.top;
     EXPECT_EQ(myScrollDevice, right);
-    EXPECT_TRUE(gIsFullScreen);
+    EXPECT_TRUE(gShow.fullScreen);
     EXPECT_TRUE(IsMenuBarInOwnWindow()) << "the menus back on the other screen";
 }
 
@@ -231,7 +232,7 @@ TEST_F(TwoScreens, WithTheOtherScreenGoneTheMenusComeBackToTheFullScreenPrompter
     SetScrollWindowToNormal();
     EXPECT_TRUE(IsMenuBarVisible());
     RestoreFakeScreen(1);
-    EXPECT_FALSE(gIsFullScreen) << "out of full screen, a screen coming back calls the prompter nowhere";
+    EXPECT_FALSE(gShow.fullScreen) << "out of full screen, a screen coming back calls the prompter nowhere";
     EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
 }
 
@@ -242,7 +243,7 @@ TEST_F(TwoScreens, WithTheOtherScreenGoneTheMenusComeBackToTheFullScreenPrompter
 class ScreenOverTheWholeDisplay : public PrompterFixture {
   protected:
     void TearDown() override {
-        if (gIsFullScreen) SetScrollWindowToNormal();
+        if (gShow.fullScreen) SetScrollWindowToNormal();
         PrompterFixture::TearDown();
         ForgetScreenMode();
         EndFakeScreens();
@@ -285,7 +286,7 @@ TEST_F(ScreenOverTheWholeDisplay,
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
         step.restore ? RestoreFakeScreen(step.index) : RemoveFakeScreen(step.index);
-        EXPECT_TRUE(gIsFullScreen);
+        EXPECT_TRUE(gShow.fullScreen);
         EXPECT_TRUE(covers(step.covered));
         EXPECT_TRUE(menusOn(operatorScreen));
     }

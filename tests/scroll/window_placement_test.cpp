@@ -15,6 +15,7 @@
 #include "shell/window_frames.h"
 
 #include "prompter_fixture.h"
+#include "session/show_state.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +196,7 @@ TEST_F(WindowPlacement, FullScreenHidesTheToolWindowsOfItsScreenUntilItEnds) {
     EXPECT_TRUE(IsWindowVisible(gToolbarWindowState.opened.window));
     EXPECT_EQ(gNonverbalWindowState.opened.window, nullptr);
     EXPECT_TRUE(IsWindowVisible(gBookmarkListWindowState.opened.window));
-    EXPECT_TRUE(gWindowsHiddenForFullScreen.empty());
+    EXPECT_TRUE(gShow.windowsHiddenForFullScreen.empty());
 }
 
 } // namespace

@@ -181,6 +181,7 @@
 #include "session/session_globals.h"
 #include "session/session_globals_reset.h"
 #include "session/shell_calls.h"
+#include "session/show_state.h"
 #include "session/text_import.h"
 #include "shell/changed_on_disk.h"
 #include "shell/command_parts.h"

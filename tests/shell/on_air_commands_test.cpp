@@ -16,6 +16,7 @@
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/shell_calls.h"
+#include "session/show_state.h"
 #include "shell/desktop_events.h"
 #include "shell/input_dispatch.h"
 #include "textengine/text_engine.h"
@@ -115,13 +116,13 @@ TEST_F(OnAirCommands, TheEditWindowClosedOnAirLeavesTheShowAsItWas) {
         StartScroll(mode);
         SetPref(gLivePreferences, kPrefFullScreen, 1);
         SetScrollWindowToFullScreen(true);
-        ASSERT_TRUE(gIsFullScreen);
+        ASSERT_TRUE(gShow.fullScreen);
         DoCommand(MakeMenuCommand(kWindowsMenuID, kEditWindowItem));
         ASSERT_NE(gEditWindowState.opened.window, nullptr);
         DoKeyDown(Key('w', cmdKey));
         EXPECT_EQ(gEditWindowState.opened.window, nullptr) << "command-W closed it";
         EXPECT_EQ(gScrollOn, mode) << "the show goes on as it was";
-        EXPECT_TRUE(gIsFullScreen) << "the prompter stays full screen";
+        EXPECT_TRUE(gShow.fullScreen) << "the prompter stays full screen";
     }
 }
 

@@ -46,6 +46,7 @@
 #include "scroll/prompter_fixture.h"
 #include "session/live_capture_state.h"
 #include "session/prompter_calls.h"
+#include "session/show_state.h"
 
 #include <gtest/gtest.h>
 
@@ -935,10 +936,10 @@ TEST_F(PreferencesDialog, AcceptedSettingsResizeThePrompterCloseTheMonitorAndRes
     EXPECT_NE(gEditWindowState.opened.window, nullptr);
     // On the one screen there is, the prompter keeps its window beside the edit window rather than filling
     // the screen under it; the setting stays on for a show.
-    EXPECT_FALSE(gIsFullScreen) << "the prompter in its window beside a separate edit window";
+    EXPECT_FALSE(gShow.fullScreen) << "the prompter in its window beside a separate edit window";
     EXPECT_NE(GetPref(gThePreferences, kPrefFullScreen), 0);
     RunDialog({Tab(2), Press(kFullScreenItem)}, kPrefsUseItem);
-    EXPECT_FALSE(gIsFullScreen);
+    EXPECT_FALSE(gShow.fullScreen);
     EXPECT_EQ(GetPref(gThePreferences, kPrefFullScreen), 0);
 
     SetPref(gLivePreferences, kPrefUseScrollMonitor, 1);

@@ -6,6 +6,7 @@
 #include "prefs/prefs_record.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_windows.h"
+#include "session/live_show.h"
 #include "shell/window_frames.h"
 #include "texttools/help_window_state.h"
 #include "texttools/text_tool_windows.h"
@@ -121,11 +122,11 @@ TEST_F(WindowFrames, TheFullScreenPrompterKeepsItsOwnPlace) {
     const Rect place{60, 40, 500, 700};
     SetWindowPlace(gPositionPreferences, kPlacePrompter, place);
     gUpdateWindowBounds = 0;
-    gIsFullScreen = true;
+    gLiveShow.fullScreen = true;
     MoveWindow(window, 0, 0, false);
     DoBoundsChanged(window);
     EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlacePrompter), place);
-    gIsFullScreen = false;
+    gLiveShow.fullScreen = false;
     MoveWindow(window, 20, 30, false);
     DoBoundsChanged(window);
     Rect now{};

@@ -2,3 +2,8 @@
 void SetDocumentName(std::string name) {
     gLiveDocument.outName = std::move(name);
 }
+
+// It owns the running show too.
+void ClearShowFullScreen() {
+    gLiveShow.fullScreen = false;
+}
