@@ -701,6 +701,16 @@ class Sweep:
             title = next((t for words, t in OPENS_BY_ROW[path[:-1]].items() if words in row), None)
             if title is None:
                 return f"{what}: a row reading {row!r}, which the sweep's table (OPENS_BY_ROW) does not know"
+        if path == ("File", "Open…") and self.typed_on_air and not self.queue:
+            # The open dialog would take the script on air off it: over the words typed into it, it waits for
+            # the show's end, when the save question comes, the title saying so.
+            try:
+                self.j.wait_until(lambda: " - opens when the show stops: Open…" in self.j.prompter.title,
+                                  "the title to say the open dialog waits", timeout=3)
+            except JourneyFailure:
+                return f"{what}: the title {self.j.prompter.title!r} does not say the open dialog waits"
+            self.note = " (waits for the show's end: the script on air has changes)"
+            return None
         if title is None or title == DIALOG:
             if path in BEEPS:
                 time.sleep(1.5)
