@@ -35,6 +35,7 @@
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/window_dialogs.h"
+#include "session/handed_files.h"
 #include "session/macro_state.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
@@ -47,6 +48,7 @@
 #include "shell/command_parts.h"
 #include "shell/desktop_events.h"
 #include "shell/file_opening.h"
+#include "shell/handed_files.h"
 #include "shell/held_queue_scripts.h"
 #include "shell/kept_line.h"
 #include "shell/menus.h"
@@ -106,6 +108,8 @@ bool DeferForSaveQuestions(SInt16 menu, SInt16 item, bool text, bool queue) {
     gSavedMid = menu;
     gSavedMitem = item;
     gSaveAutoDialogAnswer = menu == kRecentFilesMenuID ? SInt16(0) : gAutoDialogAnswer;
+    // During a show it waits for the show to stop, named where the operator looks.
+    if (ChoiceWaitsForShowEnd()) ShowWhatWaits();
     return true;
 }
 
@@ -157,6 +161,7 @@ SInt32 StepScript(SInt16 step) {
         gSavedMid = 0;
         gSavedMitem = 0;
         gNeedToCheckText = false;
+        ShowWhatWaits();
         return 0;
     }
     return ScriptsMenuCommand(target);

@@ -1,8 +1,10 @@
 // Slot 0 of the round robin: a command that would replace the text, and quitting, run from the timer after
 // the questions to save the text and the queue, never from inside the handler that asked for them.
 #include "platform/events.h"
+#include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "session/commands.h"
+#include "session/handed_files.h"
 #include "session/macro_state.h"
 #include "session/script_document.h"
 #include "session/session_globals.h"
@@ -90,6 +92,13 @@ void ForgetAnswers() {
 
 void RunDeferredCommand() {
     if (gSaveQuestionUp) return;
+    if (gBookmarkPauseDue) {
+        gBookmarkPauseDue = false;
+        DoCommand(MakeMenuCommand(kScrollMenuID, kPauseToggleItem));
+    }
+    // A command that would take the script on the air off it waits for the show to stop: its questions
+    // would come up over the show. A quit goes on.
+    if (!gQuitting && ChoiceWaitsForShowEnd()) return;
     gAutoDialogAnswer = gSaveAutoDialogAnswer;
     if (gQuitting)
         RunPendingQuit();

@@ -29,6 +29,9 @@ extern SInt16 breakitup;
 // A save question is showing (set by whoever asks one): a timer call made from inside it must not ask
 // another.
 extern bool gSaveQuestionUp;
+// A bookmark was reached while a chosen command waits for the show to stop in slot 0's place: slot 0 pauses
+// the text at it and leaves the command waiting.
+extern bool gBookmarkPauseDue;
 
 // Countdowns, one step per call while non-zero.
 extern SInt32 gFlagTextPrefsLoaded;

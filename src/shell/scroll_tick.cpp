@@ -19,6 +19,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "scroll/scroll_windows.h"
+#include "session/handed_files.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/scroll_to_file.h"
@@ -88,8 +89,13 @@ void DrawHighlightAtCue() {
 // call, as a command of the scroll menu would.
 void StopAtBookmark(SInt32 distance, SInt32 offset) {
     gScrollThis = distance;
-    gSavedMid = kScrollMenuID;
-    gSavedMitem = kPauseToggleItem;
+    // A command chosen during the show that waits for its end keeps its place: the pause comes beside it.
+    if (ChoiceWaitsForShowEnd()) {
+        gBookmarkPauseDue = true;
+    } else {
+        gSavedMid = kScrollMenuID;
+        gSavedMitem = kPauseToggleItem;
+    }
     gPausedHere = offset;
     gForceBreakUpReset = true;
     if (const SInt32 seconds = GetPref(gThePreferences, kPrefSecondsToPause); seconds > 0)

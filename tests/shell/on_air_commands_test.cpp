@@ -12,13 +12,18 @@
 #include "scroll/edit_window.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/handed_files.h"
 #include "session/live_document.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
+#include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "session/show_state.h"
 #include "shell/desktop_events.h"
+#include "shell/handed_files.h"
 #include "shell/input_dispatch.h"
+#include "shell/periodic_timer.h"
+#include "support/question_answerer.h"
 #include "textengine/text_engine.h"
 
 #include <string>
@@ -144,6 +149,69 @@ TEST_F(OnAirCommands, TheMusicPlayerWindowClosesByItsKeysAndTheLinkEndsWithIt) {
         EXPECT_FALSE(gSynciTunes) << "the link ends with its window";
         EXPECT_EQ(gScrollOn, kScrollOn) << "the show goes on";
     }
+}
+
+// A script chosen on air over changes typed there waits for the show's end, named where the operator looks as
+// a file handed over is, whichever road it came by; the question about the changes comes once the show stops,
+// and its answer takes the script chosen or keeps the one that was on air, nothing waiting any more.
+TEST_F(OnAirCommands, AScriptChosenOverChangesOnAirWaitsForTheShowsEndNamedInTheTitle) {
+    Start();
+    home.WriteFile("other.txt", "The other script\n");
+    home.WriteFile("show.txt", "The show\n");
+    ASSERT_EQ(OpenDocumentsEvent({home.path() + "/other.txt"}), noErr);
+    ASSERT_EQ(OpenDocumentsEvent({home.path() + "/show.txt"}), noErr);
+    const auto turnToSlotZero = [] {
+        breakitup = kDeferredCommandSlot + 1;
+        for (int call = 0; call < 2 * kRoundRobinSlots; ++call)
+            TimerAction();
+    };
+    const struct {
+        const char* what;
+        SInt16 menu;
+        SInt16 item;
+        const char* note;
+        SInt16 answer;
+    } cases[] = {
+        {"Open Recent, cancelled", kRecentFilesMenuID, 2, " - opens when the show stops: other.txt",
+         kSaveQuestionCancelItem},
+        {"New Queue, cancelled", kFileMenuID, kNewQueueItem, " - opens when the show stops: New Queue",
+         kSaveQuestionCancelItem},
+        {"the Scripts menu, not saved", kDocumentScriptsMenuID, FindScriptMenuItem("other.txt"),
+         " - opens when the show stops: other.txt", kSaveQuestionDontSaveItem},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartScroll(kScrollOnEditable);
+        ASSERT_EQ(gScrollOn, kScrollOnEditable);
+        gLiveDocument.changed = true;
+        {
+            Answerer answerer;
+            DoCommand(MakeMenuCommand(c.menu, c.item));
+            turnToSlotZero();
+            EXPECT_TRUE(answerer.asked.empty()) << "no question while the show goes on";
+        }
+        EXPECT_EQ(gScrollOn, kScrollOnEditable) << "the show goes on";
+        EXPECT_EQ(Text().find("The show"), 0u) << "the script on air stays";
+        EXPECT_EQ(HandedFilesNote(), c.note);
+        TakeHandedFiles({home.path() + "/handed.txt"});
+        const std::string chosen =
+            std::string(c.note).substr(std::string(" - opens when the show stops: ").size());
+        EXPECT_EQ(HandedFilesNote(), " - open when the show stops: " + chosen + ", handed.txt")
+            << "what waits is named in one note";
+        gFilesHandedDuringShow.clear();
+        StopScroll();
+        {
+            Answerer answerer({c.answer});
+            turnToSlotZero();
+            EXPECT_EQ(answerer.asked, std::vector<SInt32>{kTextSaveQuestion})
+                << "asked once the show stopped";
+        }
+        EXPECT_EQ(gSavedMid, 0) << "nothing waits any more";
+        StartScroll(kScrollOn);
+        EXPECT_EQ(HandedFilesNote(), "");
+        StopScroll();
+    }
+    EXPECT_EQ(Text().find("The other script"), 0u) << "the script chosen came once its question was answered";
 }
 
 } // namespace

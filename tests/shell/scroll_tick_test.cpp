@@ -271,6 +271,27 @@ TEST_F(ScrollTick, ABookmarkAheadStopsTheTextExactlyAndPausesThroughSlotZero) {
     EXPECT_EQ(Tick(), -150) << "the bookmark the text paused at does not stop it again";
 }
 
+// A script chosen during the show waits for its end in slot 0's place: a bookmark reached meanwhile still
+// pauses the text there, and the chosen script goes on waiting rather than being lost to the pause.
+TEST_F(ScrollTick, ABookmarkReachedWhileAChosenScriptWaitsPausesAndLeavesItWaiting) {
+    SetPref(gLivePreferences, kPrefPauseAtBookmarks, 1);
+    gScrollDistance = 150.0;
+    const auto [offset, distance] = LineAtLeast(-30);
+    SetBookmark(-1, offset, 0);
+    gSavedMid = kDocumentScriptsMenuID;
+    gSavedMitem = 2;
+    gNeedToCheckText = true;
+    EXPECT_EQ(Tick(), distance);
+    EXPECT_EQ(GetScrollDistanceToCharacter(offset), 0) << "the bookmark's line stands exactly at the cue";
+    breakitup = 5;
+    TimerAction();
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(gSavedMid, kDocumentScriptsMenuID) << "the chosen script still waits for the show's end";
+    EXPECT_EQ(gSavedMitem, 2);
+    gSavedMid = gSavedMitem = 0;
+    gNeedToCheckText = false;
+}
+
 TEST_F(ScrollTick, ABookmarkBeyondThisStepDoesNotStopIt) {
     SetPref(gLivePreferences, kPrefPauseAtBookmarks, 1);
     gScrollDistance = 5.0;

@@ -426,13 +426,14 @@ class Sweep:
             other = row is not None and _plain_name(on_air) not in _plain_name(row)
             if other and self.typed_on_air and not self.queue:
                 # The script on air was typed in: no question stops the show, so the one chosen waits for its
-                # end, when the save question comes, and the script on air stays.
+                # end, when the save question comes, and the script on air stays, its title saying what waits.
                 try:
-                    came = j.wait_until(lambda: j.prompter.title != self.show_title and j.prompter.title,
+                    came = j.wait_until(lambda: not _reads(j.prompter.title, self.show_title) and j.prompter.title,
                                         "another script on air", timeout=3)
                     self.work_fault = f"{' > '.join(path)}: {came!r} came on air over the changes typed into {on_air}"
                 except JourneyFailure:
-                    pass
+                    if " - opens when the show stops: " not in j.prompter.title:
+                        self.work_fault = f"{' > '.join(path)}: the title {j.prompter.title!r} does not say what waits"
                 self.note = " (waits for the show's end: the script on air has changes)"
                 return None
             try:
@@ -703,6 +704,16 @@ class Sweep:
             title = next((t for words, t in OPENS_BY_ROW[path[:-1]].items() if words in row), None)
             if title is None:
                 return f"{what}: a row reading {row!r}, which the sweep's table (OPENS_BY_ROW) does not know"
+        if path == ("File", "Open…") and self.typed_on_air and not self.queue:
+            # The open dialog would take the script on air off it: over the words typed into it, it waits for
+            # the show's end, when the save question comes, the title saying so.
+            try:
+                self.j.wait_until(lambda: " - opens when the show stops: Open…" in self.j.prompter.title,
+                                  "the title to say the open dialog waits", timeout=3)
+            except JourneyFailure:
+                return f"{what}: the title {self.j.prompter.title!r} does not say the open dialog waits"
+            self.note = " (waits for the show's end: the script on air has changes)"
+            return None
         if title is None or title == DIALOG:
             if path in BEEPS:
                 time.sleep(1.5)
@@ -882,19 +893,21 @@ class Sweep:
                 except (JourneyFailure, Xlib.error.XError):
                     # Gone meanwhile, or staying: the show is started again all the same.
                     pass
-        if j.prompter.title not in (self.show_title, self.paused_title()) and self.restart:
+        def showing(t):
+            return _reads(t, self.show_title) or _reads(t, self.paused_title())
+        if not showing(j.prompter.title) and self.restart:
             if self.focus() != j.prompter.xid:
                 j.focus_window(j.prompter)
             self.restart(j)
-            j.wait_until(lambda: j.prompter.title in (self.show_title, self.paused_title()), "the show again")
-        if j.prompter.title == self.paused_title():
+            j.wait_until(lambda: showing(j.prompter.title), "the show again")
+        if _reads(j.prompter.title, self.paused_title()):
             j.key("space")
         if self.covers and j.prompter.rect != self.covers:
             # Tab takes the prompter of a show back to full screen.
             j.wait_keys_in(j.prompter, "the keys in the prompter")
             j.key("Tab")
             j.wait_until(lambda: j.prompter.rect == self.covers, "the prompter full screen again")
-        j.wait_until(lambda: j.prompter.title == self.show_title, "the show running again")
+        j.wait_until(lambda: _reads(j.prompter.title, self.show_title), "the show running again")
         self.last = self.shot()
         self.last_read = self.read_line()
 
