@@ -5,6 +5,7 @@
 #include "controls/control_drawing.h"
 #include "controls/control_records.h"
 #include "foundation/event_state.h"
+#include "foundation/record_fields.h"
 #include "foundation/window_registry.h"
 #include "foundation/window_translucency.h"
 #include "platform/drawing.h"
@@ -13,6 +14,7 @@
 #include "session/tool_window_opening.h"
 
 #include <algorithm>
+#include <string_view>
 #include <type_traits>
 
 // ---- Drawing ----
@@ -189,9 +191,22 @@ template <auto& Record> float OpacityOfRecord() {
         return HalfWhen(Record.translucency);
 }
 
+// The record names no field nearly as a row takes one by its name, which would then be left unwired.
+template <class Record> constexpr bool TakenFieldsSpeltRight() {
+    std::string_view names;
+    if constexpr (requires { Record::kResetFieldNames; }) names = Record::kResetFieldNames;
+    std::string_view held;
+    if constexpr (requires { Record::kHeldFieldNames; }) held = Record::kHeldFieldNames;
+    for (std::string_view taken : {"opened", "lastFocus", "opacity", "translucency"})
+        if (NamesNearMiss(names, taken) || NamesNearMiss(held, taken)) return false;
+    return true;
+}
+
 template <auto& Record>
 requires StateRecord<Record> WindowEntry TakenFromRecord(WindowEntry row) {
     RequireListedFields<Record>();
+    static_assert(TakenFieldsSpeltRight<std::remove_cvref_t<decltype(Record)>>(),
+                  "the window's record names a field nearly as opened, lastFocus, opacity or translucency");
     row.state = WindowStateRecord::Of(Record);
     if constexpr (requires { Record.opened.window; }) {
         row.window = &Record.opened.window;
