@@ -11,7 +11,7 @@ DRAGGED = "Delta “dropped” café\r\nEcho ".encode()
 
 def run(j):
     j.step("start with the script")
-    script = j.start_script("drops.txt", SCRIPT)
+    script = j.start_script("drops.txt", SCRIPT, shows="Second line.")
     word = j.wait_text("Charlie.", j.text_rect())
 
     j.step("another program drops text at the start of Charlie.")

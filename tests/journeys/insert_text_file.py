@@ -12,7 +12,7 @@ def run(j):
     extra.parent.mkdir()
     extra.write_bytes(INSERTED)
     j.step("start with the script")
-    script = j.start_script("main.txt", b"Start. End.\r\n")
+    script = j.start_script("main.txt", b"Start. End.\r\n", shows="Start.")
     text = j.text_rect()
     j.wait_text("Start. End.", text)
 

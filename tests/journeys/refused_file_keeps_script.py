@@ -15,7 +15,7 @@ def run(j):
     huge = j.home / "huge.txt"
     huge.write_bytes(b"All work and no play.\n" * 800_000)
     j.step("start with the script and type")
-    script = j.start_script("keep.txt", b"Keep me.\n")
+    script = j.start_script("keep.txt", b"Keep me.\n", shows="Keep me.")
     text = j.text_rect()
     j.key("ctrl+End")
     j.type("Typed.")

@@ -8,7 +8,7 @@ def run(j):
     binary = j.home / "picture.txt"
     binary.write_bytes(bytes(range(256)) * 8)
     j.step("start with the script and type")
-    script = j.start_script("keep.txt", b"Keep me.\n")
+    script = j.start_script("keep.txt", b"Keep me.\n", shows="Keep me.")
     text = j.text_rect()
     j.key("ctrl+End")
     j.type("Typed.")

@@ -10,7 +10,7 @@ SAVED = b"Welcome back.\nThe weather is fine.\nSport."
 
 def run(j):
     j.step("start with the script")
-    script = j.start_script("notes.txt", b"Welcome back.\nThe weather is fine.\n")
+    script = j.start_script("notes.txt", b"Welcome back.\nThe weather is fine.\n", shows="Welcome back.")
     # The lines stand at the top left of the prompter: reading only there keeps the OCR quick. The caret at
     # the left edge, against the first letter, is left out of the reading.
     whole = j.text_rect()

@@ -962,7 +962,8 @@ class Journey:
 
     def text_rect(self, width=900, height=300):
         """The top of the prompter's text, below its menu bar: reading there is quicker than the whole
-        window."""
+        window. Measured before the prompter is first drawn, the bar is not found and the band starts lower:
+        a journey measures it once the text shows (start_script's `shows`)."""
         r = self.prompter.rect
         return Rect(r.x, self.menu_bar().bottom, min(width, r.w), height)
 
