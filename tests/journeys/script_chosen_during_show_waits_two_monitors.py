@@ -8,24 +8,9 @@ talent's screen says none of it. Escape ends the show: the save question names f
 second.txt open; first.txt's file is as it was."""
 from live_correction import MONITORS, OPERATOR, TALENT, scroll_editable  # noqa: F401 (MONITORS: the display)
 from questions import answer_save_question
-from two_monitors import menus_window, stacking
+from two_monitors import menus_say, menus_text, menus_window, stacking
 
 SAID = "Opens when the show stops: second.txt"
-
-
-def menus_say(j, words):
-    """The menus' window on the operator's monitor when it reads all of `words`; None otherwise."""
-    menus = menus_window(j, OPERATOR)
-    if menus is None:
-        return None
-    said = " ".join(j.screen_text(menus.rect).split())
-    return menus if all(w in said for w in words) else None
-
-
-def menus_text(j):
-    menus = menus_window(j, OPERATOR)
-    return f"{stacking(j)}; the menus' window reads: " + (" ".join(j.screen_text(menus.rect).split())
-                                                         if menus else "(none)")
 
 
 def run(j):
@@ -42,8 +27,8 @@ def run(j):
 
     j.step("Scripts > second.txt in the menus' window: first.txt stays on air, and the operator is told")
     j.menu("Scripts", "second.txt", window=menus)
-    j.wait_until(lambda: menus_say(j, ("second.txt", "show stops")), f'the menus\' window to say "{SAID}"',
-                 saw=lambda: menus_text(j))
+    j.wait_until(lambda: menus_say(j, ("second.txt", "show stops"), OPERATOR),
+                 f'the menus\' window to say "{SAID}"', saw=lambda: menus_text(j, OPERATOR))
     j.expect(j.prompter.title.startswith("first.txt - Scrolling, editable") and j.prompter.rect == TALENT,
              "first.txt still on air, full screen on the talent's monitor",
              lambda: f"{j.prompter.title!r} at {j.prompter.rect}")

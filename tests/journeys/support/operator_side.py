@@ -13,7 +13,7 @@ from questions import close_message
 from queues import on_air
 from tool_windows import tool_window
 from two_monitors import LAYOUTS, drag_prompter_to_talent, full_screen_on_talent, menus_window, stacking
-from two_monitors import use_scroll_monitor
+from two_monitors import menus_say, menus_text, use_scroll_monitor
 
 # The overlay editor's New button, and its Picture… button below a list one row tall while it holds one overlay.
 OVERLAY_NEW = (84, 4, 102, 34)
@@ -328,19 +328,6 @@ def operator_told_in_menus(j, layout="talent at left"):
     operator, talent = LAYOUTS[layout]
     waits = "Opens when the show stops: dropped.txt"
 
-    def menus_say(j, words):
-        """The menus' window on the operator's monitor when it reads all of `words`; None otherwise."""
-        menus = menus_window(j, operator)
-        if menus is None:
-            return None
-        said = " ".join(j.screen_text(menus.rect).split())
-        return menus if all(w in said for w in words) else None
-
-    def menus_text(j):
-        menus = menus_window(j, operator)
-        return f"{stacking(j)}; the menus' window reads: " + (" ".join(j.screen_text(menus.rect).split())
-                                                             if menus else "(none)")
-
     def operator_shot(j, label):
         """What the operator's monitor shows, saved beside the journey's other screenshots."""
         j.shots += 1
@@ -367,9 +354,9 @@ def operator_told_in_menus(j, layout="talent at left"):
     j.save_shot("show-paused")
 
     click_word(j, SPORTS_WORD, "on the talent's monitor", first=True)
-    told = j.wait_until(lambda: menus_say(j, ("did nothing", "gone.txt")),
+    told = j.wait_until(lambda: menus_say(j, ("did nothing", "gone.txt"), operator),
                         "the menus' window to say the link did nothing, naming gone.txt",
-                        saw=lambda: menus_text(j))
+                        saw=lambda: menus_text(j, operator))
     j.expect(told.frame.inside(operator), "the menus' window whole on the operator's monitor", str(told.frame))
     j.expect(told.frame.h > strip.h, "the menus' window grown to hold the line under the menus",
              f"it was {strip}, it is {told.frame}")
@@ -380,14 +367,15 @@ def operator_told_in_menus(j, layout="talent at left"):
     j.step("a file dropped on the prompter waits, and the operator is told")
     result = drop_files(j, talent.x + 800, talent.y + 500, [dropped])
     j.expect(result.accepted and result.finished, "the prompter to take the drop", repr(result))
-    j.wait_until(lambda: menus_say(j, ("dropped.txt", "show stops")),
-                 f'the menus\' window to say "{waits}"', saw=lambda: menus_text(j))
+    j.wait_until(lambda: menus_say(j, ("dropped.txt", "show stops"), operator),
+                 f'the menus\' window to say "{waits}"', saw=lambda: menus_text(j, operator))
     operator_shot(j, "drop-told")
 
     j.step("a second start hands over another file, which waits too, and the operator is told")
     j.start_again(handed)
-    j.wait_until(lambda: menus_say(j, ("dropped.txt", "handed.txt", "show stops")),
-                 "the menus' window to name both files waiting for the show's end", saw=lambda: menus_text(j))
+    j.wait_until(lambda: menus_say(j, ("dropped.txt", "handed.txt", "show stops"), operator),
+                 "the menus' window to name both files waiting for the show's end",
+                 saw=lambda: menus_text(j, operator))
     j.expect(j.find_text("handed.txt", talent) is None, "nothing of it on the talent's screen",
              lambda: j.screen_text(talent))
     operator_shot(j, "handed-told")

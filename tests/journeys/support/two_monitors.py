@@ -26,6 +26,22 @@ def stacking(j):
     return [f"{w.title} {w.frame}" for w in j.shown_windows()]
 
 
+def menus_say(j, words, operator=OPERATOR):
+    """The menus' window on the operator's monitor when it reads all of `words`; None otherwise."""
+    menus = menus_window(j, operator)
+    if menus is None:
+        return None
+    said = " ".join(j.screen_text(menus.rect).split())
+    return menus if all(w in said for w in words) else None
+
+
+def menus_text(j, operator=OPERATOR):
+    """The windows shown and what the menus' window on the operator's monitor reads: what a failure reports."""
+    menus = menus_window(j, operator)
+    return f"{stacking(j)}; the menus' window reads: " + (" ".join(j.screen_text(menus.rect).split())
+                                                         if menus else "(none)")
+
+
 def drag_prompter_to_talent(j, talent=TALENT):
     """Drags the prompter by its title bar onto the talent's monitor, unless it stands there already (the
     talent's being the primary one, where it opens), and waits for the keys to be in it."""
