@@ -15,6 +15,7 @@
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/show_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +97,7 @@ void StartAutomaticRun() {
     gAutoScrollCount = kAutomaticRuns;
     gAutoFailCount = 0;
     StartScroll(1);
-    gPaused = false;
+    SetShowPaused(false);
 }
 
 void SetDirection(const MacroSlots& p) {

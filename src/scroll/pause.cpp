@@ -30,6 +30,7 @@
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/show_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ void PrompterSide::MediaToTextAtCue(bool movie, bool music) {
 }
 
 void PrompterSide::PauseOn() {
-    gPaused = true;
+    SetShowPaused(true);
     // With ramping the timer now runs the speed down to 0.
     gWantScrollAmount = 0;
     MediaFollowPause();
@@ -92,7 +93,7 @@ void PrompterSide::PauseOn() {
 }
 
 void PrompterSide::PauseOff(SInt16 keepMusic) {
-    gPaused = false;
+    SetShowPaused(false);
     // Going on ends any wait: a delay left over would hold the text as "paused" while it moves, and end the
     // next pause by itself.
     gDelayScroll = 0;

@@ -23,6 +23,7 @@
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/show_state.h"
 
 #include <cstring>
 #include <optional>
@@ -189,7 +190,7 @@ void FindBestSmoothness() {
     gAutoScrollCount = 25;
     gAutoFailCount = 0;
     StartScroll(kScrollOn);
-    gPaused = false;
+    SetShowPaused(false);
 }
 
 void ShowSmoothnessChoice(DialogPtr dialog) {

@@ -1,11 +1,12 @@
 // The prompter as every part of the program reads it: its text-engine instance and the port it draws in,
-// the rectangles its layout divides the window into, whether it covers the screen, the scroll position
-// and the measures of the text, and whether the scroll is paused. The prompter writes them; the features
-// and the shell read them from here.
+// the rectangles its layout divides the window into, the scroll position and the measures of the text. The
+// prompter writes them; the features and the shell read them from here. Whether it covers the screen and
+// whether the show is paused are the show's (session/show_state.h), read through here as well.
 #pragma once
 
 #include "platform/drawing.h"
 #include "platform/types.h"
+#include "session/show_state.h"
 #include "textengine/text_engine_types.h"
 
 // ---- The window and its layout ----
@@ -79,7 +80,5 @@ extern SInt16 gScrollPageScrollSize;
 // Pixels the text owes to move (negative forward), carried from tick to tick by the timer.
 extern double gScrollThis;
 
-// Set while the scroll is paused.
-extern bool gPaused;
 // Ticks still to wait before the text moves; the timer counts it down while paused.
 extern SInt32 gDelayScroll;

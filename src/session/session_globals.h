@@ -20,6 +20,7 @@
 #include "platform/windows.h"
 #include "session/hide_window_state.h"
 #include "session/script_document.h"
+#include "session/show_state.h"
 
 #include <string>
 #include <vector>
@@ -28,12 +29,8 @@
 
 // The program is not the active application.
 extern bool inBackground;
-// kScrollOff in edit mode, kScrollOn scrolling, kScrollOnEditable scrolling with the text still editable.
-extern SInt16 gScrollOn;
-inline constexpr SInt16 kScrollOff = 0;
-inline constexpr SInt16 kScrollOn = 1;
-inline constexpr SInt16 kScrollOnEditable = 3;
-// Edit mode is on. Both it and gScrollOn are set while scrolling in mode 3 entered from edit mode.
+// Edit mode is on. Both it and the show's mode (session/show_state.h) are set while scrolling in mode 3
+// entered from edit mode.
 extern SInt16 gEditOn;
 // Idle counter: input clears it.
 extern SInt32 gNothingHappened;
@@ -57,7 +54,6 @@ extern bool gNeedsUpdate;
 extern Rect gScrollStartScrollingRect;
 extern Rect gScrollStartPictureRect;
 extern Rect gScrollStartRectCue;
-extern UInt32 gTimeScrollStarted;
 // The looping setting saved by the smoothness calibration.
 extern SInt16 gSaveLoop;
 // The tick of the current scroll-mode call, the tick up to which elapsed time has become owed pixels, and
@@ -99,11 +95,6 @@ extern Handle myTextResource;
 extern Handle myStyle;
 // The document (its names, kind, changed mark, current script and merge entries) is one record, gDocument
 // (session/script_document.h).
-// Files (absolute UTF-8 paths) another start handed over while the text scrolled: they wait for the show
-// to stop rather than take the script off the air.
-extern std::vector<std::string> gFilesHandedDuringShow;
-// Those files waited for something (a show, a question, a dialog) rather than for the drop to end alone.
-extern bool gHandedFilesWaited;
 // The queue has unsaved changes.
 extern bool gQueueIsDirty;
 // An open or save dialog is pending: the timer holds deferred commands and quitting back meanwhile.

@@ -2,8 +2,21 @@
 #include "session/live_show.h"
 
 #include <algorithm>
+#include <utility>
 
 constinit const ShowState& gShow = gLiveShow;
+
+void SetShowMode(SInt16 mode) {
+    gLiveShow.mode = mode;
+}
+
+void SetShowPaused(bool paused) {
+    gLiveShow.paused = paused;
+}
+
+void MarkShowStarted(UInt32 tick) {
+    gLiveShow.startedAt = tick;
+}
 
 void MarkShowFullScreen(const Rect& covers) {
     gLiveShow.fullScreen = true;
@@ -40,4 +53,18 @@ void RemoveShowHiddenWindow(WindowReference reference) {
 
 void ClearShowHiddenWindows() {
     gLiveShow.windowsHiddenForFullScreen.clear();
+}
+
+void HoldFilesForShowEnd(const std::vector<std::string>& files, bool waited) {
+    if (waited) gLiveShow.handedFilesWaited = true;
+    std::vector<std::string>& held = gLiveShow.filesHandedDuringShow;
+    for (const std::string& file : files)
+        if (std::find(held.begin(), held.end(), file) == held.end()) held.push_back(file);
+}
+
+FilesHeldForShowEnd TakeFilesHeldForShowEnd() {
+    FilesHeldForShowEnd taken{std::move(gLiveShow.filesHandedDuringShow), gLiveShow.handedFilesWaited};
+    gLiveShow.filesHandedDuringShow.clear();
+    gLiveShow.handedFilesWaited = false;
+    return taken;
 }

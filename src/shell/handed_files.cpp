@@ -175,11 +175,7 @@ std::string RefusedAddressMessage(const RefusedAddress& first, size_t more) {
 }
 
 void AddWaitingFiles(const std::vector<std::string>& files) {
-    if (gScrollOn != kScrollOff || SomethingGoesFirst()) gHandedFilesWaited = true;
-    for (const std::string& file : files)
-        if (std::find(gFilesHandedDuringShow.begin(), gFilesHandedDuringShow.end(), file) ==
-            gFilesHandedDuringShow.end())
-            gFilesHandedDuringShow.push_back(file);
+    HoldFilesForShowEnd(files, gScrollOn != kScrollOff || SomethingGoesFirst());
 }
 
 } // namespace
@@ -229,10 +225,7 @@ void OpenFilesHandedDuringShow() {
     for (const std::string& message : messages)
         DoErrorMessageText(message);
     if (gFilesHandedDuringShow.empty()) return;
-    std::vector<std::string> files;
-    files.swap(gFilesHandedDuringShow);
-    const bool waited = gHandedFilesWaited;
-    gHandedFilesWaited = false;
+    const FilesHeldForShowEnd held = TakeFilesHeldForShowEnd();
     ShowWhatWaits();
-    OpenHandedFiles(files, waited);
+    OpenHandedFiles(held.files, held.waited);
 }

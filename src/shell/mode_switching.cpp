@@ -35,6 +35,7 @@
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/show_state.h"
 #include "shell/event_handlers.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_steps.h"
@@ -54,7 +55,7 @@ namespace {
 
 // A show on air that changes kind goes on where it is, at its pace; the title says which kind it is now.
 void ChangeShowKind(SInt16 mode) {
-    gScrollOn = mode;
+    SetShowMode(mode);
     TellEditors();
     CreateWindowName(1);
 }
@@ -108,7 +109,7 @@ void ShellSide::StartScroll(SInt16 mode) {
     ChangePref(PrefChange::kForTheShow, kPrefScrollSpeed, 0);
     SetScrollAmount(gSaveScrollAmount, 0);
     gFinishPaceScale = 1.0;
-    gScrollOn = mode;
+    SetShowMode(mode);
     TellEditors();
     gFrontWhenScroll = (myScrollWindow && FrontNonFloatingWindow() == myScrollWindow) ? 1 : 2;
     SelectHideOtherWindow(myScrollWindow);
@@ -149,7 +150,7 @@ void ShellSide::StartScroll(SInt16 mode) {
     StartScrollTickClock(now);
     // The once-a-second jobs run on the first tick.
     gCurrentTick = now - 60;
-    gTimeScrollStarted = now;
+    MarkShowStarted(now);
     RestartTextMovingCount(now);
     if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) InitializeBalls();
     StartScrollHighlight();
@@ -188,7 +189,7 @@ void ShellSide::StopScroll() {
     if (RegisteredWindowPtr(kSyllableSyncWindowReference)) CloseSyllableSyncWindow(0);
     if (gScrollOn) {
         gTimerRunning = false;
-        gScrollOn = kScrollOff;
+        SetShowMode(kScrollOff);
         TellEditors();
         gTimer = 0;
         PauseOff(0);

@@ -11,6 +11,7 @@
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
+#include "session/show_state.h"
 #include "shell/held_queue_scripts.h"
 #include "shell/menus.h"
 #include "shell/mode_switching.h"
@@ -50,7 +51,7 @@ void OpenNextQueueScript() {
         if (const UInt16 wait = GetQueueFlag(gQueue, element, QueueFlag::WaitBefore); wait != 0) {
             gDelayScroll = SInt32(wait) * 60;
             PauseOn();
-            gPaused = true;
+            SetShowPaused(true);
         }
     }
     if (direction < 0 && myScrollWindowAlias) ScrollScrollThisMuch(kToTheEnd, 0);

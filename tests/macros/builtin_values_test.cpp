@@ -9,6 +9,7 @@
 #include "scroll/pacing.h"
 #include "scroll/pause.h"
 #include "scroll/scroll_position.h"
+#include "session/live_show.h"
 #include "session/session_globals.h"
 #include "shell/event_handlers.h"
 #include "shell/mode_switching.h"
@@ -74,8 +75,8 @@ TEST(BuiltInValues, TheScrollTimesAreWholeSecondsRoundedUp) {
     EXPECT_EQ(GetBuiltInNumber(64), 0) << "no pace, nothing left";
     EXPECT_EQ(GetBuiltInNumber(65), 0) << "not scrolling";
 
-    gScrollOn = kScrollOn;
-    gTimeScrollStarted = 10'000 - 61;
+    gLiveShow.mode = kScrollOn;
+    gLiveShow.startedAt = 10'000 - 61;
     gTicksTextMoved = 61; // the time passed counts the ticks the text moved
     gAverageScrollDistance = 2.0;
     gScrollExtraHeight = 602;

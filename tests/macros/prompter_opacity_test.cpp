@@ -2,6 +2,7 @@
 // asked to vanish entirely stays visible, so that it can still be seen and clicked to stop it.
 #include "platform/windows.h"
 #include "prompter_command_fixture.h"
+#include "session/live_show.h"
 #include "session/session_globals.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 class PrompterOpacity : public PrompterCommandTest {};
 
 TEST_F(PrompterOpacity, TheScrollingPrompterTakesTheOpacityButNeverVanishes) {
-    gScrollOn = 1;
+    gLiveShow.mode = 1;
     struct Case {
         const char* line;
         SInt16 stored;
@@ -23,7 +24,7 @@ TEST_F(PrompterOpacity, TheScrollingPrompterTakesTheOpacityButNeverVanishes) {
         EXPECT_EQ(GetPref(gThePreferences, kPrefScrollingOpacity), c.stored) << c.line;
         EXPECT_NEAR(GetWindowAlpha(myScrollWindow), c.alpha, 0.01f) << c.line;
     }
-    gScrollOn = 0;
+    gLiveShow.mode = 0;
 }
 
 } // namespace

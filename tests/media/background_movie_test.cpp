@@ -17,6 +17,7 @@
 #include "foundation/world_making.h"
 #include "platform/idle_tasks.h"
 #include "prefs/background_kinds.h"
+#include "session/live_show.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
 #include "session/prompter_background.h"
@@ -99,7 +100,7 @@ TEST_F(BackgroundMovie, ClosingAMovieOpenedToBeMeasuredLeavesTheBackgroundPlayin
 
 TEST_F(BackgroundMovie, PlaysOnlyWhileTheScrollRunsUnpaused) {
     gTheMovie = Open("waves.mov", true);
-    gScrollOn = 1;
+    gLiveShow.mode = 1;
     PauseOn();
     EXPECT_TRUE(gPlayingMovie);
     EXPECT_FALSE(IsMovieRunning(gTheMovie));
@@ -117,8 +118,8 @@ TEST_F(BackgroundMovie, AtItsEndStartsAgainOnlyWhenItLoops) {
     for (const bool loops : {true, false}) {
         SetPref(gLivePreferences, kPrefMovieLoops, loops ? 1 : 0);
         gTheMovie = Open("waves.mov", true);
-        gScrollOn = 1;
-        gPaused = false;
+        gLiveShow.mode = 1;
+        gLiveShow.paused = false;
         StartTheMovie(gTheMovie, nullptr, true, nullptr);
         AdvanceFakeClockMicroseconds(UInt64(kLength + 50) * 1000);
         gTheMovie = ContinueMovie(gTheMovie, nullptr);
@@ -152,7 +153,7 @@ TEST_F(BackgroundMovie, AMovieWhosePlayerFailsIsReportedAndStops) {
 TEST_F(BackgroundMovie, ItsWorldFollowsThePictureSizeAndTurn) {
     gTheMovie = Open("waves.mov", true);
     ASSERT_NE(gTheMovie, nullptr);
-    gScrollOn = 1;
+    gLiveShow.mode = 1;
     gPictureRect = Rect{0, 0, 1000, 1600};
     struct Case {
         const char* name;
@@ -183,7 +184,7 @@ TEST_F(BackgroundMovie, ItsWorldFollowsThePictureSizeAndTurn) {
         DisposeWorld(&gMatrixPort);
     }
     gTheMovie = CloseTheMovie(gTheMovie);
-    gScrollOn = 0;
+    gLiveShow.mode = 0;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/pause.h"
+#include "session/live_show.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
 #include "session/session_globals.h"
@@ -65,7 +66,7 @@ TEST_F(BackgroundMusic, TimeMovesOnWithTheClockBetweenReports) {
 }
 
 TEST_F(BackgroundMusic, FollowsThePauseAndResumeOfTheScroll) {
-    gScrollOn = 1;
+    gLiveShow.mode = 1;
     PauseOn();
     EXPECT_TRUE(gPlayingMusic);
     EXPECT_FALSE(IsMovieRunning(gTheMusic));
@@ -75,13 +76,13 @@ TEST_F(BackgroundMusic, FollowsThePauseAndResumeOfTheScroll) {
     PauseOn();
     EXPECT_FALSE(IsMovieRunning(gTheMusic));
     EXPECT_EQ(MusicMs(), 1000);
-    gScrollOn = kScrollOff;
+    gLiveShow.mode = kScrollOff;
     PauseOff(0);
     EXPECT_FALSE(IsMovieRunning(gTheMusic)) << "no music once the scroll has stopped";
 }
 
 TEST_F(BackgroundMusic, TheEstimateCountsTicksSinceTheResume) {
-    gScrollOn = 1;
+    gLiveShow.mode = 1;
     StartTheMusic(gTheMusic, nullptr);
     Milliseconds(1000);
     ReportFakeMediaPositions();
@@ -110,8 +111,8 @@ TEST_F(BackgroundMusic, AtItsEndLoopsOnlyWhenAskedAndNotWhenItPacesTheScroll) {
     for (const LoopCase& c : cases) {
         SetPref(gLivePreferences, kPrefMusicLoops, c.loopPref);
         SetPref(gLivePreferences, kPrefPacingMode, c.pacing);
-        gScrollOn = 1;
-        gPaused = false;
+        gLiveShow.mode = 1;
+        gLiveShow.paused = false;
         StartTheMusic(gTheMusic, nullptr);
         Milliseconds(kLength + 100);
         gTheMusic = ContinueMusic(gTheMusic, nullptr);

@@ -8,6 +8,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
 #include "session/live_capture_state.h"
+#include "session/live_show.h"
 #include "session/session_globals.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST_F(LiveVideoBackground, WorldIsRefittedToThePictureTurnedWithTheOutput) {
     StartLiveCapture(0, 0);
     Deliver(0xFF0000);
     gPictureRect = Rect{20, 10, 320, 410};
-    gScrollOn = kScrollOn;
+    gLiveShow.mode = kScrollOn;
     SetPref(gLivePreferences, kPrefRotation, 1);
     FixLiveVideoBounds();
     EXPECT_EQ(gLiveVideoBounds, (Rect{0, 0, 400, 300})) << "a turned output swaps width and height";
@@ -95,7 +96,7 @@ TEST_F(LiveVideoBackground, WorldIsRefittedToThePictureTurnedWithTheOutput) {
     gPictureRect = Rect{0, 0, 300, 400};
     FixLiveVideoBounds();
     EXPECT_EQ(gLiveVideoPort, kept) << "the same size after turning changes nothing";
-    gScrollOn = kScrollOff;
+    gLiveShow.mode = kScrollOff;
 }
 
 TEST_F(LiveVideoBackground, WithoutACameraTheBackgroundHasNoVideoAndSaysSoOnce) {

@@ -22,6 +22,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/scroll_engine.h"
 #include "session/live_document.h"
+#include "session/live_show.h"
 #include "session/prompter_background.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
@@ -90,7 +91,7 @@ class BackgroundPicture : public PrompterFixture {
             if (*world) DisposeGWorld(*world), *world = nullptr;
         gOVPaths[kInstructionsSlot] = savedProgramFolder;
         gLiveDocument.inPath = savedInPath;
-        gScrollOn = 0;
+        gLiveShow.mode = 0;
         PrompterFixture::TearDown();
     }
     std::string EmptyFolder() const { return empty.path() + "/"; }
@@ -389,7 +390,7 @@ TEST_F(BackgroundPicture, ScrollingBackgroundIsMadeUprightToTheOutput) {
         {"turned clockwise", 0, 0, 1, {kBlue, kRed, kBlue, kGreen}},
         {"turned counter-clockwise", 0, 0, -1, {kGreen, kBlue, kRed, kBlue}},
     };
-    gScrollOn = 1;
+    gLiveShow.mode = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetPref(gLivePreferences, kPrefMirror, c.mirror);
@@ -419,7 +420,7 @@ TEST_F(BackgroundPicture, MandalaWorldEndsWhenTheKindChanges) {
     SetPref(gLivePreferences, kPrefBackgroundKind, kPictureKindMandala);
     SetPref(gLivePreferences, kPrefPictureFillsArea, 1);
     gAvailableRect = Rect{0, 0, 300, 400};
-    gScrollOn = 1;
+    gLiveShow.mode = 1;
     GWorldPtr world = NewWhiteWorld(400, 300);
     SetGWorld(world, nullptr);
     DrawScrollPicture(0, 0);

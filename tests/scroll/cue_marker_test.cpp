@@ -9,6 +9,7 @@
 #include "prefs/prefs_fields.h"
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
+#include "session/live_show.h"
 #include "session/session_globals.h"
 #include "support/menu_texts.h"
 #include "support/port_pixels.h"
@@ -32,7 +33,7 @@ std::string Show(const Rect& r) {
 }
 
 void Output(bool scrolling, SInt16 turn, bool flip, bool mirror = false) {
-    gScrollOn = scrolling ? 1 : 0;
+    gLiveShow.mode = scrolling ? 1 : 0;
     SetPref(gLivePreferences, kPrefRotation, turn);
     SetPref(gLivePreferences, kPrefFlip, flip);
     SetPref(gLivePreferences, kPrefMirror, mirror);
@@ -59,7 +60,7 @@ class CueMarker : public ::testing::Test {
         DisposeCue();
         SetCueHotFromBytes(nullptr, 0);
         gLivePreferences = savedPrefs;
-        gScrollOn = savedScrollOn;
+        gLiveShow.mode = savedScrollOn;
         gMyBitWidth = savedBitWidth;
         gCueRect = gScrollTextRect = gScrollDestinationRect = Rect{};
         gCuePositionPercent = 0;

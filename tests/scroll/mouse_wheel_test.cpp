@@ -9,6 +9,7 @@
 #include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
+#include "session/live_show.h"
 #include "session/session_globals.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ class MouseWheel : public ::testing::Test {
     void SetUp() override { saved = gThePreferences; }
     void TearDown() override {
         gLivePreferences = saved;
-        gScrollOn = 0;
+        gLiveShow.mode = 0;
     }
     PrefsRecord saved;
 };
@@ -54,7 +55,7 @@ TEST_F(MouseWheel, WhichEventsAreTaken) {
     };
     for (const Case& c : cases) {
         SetFoundationPref(FoundationPref::WheelChangesSpeed, c.wheelPref);
-        gScrollOn = c.scrollOn;
+        gLiveShow.mode = c.scrollOn;
         gNothingHappened = 99;
         for (SInt32 delta : {3, -3}) {
             EXPECT_EQ(GetMouseWheelHandler()(Wheel(c.axis, delta), Reference(c.reference)), c.want) << c.name;

@@ -118,7 +118,7 @@ TEST_F(Nonverbal, OpenedWhileScrollingFullScreenOverThePrompterItStaysHidden) {
         SetPref(gLivePreferences, kPrefFullScreen, c.fullScreen);
         gLiveShow.fullScreen = !EmptyRect(&c.covers);
         gLiveShow.fullScreenCovers = c.covers;
-        gScrollOn = 1;
+        gLiveShow.mode = 1;
         OpenNonverbalWindow();
         ASSERT_NE(gNonverbalWindowState.opened.window, nullptr) << c.what;
         EXPECT_EQ(IsWindowVisible(gNonverbalWindowState.opened.window), c.shown) << c.what;
@@ -129,7 +129,7 @@ TEST_F(Nonverbal, OpenedWhileScrollingFullScreenOverThePrompterItStaysHidden) {
                 << c.what << ": " << frame.top << "," << frame.left << "," << frame.bottom << ","
                 << frame.right;
         }
-        gScrollOn = 0;
+        gLiveShow.mode = 0;
         gLiveShow.fullScreen = false;
         gLiveShow.fullScreenCovers = Rect{};
         Fill("Smile.");

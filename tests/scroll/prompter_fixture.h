@@ -13,6 +13,7 @@
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/script_measures.h"
+#include "session/live_show.h"
 #include "session/session_globals.h"
 #include "shell/loop_timer.h"
 #include "shell/mode_switching.h"
@@ -34,7 +35,7 @@ class PrompterFixture : public ::testing::Test {
         ASSERT_GT(resources, 0);
         savedPrefs = gThePreferences;
         savedPlaces = gPositionPreferences;
-        gScrollOn = 0;
+        gLiveShow.mode = 0;
         gEditOn = 1;
     }
     void TearDown() override {

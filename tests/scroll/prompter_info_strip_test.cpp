@@ -15,6 +15,7 @@
 #include "shell/script_documents.h"
 
 #include "prompter_fixture.h"
+#include "session/live_show.h"
 
 #include <gtest/gtest.h>
 
@@ -80,20 +81,20 @@ TEST_F(InfoStrip, TimesAreWholeSecondsRoundedUpAndTheFinishIsDashesWithoutAnEnd)
         EXPECT_EQ(FieldText(kInfoStart), c.start);
         EXPECT_EQ(FieldText(kInfoFinish), c.finish);
     }
-    gScrollOn = 0;
+    gLiveShow.mode = 0;
     EXPECT_EQ(GetScrollTicksPassed(), 0);
     EXPECT_EQ(FieldText(kInfoTimer), "Scrolled 0 seconds");
     EXPECT_EQ(FieldText(kInfoMode), "Editing");
     // Paused and running are states of scrolling: editing shows neither beside "Editing".
     for (SInt16 mode : {kScrollOff, kScrollOn, kScrollOnEditable}) {
         SCOPED_TRACE(mode);
-        gScrollOn = mode;
+        gLiveShow.mode = mode;
         PauseOn();
         EXPECT_EQ(FieldText(kInfoPause), mode == kScrollOff ? "" : "Paused");
         PauseOff(0);
         EXPECT_EQ(FieldText(kInfoPause), mode == kScrollOff ? "" : "Running");
     }
-    gScrollOn = kScrollOff;
+    gLiveShow.mode = kScrollOff;
     gLiveDocument.fileName = "News at six";
     EXPECT_EQ(FieldText(kInfoEnd), "News at six");
 }
@@ -144,7 +145,7 @@ TEST_F(InfoStrip, ScrolledCountsOnlyTheTimeTheTextMoved) {
         {"running again", false, 0, false, 30, 120, "Running"},
         {"standing at its end", false, 0, true, 6000, 120, "Paused"},
     };
-    gScrollOn = kScrollOn;
+    gLiveShow.mode = kScrollOn;
     RestartTextMovingCount(1000);
     UInt32 now = 1000;
     for (const Step& s : steps) {
@@ -160,7 +161,7 @@ TEST_F(InfoStrip, ScrolledCountsOnlyTheTimeTheTextMoved) {
     EXPECT_EQ(FieldText(kInfoTimer), "Scrolled 2 seconds");
     RestartTextMovingCount(now);
     EXPECT_EQ(FieldText(kInfoTimer), "Scrolled 0 seconds") << "a new scroll counts from nothing";
-    gScrollOn = kScrollOff;
+    gLiveShow.mode = kScrollOff;
     NoteTextAtEnd(false);
 }
 
@@ -172,7 +173,7 @@ TEST_F(InfoStrip, TheStripIsDrawnAgainAsSoonAsWhatItReadsChanges) {
     SetPref(gLivePreferences, kPrefScrollDirection, 1);
     OpenAt(Rect{100, 100, 400, 700});
     ASSERT_FALSE(EmptyRect(&gInfoRect));
-    gScrollOn = kScrollOn;
+    gLiveShow.mode = kScrollOn;
     gDelayScroll = 0;
     gAverageScrollDistance = 0;
     PauseOn();
@@ -212,7 +213,7 @@ TEST_F(InfoStrip, TheStripIsDrawnAgainAsSoonAsWhatItReadsChanges) {
     }
     EXPECT_EQ(FieldText(kInfoTimer), "Scrolled 2 seconds");
     PauseOff(0);
-    gScrollOn = kScrollOff;
+    gLiveShow.mode = kScrollOff;
     SetPref(gLivePreferences, kPrefScrollDirection, 1);
     CloseScrollWindow();
 }

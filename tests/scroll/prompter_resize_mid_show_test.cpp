@@ -6,6 +6,7 @@
 
 #include "prefs/live_preferences.h"
 #include "prompter_fixture.h"
+#include "session/live_show.h"
 #include "session/prompter_calls.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ class PrompterResizeMidShow : public PrompterFixture {
         ASSERT_GT(gScrollExtraHeight, 2000);
     }
     void TearDown() override {
-        gScrollOn = 0;
+        gLiveShow.mode = 0;
         PrompterFixture::TearDown();
         gScrollCurrentPos = 0;
         gFinishPaceScale = 1.0;
@@ -63,14 +64,14 @@ TEST_F(PrompterResizeMidShow, TheLineAtTheCueAndTheTimeLeftOutlastEveryNewSize) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Resize(800, 500);
-        gScrollOn = 0;
+        gLiveShow.mode = 0;
         ScrollScrollThisMuch(SInt32(-gScrollCurrentPos), 0);
         SetPref(gLivePreferences, kPrefPacingMode, c.mode);
         SetPref(gLivePreferences, kPrefFinishMinutes, 1);
         SetPref(gLivePreferences, kPrefFinishSeconds, 0);
         SetPref(gLivePreferences, kPrefScrollSpeed, 90);
         gFinishPaceScale = 1.0;
-        gScrollOn = 1;
+        gLiveShow.mode = 1;
         CalculateScrollDistance();
         ScrollScrollThisMuch(-SInt32(gScrollExtraHeight * c.share), 0);
         // The show has been running: the time left is what the pace it was set to leaves, kept as it is.

@@ -20,6 +20,7 @@
 #include "textengine/text_engine.h"
 
 #include "prompter_fixture.h"
+#include "session/live_show.h"
 #include "session/prompter_calls.h"
 #include "session/show_state.h"
 
@@ -142,7 +143,7 @@ TEST_F(PrompterWindow, WithoutMemoryForCapitalsThePlainTextScrolls) {
     myTextResource = NewHandle(5);
     std::memcpy(*myTextResource, "quiet", 5);
     SetPref(gLivePreferences, kPrefScrollInCapitals, 1);
-    gScrollOn = 1;
+    gLiveShow.mode = 1;
     FailNextAllocations(1);
     EXPECT_TRUE(PutScrollTextInBox(false));
     FailNextAllocations(0);

@@ -13,6 +13,7 @@
 #include "textengine/text_engine.h"
 
 #include "prompter_fixture.h"
+#include "session/live_show.h"
 #include "session/prompter_calls.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ class ScrollCharacters : public PrompterFixture {
         SetScript(script);
     }
     void TearDown() override {
-        gScrollOn = 0;
+        gLiveShow.mode = 0;
         DestroyOffscreenWindows();
         SetCueHotFromBytes(nullptr, 0);
         PrompterFixture::TearDown();
@@ -71,7 +72,7 @@ TEST_F(ScrollCharacters, APointOnACharacterFindsItInEveryOutput) {
         SetPref(gLivePreferences, kPrefMirror, t.mirror);
         SetPref(gLivePreferences, kPrefFlip, t.flip);
         SetPref(gLivePreferences, kPrefRotation, t.rotation);
-        gScrollOn = 1;
+        gLiveShow.mode = 1;
         DestroyOffscreenWindows();
         MoveScrollTextBox();
         CreateOffscreenWindows();
@@ -102,7 +103,7 @@ TEST_F(ScrollCharacters, APointOnACharacterFindsItInEveryOutput) {
         EXPECT_EQ(GetScreenPositionCharacter(p), target) << t.what;
     }
     // At rest the window shows the text upright, whatever the output settings.
-    gScrollOn = 0;
+    gLiveShow.mode = 0;
     MoveScrollTextBox();
     LongPoint at;
     SInt16 height = 0;

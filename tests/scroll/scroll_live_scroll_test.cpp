@@ -9,6 +9,7 @@
 #include "scroll/prompter_drawing.h"
 
 #include "prompter_fixture.h"
+#include "session/live_show.h"
 #include "session/prompter_calls.h"
 
 #include <cmath>
@@ -106,7 +107,7 @@ TEST_F(PrompterLiveScrollTest, WhileScrollingTheBarShowsThePosition) {
     };
     DrawPrompterScrollBar(true);
     EXPECT_TRUE(thumbRows().empty()) << "edit mode: no bar";
-    gScrollOn = 1;
+    gLiveShow.mode = 1;
     DrawPrompterScrollBar(true);
     const auto atStart = thumbRows();
     ASSERT_FALSE(atStart.empty());
@@ -116,7 +117,7 @@ TEST_F(PrompterLiveScrollTest, WhileScrollingTheBarShowsThePosition) {
     const auto atEnd = thumbRows();
     ASSERT_FALSE(atEnd.empty());
     EXPECT_EQ(atEnd.back(), bar.bottom - 16 - 1) << "just above the second arrow";
-    gScrollOn = 0;
+    gLiveShow.mode = 0;
 }
 
 } // namespace
@@ -128,7 +129,7 @@ namespace {
 // the white track, not the whole bar.
 TEST_F(PrompterLiveScrollTest, TheThumbFollowsAJumpToABookmark) {
     const Rect bar = GetPrompterScrollBarRect();
-    gScrollOn = 1;
+    gLiveShow.mode = 1;
     UpdateScrollWindow();
     const auto before = ThumbRows();
     ASSERT_FALSE(before.empty());
@@ -143,7 +144,7 @@ TEST_F(PrompterLiveScrollTest, TheThumbFollowsAJumpToABookmark) {
     EXPECT_EQ(GetPortPixel(GetWindowPort(myScrollWindow), SInt16(bar.left + 7), SInt16(before.front() + 1)),
               0xFFFFFFFFu)
         << "the track where the thumb was";
-    gScrollOn = 0;
+    gLiveShow.mode = 0;
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "textengine/text_engine.h"
 
 #include "prompter_fixture.h"
+#include "session/live_show.h"
 #include "session/prompter_calls.h"
 #include "support/port_pixels.h"
 
@@ -73,7 +74,7 @@ class ScrollPosition : public PrompterFixture {
         ASSERT_GT(gScrollExtraHeight, 1000);
     }
     void TearDown() override {
-        gScrollOn = 0;
+        gLiveShow.mode = 0;
         DestroyOffscreenWindows();
         PrompterFixture::TearDown();
         gScrollCurrentPos = 0;
@@ -164,7 +165,7 @@ TEST_F(ScrollPosition, ALongScriptLaidOutInIdlePiecesEndsMeasuredAsIfLaidOutWhol
     MeasureScriptText();
     EXPECT_TRUE(WEHasProvisionalLines(ScrollWEHandle));
     for (SInt16 scrolling : {kScrollOn, kScrollOff}) {
-        gScrollOn = scrolling; // smaller pieces while scrolling
+        gLiveShow.mode = scrolling; // smaller pieces while scrolling
         // The lines laid out, then the script counted on them, in the same shares.
         for (int piece = 0; piece < 1000 && ContinueScrollTextLayout(); ++piece) {
         }
@@ -253,7 +254,7 @@ TEST_F(ScrollPosition, StripsComposeWhatAWholeCopyComposes) {
         SetPref(gLivePreferences, kPrefMirror, o.mirror);
         SetPref(gLivePreferences, kPrefFlip, o.flip);
         SetPref(gLivePreferences, kPrefRotation, o.rotation);
-        gScrollOn = 1;
+        gLiveShow.mode = 1;
         DestroyOffscreenWindows();
         MoveScrollTextBox();
         CreateOffscreenWindows();

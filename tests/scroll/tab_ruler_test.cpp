@@ -13,6 +13,7 @@
 
 #include "prefs/live_preferences.h"
 #include "prompter_fixture.h"
+#include "session/live_show.h"
 
 #include <gtest/gtest.h>
 
@@ -113,10 +114,10 @@ TEST_F(TabRuler, IsDrawnOverItsBandOnlyInEditModeWithTheRulerShown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gTabBarShowing = c.showing;
-        gScrollOn = c.scrollOn;
+        gLiveShow.mode = c.scrollOn;
         std::vector<UInt32> before, after;
         DrawOverFill(before, after);
-        gScrollOn = 0;
+        gLiveShow.mode = 0;
         if (!c.drawn) {
             EXPECT_EQ(before, after);
             continue;

@@ -19,6 +19,7 @@
 #include "shell/startup.h"
 
 #include "prompter_fixture.h"
+#include "session/live_show.h"
 #include "support/port_pixels.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +147,7 @@ TEST_F(Toolbar, AnEmptyListLaysOutNothing) {
 }
 
 TEST_F(Toolbar, ButtonsActByTheirPlaceInTheList) {
-    gScrollOn = 0;
+    gLiveShow.mode = 0;
     SetPref(gLivePreferences, kPrefScrollDirection, 1);
     gPrefsChanged = false;
     DoToolButtonAction(kReverseButton);

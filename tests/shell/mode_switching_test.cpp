@@ -4,6 +4,7 @@
 #include "platform/memory.h"
 #include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
+#include "session/live_show.h"
 #include "session/session_globals.h"
 #include "shell/loop_timer.h"
 
@@ -23,7 +24,7 @@ class ModeSwitching : public ::testing::Test {
         SetPref(gLivePreferences, kPrefFullScreen, 0);
         SetPref(gLivePreferences, kPrefAllowTextMerge, 0);
         SetPref(gLivePreferences, kPrefOverlaysOn, 0);
-        gScrollOn = 0;
+        gLiveShow.mode = 0;
         gEditOn = 1;
         gScrollSuspended = 0;
         gTextHasMerged = gHypertextHasDisplayed = gTextHasFlowed = false;

@@ -33,6 +33,7 @@
 #include "scroll/style_code_dialog.h"
 #include "scroll/tab_ruler.h"
 #include "scroll/tab_stops.h"
+#include "session/live_show.h"
 #include "session/mark_drag.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
@@ -366,12 +367,12 @@ TEST(MouseDrag, TheTextFollowsThePointerAlongTheAxisTheOutputShows) {
         {1, 0, 0, 30}, {1, 1, 0, -30}, {1, 0, -1, 10}, {1, 1, -1, -10}, {1, 0, 1, -10}, {1, 1, 1, 10},
     };
     for (const auto& c : cases) {
-        gScrollOn = c.scrollOn;
+        gLiveShow.mode = c.scrollOn;
         SetPref(gLivePreferences, kPrefFlip, c.flip);
         SetPref(gLivePreferences, kPrefRotation, c.rotation);
         EXPECT_EQ(DragAlongScrollAxis(from, to), c.moved) << c.scrollOn << c.flip << c.rotation;
     }
-    gScrollOn = 0;
+    gLiveShow.mode = 0;
 }
 
 TEST(TurboDrag, DistanceAboveThePressSetsSpeedAndDirection) {
@@ -813,7 +814,7 @@ TEST_F(MouseDown, RenameAsksTheNameOfTheChosenRowOrElseOfTheFirst) {
 TEST_F(MouseDown, AMandalaDesignDragFollowsTheMouseInsideThePicture) {
     AddSpirograph(-1, nullptr);
     gPictureRect = Rect{100, 50, 300, 450};
-    gScrollOn = kScrollOnEditable;
+    gLiveShow.mode = kScrollOnEditable;
     gSpiroSettingNow = kDesignCenterItem;
     DoMouseDown(Click({150, 80}));
     EXPECT_EQ(gSpirographData[0].xCenter, 30);
@@ -828,7 +829,7 @@ TEST_F(MouseDown, AMandalaDesignDragFollowsTheMouseInsideThePicture) {
     EXPECT_FALSE(DoMouseDragged(drag));
     EXPECT_EQ(gSpirographData[0].xCenter, 70);
     gSpiroSettingNow = 0;
-    gScrollOn = kScrollOff;
+    gLiveShow.mode = kScrollOff;
 }
 
 } // namespace

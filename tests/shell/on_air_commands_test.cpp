@@ -14,6 +14,7 @@
 #include "session/commands.h"
 #include "session/handed_files.h"
 #include "session/live_document.h"
+#include "session/live_show.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
 #include "session/session_globals.h"
@@ -198,7 +199,7 @@ TEST_F(OnAirCommands, AScriptChosenOverChangesOnAirWaitsForTheShowsEndNamedInThe
             std::string(c.note).substr(std::string(" - opens when the show stops: ").size());
         EXPECT_EQ(HandedFilesNote(), " - open when the show stops: " + chosen + ", handed.txt")
             << "what waits is named in one note";
-        gFilesHandedDuringShow.clear();
+        gLiveShow.filesHandedDuringShow.clear();
         StopScroll();
         {
             Answerer answerer({c.answer});

@@ -9,6 +9,7 @@
 #include "resource_names.h"
 #include "session/handed_files.h"
 #include "session/live_document.h"
+#include "session/live_show.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
 #include "shell/desktop_events.h"
@@ -356,7 +357,7 @@ TEST_F(ProgramTest, AFileHandedOverDuringAShowWaitsForItsEndNamedInTheTitle) {
             StopScroll();
             ASSERT_EQ(gScrollOn, kScrollOff);
             EXPECT_EQ(PrompterTitle(), "on air.txt") << "the title names no file once the show stops";
-            gFilesHandedDuringShow.clear();
+            gLiveShow.filesHandedDuringShow.clear();
         }
     }
     TakeHandedFiles({home.path() + "/second.txt"});
