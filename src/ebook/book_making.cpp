@@ -31,7 +31,7 @@ void WriteHeader(eBookRecord book) {
     SetWords(book, kBookCurrentSection, {12, 12, 0});
     SetRecordWord(book, kBookScrollDirection, GetPref(gThePreferences, kPrefScrollDirection) < 0 ? -1 : 1);
     SetRecordWord(book, kBookCurrentEvent, 1);
-    SetRecordWord(book, kBookPaused, gPaused ? 1 : 0);
+    SetRecordWord(book, kBookPaused, gShow.paused ? 1 : 0);
     for (SInt32 n = 1; n <= kEventNumberCount; ++n)
         SetRecordWord(book, kBookEventCounts + n, 1);
     SetWords(book, kBookGameCount, {1, 1, 1, 0, 0, 0, 8, 5});

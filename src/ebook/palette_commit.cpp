@@ -90,7 +90,7 @@ void Relayout() {
 }
 
 void Flip(SInt16 on) {
-    if (gScrollOn) FlipScreenRects(on);
+    if (gShow.mode) FlipScreenRects(on);
 }
 
 SInt32 ScriptSize() {
@@ -189,7 +189,7 @@ void TextRectField(MyDialogHandle dialog, SInt16 item) {
     if (!ReadNumber(item, &n)) return;
     MarkPrefsChanged();
     const Rect old = GetPref(gThePreferences, kPrefTextBoxRect);
-    if (gScrollOn)
+    if (gShow.mode)
         Flip(0);
     else
         gScrollStartScrollingRect = old;
@@ -210,7 +210,7 @@ void PictureRectField(MyDialogHandle dialog, SInt16 item) {
     if (!ReadNumber(item, &n)) return;
     MarkPrefsChanged();
     Flip(0);
-    if (!gScrollOn) gScrollStartPictureRect = GetPref(gThePreferences, kPrefPictureRect);
+    if (!gShow.mode) gScrollStartPictureRect = GetPref(gThePreferences, kPrefPictureRect);
     gScrollStartPictureRect = ApplyRectField(gScrollStartPictureRect, (item - kPalPictureBoxTopItem) / 3, n);
     ChangePref(kPrefPicturePosition, -1);
     ChangePref(kPrefPictureRect, gScrollStartPictureRect);

@@ -263,9 +263,9 @@ bool ColorGroupClick(MyDialogHandle dialog, SInt16 item) {
         if (g.popup == kPalBackColorItem) {
             SetScrollWindowBackColor();
         } else if (g.popup == kPalHighlightColorItem) {
-            if (gScrollOn) EndScrollHighlight();
+            if (gShow.mode) EndScrollHighlight();
             Rebuild();
-            if (gScrollOn) StartScrollHighlight();
+            if (gShow.mode) StartScrollHighlight();
         } else if (g.popup != kPalHideBackgroundColorItem) {
             Rebuild();
         }
@@ -390,13 +390,13 @@ bool ChosenResource(MyDialogHandle dialog, SInt16 item, ResType type, StringPtr 
 }
 
 void EndHighlight(SInt16 kind) {
-    if (!gScrollOn) return;
+    if (!gShow.mode) return;
     if (kind == kHighlightBall) finishballs();
     EndScrollHighlight();
 }
 
 void StartHighlight(SInt16 kind) {
-    if (!gScrollOn) return;
+    if (!gShow.mode) return;
     StartScrollHighlight();
     if (kind == kHighlightBall) InitializeBalls();
 }
@@ -407,8 +407,8 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
         const bool on = Toggled(dialog, kPalFullScreenItem);
         const bool changed = on != (GetPref(gThePreferences, kPrefFullScreen) != 0);
         SetFlag(kPrefFullScreen, on);
-        if (gScrollOn && changed) {
-            const SInt16 mode = gScrollOn;
+        if (gShow.mode && changed) {
+            const SInt16 mode = gShow.mode;
             StopScroll();
             StartScroll(mode);
         }
@@ -417,7 +417,7 @@ bool LayoutClick(MyDialogHandle dialog, SInt16 item) {
     case kPalLoopingTextItem: {
         const bool on = Toggled(dialog, kPalLoopingTextItem);
         const bool changed = on != (GetPref(gThePreferences, kPrefLoopingText) != 0);
-        if (gScrollOn && changed) {
+        if (gShow.mode && changed) {
             ForcePrompterCommand(kScrollMenuID, kLoopingItem);
         } else {
             SetFlag(kPrefLoopingText, on);

@@ -321,7 +321,7 @@ void FormatPalSetValues(MyDialogHandle dialog) {
     }
     ExternalSetMyControlChecked(kPalette, dialog, kPalTranslucentItem,
                                 gFormatPaletteState.translucency.on != 0);
-    ExternalSetMyControlChecked(kPalette, dialog, kPalScrollSwitchItem, gScrollOn == kScrollOn);
+    ExternalSetMyControlChecked(kPalette, dialog, kPalScrollSwitchItem, gShow.mode == kScrollOn);
     ConsistifyFormatChar(dialog, 31);
     ConsistifyFormatPage(dialog, 65535);
     ConsistifyFormatLayout(dialog, 1023);

@@ -27,9 +27,9 @@ void Shown(const ItemListEditor& editor) {
 // The scroll box starts the editable scroll when checked and stops a scroll when not.
 void ScrollKnife(const ItemListEditor& editor) {
     const MyControlItem* r = ControlFromItemNum(editor.dialog, editor.items.scrollKnife);
-    if (r && r->value > 0 && gScrollOn != kScrollOnEditable)
+    if (r && r->value > 0 && gShow.mode != kScrollOnEditable)
         StartScroll(kScrollOnEditable);
-    else if (r && r->value <= 0 && gScrollOn != kScrollOff)
+    else if (r && r->value <= 0 && gShow.mode != kScrollOff)
         StopScroll();
     editor.refresh(1);
 }

@@ -443,7 +443,7 @@ void SpirographSetValues(MyDialogRec* d, SInt16 what) {
         ExternalSetMyControlChecked(kRef, d, kSpiroTranslucentItem, gMandalaEditorState.translucency.on != 0);
         ExternalSetMyControlChecked(kRef, d, kSpiroClearTextBoxItem,
                                     GetPref(gThePreferences, kPrefTextRectBackStyle) == 2);
-        const SInt32 blade = gScrollOn == kScrollOnEditable ? kKnifeRight : kKnifeLeft;
+        const SInt32 blade = gShow.mode == kScrollOnEditable ? kKnifeRight : kKnifeLeft;
         ExternalSetMyControlValues(kRef, d, kSpiroScrollKnifeItem, &blade, nullptr, nullptr);
     }
     if (what & 2) {

@@ -232,7 +232,7 @@ void OverlaySetValues(MyDialogRec* d, SInt16 what) {
     const OverlayRec* r = OverlayAt(gCurrentOverlay);
     if (what & 1) {
         Check(kOverlayTranslucentItem, gOverlayEditorState.translucency.on != 0);
-        const SInt32 blade = gScrollOn == kScrollOnEditable ? kKnifeRight : kKnifeLeft;
+        const SInt32 blade = gShow.mode == kScrollOnEditable ? kKnifeRight : kKnifeLeft;
         ExternalSetMyControlValues(kRef, d, kOverlayScrollKnifeItem, &blade, nullptr, nullptr);
     }
     if (what & 2) {

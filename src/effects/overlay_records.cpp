@@ -94,7 +94,7 @@ void PerformOverlayAction(OverlayParam id, SInt32 value) {
         ReloadOverlayPicture(OverlayAt(gCurrentOverlay), false);
         break;
     case kOvRestartScroll:
-        if (gScrollOn) {
+        if (gShow.mode) {
             StopScroll();
             StartScroll(3);
         }

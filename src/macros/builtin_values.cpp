@@ -127,8 +127,8 @@ SInt32 MouseAt(int axis) {
 }
 
 constexpr BuiltInNumber kBuiltInNumbers[] = {
-    {"moving", 22, []() -> SInt32 { return gScrollOn != 0 && !IsPaused() && gIScrolled ? 1 : 0; }},
-    {"mode", 23, []() -> SInt32 { return gScrollOn; }},
+    {"moving", 22, []() -> SInt32 { return gShow.mode != 0 && !IsPaused() && gIScrolled ? 1 : 0; }},
+    {"mode", 23, []() -> SInt32 { return gShow.mode; }},
     {"position", 24, []() -> SInt32 { return -SInt32(gScrollCurrentPos); }},
     {"directionnow", 25, []() -> SInt32 { return GetPref(gThePreferences, kPrefScrollDirection); }},
     {"paused", 26, []() -> SInt32 { return IsPaused() ? 1 : 0; }},

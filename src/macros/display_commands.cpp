@@ -64,7 +64,7 @@ void SetOpacity(const MacroSlots& p) {
     const SInt16 percent = SInt16(std::clamp<SInt32>(p.Number(0), 0, 100));
     ChangePref(PrefChange::kByMacro, kPrefScrollingOpacity, percent);
     // The scroll's own reading of the field: a prompter of 0 per cent would vanish and could not be stopped.
-    if (gScrollOn && RegisteredWindowPtr(kPrompterWindowReference))
+    if (gShow.mode && RegisteredWindowPtr(kPrompterWindowReference))
         SetWindowAlpha(RegisteredWindowPtr(kPrompterWindowReference), ScrollingOpacity());
 }
 

@@ -54,7 +54,7 @@ void RedrawPrompter() {
 
 // The worlds the prompter is composed in follow a change of whether it needs them while it scrolls.
 void RenewOffscreens(bool neededBefore) {
-    if (!gScrollOn || RequiresOffscreens() == neededBefore) return;
+    if (!gShow.mode || RequiresOffscreens() == neededBefore) return;
     FlipScreenRects(0);
     if (neededBefore) DestroyOffscreenWindows();
 }
@@ -65,7 +65,7 @@ void SetStyleField(const MacroSlots& p, PrefShort field) {
     const bool before = RequiresOffscreens();
     ChangePref(PrefChange::kByMacro, field, SInt16(p.Number(0)));
     RenewOffscreens(before);
-    if (gScrollOn) ResizePrompter();
+    if (gShow.mode) ResizePrompter();
 }
 
 // UseSettings: the first item of the user's sets, else of the built-in sets, whose text holds P1.
@@ -98,7 +98,7 @@ void ScrollMonitor(const MacroSlots& p) {
     const bool on = Wanted(p, GetPref(gThePreferences, kPrefUseScrollMonitor) != 0);
     ChangePref(kPrefUseScrollMonitor, on ? 1 : 0);
     if (!on && RegisteredWindowPtr(kScrollMonitorWindowReference)) CloseScrollMonitorWindow(0);
-    if (on && gScrollOn && !RegisteredWindowPtr(kScrollMonitorWindowReference)) {
+    if (on && gShow.mode && !RegisteredWindowPtr(kScrollMonitorWindowReference)) {
         OpenScrollMonitorWindow();
         PutScrollMonitorTextInBox();
     }
@@ -118,13 +118,13 @@ void Highlight(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const SInt16 kind = SInt16(p.Number(0));
     if (kind == GetPref(gThePreferences, kPrefHighlightKind)) return;
-    if (gScrollOn) {
+    if (gShow.mode) {
         if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) finishballs();
         EndScrollHighlight();
     }
     ChangePref(PrefChange::kByMacro, kPrefHighlightKind, kind);
     ResizePrompter();
-    if (gScrollOn) {
+    if (gShow.mode) {
         StartScrollHighlight();
         if (kind == kHighlightBall) InitializeBalls();
     }
@@ -236,7 +236,7 @@ bool BackgroundFadeOrTextFadeCommand(const MacroCall& call) {
     if (!p.Given(0)) return true;
     ChangePref(PrefChange::kByMacro, call.command == kCmdBackgroundFade ? kPrefBackgroundFade : kPrefTextFade,
                SInt16(p.Number(0)));
-    if (gScrollOn) RedrawPrompter();
+    if (gShow.mode) RedrawPrompter();
     return true;
 }
 

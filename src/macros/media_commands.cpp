@@ -169,7 +169,7 @@ void PlaySound(const MacroSlots& p) {
 // The prompter shown again over its new background: a running scroll is rebuilt around the settings, the
 // prompter in edit mode laid out and drawn as the preferences dialog does.
 void ShowNewBackground() {
-    if (gScrollOn) {
+    if (gShow.mode) {
         RegisterPrefChanges();
         return;
     }

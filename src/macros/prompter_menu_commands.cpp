@@ -15,7 +15,7 @@ void SwitchByMenu(const MacroSlots& p, bool current, SInt16 menu, SInt16 item) {
 }
 
 void ResizePrompter() {
-    if (gScrollOn) FlipScreenRects(0);
+    if (gShow.mode) FlipScreenRects(0);
     if (!RegisteredWindowPtr(kPrompterWindowReference)) return;
     const Rect content = GetScrollWindowContent();
     ShortNewScrollWindowSize(SInt16(RectWidth(content)), SInt16(RectHeight(content)));

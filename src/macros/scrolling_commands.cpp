@@ -89,7 +89,7 @@ void MoveText(const MacroSlots& p) {
 }
 
 void StartAutomaticRun() {
-    if (gScrollOn) StopScroll();
+    if (gShow.mode) StopScroll();
     gAutoScrollMode = true;
     gSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
     ChangePref(PrefChange::kByMacro, kPrefScrollSmoothness, 1);
@@ -116,19 +116,19 @@ void EditMode(const MacroSlots& p) {
     if (!p.Given(0)) return;
     const bool on = p.Wanted(0, gEditOn);
     if (on && !gEditOn) ForcePrompterCommand(kScrollMenuID, kEditModeItem);
-    if (!on && gScrollOn == 0) ForcePrompterCommand(kScrollMenuID, kScrollItem);
+    if (!on && gShow.mode == 0) ForcePrompterCommand(kScrollMenuID, kScrollItem);
 }
 
 // ScrollMode: edit (0), scroll (1) or scrolling with the text still editable (3), through its menu item.
 void ScrollMode(const MacroSlots& p) {
     SInt32 wanted = 1;
     if (p.Given(0))
-        wanted = p.Toggled(0, gScrollOn == 1);
+        wanted = p.Toggled(0, gShow.mode == 1);
     else if (p.Given(1))
         wanted = p.Number(1);
     if (wanted != 0 && wanted != 1 && wanted != 3) return;
     const SInt16 item = wanted == 0 ? kEditModeItem : wanted == 1 ? kScrollItem : kScrollEditableItem;
-    if (wanted != gScrollOn) ForcePrompterCommand(kScrollMenuID, item);
+    if (wanted != gShow.mode) ForcePrompterCommand(kScrollMenuID, item);
 }
 
 } // namespace
@@ -147,7 +147,7 @@ SInt64 FinishTimeForRest(SInt64 seconds, SInt32 extraHeight, double currentPos, 
 namespace {
 
 bool IfMoving(const MacroSlots& p, MacroStruct* macro) {
-    const SInt16 k = gScrollOn != 0 && !IsPaused() && gIScrolled ? 0 : 1;
+    const SInt16 k = gShow.mode != 0 && !IsPaused() && gIScrolled ? 0 : 1;
     return p.Given(k) && macro ? JumpToMacroLabel(macro, p.Number(k)) : true;
 }
 
@@ -260,7 +260,7 @@ bool LoopTextCommand(const MacroCall& call) {
 }
 
 bool PauseCommand(const MacroCall& call) {
-    SwitchByMenu(call.p, gPaused, kScrollMenuID, kPauseToggleItem);
+    SwitchByMenu(call.p, gShow.paused, kScrollMenuID, kPauseToggleItem);
     return true;
 }
 

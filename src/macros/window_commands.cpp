@@ -72,7 +72,7 @@ const WindowEntry* NamedWindow(const MacroSlots& p, SInt16 k) {
 
 // The prompter keeps a rectangle of its own while it scrolls at a set screen size.
 WindowPlace PlaceOf(const WindowEntry& w) {
-    if (w.reference == kPrompterWindowReference && gScrollOn &&
+    if (w.reference == kPrompterWindowReference && gShow.mode &&
         GetPref(gThePreferences, kPrefSetScreenSize) != 0)
         return kPlacePrompterScrolling;
     return WindowPlace(w.place);
@@ -312,7 +312,7 @@ void PlaceText(const MacroSlots& p) {
 // PicturePlace: the background picture's rectangle, by a placement or given outright.
 void PlacePicture(const MacroSlots& p) {
     if (!p.Given(4) && !p.Given(3)) return;
-    if (gScrollOn) FlipScreenRects(0);
+    if (gShow.mode) FlipScreenRects(0);
     Rect r = GetPref(gThePreferences, kPrefPictureRect);
     if (p.Given(4)) {
         ChangePref(PrefChange::kByMacro, kPrefPicturePosition, SInt16(p.Number(4)));

@@ -21,7 +21,7 @@
 namespace {
 
 bool ScrollRunsUnpaused() {
-    return gScrollOn != kScrollOff && !gPaused;
+    return gShow.mode != kScrollOff && !gShow.paused;
 }
 
 // Opens the background movie the preferences name.

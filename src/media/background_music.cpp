@@ -22,7 +22,7 @@
 namespace {
 
 bool ScrollRunsUnpaused() {
-    return gScrollOn != kScrollOff && !gPaused;
+    return gShow.mode != kScrollOff && !gShow.paused;
 }
 
 } // namespace

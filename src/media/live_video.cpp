@@ -106,7 +106,7 @@ void FixLiveVideoBounds() {
     if (!gLiveCaptureRunning) return;
     // The world holds the picture upright; the output turns it with the text.
     const Rect bounds = RotateRect(nullptr, AtOrigin(gPictureRect),
-                                   SInt16(-GetPref(gThePreferences, kPrefRotation)), gScrollOn);
+                                   SInt16(-GetPref(gThePreferences, kPrefRotation)), gShow.mode);
     if (EmptyRect(&bounds)) return;
     const SInt16 width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
     if (width == gLiveVideoBounds.right - gLiveVideoBounds.left &&

@@ -11,9 +11,9 @@
 #include "session/prompter_state.h"
 
 void MediaFollowScroll(GrafPtr prompterPort, bool backgroundIsMovie, GrafPtr backgroundWorld) {
-    if (gLiveCaptureRunning) PauseLiveCapture(gPaused);
-    RecordingFollowsScroll(gPaused);
-    if (gSynciTunes) ControliTunes(gPaused ? 6 : 5);
+    if (gLiveCaptureRunning) PauseLiveCapture(gShow.paused);
+    RecordingFollowsScroll(gShow.paused);
+    if (gSynciTunes) ControliTunes(gShow.paused ? 6 : 5);
     UpdateMusicInfo(gTheMusic, prompterPort);
     if (backgroundIsMovie) UpdateMovieInfo(gTheMovie, backgroundWorld);
 }

@@ -83,7 +83,7 @@ void DoNewQueue() {
     SetQueueElementFile(gQueue, 0, gDocument.outName, gOutPath);
     // On air the script shown is the new queue's one element: it goes on where it is rather than being read
     // again from its top.
-    if (gScrollOn && KeepScriptOnAir(0)) return;
+    if (gShow.mode && KeepScriptOnAir(0)) return;
     if (!SetScriptMenu(true) || CountScriptMenuItems() < 1) return;
     SInt16 item = FindScriptMenuItem(gDocument.currentScript);
     if (item < 1) item = 1;

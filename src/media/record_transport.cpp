@@ -134,7 +134,7 @@ void StartRecording() {
     }
     gRecordWindowState.shownSecond = UINT32_MAX;
     if ((gRecordWindowState.pauseWithScroll && IsPaused()) ||
-        (gRecordWindowState.syncWithText && gScrollOn != kScrollOn)) {
+        (gRecordWindowState.syncWithText && gShow.mode != kScrollOn)) {
         PauseRecordSnd(true);
         Check(kRecordPauseItem, true);
     }

@@ -332,7 +332,7 @@ void RecordWindowTick() {
         gRecordWindowState.shownSecond = second;
         ShowTime(kRecordElapsedItem, second);
         ShowTime(kRecordLengthItem,
-                 gScrollOn == kScrollOn ? UInt32(std::max<SInt32>(0, GetScrollTicksLeft(0))) / 60 : 0);
+                 gShow.mode == kScrollOn ? UInt32(std::max<SInt32>(0, GetScrollTicksLeft(0))) / 60 : 0);
         return;
     }
     if (!gRecordWindowState.movie || gRecordWindowState.moviePaused) return;

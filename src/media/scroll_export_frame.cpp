@@ -27,7 +27,7 @@ void LookNow(StripLook* look, SInt16 kind, SInt16 showTimes) {
     look->rect = gInfoRect;
     look->kind = kind;
     look->showTimes = showTimes;
-    look->scrollOn = gScrollOn;
+    look->scrollOn = gShow.mode;
     look->rotation = GetPref(p, kPrefRotation);
     look->mirror = GetPref(p, kPrefMirror);
     look->flip = GetPref(p, kPrefFlip);

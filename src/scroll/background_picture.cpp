@@ -191,7 +191,7 @@ void PrompterSide::DrawScrollPicture(SInt16 dh, SInt16 dv) {
     if (!gThePicture) gThePicture = GetBuiltInPicture(kFallbackPictureItem);
     if (!gThePicture) return;
 
-    const bool scrolling = gScrollOn != kScrollOff;
+    const bool scrolling = gShow.mode != kScrollOff;
     const bool wasFlipped = isflipped;
     if (scrolling) FlipScreenRects(0);
     Rect saved = GetPref(p, kPrefPictureRect);

@@ -193,9 +193,9 @@ void PrompterSide::finishballs() {
 void PrompterSide::InitializeBalls() {
     finishballs();
     if (!ScrollWEHandle || !RegisteredWindowPtr(kPrompterWindowReference)) return;
-    gBallOrientationNow = BallOrientationFor(gScrollOn != kScrollOff, GetPref(gThePreferences, kPrefRotation),
-                                             GetPref(gThePreferences, kPrefFlip) != 0,
-                                             GetPref(gThePreferences, kPrefMirror) != 0);
+    gBallOrientationNow = BallOrientationFor(
+        gShow.mode != kScrollOff, GetPref(gThePreferences, kPrefRotation),
+        GetPref(gThePreferences, kPrefFlip) != 0, GetPref(gThePreferences, kPrefMirror) != 0);
     const Rect& text = gScrollTextRect;
     const bool sideways = gBallOrientationNow.travel == 0 || gBallOrientationNow.travel == 2;
     const SInt32 width = text.right - text.left, height = text.bottom - text.top;
@@ -224,7 +224,7 @@ void PrompterSide::InitializeBalls() {
 }
 
 void BounceBallToWordAtCue(SInt16 mode, SInt16) {
-    if (gBallAiming || gScrollOn == kScrollOff || !ScrollWEHandle) return;
+    if (gBallAiming || gShow.mode == kScrollOff || !ScrollWEHandle) return;
     if (mode == 1 || mode == 3) gBallLastSyllable = -1;
     if (mode == 3 || !mySyllableArray || !myWordLineArray) return;
     gBallAiming = true;

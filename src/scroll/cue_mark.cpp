@@ -64,7 +64,7 @@ void PrompterSide::UpdateCueMark() {
     const RGBColor backColor = GetPref(p, kPrefPrompterFormat).backColor;
     RGBForeColor(&textColor);
     RGBBackColor(&backColor);
-    const bool scrolling = gScrollOn != kScrollOff;
+    const bool scrolling = gShow.mode != kScrollOff;
     const bool overBackground = scrolling && GetPref(p, kPrefBackgroundKind) != 0;
     if (!overBackground) EraseRect(&gCueRect);
     if (EmptyRect(&spot)) return;

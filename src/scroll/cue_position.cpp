@@ -16,7 +16,7 @@ struct CueOutput {
 
 // The rotation counts only while scrolling: at rest the prompter shows the text upright.
 CueOutput CurrentCueOutput() {
-    if (gScrollOn == kScrollOff) return CueOutput{0, false};
+    if (gShow.mode == kScrollOff) return CueOutput{0, false};
     const SInt16 turn = GetPref(gThePreferences, kPrefRotation);
     return CueOutput{SInt16(turn == 1 || turn == -1 ? turn : 0), GetPref(gThePreferences, kPrefFlip) != 0};
 }

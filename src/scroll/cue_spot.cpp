@@ -91,7 +91,7 @@ void GetCueSpotRect(Rect* out) {
         return;
     }
     const PrefsRecord& p = gThePreferences;
-    const bool scrolling = gScrollOn != kScrollOff;
+    const bool scrolling = gShow.mode != kScrollOff;
     const SInt16 turn = GetPref(p, kPrefRotation);
     const bool flip = GetPref(p, kPrefFlip) != 0;
     const bool turned = scrolling && (turn == 1 || turn == -1);

@@ -107,7 +107,7 @@ void OpenTextEditWindow() {
         KeepEditWindowBesidePrompter();
         PutEditTextInBox();
         KeepEditWindowBesideFullScreen();
-        if (gScrollOn != kScrollOff && ScrollWEHandle)
+        if (gShow.mode != kScrollOff && ScrollWEHandle)
             EditScrollToCharacter(SetRealEditPosition(GetScrollCuePositionCharacter(nullptr)));
     }
     CreateWindowName(1);
@@ -161,7 +161,7 @@ void GiveBackPrompterWidth() {
 // share the screen side by side, the prompter narrowed to make room. Both keep their new places, so the next
 // start opens them so.
 void KeepEditWindowBesidePrompter() {
-    if (!gEditWindowState.opened.window || !myScrollWindow || gShow.fullScreen || gScrollOn != kScrollOff ||
+    if (!gEditWindowState.opened.window || !myScrollWindow || gShow.fullScreen || gShow.mode != kScrollOff ||
         !IsWindowVisible(myScrollWindow))
         return;
     const Rect prompter = FrameOf(myScrollWindow), edit = FrameOf(gEditWindowState.opened.window);
@@ -422,14 +422,14 @@ void ToggleEditWindowShortcut() {
         SelectWindow(gEditWindowState.opened.window);
         // During a show, one brought forward from behind the prompter is placed as one just opened: clear
         // of the talent's lines. (One shown just now is placed by the step that shows it.)
-        if (shown && gScrollOn != kScrollOff && gWindowPlacer) {
+        if (shown && gShow.mode != kScrollOff && gWindowPlacer) {
             const WindowReference reference = kEditWindowReference;
             gWindowPlacer(&reference, 1);
         }
         GiveKeysTo(kEditWindowReference);
         return;
     }
-    if (gScrollOn != kScrollOff) return CloseSeparateEditWindow();
+    if (gShow.mode != kScrollOff) return CloseSeparateEditWindow();
     // Editing goes on in the prompter: edit mode is left and entered again around the close, and a
     // full-screen prompter comes back to its window first.
     const bool editing = gEditOn != 0;
@@ -449,7 +449,7 @@ void ToggleEditWindowShortcut() {
 void CloseSeparateEditWindow() {
     // On air the window only goes: the show goes on in the prompter as it was, full screen or not, its text
     // still editable when it was.
-    if (gScrollOn != kScrollOff) {
+    if (gShow.mode != kScrollOff) {
         ChangePref(kPrefSeparateEditWindow, 0);
         CloseEditWindow(0);
         if (myScrollWindow) SelectHideOtherWindow(myScrollWindow);

@@ -89,7 +89,7 @@ void AppendExportProgress(Str255 out) {
 }
 
 bool Scrolling() {
-    return gScrollOn == kScrollOn || gScrollOn == kScrollOnEditable;
+    return gShow.mode == kScrollOn || gShow.mode == kScrollOnEditable;
 }
 
 const Rect* FieldRect(SInt16 field) {
@@ -170,7 +170,7 @@ void StripReading(Str255 out) {
 // the strip with it, read upright.
 bool OutputTransformed() {
     const PrefsRecord& p = gThePreferences;
-    return gScrollOn != kScrollOff &&
+    return gShow.mode != kScrollOff &&
            (GetPref(p, kPrefMirror) || GetPref(p, kPrefFlip) || GetPref(p, kPrefRotation));
 }
 
@@ -239,7 +239,7 @@ void GetInfoFieldText(SInt16 field, Str255 out) {
         AppendSeconds(out, 38, GetScrollTicksPassed());
         break;
     case kInfoMode:
-        AppendItem(out, gScrollOn == kScrollOn ? 19 : gScrollOn == kScrollOnEditable ? 170 : 18);
+        AppendItem(out, gShow.mode == kScrollOn ? 19 : gShow.mode == kScrollOnEditable ? 170 : 18);
         break;
     case kInfoPause:
         // Paused or running is a state of scrolling: editing shows neither.
@@ -294,7 +294,7 @@ void PrompterSide::UpdateInfoRect(SInt16 kind, SInt16 showSize, SInt32 showTimes
     GetForeColor(&fore);
     GetBackColor(&back);
     GWorldPtr world = nullptr;
-    const SInt16 rotation = gScrollOn ? GetPref(gThePreferences, kPrefRotation) : 0;
+    const SInt16 rotation = gShow.mode ? GetPref(gThePreferences, kPrefRotation) : 0;
     const Rect upright = RotateRect(nullptr, AtOrigin(gInfoRect), rotation, 1);
     if (OutputTransformed()) world = NewWorld(upright);
     if (world) {

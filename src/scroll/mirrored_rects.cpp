@@ -114,7 +114,7 @@ void SetShownLayoutRect(SInt16 which, const Rect& shown) {
         if (which == kShownCue) gOwnCueRect = own;
     }
     // The scroll's start copies are put back when the settings change while scrolling: they follow too.
-    if (!gScrollOn) return;
+    if (!gShow.mode) return;
     if (which == kShownTextBox) gScrollStartScrollingRect = own;
     if (which == kShownPicture) gScrollStartPictureRect = own;
     if (which == kShownCue) gScrollStartRectCue = own;

@@ -32,7 +32,7 @@ OSStatus MouseWheelHandler(const PlatformEvent& event, void* windowReference) {
     if (event.kind != EventKind::MouseWheel) return eventNotHandledErr;
     gNothingHappened = 0;
     const SInt32 delta = event.wheelDelta;
-    if (GetFoundationPref(FoundationPref::WheelChangesSpeed) && gScrollOn) {
+    if (GetFoundationPref(FoundationPref::WheelChangesSpeed) && gShow.mode) {
         const SInt32 direction = GetFoundationPref(FoundationPref::ScrollDirection);
         const bool towardDirection = (delta >= 0 && direction > 0) || (delta <= 0 && direction <= 0);
         if (towardDirection) {

@@ -64,7 +64,7 @@ void RelayPrompter() {
 // the layout places a marker put by hand.
 double CueShareOf(const Rect& spot) {
     const Rect& cue = gCueRect;
-    const bool scrolling = gScrollOn != kScrollOff;
+    const bool scrolling = gShow.mode != kScrollOff;
     const SInt16 turn = scrolling ? GetPref(gThePreferences, kPrefRotation) : SInt16(0);
     const bool flip = scrolling && GetPref(gThePreferences, kPrefFlip) != 0;
     const double height = std::max<SInt32>(1, RectHeight(cue));
@@ -78,7 +78,7 @@ void PlaceCueMarker(const Rect& spot) {
     ChangePref(PrefChange::kForTheShow, kPrefCuePositionKind, 7);
     gCueSpot = spot;
     // At rest the marker stands upright; a turned output's spot is kept as a share only.
-    if (gScrollOn == kScrollOff || GetPref(gThePreferences, kPrefRotation) == 0)
+    if (gShow.mode == kScrollOff || GetPref(gThePreferences, kPrefRotation) == 0)
         SetShownLayoutRect(kShownCue, spot);
     gCuePositionPercent = std::clamp(CueShareOf(spot), 0.0, 1.0);
     if (GetPref(gThePreferences, kPrefPositionsFromCue))

@@ -113,7 +113,7 @@ Rect OnOperatorScreen(WindowPtr window, const Rect& place, GDHandle screen) {
 // the text is edited.
 void CueLineOnScreen(const Rect& prompter, int* from, int* to) {
     *from = *to = 0;
-    if (!gScrollOn || !myScrollWindow) return;
+    if (!gShow.mode || !myScrollWindow) return;
     Rect content{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
     const bool flipped = GetPref(gThePreferences, kPrefFlip) != 0;
@@ -163,7 +163,7 @@ void PrompterSide::OpenNonverbalWindow() {
     const Rect prompter = GetWindowPlace(gPositionPreferences, kPlacePrompter);
     const bool fullScreen = GetPref(gThePreferences, kPrefFullScreen) != 0;
     Rect common{};
-    bool unseen = gScrollOn && fullScreen &&
+    bool unseen = gShow.mode && fullScreen &&
                   (SectRect(&place, &prompter, &common) ||
                    (gShow.fullScreen && SectRect(&place, &gShow.fullScreenCovers, &common)));
     if (GDHandle free = unseen && gShow.fullScreen ? OperatorScreen(gShow.fullScreenCovers) : nullptr) {

@@ -41,7 +41,7 @@ void EraseWorld(GWorldPtr world, const Rect& area) {
 Rect ScrollWorldBounds(const Rect& textRect) {
     Rect frame = GetScrollWindowContent();
     frame.right -= kScrollBarStrip;
-    return RotateRect(&frame, textRect, SInt16(-GetPref(gThePreferences, kPrefRotation)), gScrollOn);
+    return RotateRect(&frame, textRect, SInt16(-GetPref(gThePreferences, kPrefRotation)), gShow.mode);
 }
 
 // The text world scrolls by whole rows on every tick: its rows slide rather than its pixels moving (a

@@ -48,7 +48,7 @@ double WholeTextDistance(SInt16 mode, bool* changed) {
     }
     case kPaceFinishTime:
         return DistanceForSeconds(GetPref(p, kPrefFinishMinutes) * 60.0 + GetPref(p, kPrefFinishSeconds)) *
-               (gScrollOn != kScrollOff ? gFinishPaceScale : 1.0);
+               (gShow.mode != kScrollOff ? gFinishPaceScale : 1.0);
     case kPaceLinesPerMinute: {
         const double lines = ScrollWEHandle ? double(WECountLines(ScrollWEHandle)) : 0.0;
         return DistanceForSeconds(lines / GetPref(p, kPrefLinesPerMinute) * 60.0);
@@ -92,7 +92,7 @@ void PrompterSide::CalculateScrollDistance() {
     // worked out again then: its first screen does not wait for the counts, unless it scrolls already. A
     // script being typed into standing is measured once the typing pauses (the timer's recount, in shares),
     // so that no key waits for the whole script's count.
-    if (gScrollOn != kScrollOff || (!ScriptMeasuresWaitForLayout() && gWaitToUpdateWordCount == 0))
+    if (gShow.mode != kScrollOff || (!ScriptMeasuresWaitForLayout() && gWaitToUpdateWordCount == 0))
         MeasureScriptTextIfChanged();
     SInt16 mode = GetPref(gThePreferences, kPrefPacingMode);
     // Following recorded times needs syllables; without them the script is paced by its syllable count.

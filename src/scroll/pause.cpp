@@ -109,8 +109,8 @@ void PrompterSide::PauseOff(SInt16 keepMusic) {
 }
 
 bool PrompterSide::IsPaused() {
-    if (!SpeedRamps()) return gPaused;
-    return gPaused && GetPref(gThePreferences, kPrefScrollSpeed) == 0;
+    if (!SpeedRamps()) return gShow.paused;
+    return gShow.paused && GetPref(gThePreferences, kPrefScrollSpeed) == 0;
 }
 
 void PrompterSide::DelayScrollStart(SInt32 seconds) {

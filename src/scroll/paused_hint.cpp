@@ -45,7 +45,7 @@ constexpr RGBColor kHintBox{0xFFFF, 0xD000, 0x4000};
 constexpr RGBColor kHintWords{0, 0, 0};
 
 bool Paused() {
-    return myScrollWindow && gScrollOn != kScrollOff && gPaused;
+    return myScrollWindow && gShow.mode != kScrollOff && gShow.paused;
 }
 
 // The operator's own view of the show holds the note.
@@ -68,7 +68,7 @@ struct Output {
 
 Output OutputNow() {
     const PrefsRecord& p = gThePreferences;
-    SInt16 rotation = gScrollOn ? GetPref(p, kPrefRotation) : 0;
+    SInt16 rotation = gShow.mode ? GetPref(p, kPrefRotation) : 0;
     if (rotation != 1 && rotation != -1) rotation = 0;
     return Output{rotation, GetPref(p, kPrefMirror) != 0, GetPref(p, kPrefFlip) != 0};
 }
@@ -310,7 +310,7 @@ void RemovePausedHint() {
     if (EmptyRect(&gPausedHintRect)) return;
     gPausedHintRect = Rect{};
     // Leaving scroll mode draws the whole window afresh anyway.
-    if (myScrollWindow && gScrollOn != kScrollOff) UpdateScrollWindow();
+    if (myScrollWindow && gShow.mode != kScrollOff) UpdateScrollWindow();
 }
 
 Rect PausedHintRect() {

@@ -10,7 +10,7 @@
 Rect TurnedToTextWorld(const Rect& r) {
     Rect frame = GetScrollWindowContent();
     frame.right -= kScrollBarStrip;
-    return RotateRect(&frame, r, SInt16(-GetPref(gThePreferences, kPrefRotation)), gScrollOn);
+    return RotateRect(&frame, r, SInt16(-GetPref(gThePreferences, kPrefRotation)), gShow.mode);
 }
 
 void CopyTurnedAsOutput(GWorldPtr source, GWorldPtr destination, const Rect& from, const Rect& to,

@@ -208,7 +208,7 @@ void UpdateScrollExtraRects() {
     remove(gMediaPictureRect);
     if (GetPref(p, kPrefCueMarkerShown)) remove(gCueRect);
     if (GetPref(p, kPrefShowInformation)) remove(gInfoRect);
-    if (gTabBarShowing && !gScrollOn) remove(TabRulerRect());
+    if (gTabBarShowing && !gShow.mode) remove(TabRulerRect());
     GetClip(savedClip);
     SetClip(region);
     const RGBColor back = BackColor();

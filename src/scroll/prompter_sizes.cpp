@@ -43,7 +43,7 @@ ShowPlace NoteShowPlace() {
     // and the text would jump on by the marker's distance at every new layout.
     if (gScrollCurrentPos < 0) place.readCharacter = GetScrollReadPositionCharacter();
     // Before the text has moved, the pace worked out for the new layout from the whole finish time is right.
-    if (gScrollOn != kScrollOff && GetPref(gThePreferences, kPrefPacingMode) == kPaceFinishTime &&
+    if (gShow.mode != kScrollOff && GetPref(gThePreferences, kPrefPacingMode) == kPaceFinishTime &&
         gTicksTextMoved > 0 && gScrollDistance > 0)
         place.ticksLeft = TravelLeft() / gScrollDistance;
     return place;
@@ -81,7 +81,7 @@ void PrompterSide::ShortNewScrollWindowSize(SInt16, SInt16) {
     GetPortBounds(GetWindowPort(myScrollWindow), &laidOut);
     gPrompterLaidOutSize = Point{RectHeight(laidOut), RectWidth(laidOut)};
     PlaceScrollVerticalScrollRect();
-    if (gScrollOn && RequiresOffscreens()) {
+    if (gShow.mode && RequiresOffscreens()) {
         if (gOffscreenScrollWindow)
             CheckOffscreenSizes(&gScrollTextRect, &gPictureRect);
         else
@@ -108,7 +108,7 @@ void PrompterSide::ShortNewScrollWindowSize(SInt16, SInt16) {
 }
 
 void PrompterSide::NewScrollWindowSize(SInt16 width, SInt16 height) {
-    if (gScrollOn) FlipScreenRects(0);
+    if (gShow.mode) FlipScreenRects(0);
     ShortNewScrollWindowSize(width, height);
 }
 
@@ -140,7 +140,7 @@ void PrompterSide::SetPrompterMediaPicture(const Rect& natural) {
 }
 
 void PrompterSide::ResetScreenIfScrolling() {
-    if (!gScrollOn || !myScrollWindow) return;
+    if (!gShow.mode || !myScrollWindow) return;
     FlipScreenRects(0);
     RebuildAtCurrentSize();
 }

@@ -56,7 +56,7 @@ LongRect LayOutForTextBox() {
     Rect frame = GetScrollWindowContent();
     frame.right -= kScrollBarStrip;
     gScrollDestinationRect =
-        RotateRect(&frame, gScrollTextRect, SInt16(-GetPref(gThePreferences, kPrefRotation)), gScrollOn);
+        RotateRect(&frame, gScrollTextRect, SInt16(-GetPref(gThePreferences, kPrefRotation)), gShow.mode);
     LongRect dest;
     WERectToLongRect(&gScrollDestinationRect, &dest);
     return dest;
@@ -133,7 +133,7 @@ bool PutScrollTextInBox(bool relayoutEdit) {
     // the user wrote it whatever the box shows.
     Handle text = nullptr;
     gScrollingInAllCAPS = false;
-    if (myTextResource && GetPref(gThePreferences, kPrefScrollInCapitals) && gScrollOn) {
+    if (myTextResource && GetPref(gThePreferences, kPrefScrollInCapitals) && gShow.mode) {
         text = MakeCapitalsCopy(myTextResource);
         gScrollingInAllCAPS = text != nullptr;
     }

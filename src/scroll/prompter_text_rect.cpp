@@ -21,7 +21,7 @@ PrompterLayoutSettings LayoutSettingsFor(const PrefsRecord& p, const Rect* box) 
     PrompterLayoutSettings s;
     s.content = GetScrollWindowContent();
     s.offscreen = gOffscreenExtraWindow != nullptr;
-    s.scrolling = gScrollOn != kScrollOff;
+    s.scrolling = gShow.mode != kScrollOff;
     s.rotation = GetPref(p, kPrefRotation);
     s.mirror = GetPref(p, kPrefMirror) != 0;
     s.flip = GetPref(p, kPrefFlip) != 0;
@@ -85,7 +85,7 @@ void SetScrollWindowTextRect(const Rect* box) {
     gCueRect = layout.cue;
     Rect frame = settings.content;
     frame.right -= kScrollBarStrip;
-    gScrollDestinationRect = RotateRect(&frame, gScrollTextRect, SInt16(-settings.rotation), gScrollOn);
+    gScrollDestinationRect = RotateRect(&frame, gScrollTextRect, SInt16(-settings.rotation), gShow.mode);
     if (!ScrollWEHandle) {
         UpdateScrollWindow();
         return;

@@ -182,7 +182,7 @@ bool ContinueMeasuringScriptText(UInt64 microseconds, int mostPieces) {
     HUnlock(myTextResource);
     if (!done) return true;
     ForgetScriptCountInPieces();
-    if (gScrollOn != kScrollOff || !gTextHasChanged) CalculateScrollDistance();
+    if (gShow.mode != kScrollOff || !gTextHasChanged) CalculateScrollDistance();
     return false;
 }
 

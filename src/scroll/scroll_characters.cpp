@@ -59,7 +59,7 @@ SInt32 GetScrollAdjustedCharacter() {
 
 Point GetScreenPositionTextPoint(Point p) {
     SInt32 v = p.v, h = p.h;
-    if (gScrollOn != kScrollOff) {
+    if (gShow.mode != kScrollOff) {
         const PrefsRecord& prefs = gThePreferences;
         const bool mirror = GetPref(prefs, kPrefMirror) != 0, flip = GetPref(prefs, kPrefFlip) != 0;
         const SInt16 turn = GetPref(prefs, kPrefRotation);

@@ -182,7 +182,7 @@ void Apply(DialogPtr dialog, SInt16 mode) {
 }
 
 void FindBestSmoothness() {
-    if (gScrollOn) StopScroll();
+    if (gShow.mode) StopScroll();
     gAutoScrollMode = true;
     gSaveLoop = GetPref(gThePreferences, kPrefLoopingText);
     ChangePref(PrefChange::kForAMoment, kPrefLoopingText, 1);

@@ -19,7 +19,7 @@ SInt32 DragAlongScrollAxis(Point from, Point to) {
     const SInt32 down = to.v - from.v;
     const SInt32 across = to.h - from.h;
     // In edit mode the text stands upright whatever the output's settings.
-    if (gScrollOn == kScrollOff) return down;
+    if (gShow.mode == kScrollOff) return down;
     const PrefsRecord& prefs = gThePreferences;
     const bool flip = GetPref(prefs, kPrefFlip) != 0;
     const SInt16 turn = GetPref(prefs, kPrefRotation);

@@ -32,7 +32,7 @@ void DrawPrompterScrollBar(bool always) {
     Rect& lastThumb = gPrompterBarThumb;
     bool& drawn = gPrompterBarDrawn;
     // The bar shows the position while the text scrolls; in edit mode its column stays clear.
-    if (!myScrollWindow || gScrollOn == kScrollOff) return;
+    if (!myScrollWindow || gShow.mode == kScrollOff) return;
     const Rect place = GetPrompterScrollBarRect();
     if (place.bottom - place.top < 3 * kBarWidth) return;
     if (!EqualRect(&place, &bar.bar) || bar.window != myScrollWindow) {

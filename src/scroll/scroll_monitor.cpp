@@ -75,7 +75,7 @@ std::string NoteLine(const std::string& notes) {
 void TitleScrollMonitor() {
     // Without the monitor the menus' own window says what waits for the show's end: it stands on the
     // operator's screen while the prompter covers the talent's, the prompter's title out of sight there.
-    const std::string waiting = gScrollOn ? HandedFilesNote() + HeldMessageNote() : std::string();
+    const std::string waiting = gShow.mode ? HandedFilesNote() + HeldMessageNote() : std::string();
     SetMenuBarOwnWindowNote(gScrollMonitorState.opened.window ? std::string() : NoteLine(waiting));
     if (!gScrollMonitorState.opened.window) return;
     Str255 base;
@@ -239,7 +239,7 @@ void NewScrollMonitorWindowSize(SInt16, SInt16) {
 void PrompterSide::SetScrollMonitorWindowColor() {
     if (!gScrollMonitorState.opened.window || !ScrollMonitorWEHandle) return;
     NewTextWindowSize(gScrollMonitorState.view);
-    if (gScrollOn) SyncScrollMonitorToScroll();
+    if (gShow.mode) SyncScrollMonitorToScroll();
 }
 
 SInt32 GetRealScrollMonitorPosition(SInt32 monitorOffset) {
@@ -274,7 +274,7 @@ void OpenScrollMonitorIfUsed() {
     if (!GetPref(gThePreferences, kPrefUseScrollMonitor)) return;
     // With the prompter full screen and a monitor left free, the operator's view opens there.
     const bool operatorsMonitor =
-        gScrollOn && gShow.fullScreen && OperatorScreen(gShow.fullScreenCovers) != nullptr;
+        gShow.mode && gShow.fullScreen && OperatorScreen(gShow.fullScreenCovers) != nullptr;
     if (operatorsMonitor) {
         // On the operator's monitor it is made behind the prompter, which keeps the keys the show is paced
         // by.

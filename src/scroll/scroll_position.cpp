@@ -97,7 +97,7 @@ void PrompterSide::GetCurrentScrollPos() {
     gScrollCurrentPos = p;
     // Text deleted while editing can leave the rest past its end; bring it back so that it ends at the
     // leading edge.
-    if (!gScrollOn && p != 0 && -p > gScrollExtraHeight) {
+    if (!gShow.mode && p != 0 && -p > gScrollExtraHeight) {
         ScrollScrollThisMuch(SInt32(-p - gScrollExtraHeight), 1);
         gScrollCurrentPos = ReadFirstLinePosition();
     }
@@ -121,7 +121,7 @@ bool ContinueScrollTextLayout() {
     // Pieces of about a millisecond, for at most 4 ms a timer step standing and 1 ms while the text
     // scrolls, so that the window stays quick to answer and ticks stay on time while the rest is laid out.
     constexpr SInt32 kMostPieces = 16;
-    if (gScrollOn == kScrollOff) return ContinueScrollTextLayoutFor(4000, kMostPieces);
+    if (gShow.mode == kScrollOff) return ContinueScrollTextLayoutFor(4000, kMostPieces);
     return ContinueScrollTextLayoutFor(1000, 2);
 }
 
@@ -148,7 +148,7 @@ void PaintScrollLinesAhead() {
     // The time a timer step gives to painting lines ahead: a line painted from kept glyphs takes a fraction
     // of it, and the step with the frame's copy stays well inside a frame even at 3840 x 2160.
     constexpr UInt64 kBudgetMicroseconds = 1000;
-    if (!ScrollWEHandle || gScrollOn == kScrollOff) return;
+    if (!ScrollWEHandle || gShow.mode == kScrollOff) return;
     const UInt64 deadline = MonotonicMicroseconds() + kBudgetMicroseconds;
     LongRect view;
     WEGetViewRect(&view, ScrollWEHandle);

@@ -54,8 +54,8 @@ void MatchToolWindow(WindowReference reference, bool wanted) {
 void PrompterSide::SaveScrollState(SInt32) {
     ScrollStateSnapshot& s = gScrollStateSnapshot;
     s.dontQuitWithoutSaving = gDocument.changed;
-    s.paused = gPaused;
-    s.scrollOn = gScrollOn;
+    s.paused = gShow.paused;
+    s.scrollOn = gShow.mode;
     s.preferences = gThePreferences;
     s.prefsChanged = gPrefsChanged;
     s.places = gPositionPreferences;
@@ -89,7 +89,7 @@ void PrompterSide::SaveScrollState(SInt32) {
 void PrompterSide::RestoreScrollState(SInt32) {
     if (!gScrollStateSaved) return;
     ScrollStateSnapshot& s = gScrollStateSnapshot;
-    if (gScrollOn) StopScroll();
+    if (gShow.mode) StopScroll();
     PutBackFileIdentity(s.identity);
     ChangePref(PrefChange::kForAMoment, s.preferences);
     gPositionPreferences = s.places;

@@ -20,7 +20,7 @@ constexpr SInt32 kLineByLine = 13;
 constexpr SInt32 kBookmarkByBookmark = 14;
 
 void DriveHighlight() {
-    if (gInhibitHightlight || !gScrollOn) return;
+    if (gInhibitHightlight || !gShow.mode) return;
     switch (GetPref(gThePreferences, kPrefHighlightKind)) {
     case kHighlightBall:
         if (gBallsReady) BounceBallToWordAtCue(2, 0);
@@ -49,7 +49,7 @@ bool PacingFollowsLines() {
     const SInt32 smoothness = GetPref(p, kPrefScrollSmoothness);
     const SInt16 pacing = GetPref(p, kPrefPacingMode);
     return smoothness != kLineByLine && smoothness != kBookmarkByBookmark &&
-           (gScrollOn == kScrollOn || gScrollOn == kScrollOnEditable) &&
+           (gShow.mode == kScrollOn || gShow.mode == kScrollOnEditable) &&
            (pacing == 1 || pacing == 3 || pacing == 4 || pacing == 5);
 }
 

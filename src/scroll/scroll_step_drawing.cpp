@@ -83,7 +83,7 @@ ComposedFrame FrameNow(const Rect& text, CGrafPtr frame) {
     now.text = text;
     now.mirror = GetPref(p, kPrefMirror);
     now.flip = GetPref(p, kPrefFlip);
-    now.rotation = gScrollOn ? GetPref(p, kPrefRotation) : 0;
+    now.rotation = gShow.mode ? GetPref(p, kPrefRotation) : 0;
     if (ScrollWEHandle) {
         LongRect destination{};
         WEGetDestRect(&destination, ScrollWEHandle);
@@ -110,7 +110,7 @@ bool FrameMovesWithText(const Rect& text, SInt32 pixels, bool highlightBand, CGr
 // The output's quarter turn while the text scrolls: 1 or -1, else 0 (the compositor turns nothing then).
 SInt16 OutputTurn() {
     const SInt16 rotation = GetPref(gThePreferences, kPrefRotation);
-    return gScrollOn && (rotation == 1 || rotation == -1) ? rotation : 0;
+    return gShow.mode && (rotation == 1 || rotation == -1) ? rotation : 0;
 }
 
 // Rows from..to of the text world (counted from its top) as they land in the composite world. Upright
@@ -132,7 +132,7 @@ bool ComposeHighlightBand(const Rect& band, Rect* shown, CGrafPtr frame) {
     const PrefsRecord& p = gThePreferences;
     const SInt16 turn = OutputTurn();
     if (GetPref(p, kPrefTextFlowsInShape) || GetPref(p, kPrefOverlaysOn) ||
-        (GetPref(p, kPrefRotation) && gScrollOn && turn == 0))
+        (GetPref(p, kPrefRotation) && gShow.mode && turn == 0))
         return false;
     const Rect text = gScrollTextRect;
     const Rect world = TurnedToTextWorld(text);
@@ -221,7 +221,7 @@ void ComposeTextOnlyInto(const Rect& text, SInt32 pixels, CGrafPtr frame) {
     // What is already composed moves with the text and only the strip it uncovers is copied. A turned
     // output moves the text along the composite world's rows, so its composite shifts sideways.
     const bool strips = !GetPref(p, kPrefTextFlowsInShape) &&
-                        !(GetPref(p, kPrefRotation) && gScrollOn && turn == 0) && !lineHighlight &&
+                        !(GetPref(p, kPrefRotation) && gShow.mode && turn == 0) && !lineHighlight &&
                         (flip || !overlays) && !(turn && overlays) && !(highlightChanged && overlays) &&
                         FrameMovesWithText(text, pixels, highlightChanged, frame);
     const FrameDrawing drawing(frame);

@@ -137,14 +137,14 @@ bool DoScrollToExtraCopyOver(const UnderLayer& layer, const Rect* sourceRect, co
 void OutlineTextOverBackground() {
     const PrefsRecord& p = gThePreferences;
     TextLayerStyle style;
-    const bool over = gScrollOn && gOffscreenScrollWindow && ScrollWEHandle &&
+    const bool over = gShow.mode && gOffscreenScrollWindow && ScrollWEHandle &&
                       (GetPref(p, kPrefBackgroundKind) != 0 || GetPref(p, kPrefOverlaysOn) != 0) &&
                       ChooseTextLayerStyle(p, &style) && style.backKind != kSourceCopy;
     // The text's colours were chosen for the background, which the edit page does not draw: there the letters
     // stand on the page's back colour, and are outlined in the colour that stands out from them so that
     // white letters chosen for a night sky still read on a white page.
     const bool editingOverPage =
-        gScrollOn == kScrollOff && ScrollWEHandle && GetPref(p, kPrefBackgroundKind) != 0;
+        gShow.mode == kScrollOff && ScrollWEHandle && GetPref(p, kPrefBackgroundKind) != 0;
     const RGBColor key = GetPref(p, kPrefPrompterFormat).backColor;
     WESetOutlinedText(ScrollWEHandle, over || editingOverPage ? &key : nullptr);
 }

@@ -237,11 +237,11 @@ void DoToolButtonAction(SInt16 index) {
         if (!gEditOn) StartEdit();
         return;
     case kScrollButton:
-        if (gScrollOn != kScrollOn) StartScroll(1);
+        if (gShow.mode != kScrollOn) StartScroll(1);
         return;
     case kPauseButton:
         // The music player is not driven from here until it can be; outside scrolling the button rests.
-        if (!gScrollOn) return;
+        if (!gShow.mode) return;
         IsPaused() ? PauseOff(0) : PauseOn();
         return;
     case kReverseButton:

@@ -50,7 +50,7 @@ void RestoreUndoInfo() {
     UndoInfo& kept = Kept();
     // While the script scrolls the talent reads on from where the text stands now: the edit goes back, the
     // place it was made at does not.
-    const bool live = gScrollOn != 0 && ScrollWEHandle;
+    const bool live = gShow.mode != 0 && ScrollWEHandle;
     if (live) GetCurrentScrollPos();
     const double readingAt = gScrollCurrentPos;
     // The text goes back in at the top of the box and is then moved to the reading place: the talent sees

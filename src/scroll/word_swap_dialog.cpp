@@ -99,7 +99,7 @@ void RunPendingWordSwap() {
     if (!gFlagDoWordSwap || gDocument.mergeEntries.entryCount == 0) return;
     // Cleared first: the dialog's own loop runs the timer, which must not open it a second time.
     gFlagDoWordSwap = false;
-    if (gScrollOn) StopScroll();
+    if (gShow.mode) StopScroll();
     if (myScrollWindow) HideWindow(myScrollWindow);
     const bool completed = DoWordSwapDialog();
     if (myScrollWindow) ShowWindow(myScrollWindow);

@@ -33,7 +33,7 @@ std::string ChoiceName() {
 
 bool ChoiceWaitsForShowEnd() {
     // A bookmark's pause comes by the same road, and runs at once.
-    return gScrollOn != kScrollOff && gSavedMid != 0 && gSavedMid != kScrollMenuID &&
+    return gShow.mode != kScrollOff && gSavedMid != 0 && gSavedMid != kScrollMenuID &&
            (gNeedToCheckText || gNeedToCheckQueue);
 }
 
@@ -41,7 +41,7 @@ std::string HandedFilesNote() {
     std::vector<std::string> names;
     if (ChoiceWaitsForShowEnd())
         if (std::string chosen = ChoiceName(); !chosen.empty()) names.push_back(std::move(chosen));
-    for (const std::string& file : gFilesHandedDuringShow)
+    for (const std::string& file : gShow.filesHandedDuringShow)
         names.push_back(std::filesystem::path(file).filename().string());
     if (names.empty()) return {};
     Str255 text;

@@ -38,7 +38,7 @@ SInt16 StartTheMovie(Movie movie, GrafPtr port, bool asBackground, const Rect* f
         Rect box{};
         if (asBackground) {
             box = RotateRect(nullptr, AtOrigin(gPictureRect),
-                             SInt16(-GetPref(gThePreferences, kPrefRotation)), gScrollOn);
+                             SInt16(-GetPref(gThePreferences, kPrefRotation)), gShow.mode);
         } else if (fit) {
             box = natural;
             FitRectToRect(&box, fit, 0, kFitCentred);

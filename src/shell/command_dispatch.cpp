@@ -114,7 +114,7 @@ bool DeferForSaveQuestions(SInt16 menu, SInt16 item, bool text, bool queue) {
 }
 
 void StopScrollingIfOn() {
-    if (gScrollOn) StopScroll();
+    if (gShow.mode) StopScroll();
 }
 
 // The script named by a scripts-menu item becomes the current one and is shown.
@@ -355,19 +355,19 @@ void ChangeLoopingTextOnAir(bool on) {
 SInt32 ScrollMenuCommand(SInt16 item) {
     switch (item) {
     case kEditModeItem:
-        if (gScrollOn) StartEdit();
+        if (gShow.mode) StartEdit();
         return 0;
     case kScrollItem:
-        if (gScrollOn != kScrollOn) StartScroll(1);
+        if (gShow.mode != kScrollOn) StartScroll(1);
         return 0;
     case kScrollEditableItem:
-        if (gScrollOn != kScrollOnEditable) StartScroll(3);
+        if (gShow.mode != kScrollOnEditable) StartScroll(3);
         return 0;
     case kLoopingItem: {
         const SInt16 on = GetPref(gThePreferences, kPrefLoopingText) ? 0 : 1;
         ChangePref(PrefChange::kCallerMarks, kPrefLoopingText, on);
         ChangePref(PrefChange::kCallerMarks, kPrefMusicLoops, on);
-        if (gScrollOn) ChangeLoopingTextOnAir(on != 0);
+        if (gShow.mode) ChangeLoopingTextOnAir(on != 0);
         MarkPrefsChanged();
         return 0;
     }
@@ -379,7 +379,7 @@ SInt32 ScrollMenuCommand(SInt16 item) {
         return 0;
     case kPauseToggleItem:
         // Toggled by what was asked last: a pause asked for while the speed ramps down is resumed at once.
-        if (gScrollOn) gPaused ? PauseOff(0) : PauseOn();
+        if (gShow.mode) gShow.paused ? PauseOff(0) : PauseOn();
         return 0;
     case kSavePictureSequenceItem:
         DoSavePictureSequence(4);
@@ -424,7 +424,7 @@ SInt32 ScrollMenuCommand(SInt16 item) {
 
 SInt32 BookmarksMenuCommand(SInt16 item) {
     // The running clock stands still while a bookmark command works.
-    const bool clockWasRunning = gScrollOn && gTimerRunning;
+    const bool clockWasRunning = gShow.mode && gTimerRunning;
     if (clockWasRunning) StopTimer();
     SInt32 result = 0;
     const SInt16 slot = SInt16(item - 1);
@@ -458,7 +458,7 @@ SInt32 ScriptsMenuCommand(SInt16 item) {
     if (item < 1 || item > CountScriptMenuItems()) return kNotDone;
     // On air a queue's script changed on air is held and the show goes on to the one chosen; off air a script
     // chosen from any of the scripts menus waits, when it must, as the document's.
-    if (gScrollOn != kScrollOff && gQueue && !HoldChangedQueueScript()) return kNotDone;
+    if (gShow.mode != kScrollOff && gQueue && !HoldChangedQueueScript()) return kNotDone;
     if (DeferForSaveQuestions(kDocumentScriptsMenuID, item, true, false)) return kNotDone;
     if (ScrollWEHandle) ScrollScrollToCharacter(0, 0);
     MakeScriptCurrent(item);
@@ -559,7 +559,7 @@ std::string TextOf(Handle text, SInt32 length) {
 bool ReloadScriptFromDisk() {
     // On air the show goes on with the file's text: the line the talent reads stays at the cue, found by
     // its words in the text read again, and the text keeps moving or stays paused as it was.
-    const bool onAir = gScrollOn != kScrollOff;
+    const bool onAir = gShow.mode != kScrollOff;
     if (onAir) SuspendScroll();
     const SInt32 cue = onAir && ScrollWEHandle ? GetScrollCuePositionCharacter(nullptr) : -1;
     const std::string before =

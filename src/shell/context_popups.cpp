@@ -114,7 +114,7 @@ WEReference TextOf(WindowPtr window) {
 
 // The picture's actions change how the background picture is placed; the prompter is built again around it.
 void ChangeBackgroundPicture(SInt16 code) {
-    if (gScrollOn) FlipScreenRects(0);
+    if (gShow.mode) FlipScreenRects(0);
     DisposeScrollPicture();
     const auto flip = [](PrefShort field) { ChangePref(field, GetPref(gThePreferences, field) ? 0 : 1); };
     switch (code) {
@@ -229,7 +229,7 @@ SInt16 FindTabAt(WindowPtr window, Point point) {
 
 void ScrollWindowAppendMenuItems(MenuRef menu, Point point) {
     if (!menu) return;
-    if (gScrollOn) {
+    if (gShow.mode) {
         DeleteMenuItems(menu, 1, CountMenuItems(menu));
         AppendCodedItem(menu, kProgramTexts, kStopScrollingText, kPopupStopScrolling);
         return;

@@ -61,7 +61,7 @@ constexpr SInt16 kPasteWithoutStyles = 2;
 class SelectingInPlace {
   public:
     explicit SelectingInPlace(WEReference we)
-        : we_(we && we == ScrollWEHandle && gScrollOn != kScrollOff ? we : nullptr),
+        : we_(we && we == ScrollWEHandle && gShow.mode != kScrollOff ? we : nullptr),
           autoScroll_(we_ ? WEFeatureFlag(weFAutoScroll, 0, we_) : SInt16(0)) {}
     ~SelectingInPlace() {
         if (we_) WEFeatureFlag(weFAutoScroll, autoScroll_, we_);
@@ -443,7 +443,7 @@ SInt32 WithCopyPasteMode(SInt16 mode, SInt16 item) {
 // Every selected range of the script is written over with the clipboard's text, repeated as often as the
 // range needs: the script keeps its length, so bookmarks and soft returns stay where they are.
 SInt32 PasteOverSelection() {
-    if (gScrollOn && !gForceCommandFromMacro) StopScroll();
+    if (gShow.mode && !gForceCommandFromMacro) StopScroll();
     const WEReference target = FocusedTextView();
     if (!target) return kNotDone;
     Handle paste = WEGetPasteText(1);

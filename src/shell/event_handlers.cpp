@@ -99,12 +99,12 @@ void WindowClosed(WindowPtr window) {
 
 // The text of a window that the user edits: the prompter's script while editing, and the edit window's.
 WEReference EditableTextOf(WindowPtr window, GrafPtr* port) {
-    if (window == myScrollWindow && gScrollOn == kScrollOff) {
+    if (window == myScrollWindow && gShow.mode == kScrollOff) {
         *port = myScrollWindowAlias;
         return ScrollWEHandle;
     }
     if (window == RegisteredWindowPtr(kEditWindowReference) && RegisteredWindowPtr(kEditWindowReference) &&
-        gScrollOn == kScrollOff) {
+        gShow.mode == kScrollOff) {
         *port = GetWindowPort(RegisteredWindowPtr(kEditWindowReference));
         return EditWEHandle;
     }
@@ -227,7 +227,7 @@ OSStatus HandleCommandEvent(UInt32 commandID, MenuID menu, MenuItemIndex item) {
     gNothingHappened = 0;
     SInt32 result = 0;
     if (commandID == kCommandPreferences) {
-        if (gScrollOn == kScrollOff) DoPreferences();
+        if (gShow.mode == kScrollOff) DoPreferences();
     } else if (commandID == kCommandAbout) {
         DoAbout(kAboutBox);
     } else {
@@ -345,7 +345,7 @@ void DoCarbonUpdate(WindowPtr window) {
 
 void AdjustCursor(WindowPtr window, UInt16, Point localPoint) {
     // A point link fires when the mouse comes onto it in the prompter's text while prompting.
-    if (window == myScrollWindow && gScrollOn == kScrollOn && gNumHypertext > 0 &&
+    if (window == myScrollWindow && gShow.mode == kScrollOn && gNumHypertext > 0 &&
         PtInRect(localPoint, &gScrollTextRect))
         PointAtHypertext(GetScreenPositionCharacter(localPoint));
     // Over a tab ruler: a stop can be moved, elsewhere a click adds a stop of the kind chosen. (While a

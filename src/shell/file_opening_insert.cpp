@@ -178,7 +178,7 @@ OSErr ShellSide::DoInsertText(const std::string& file) {
     }
 
     // On air the file goes into the script's own text, not into the copy the show draws its links on.
-    const bool onAir = gScrollOn != kScrollOff;
+    const bool onAir = gShow.mode != kScrollOff;
     if (onAir) SuspendScroll();
     CleanUpBookmarkList(0);
     SInt32 insertAt = 0;

@@ -66,7 +66,7 @@ bool StyledText() {
 // The edit window in front in edit mode is the operator's own view of the script: the format goes to the
 // script where the edit window's selection stands.
 bool EditWindowIsTarget() {
-    return gForceCommandFromMacro == 0 && gScrollOn == kScrollOff && EditWEHandle &&
+    return gForceCommandFromMacro == 0 && gShow.mode == kScrollOff && EditWEHandle &&
            RegisteredWindowPtr(kEditWindowReference) &&
            FrontNonFloatingWindow() == RegisteredWindowPtr(kEditWindowReference);
 }
@@ -82,7 +82,7 @@ bool PrompterIsTarget() {
     if (gForceCommandFromMacro > 6)
         return GetWindowByReference(SInt16(gForceCommandFromMacro), true) == myScrollWindow;
     return gForceCommandFromMacro == 0 &&
-           (gScrollOn != kScrollOff || FrontNonFloatingWindow() == myScrollWindow || EditWindowIsTarget());
+           (gShow.mode != kScrollOff || FrontNonFloatingWindow() == myScrollWindow || EditWindowIsTarget());
 }
 
 // For the length of a format command from the edit window, the prompter's selection is the edit window's
@@ -183,20 +183,20 @@ void ApplyToScript(UInt16 mode, const WETextStyle& style, bool stopsScrolling,
     // The help text takes the format as it is, its top line kept; neither the script nor the preferences
     // change.
     if (HelpIsTarget()) return ApplyHelpTextStyle(mode, style);
-    if (stopsScrolling && !gForceCommandFromMacro && gScrollOn) StopScroll();
+    if (stopsScrolling && !gForceCommandFromMacro && gShow.mode) StopScroll();
     SuspendScroll();
     StoreUndoInfo(kUndoFormat);
     const std::vector<char> runsBefore = PrompterStyleRuns();
     // While the script scrolls the talent reads at the cue: the line there stays there however the text is
     // laid out again.
-    const SInt32 cueCharacter = gScrollOn ? GetScrollCuePositionCharacter(nullptr) : -1;
+    const SInt32 cueCharacter = gShow.mode ? GetScrollCuePositionCharacter(nullptr) : -1;
     SaveScrollPositionandReset();
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, ScrollWEHandle);
     // While the text scrolls a change with nothing selected is for the talent's whole text, styled or not,
     // editable or not (a caret's style for typing would show nothing); a selection made while it scrolls
     // editable takes it alone.
-    const bool wholeText = start == end && (!StyledText() || gScrollOn != kScrollOff);
+    const bool wholeText = start == end && (!StyledText() || gShow.mode != kScrollOff);
     if (wholeText) WESetSelection(0, WEGetTextLength(ScrollWEHandle), 0, ScrollWEHandle);
     WESetStyle(mode, &style, ScrollWEHandle);
     if (wholeText) WESetSelection(start, end, 0, ScrollWEHandle);
@@ -449,7 +449,7 @@ SInt32 JustificationCommand(SInt16 item) {
     }
     if (!ScrollWEHandle) return 0;
     WESetAlignment(SInt8(format.justification & 0xFF), ScrollWEHandle);
-    if (!gScrollOn) {
+    if (!gShow.mode) {
         SaveScrollPositionandReset();
         RestoreScrollPosition();
         RedrawPrompter();

@@ -32,7 +32,7 @@
 
 void ShowWhatWaits() {
     // What waits for the show's end is said then on the operator's monitor of a show on two.
-    if (gScrollOn != kScrollOff)
+    if (gShow.mode != kScrollOff)
         SetHeldMessagesScreen(gShow.fullScreen && OperatorScreen(gShow.fullScreenCovers)
                                   ? GetDeviceBounds(OperatorScreen(gShow.fullScreenCovers))
                                   : Rect{});
@@ -175,7 +175,7 @@ std::string RefusedAddressMessage(const RefusedAddress& first, size_t more) {
 }
 
 void AddWaitingFiles(const std::vector<std::string>& files) {
-    HoldFilesForShowEnd(files, gScrollOn != kScrollOff || SomethingGoesFirst());
+    HoldFilesForShowEnd(files, gShow.mode != kScrollOff || SomethingGoesFirst());
 }
 
 } // namespace
@@ -185,7 +185,7 @@ void TakeHandedFiles(const std::vector<std::string>& files) {
         ShellSide::MakeMeTheFrontProcess();
         return;
     }
-    if (gScrollOn == kScrollOff && !SomethingGoesFirst() && gFilesHandedDuringShow.empty()) {
+    if (gShow.mode == kScrollOff && !SomethingGoesFirst() && gShow.filesHandedDuringShow.empty()) {
         OpenHandedFiles(files, false);
         ShellSide::MakeMeTheFrontProcess();
         return;
@@ -214,17 +214,17 @@ void TakeDroppedFiles(const std::vector<std::string>& files, const std::vector<R
                                             "Only the first " + params[2] + " dropped files are opened."));
     }
     AddWaitingFiles(taken);
-    if (gScrollOn != kScrollOff && !taken.empty()) ShowWhatWaits();
+    if (gShow.mode != kScrollOff && !taken.empty()) ShowWhatWaits();
 }
 
 void OpenFilesHandedDuringShow() {
-    if (gScrollOn != kScrollOff || SomethingGoesFirst()) return;
+    if (gShow.mode != kScrollOff || SomethingGoesFirst()) return;
     // What a drop had said of itself comes before the files open.
     std::vector<std::string> messages;
     messages.swap(gDropMessages);
     for (const std::string& message : messages)
         DoErrorMessageText(message);
-    if (gFilesHandedDuringShow.empty()) return;
+    if (gShow.filesHandedDuringShow.empty()) return;
     const FilesHeldForShowEnd held = TakeFilesHeldForShowEnd();
     ShowWhatWaits();
     OpenHandedFiles(held.files, held.waited);

@@ -152,7 +152,7 @@ OSErr WriteHeldScript(const HeldQueueScript& held) {
 }
 
 void AskAboutHeldScriptsAfterShow() {
-    if (!gHeldScriptsToAsk || gScrollOn != kScrollOff || gSaveQuestionUp || gSaveInProgress || gInModal > 0)
+    if (!gHeldScriptsToAsk || gShow.mode != kScrollOff || gSaveQuestionUp || gSaveInProgress || gInModal > 0)
         return;
     gHeldScriptsToAsk = false;
     AskAboutHeldScripts();

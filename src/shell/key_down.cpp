@@ -88,8 +88,8 @@ bool IsPageKey(UInt8 character) {
 // By what was asked last, not by whether the text has come to rest: with momentum the text slows for a while
 // after a pause is asked for, and a press meanwhile goes on again rather than asking for the pause twice.
 void TogglePause() {
-    if (!gScrollOn) return;
-    if (gPaused)
+    if (!gShow.mode) return;
+    if (gShow.paused)
         PauseOff(0);
     else
         PauseOn();
@@ -185,7 +185,7 @@ void CommandKey(const PlatformEvent& event) {
     if (key == ' ' && shift) return TogglePause();
     // Command-shift-return fires a missile from the star field's gunsight while the text scrolls (the
     // command-shift arrows steer).
-    if (shift && (character == kReturnCharCode || character == kEnterCharCode) && gScrollOn == kScrollOn &&
+    if (shift && (character == kReturnCharCode || character == kEnterCharCode) && gShow.mode == kScrollOn &&
         GetPref(gThePreferences, kPrefBackgroundKind) == kStarFieldBackground)
         return StarsLaunchMissle();
     if (shift && (key == 'E' || key == 'F' || key == 'L' || key == 'M')) {
@@ -353,7 +353,8 @@ bool EditableScrollKey(const PlatformEvent& event) {
     }
     // Paused, the note on the prompter names Space as the key that goes on, and so it is here too rather
     // than typing a space; while the text moves Space types like every other key.
-    if (character == ' ' && gPaused && !(event.modifiers & (cmdKey | optionKey | shiftKey | controlKey))) {
+    if (character == ' ' && gShow.paused &&
+        !(event.modifiers & (cmdKey | optionKey | shiftKey | controlKey))) {
         TogglePause();
         return true;
     }
@@ -401,7 +402,7 @@ void StartFromTheTop() {
         ChangePref(kPrefScrollDirection, 1);
     }
     ScrollScrollThisMuch(SInt32(-gScrollCurrentPos), 0);
-    if (gScrollOn != kScrollOn) {
+    if (gShow.mode != kScrollOn) {
         StartScroll(1);
         if (GetPref(gThePreferences, kPrefPositionsFromCue))
             ScrollScrollThisMuch(-GetCueScrollRectPosition(), 0);
@@ -426,7 +427,7 @@ void FunctionKey(const PlatformEvent& event) {
         return CloseNonverbalWindow();
     case kKeyF2:
         // F2 starts the scroll from edit mode and ends it while scrolling.
-        DoCommand(MakeMenuCommand(kScrollMenuID, gScrollOn ? kEditModeItem : kScrollItem));
+        DoCommand(MakeMenuCommand(kScrollMenuID, gShow.mode ? kEditModeItem : kScrollItem));
         return;
     case kKeyF10:
         // F10 opens the first menu of the bar, from where the arrows reach every command.
@@ -451,7 +452,7 @@ void NonverbalFunctionKey(const PlatformEvent& event) {
     case kKeyF6:
         return CloseNonverbalWindow();
     case kKeyF2:
-        if (gScrollOn != kScrollOn) StartScroll(1);
+        if (gShow.mode != kScrollOn) StartScroll(1);
         return;
     default:
         return;
@@ -466,7 +467,7 @@ bool CueWindowTakesKeys(const PlatformEvent& event) {
     if (!RegisteredWindowPtr(kNonverbalWindowReference) || !NonverbalWEHandle ||
         !gNonverbalWindowState.hasntMoved)
         return false;
-    return !(gScrollOn && IsWindowVisible(RegisteredWindowPtr(kNonverbalWindowReference)) &&
+    return !(gShow.mode && IsWindowVisible(RegisteredWindowPtr(kNonverbalWindowReference)) &&
              event.window != RegisteredWindowPtr(kNonverbalWindowReference));
 }
 
@@ -515,7 +516,7 @@ bool MenuLetterKey(const PlatformEvent& event) {
     if (event.charCode >= 0x80) return false;
     const char letter = MenuLetterOfKey(event.charCode, event.keyCode);
     if (letter == 0) return false;
-    if (gScrollOn == kScrollOn && !MacroEditorHasKeys() && ScrollModeKey(event)) return true;
+    if (gShow.mode == kScrollOn && !MacroEditorHasKeys() && ScrollModeKey(event)) return true;
     OpenMenuBarMenuByKey(letter);
     return true;
 }
@@ -532,7 +533,7 @@ bool TypedWithOption(const PlatformEvent& event, UInt8 character) {
 // and its title says so): a key that would type there beeps, rather than reach the prompter unseen, where a
 // space would pause or start the scroll.
 bool TypingRefusedByEditWindow(const PlatformEvent& event) {
-    if (gScrollOn != kScrollOn || !RegisteredWindowPtr(kEditWindowReference) ||
+    if (gShow.mode != kScrollOn || !RegisteredWindowPtr(kEditWindowReference) ||
         FrontNonFloatingWindow() != RegisteredWindowPtr(kEditWindowReference))
         return false;
     if (Held(event, cmdKey | optionKey) || MacroEditorHasKeys()) return false;
@@ -546,7 +547,7 @@ bool TypingRefusedByEditWindow(const PlatformEvent& event) {
 // script has the keyboard; elsewhere typed keys are dropped.
 void TypedKey(const PlatformEvent& event, UInt8 character) {
     if (!ScriptHasKeys() || TypedWithOption(event, character)) return;
-    const bool editing = gEditOn != 0 || gScrollOn != kScrollOn;
+    const bool editing = gEditOn != 0 || gShow.mode != kScrollOn;
     if (!editing) return;
     // A key the answer keeps the times for is dropped.
     if (!CustomTimesMayGo()) return;
@@ -565,11 +566,11 @@ void TypedKey(const PlatformEvent& event, UInt8 character) {
 bool PageKeyMovesCaret(const PlatformEvent& event) {
     if (Held(event, optionKey)) return false;
     if (MacroEditorHasKeys()) return true;
-    if (gEditOn == 0 && gScrollOn == kScrollOn) return false;
+    if (gEditOn == 0 && gShow.mode == kScrollOn) return false;
     const WindowPtr front = FrontNonFloatingWindow();
     if (front && front == RegisteredWindowPtr(kEditWindowReference)) return true;
     if (front && front != myScrollWindow) return false;
-    return gScrollOn == kScrollOff || Held(event, shiftKey | cmdKey);
+    return gShow.mode == kScrollOff || Held(event, shiftKey | cmdKey);
 }
 
 // Keys that reach the general stage, by character code.
@@ -591,7 +592,7 @@ void GeneralKey(const PlatformEvent& event) {
         character = kReturnCharCode;
         break;
     case kTabCharCode:
-        if (gScrollOn) return ToggleFullScreen();
+        if (gShow.mode) return ToggleFullScreen();
         break;
     case kFunctionKeyCharCode:
         return FunctionKey(event);
@@ -599,7 +600,7 @@ void GeneralKey(const PlatformEvent& event) {
         // Escape ends the scroll. In edit mode it closes the tool window with the keys; with the keys in
         // the prompter it stops the media that play (a looping movie of the media queue would go on for
         // ever), and when nothing plays it closes the tool window in front.
-        if (gScrollOn)
+        if (gShow.mode)
             StopScroll();
         else if (KeysWindow() != kPrompterWindowReference && CloseFrontWindowByEscape())
             return;
@@ -676,7 +677,7 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
     if (gMacroRunning && gInModal == 0) {
         if (character == kEscapeCharCode && !command) {
             FinishAllMacros();
-            if (!gScrollOn) return noErr;
+            if (!gShow.mode) return noErr;
         }
         if (character == kBackspaceCharCode && command) {
             FinishAllMacros();
@@ -710,13 +711,13 @@ OSStatus DoKeyDown(const PlatformEvent& event) {
     if (NonverbalTypingKey(event)) return noErr;
     if (TypingRefusedByEditWindow(event)) return noErr;
     // On air too, Escape closes the tool window the operator works in, and the show goes on behind it.
-    if (gScrollOn && character == kEscapeCharCode && !command)
+    if (gShow.mode && character == kEscapeCharCode && !command)
         if (const WindowEntry* working = WindowEscapeClosesOnAir(event);
             working && CloseRegisteredWindow(working->reference))
             return noErr;
-    if (gScrollOn == kScrollOn && !MacroEditorHasKeys()) {
+    if (gShow.mode == kScrollOn && !MacroEditorHasKeys()) {
         if (ScrollModeKey(event)) return noErr;
-    } else if (gScrollOn && EditableScrollKey(event)) {
+    } else if (gShow.mode && EditableScrollKey(event)) {
         return noErr;
     }
     GeneralKey(event);

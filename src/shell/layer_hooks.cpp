@@ -76,13 +76,13 @@ void InstallWorldReferencePlaces() {
 // While the text scrolls, a message met inside the timer's step waits for the step to end: its dialog then
 // runs with the timer stepping on under it, and the talent's text keeps moving.
 bool MessageWaitsForTimerStep() {
-    return gTimerStepRunning && gScrollOn != kScrollOff;
+    return gTimerStepRunning && gShow.mode != kScrollOff;
 }
 
 // During a show a message's dialog would stand over the talent's text and take the prompter's keys: it is
 // held for the operator's displays to name, and comes up once the show has stopped.
 bool MessageHeldForShowEnd() {
-    return gScrollOn != kScrollOff;
+    return gShow.mode != kScrollOff;
 }
 
 // The name of the script in gOutPath, whose links' files are read beside the file it leads to.

@@ -251,7 +251,7 @@ void ListOpenWindows() {
 void ShellSide::ConsistifyMenus() {
     const bool shift = curEvent.modifiers & shiftKey;
     const bool option = curEvent.modifiers & optionKey;
-    const bool editMode = gScrollOn == kScrollOff;
+    const bool editMode = gShow.mode == kScrollOff;
     MenuRef file = Slot(kFileMenuSlot);
     MenuRef edit = Slot(kEditMenuSlot);
     MenuRef scroll = Slot(kScrollMenuSlot);
@@ -290,7 +290,7 @@ void ShellSide::ConsistifyMenus() {
     const bool showInFront =
         front == myScrollWindow || (RegisteredWindowPtr(kScrollMonitorWindowReference) &&
                                     front == RegisteredWindowPtr(kScrollMonitorWindowReference));
-    SetEnabled(edit, kFindReplaceItem, textInFront || (gScrollOn && showInFront));
+    SetEnabled(edit, kFindReplaceItem, textInFront || (gShow.mode && showInFront));
     SetEnabled(edit, kSpellingItem, textInFront);
 
     SetEnabled(file, kNewQueueItem, gDocument.isTextFile == kTextDocument);
@@ -321,8 +321,8 @@ void ShellSide::ConsistifyMenus() {
     FormatMarks();
 
     Check(scroll, kEditModeItem, editMode);
-    Check(scroll, kScrollItem, gScrollOn == kScrollOn);
-    Check(scroll, kScrollEditableItem, gScrollOn == kScrollOnEditable);
+    Check(scroll, kScrollItem, gShow.mode == kScrollOn);
+    Check(scroll, kScrollEditableItem, gShow.mode == kScrollOnEditable);
     Check(scroll, kSpeakWhileScrollingItem, GetPref(gThePreferences, kPrefSpeakSelections) != 0);
 
     const bool macroEditorOpen = RegisteredWindowPtr(kMacroEditorWindowReference) != nullptr;

@@ -78,8 +78,8 @@ void ReopenCuesForTheShow(bool wereUp) {
 void ShellSide::StartScroll(SInt16 mode) {
     ReentryGuard guard(gStartingScroll);
     if (!guard.Entered()) return;
-    if (gScrollOn) {
-        if (mode != gScrollOn) ChangeShowKind(mode);
+    if (gShow.mode) {
+        if (mode != gShow.mode) ChangeShowKind(mode);
         return;
     }
     RemoveLoopTimer();
@@ -187,7 +187,7 @@ void ShellSide::StopScroll() {
     if (RegisteredWindowPtr(kScrollMonitorWindowReference)) CloseScrollMonitorWindow(0);
     // The syllable-sync window works only in scroll mode.
     if (RegisteredWindowPtr(kSyllableSyncWindowReference)) CloseSyllableSyncWindow(0);
-    if (gScrollOn) {
+    if (gShow.mode) {
         gTimerRunning = false;
         SetShowMode(kScrollOff);
         TellEditors();

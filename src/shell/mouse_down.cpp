@@ -105,7 +105,7 @@ SInt16 PrompterBarPart(const Rect& bar, Point point) {
 }
 
 void PrompterBarClick(const Rect& bar, Point point) {
-    if (gScrollOn == kScrollOff) return; // the bar shows only while scrolling
+    if (gShow.mode == kScrollOff) return; // the bar shows only while scrolling
     const SInt16 part = PrompterBarPart(bar, point);
     if (part == kScrollThumbPart) return PrompterLiveScroll(point.v);
     do
@@ -147,7 +147,7 @@ void TabBarClick(const PlatformEvent& event, Point point, const Rect& bar) {
     const auto relay = [editBar] {
         if (!editBar) return RelayPrompterText();
         SetDocumentTabsCustom(true);
-        if (gScrollOn == kScrollOff && myScrollWindow) {
+        if (gShow.mode == kScrollOff && myScrollWindow) {
             Rect bounds{};
             GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
             NewScrollWindowSize(SInt16(RectWidth(bounds)), SInt16(RectHeight(bounds)));
@@ -215,9 +215,9 @@ void InfoStripClick(Point point) {
     if (PtInRect(point, &gClickInfoSizeRect)) return GetNewWindowSize();
     if (PtInRect(point, &gClickInfoStartRect)) return GetBeginDelay();
     if (PtInRect(point, &gClickInfoFinishRect)) return GetFinishTime();
-    if (PtInRect(point, &gClickInfoModeRect)) return gScrollOn ? StartEdit() : StartScroll(1);
+    if (PtInRect(point, &gClickInfoModeRect)) return gShow.mode ? StartEdit() : StartScroll(1);
     if (PtInRect(point, &gClickInfoPauseRect)) {
-        if (!gScrollOn) return;
+        if (!gShow.mode) return;
         IsPaused() ? PauseOff(0) : PauseOn();
     }
 }
@@ -340,7 +340,7 @@ void StarColorTestClick(const PlatformEvent& event, Point point) {
 // Over the star field a press on the picture sets the stars' speed and direction while the button stays
 // down.
 void StartStarTurboDrag(Point point) {
-    if (!OverStarField() || gScrollOn != kScrollOn || RegisteredDialog(kSyllableSyncWindowReference) ||
+    if (!OverStarField() || gShow.mode != kScrollOn || RegisteredDialog(kSyllableSyncWindowReference) ||
         turboing)
         return;
     if (!PtInRect(point, &gPictureRect)) return;
@@ -354,7 +354,7 @@ void StartStarTurboDrag(Point point) {
 // button stays down; the timer follows it. The click still goes on to the text.
 // With a star test picture loaded the press serves the colour test instead.
 void StartTurboDrag(const PlatformEvent& event, Point point) {
-    if (!GetPref(gThePreferences, kPrefAllowTurbo) || gScrollOn != kScrollOn ||
+    if (!GetPref(gThePreferences, kPrefAllowTurbo) || gShow.mode != kScrollOn ||
         RegisteredDialog(kSyllableSyncWindowReference))
         return;
     if (!PtInRect(point, &gScrollTextRect)) return;
@@ -377,8 +377,8 @@ void NudgePrompterText() {
 // be turned or mirrored); while the text only scrolls, it is made active for the click alone.
 void PrompterTextClick(const PlatformEvent& event, Point point) {
     if (!ScrollWEHandle || !PtInRect(point, &gScrollTextRect)) return;
-    const bool editing = gScrollOn == kScrollOff;
-    const bool editableScroll = gScrollOn == kScrollOnEditable;
+    const bool editing = gShow.mode == kScrollOff;
+    const bool editableScroll = gShow.mode == kScrollOnEditable;
     if (!editing) {
         if (!editableScroll) WEFeatureFlag(weFAutoScroll, 1, ScrollWEHandle);
         WEActivate(ScrollWEHandle);
@@ -416,7 +416,7 @@ void RecordPrompterClickForMacros(Point point) {
     }
     const SInt32 offset = GetScreenPositionCharacter(point);
     gMouseTextPosAtClickVariable = offset;
-    if (gScrollOn != kScrollOn || gNumHypertext <= 0) return;
+    if (gShow.mode != kScrollOn || gNumHypertext <= 0) return;
     const SInt32 link = ClickInWhichHyper(gHypertextList, gNumHypertext, offset);
     SInt16 type = 0;
     Handle parameter = nullptr;
@@ -429,7 +429,7 @@ void RecordPrompterClickForMacros(Point point) {
 // the pop-up opens in edit mode and the text follows the mouse while scrolling. False when the click goes
 // on to the other regions.
 bool SecondaryPrompterClick(const PlatformEvent& event, Point point) {
-    const bool editing = gScrollOn == kScrollOff;
+    const bool editing = gShow.mode == kScrollOff;
     if (GetPref(gThePreferences, kPrefAllowHandTool)) {
         if (DragScrollRect(point, true)) return true;
         if (editing)
@@ -453,10 +453,10 @@ void PrompterClick(const PlatformEvent& event, Point point) {
     GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
     if (point.h >= bounds.right - kScrollBarWidth) {
         // The size corner belongs to the window's frame.
-        if (gScrollOn == kScrollOff && point.v >= bounds.bottom - kScrollBarWidth) return;
+        if (gShow.mode == kScrollOff && point.v >= bounds.bottom - kScrollBarWidth) return;
         return PrompterBarClick(GetPrompterScrollBarRect(), point);
     }
-    if (gScrollOn == kScrollOnEditable && PlacingDesignClick(event, point)) return;
+    if (gShow.mode == kScrollOnEditable && PlacingDesignClick(event, point)) return;
     if (gTabBarShowing && PtInRect(point, &gTabBarRect)) {
         if (SecondaryClick(event)) return DoTabPopup(point, myScrollWindow);
         return TabBarClick(event, point, gTabBarRect);
@@ -622,7 +622,7 @@ void DoMouseDown(const PlatformEvent& event) {
         MouseInRecordWindow(nullptr, RegisteredDialog(kRecordWindowReference), point, kRecordStopsAtClick);
     // Click to pause: a plain click anywhere in the scrolling prompter.
     if (window == myScrollWindow && GetPref(gThePreferences, kPrefWheelControl) != 0 &&
-        gScrollOn == kScrollOn && !SecondaryClick(event)) {
+        gShow.mode == kScrollOn && !SecondaryClick(event)) {
         gTextMergeWindowState.hasKeys = false;
         IsPaused() ? PauseOff(0) : PauseOn();
         return;
@@ -655,7 +655,7 @@ void EditWindowContentClick(const PlatformEvent& event, Point point) {
 
 bool DoMouseDragged(const PlatformEvent& event) {
     if (!gPerformingSpiroDesign || !myScrollWindow || event.window != myScrollWindow) return false;
-    if (gScrollOn != kScrollOnEditable) {
+    if (gShow.mode != kScrollOnEditable) {
         gPerformingSpiroDesign = false;
         return false;
     }

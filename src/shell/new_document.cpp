@@ -73,8 +73,8 @@ void ClearKaraokeMode() {
 SInt32 ShellSide::DoNewDocument() {
     // A link's new document takes the place of the script on air and the show goes on with it, as with a
     // link's open; chosen by the operator, it ends the show.
-    const bool onAir = gScrollOn != kScrollOff && gLinkCommandRunning;
-    if (gScrollOn && !onAir) StopScroll();
+    const bool onAir = gShow.mode != kScrollOff && gLinkCommandRunning;
+    if (gShow.mode && !onAir) StopScroll();
     if (onAir) SuspendScroll();
     const bool suspended = onAir && gScrollSuspended > 0;
     StoreUndoInfo(15);

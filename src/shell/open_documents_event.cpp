@@ -117,7 +117,7 @@ OSErr OpenFileForPurpose(SInt16 purpose, const std::string& file) {
         return DoOpenSpiroFile(file);
     case kOpenScriptPurpose:
         // A script chosen in the open dialog ends the show, which ran on while the dialog was up.
-        if (gScrollOn) StopScroll();
+        if (gShow.mode) StopScroll();
         StoreUndoInfo(15);
         return OpenAsDocument(file, true);
     case kOpenDocumentPurpose:

@@ -115,7 +115,7 @@ bool EditWindowInFront() {
 // without a selection, while it lies out of sight, and while the script is prompted.
 Rect SelectionOnScreen() {
     WEReference text = ScrollWEHandle;
-    if (!text || !myScrollWindow || gScrollOn != kScrollOff || !IsWindowVisible(myScrollWindow)) return {};
+    if (!text || !myScrollWindow || gShow.mode != kScrollOff || !IsWindowVisible(myScrollWindow)) return {};
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, text);
     if (end <= start) return {};
@@ -174,7 +174,7 @@ bool OverAnother(const Rect& frame, const std::vector<Rect>& others) {
 } // namespace
 
 Rect PrompterWordsOnScreen() {
-    if (!myScrollWindow || gScrollOn == kScrollOff || !IsWindowVisible(myScrollWindow)) return {};
+    if (!myScrollWindow || gShow.mode == kScrollOff || !IsWindowVisible(myScrollWindow)) return {};
     Rect content{};
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
     Rect words = gScrollTextRect;
@@ -341,7 +341,7 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         }
         // The scroll monitor on the operator's monitor is a view of the show: the keys stay with the prompter
         // full screen on the talent's, which they pace.
-        if (gScrollOn != kScrollOff && gShow.fullScreen &&
+        if (gShow.mode != kScrollOff && gShow.fullScreen &&
             window == RegisteredWindowPtr(kScrollMonitorWindowReference))
             keepPrompter = myScrollWindow != nullptr;
         else

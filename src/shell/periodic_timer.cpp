@@ -122,7 +122,7 @@ void ContinueLayoutBetweenSteps(void*) {
     constexpr UInt64 kShareMicroseconds = 2000;
     constexpr int kMostPieces = 8;
     gLayoutShareAsked = false;
-    if (gTimerStepRunning || gScrollOn != kScrollOff) return;
+    if (gTimerStepRunning || gShow.mode != kScrollOff) return;
     gTimerStepRunning = true;
     const bool more = ContinueScrollTextLayoutFor(kShareMicroseconds, kMostPieces);
     gTimerStepRunning = false;
@@ -166,7 +166,7 @@ void RunTimerStep() {
     if (gMacroRunning) KeepMacroRunning();
 
     const UInt32 now = TickCount();
-    if (gScrollOn == kScrollOff)
+    if (gShow.mode == kScrollOff)
         DoEditChores();
     else
         DoScrollTick(ScrollFrameTick(now));
@@ -176,7 +176,7 @@ void RunTimerStep() {
     // allocation even when a new line's text is laid out.
     RunWhenIdle(PaintScrollLinesAhead);
     if (SInt32(now - (gCurrentTick + 60)) >= 0) DoOncePerSecond(now);
-    if (ContinueScrollTextLayout() && gScrollOn == kScrollOff) LayOutBetweenSteps();
+    if (ContinueScrollTextLayout() && gShow.mode == kScrollOff) LayOutBetweenSteps();
     ReformatEditText();
     SpeakShiftSelection();
 }

@@ -30,7 +30,7 @@
 
 void ShellSide::RegisterPrefChanges() {
     ReentryGuard guard(gRegisteringPrefChanges);
-    if (!guard.Entered() || !gScrollOn) return;
+    if (!guard.Entered() || !gShow.mode) return;
     EndScrollHighlight();
     RemoveLoopTimer();
     RemoveLoopingText();

@@ -91,9 +91,9 @@ void ApplyHideBackground() {
 // operator's view of it.
 void ApplyScrollMonitor() {
     const bool used = GetPref(gThePreferences, kPrefUseScrollMonitor) != 0;
-    if (!used && RegisteredWindowPtr(kScrollMonitorWindowReference) && !gScrollOn)
+    if (!used && RegisteredWindowPtr(kScrollMonitorWindowReference) && !gShow.mode)
         CloseScrollMonitorWindow(0);
-    else if (used && gScrollOn && !RegisteredWindowPtr(kScrollMonitorWindowReference))
+    else if (used && gShow.mode && !RegisteredWindowPtr(kScrollMonitorWindowReference))
         OpenScrollMonitorIfUsed();
 }
 
@@ -125,7 +125,7 @@ void RescheduleTimedMacros() {
 // Outside a scroll the prompter takes full screen or its normal place at once (the scroll sizes it itself
 // when it starts). With a separate edit window, full screen keeps the menu bar.
 void ApplyPrompterSize(const PrefsRecord& before) {
-    if (gScrollOn || !myScrollWindow) return;
+    if (gShow.mode || !myScrollWindow) return;
     if (!StepDue(before, PrefThen::kPrompterSize) && !Changed(before, kPrefSeparateEditWindow)) return;
     SetScrollWindowToNormal();
 }
@@ -155,7 +155,7 @@ void ApplyPreferencesChanges(const PrefsRecord& before) {
     // The bookmark list is made again in its new font and colours.
     if (RegisteredWindowPtr(kBookmarkWindowReference) && FormatChanged(before, kPrefBookmarkFormat))
         SetBookmarkWindowColor(GetPref(p, kPrefBookmarkFormat).backColor);
-    if (gScrollOn) {
+    if (gShow.mode) {
         // A running scroll takes the new settings by being rebuilt around them.
         if (ScrollWEHandle && FormatChanged(before, kPrefPrompterFormat)) PutScrollTextInBox(false);
         OutlineTextOverBackground();

@@ -39,7 +39,7 @@ void OpenNextQueueScript() {
     }
     // The next script scrolls as the one read did: editable when the operator scrolls with the text
     // editable, so that a correction can still be typed in it.
-    const SInt16 mode = gScrollOn == kScrollOnEditable ? kScrollOnEditable : kScrollOn;
+    const SInt16 mode = gShow.mode == kScrollOnEditable ? kScrollOnEditable : kScrollOn;
     DoCommand((SInt32(gScriptsMenuExists) << 16) + target);
     StartScroll(mode);
     ChangePref(PrefChange::kFromScript, kPrefScrollDirection, direction);

@@ -341,7 +341,7 @@ bool LoadRecentFile(SInt16 index) {
     }
     // The script on air chosen again is read again as Reload reads it: the show goes on, the line at the cue
     // found again by its words.
-    if (RecentEntry current; gScrollOn && entry.kind != kQueueEntry && CurrentEntry(current) &&
+    if (RecentEntry current; gShow.mode && entry.kind != kQueueEntry && CurrentEntry(current) &&
                              current.kind == entry.kind && SameName(current.name, entry.name) &&
                              SameName(current.folder, entry.folder)) {
         if (!ReloadScriptFromDisk()) return false;

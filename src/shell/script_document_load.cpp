@@ -571,7 +571,7 @@ bool ShellSide::ShowText(SInt16 n) {
     // text waits beside it to come back when the show ends. A script that takes the place of the one on air
     // (a link, Open Recent, the queue's next one) puts that copy away first and has its own drawn once it is
     // in: the script the show ends on is the one shown, in the title, the edit window and what a save writes.
-    const bool onAir = gScrollOn != kScrollOff;
+    const bool onAir = gShow.mode != kScrollOff;
     if (onAir) SuspendScroll();
     const bool suspended = onAir && gScrollSuspended > 0;
     const bool shown = ShowLoadedText(n);

@@ -161,7 +161,7 @@ void TypeIntoScriptView(const ScriptTypingView& view, const ScriptTypingView& ot
         return;
     }
     NoteTypingRun(text, character);
-    if (gScrollOn == kScrollOnEditable) KeepScrollChanges();
+    if (gShow.mode == kScrollOnEditable) KeepScrollChanges();
     view.textChanged();
     if (count <= 0 || !starts || !ends) {
         if (starts) DisposeHandle(starts);

@@ -131,7 +131,7 @@ void EraseThePrompter() {
     SetPort(GetWindowPort(myScrollWindow));
     Rect content;
     GetPortBounds(GetWindowPort(myScrollWindow), &content);
-    if (!gScrollOn && gTabBarShowing) content.top = gScrollTextRect.top;
+    if (!gShow.mode && gTabBarShowing) content.top = gScrollTextRect.top;
     EraseRect(&content);
     SetPortByReference(saved);
 }

@@ -51,5 +51,5 @@ void RampScrollSpeed() {
     CalculateScrollDistance();
     // A pause asked for takes hold only now: the title says so now, as it said "Scrolling" while the text
     // slowed.
-    if (cameToRest && gPaused) CreateWindowName(1);
+    if (cameToRest && gShow.paused) CreateWindowName(1);
 }

@@ -60,7 +60,7 @@ void RestoreView(KeptView& kept) {
 
 void ShellSide::SuspendScroll() {
     if (gSuspendingScroll) return;
-    if (!gScrollOn || (!gTextHasMerged && !gHypertextHasDisplayed && gScrollSuspended == 0)) return;
+    if (!gShow.mode || (!gTextHasMerged && !gHypertextHasDisplayed && gScrollSuspended == 0)) return;
     gSuspendingScroll = true;
     if (gScrollSuspended == 0) {
         KeptView kept = KeepView();
@@ -104,7 +104,7 @@ void ShellSide::ResumeScroll() {
 }
 
 void ShellSide::KeepScrollChanges() {
-    if (!gScrollOn || !ScrollTextIsTransformed()) return;
+    if (!gShow.mode || !ScrollTextIsTransformed()) return;
     FreeScrollBackups();
     ClearMergeTextRecord();
 }

@@ -53,7 +53,7 @@ bool StepsEveryFrame() {
 }
 
 bool IsScrolling() {
-    return gScrollOn == kScrollOn || gScrollOn == kScrollOnEditable;
+    return gShow.mode == kScrollOn || gShow.mode == kScrollOnEditable;
 }
 
 SInt16 CurrentDirection() {

@@ -68,7 +68,7 @@ void RedrawBackground(SInt32 movable) {
 // tick only ends one that scrolling left behind.
 void StepMandalaDesign() {
     SpirographTimerAction();
-    if (gPerformingSpiroDesign && gScrollOn != kScrollOnEditable) gPerformingSpiroDesign = false;
+    if (gPerformingSpiroDesign && gShow.mode != kScrollOnEditable) gPerformingSpiroDesign = false;
 }
 
 void StepBackground(SInt32 movable) {
@@ -195,7 +195,7 @@ void MoveOwedPixels() {
     StepBackground(movable);
     if (gTheMusic && myScrollWindow) gTheMusic = ContinueMusic(gTheMusic, GetWindowPort(myScrollWindow));
     if (gBallsReady) BallTimerAction();
-    if (!gPaused && SylSyncMediaPlayedPast()) PressSyllableSyncStop();
+    if (!gShow.paused && SylSyncMediaPlayedPast()) PressSyllableSyncStop();
     if (pixels == 0) {
         CheckSoundsDone();
         gIScrolled = 1;

@@ -83,7 +83,7 @@ void TakeLoadedSpeedWhileScrolling(SInt16 running) {
     const SInt16 speed = GetPref(gThePreferences, kPrefScrollSpeed);
     ChangePref(PrefChange::kForTheShow, kPrefScrollSpeed, running);
     if (speed <= 0) return;
-    if (gPaused)
+    if (gShow.paused)
         gSaveScrollAmount = speed;
     else
         SetScrollAmount(speed, 0);
@@ -94,7 +94,7 @@ void TakeLoadedSpeedWhileScrolling(SInt16 running) {
 // keeping its full screen and the text its place, rather than the windows being made anew (which would end
 // the show).
 void UseLoadedSettings(const PrefsRecord& before) {
-    if (gScrollOn) {
+    if (gShow.mode) {
         TakeLoadedSpeedWhileScrolling(GetPref(before, kPrefScrollSpeed));
         ChangePref(PrefChange::kForTheShow, kPrefFullScreen, GetPref(before, kPrefFullScreen));
     }
@@ -102,7 +102,7 @@ void UseLoadedSettings(const PrefsRecord& before) {
     CopyPrefsToServiceGlobals();
     RemakeShape();
     ClearPrefsChanged();
-    if (!gScrollOn) {
+    if (!gShow.mode) {
         ResetForNewPrefs();
         // As the set leaves them once the windows took them.
         TakeSettingsAsUnchanged();
@@ -242,7 +242,7 @@ SInt32 DoSetsMenuCommand(SInt16 menu, SInt16 item) {
     // On air a set is a step of the show (a queue's next script, the operator's choice mid-show): it is taken
     // without a question, which would hold the show.
     MenuRef listed = menu == kUserSetsMenuID ? MenuResToMenuRef(menu) : GetProgramMenu(kBuiltInSetsMenuSlot);
-    if (gScrollOn == kScrollOff && !ReadyToReplaceSettings(GetMenuItemTextUtf8(listed, MenuItemIndex(item))))
+    if (gShow.mode == kScrollOff && !ReadyToReplaceSettings(GetMenuItemTextUtf8(listed, MenuItemIndex(item))))
         return kNotDone;
     const PrefsRecord before = gThePreferences;
     const OSErr err = menu == kUserSetsMenuID ? LoadPreferenceSet(id, gRecentShape, gShapeName)

@@ -196,20 +196,20 @@ void ShellSide::CreateWindowName(SInt16 alsoEdit) {
         title = script.empty() ? document : document + " - " + script;
     if (gTheMusic && !gMusicFileName.empty()) title += " (" + gMusicFileName + ")";
     std::string mode;
-    if (gScrollOn) {
-        mode = ProgramText(gScrollOn == kScrollOnEditable ? kEditableScrollingTitleSuffix
-                                                          : kScrollingTitleSuffix);
+    if (gShow.mode) {
+        mode = ProgramText(gShow.mode == kScrollOnEditable ? kEditableScrollingTitleSuffix
+                                                           : kScrollingTitleSuffix);
         if (IsPaused()) mode += ProgramText(kPausedTitleSuffix);
     }
     title += MacRomanToUtf8(mode);
     // Files handed over during the show are named where the operator looks.
-    const std::string waiting = gScrollOn ? HandedFilesNote() + HeldMessageNote() : std::string();
+    const std::string waiting = gShow.mode ? HandedFilesNote() + HeldMessageNote() : std::string();
     title += waiting;
     if (PeekReturnBookmark(nullptr, nullptr, nullptr)) title += " - Press Ctrl+Shift+] to return";
     if (myScrollWindow) SetWindowTitleUtf8(myScrollWindow, title);
     if (alsoEdit && RegisteredWindowPtr(kEditWindowReference)) {
         // While the text only scrolls the edit window takes no typing: its title says so.
-        const std::string readOnly = gScrollOn == kScrollOn ? ProgramText(kEditWindowReadOnlySuffix) : "";
+        const std::string readOnly = gShow.mode == kScrollOn ? ProgramText(kEditWindowReadOnlySuffix) : "";
         Str255 text;
         SetPString(text, ProgramText(kEditWindowTitleText) + mode + readOnly + Utf8ToMacRoman(waiting));
         SetWTitle(RegisteredWindowPtr(kEditWindowReference), text);

@@ -38,7 +38,7 @@ void KeepSortSpecInPrefs(const SortSpec& spec) {
 } // namespace
 
 SInt32 DoSortCommand() {
-    if (gScrollOn && !gForceCommandFromMacro) StopScroll();
+    if (gShow.mode && !gForceCommandFromMacro) StopScroll();
     // The macro editor's and the help window's texts are sorted once those windows exist.
     const WEReference target = FocusedTextView();
     if (!target || !ScrollWEHandle) return -1;

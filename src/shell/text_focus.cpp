@@ -19,7 +19,7 @@
 // them here once it takes the focus. Any other window in front, or with the keyboard, keeps the commands
 // off the script.
 WEReference FocusedTextView() {
-    if (gEditOn == 0 && gScrollOn != kScrollOnEditable) return nullptr;
+    if (gEditOn == 0 && gShow.mode != kScrollOnEditable) return nullptr;
     const WindowReference keys = KeysWindow();
     if (keys != kPrompterWindowReference && keys != kEditWindowReference) return nullptr;
     const WindowPtr front = FrontNonFloatingWindow();

@@ -115,7 +115,7 @@ void ChangeCase(WEReference target, SInt16 mode) {
 SInt32 DoTextTransform(SInt16 item) {
     if (item == kSortTextItem) return DoSortCommand();
     if (item < kUpperCaseItem || item > kPlainCharactersItem) return -1;
-    if (gScrollOn && !gForceCommandFromMacro) StopScroll();
+    if (gShow.mode && !gForceCommandFromMacro) StopScroll();
     const WEReference target = FocusedTextView();
     if (!target || !ScrollWEHandle) return -1;
     if (gTextHasChanged) GetNewText(0);

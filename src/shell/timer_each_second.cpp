@@ -60,7 +60,7 @@ SInt32 StoredSmoothness() {
 }
 
 void DoOncePerSecond(UInt32 now) {
-    if (gScrollOn == kScrollOn && !IsPaused()) ObscureCursor();
+    if (gShow.mode == kScrollOn && !IsPaused()) ObscureCursor();
     gLoopCount = thisloop;
     gScrollsPerSecond = thisscroll;
     gTickCounter = gThisTick;

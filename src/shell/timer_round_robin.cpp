@@ -70,7 +70,7 @@ void HideCaret(WEReference text, GrafPtr port, WindowPtr window) {
 // Whether the prompter's text stands still for the operator to edit: in edit mode, or scrolling with the
 // text editable and paused.
 bool PrompterTextStill() {
-    return gScrollOn == kScrollOff || (gScrollOn == kScrollOnEditable && gPaused);
+    return gShow.mode == kScrollOff || (gShow.mode == kScrollOnEditable && gShow.paused);
 }
 
 } // namespace
@@ -96,7 +96,7 @@ void RunRoundRobinSlot(SInt16 slot) {
     case kEditCaretSlot:
         // The edit window takes typing in edit mode and while the text scrolls editable; its port, flushed
         // here, is how what was typed or selected there reaches the screen.
-        if (gScrollOn != kScrollOn && RegisteredWindowPtr(kEditWindowReference))
+        if (gShow.mode != kScrollOn && RegisteredWindowPtr(kEditWindowReference))
             BlinkCaret(EditWEHandle, GetWindowPort(RegisteredWindowPtr(kEditWindowReference)),
                        RegisteredWindowPtr(kEditWindowReference));
         break;

@@ -133,7 +133,7 @@ void FunctionsSearchBack() {
 
 // While the text scrolls, Tab keeps switching the full screen.
 bool MacroEditorWantsKey(const PlatformEvent& event) {
-    if (event.charCode == kTabCharCode && gScrollOn) return false;
+    if (event.charCode == kTabCharCode && gShow.mode) return false;
     return MacroEditWEHandle && IsFieldKey(event);
 }
 

@@ -32,7 +32,7 @@ const WindowEntry* EntryFor(WindowPtr window) {
 
 // The prompter keeps a separate rectangle while it scrolls when the settings ask for one.
 bool PrompterUsesScrollingPlace() {
-    return GetPref(gThePreferences, kPrefSetScreenSize) != 0 && gScrollOn;
+    return GetPref(gThePreferences, kPrefSetScreenSize) != 0 && gShow.mode;
 }
 
 // Clears the window, invalidates it and lets its subsystem lay it out for the new size.

@@ -166,7 +166,7 @@ FindTarget PickFindTarget(WindowPtr window, bool allowHelp) {
 
 FindTarget PickSearchTarget(WindowPtr window, bool allowHelp) {
     const WindowPtr w = window ? window : FrontNonFloatingWindow();
-    if (gScrollOn && ScrollWEHandle && w && w == RegisteredWindowPtr(kPrompterWindowReference))
+    if (gShow.mode && ScrollWEHandle && w && w == RegisteredWindowPtr(kPrompterWindowReference))
         return {kSourceScript, ScrollWEHandle};
     return PickFindTarget(window, allowHelp);
 }
@@ -179,7 +179,7 @@ SInt32 ShowSearchStart(SInt32 selectionStart, SInt32 selectionEnd, SInt32 cueLin
 bool FindInTarget(const FindTarget& target, bool backwards) {
     if (target.source < 0 || gFindReplaceWindowState.findText.empty()) return false;
     // While the script scrolls the search starts where the talent reads and the match comes to the cue.
-    const bool live = target.source == kSourceScript && gScrollOn;
+    const bool live = target.source == kSourceScript && gShow.mode;
     SInt32 selectionStart = 0, selectionEnd = 0;
     WEGetSelection(&selectionStart, &selectionEnd, 0, target.we);
     SInt32 lineStart = 0, lineEnd = 0;

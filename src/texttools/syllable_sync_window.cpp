@@ -299,7 +299,7 @@ bool ReadyToOpen() {
     if (!RegisteredWindowPtr(kPrompterWindowReference) || !ScrollWEHandle) return Refuse(kNoScrollText);
     if (gTotalLines == -1) gTotalLines = WECountLines(ScrollWEHandle);
     StartScroll(1);
-    if (gScrollOn != kScrollOn) return Refuse(kNoScrollText);
+    if (gShow.mode != kScrollOn) return Refuse(kNoScrollText);
     if (!mySyllableArray || !myWordLineArray) MeasureAndValidateScriptText();
     if (!mySyllableArray || !myWordLineArray || gTotalSyllables <= 0) {
         StopScroll();
@@ -408,7 +408,7 @@ void OpenSyllableSyncWindow() {
     if (gSyllableSyncWindowState.opened.window || gOpeningToolWindow[kReference]) return;
     // Ready (scroll mode on, which only a ready window leaves on) but the window could not be made: scroll
     // mode and the settings are given back as when it closes.
-    if (!OpenToolWindow(kReference) && gScrollOn == kScrollOn) CloseSyllableSyncWindow(1);
+    if (!OpenToolWindow(kReference) && gShow.mode == kScrollOn) CloseSyllableSyncWindow(1);
 }
 
 bool SyllableSyncReady() {

@@ -408,7 +408,7 @@ bool TextMergeWindowWantsKey(const PlatformEvent& key) {
     if (!gTextMergeWindowState.hasKeys || !gTextMergeWindowState.opened.window || !gTextMergeWindowState.list)
         return false;
     // While the prompter scrolls its keys steer it.
-    if (gScrollOn == kScrollOn || (key.modifiers & (cmdKey | controlKey))) return false;
+    if (gShow.mode == kScrollOn || (key.modifiers & (cmdKey | controlKey))) return false;
     Cell cell{0, 0};
     if (!LGetSelect(true, &cell, gTextMergeWindowState.list)) return false;
     switch (key.charCode) {

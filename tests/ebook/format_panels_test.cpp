@@ -496,7 +496,7 @@ TEST_F(FormatPanels, AContextualClickOnlyInformsAboutTheItemUnderTheMouse) {
         EXPECT_FALSE(Checked(kPalMirrorItem));
         EXPECT_EQ(gFormatPaletteState.translucency.on, 0)
             << "nor is item 1 or 2 acted on by the entry's place";
-        EXPECT_EQ(gScrollOn, 0);
+        EXPECT_EQ(gShow.mode, 0);
     }
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }

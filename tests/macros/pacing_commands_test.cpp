@@ -82,7 +82,7 @@ TEST_F(PacingCommands, FinishingWithinNoTimeChangesNothing) {
 
 TEST_F(PacingCommands, PausingForATimeHoldsTheTextForItsTicks) {
     EXPECT_EQ(Run("PauseFor 2"), 199);
-    EXPECT_TRUE(gPaused);
+    EXPECT_TRUE(gShow.paused);
     EXPECT_EQ(gDelayScroll, 120);
     EXPECT_EQ(Run("PauseFor 1 minutes"), 199);
     EXPECT_EQ(gDelayScroll, 3600);

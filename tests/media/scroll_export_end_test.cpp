@@ -44,7 +44,7 @@ class ScrollExportEnd : public ProgramTest {
         AnswerNextFileDialog(answer);
         DoCommand(MakeMenuCommand(kScrollMenuID, kSaveMovieItem));
         ProcessPendingEvents();
-        if (gScrollOn) PauseOff(0);
+        if (gShow.mode) PauseOff(0);
     }
 
     std::string folder;
@@ -73,7 +73,7 @@ TEST_F(ScrollExportEnd, TheMovieEndsWhereTheTextCameToItsEnd) {
             DrainFakeMovieWriters();
             if (gScrollCurrentPos != before) movedMs = ms;
         }
-        ASSERT_TRUE(gScrollOn);
+        ASSERT_TRUE(gShow.mode);
         DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         EXPECT_NEAR(movedMs, 2000, 250) << "the text comes to its end about on time";
         // Timed from Space: the text's first step comes up to a fifth of a second after it.

@@ -62,7 +62,7 @@ class ScrollExportFrames : public ProgramTest {
         AnswerNextFileDialog(answer);
         DoCommand(MakeMenuCommand(kScrollMenuID, kSaveMovieItem));
         ProcessPendingEvents();
-        if (gScrollOn) PauseOff(0);
+        if (gShow.mode) PauseOff(0);
         for (int tick = 0; tick < 60; ++tick) {
             PassTicks(1);
             DrainFakeMovieWriters();

@@ -168,7 +168,7 @@ TEST(DelayedStart, CountsSecondsAsTicksAndNeverOverflows) {
         DelayScrollStart(seconds);
         EXPECT_EQ(gDelayScroll, ticks) << seconds << " seconds";
         EXPECT_GE(gDelayScroll, 0);
-        EXPECT_TRUE(gPaused);
+        EXPECT_TRUE(gShow.paused);
     }
 }
 

@@ -44,7 +44,7 @@ class CueMarker : public ::testing::Test {
   protected:
     void SetUp() override {
         savedPrefs = gThePreferences;
-        savedScrollOn = gScrollOn;
+        savedScrollOn = gShow.mode;
         savedBitWidth = gMyBitWidth;
         gMyBitWidth = 32;
         DisposeCue();

@@ -251,7 +251,7 @@ TEST_F(InfoStrip, ThePositionBarsThumbIsAtLeastTenLongAndNoneWithoutRoomToMove) 
 TEST_F(InfoStrip, TheStripReadsUprightInEditMode) {
     SetPref(gLivePreferences, kPrefShowInformation, 1);
     SetPref(gLivePreferences, kPrefFullScreen, 0);
-    ASSERT_EQ(gScrollOn, kScrollOff);
+    ASSERT_EQ(gShow.mode, kScrollOff);
     std::vector<UInt32> upright;
     for (SInt16 turned : {0, 1}) {
         SCOPED_TRACE(turned);

@@ -190,7 +190,7 @@ TEST_F(ScrollControl, TheStartDelayPausesForItsSecondsAndRefusesOthers) {
     GetBeginDelay();
     EXPECT_EQ(shown, std::vector<std::string>{"0"});
     EXPECT_EQ(gDelayScroll, 300);
-    EXPECT_TRUE(gPaused);
+    EXPECT_TRUE(gShow.paused);
 
     StepPlayer huge({[&](DialogPtr d) {
         shown.push_back(Text(d, kBeginDelaySecondsItem));

@@ -235,7 +235,7 @@ TEST_F(UndoAndSnapshot, UndoWhileScrollingKeepsThePlaceTheTextHasReached) {
         if (scrolling) {
             StartScroll(1);
             PauseOff(0);
-            ASSERT_EQ(gScrollOn, 1);
+            ASSERT_EQ(gShow.mode, 1);
         }
         ScrollScrollThisMuch(300, 1);
         GetCurrentScrollPos();
@@ -257,13 +257,13 @@ TEST_F(UndoAndSnapshot, ASavePointTakenWhileScrollingScrollsAgainUnpaused) {
     SetScript(std::string(2000, 'w'));
     StartScroll(1);
     PauseOff(0);
-    ASSERT_EQ(gScrollOn, 1);
+    ASSERT_EQ(gShow.mode, 1);
     SaveScrollState(0);
     StopScroll();
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     RestoreScrollState(0);
-    EXPECT_EQ(gScrollOn, 1);
-    EXPECT_FALSE(gPaused);
+    EXPECT_EQ(gShow.mode, 1);
+    EXPECT_FALSE(gShow.paused);
     StopScroll();
 }
 

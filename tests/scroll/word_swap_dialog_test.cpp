@@ -145,7 +145,7 @@ TEST_F(WordSwap, TheTimerRunsItOnceForADocumentSavedForSwapping) {
     EXPECT_TRUE(IsWindowVisible(myScrollWindow));
     EXPECT_FALSE(gFlagDoWordSwap);
     EXPECT_EQ(Replacement(0), "Rome");
-    EXPECT_EQ(gScrollOn, 0) << "a cancelled swap does not start scrolling";
+    EXPECT_EQ(gShow.mode, 0) << "a cancelled swap does not start scrolling";
     RunPendingWordSwap(); // nothing asked a second time: no player answers, so a dialog would hang here
 
     gFlagDoWordSwap = true;
@@ -154,7 +154,7 @@ TEST_F(WordSwap, TheTimerRunsItOnceForADocumentSavedForSwapping) {
         RunPendingWordSwap();
     }
     EXPECT_EQ(Replacement(0), "Paris");
-    EXPECT_NE(gScrollOn, 0) << "a completed swap starts scrolling";
+    EXPECT_NE(gShow.mode, 0) << "a completed swap starts scrolling";
     StopScroll();
 }
 

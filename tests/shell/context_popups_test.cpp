@@ -71,7 +71,7 @@ class ContextPopup : public ProgramTest {
 };
 
 TEST_F(ContextPopup, ThePrompterOffersTheTextItemsThenItsOwnWhereverTheClickFalls) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     SetBookmark(0, 6, 1);
     const std::vector<Item> expected = {
         {"Cut", kPopupCut},
@@ -173,7 +173,7 @@ TEST_F(ContextPopup, ChoicesActAndADismissedPopupDoesNothing) {
     StartScroll(1);
     AnswerNextPopUpMenu(1);
     DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
-    EXPECT_EQ(gScrollOn, 0);
+    EXPECT_EQ(gShow.mode, 0);
 }
 
 TEST_F(ContextPopup, TransferCopiesTheSelectionToTheMacroEditorAndItsPopupInsertsIntoTheScript) {

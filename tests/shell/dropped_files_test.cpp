@@ -21,7 +21,7 @@ class DroppedFiles : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         Start();
-        ASSERT_EQ(gScrollOn, 0);
+        ASSERT_EQ(gShow.mode, 0);
         ClearRecordedErrorMessages();
     }
     // A file manager's drag of the addresses dropped on the prompter, and the timer's turn after it.
@@ -112,7 +112,7 @@ TEST_F(DroppedFiles, ADropOfVeryManyFilesOpensTheFirstFewAndSaysSo) {
     EXPECT_EQ(Messages().find("script 7.txt"), std::string::npos) << Messages();
     EXPECT_NE(Messages().find("was not opened"), std::string::npos) << Messages();
     EXPECT_EQ(PrompterText(), "Script 1\r");
-    EXPECT_TRUE(gFilesHandedDuringShow.empty());
+    EXPECT_TRUE(gShow.filesHandedDuringShow.empty());
 }
 
 } // namespace

@@ -40,7 +40,7 @@ class EditCommands : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         Start();
-        ASSERT_EQ(gScrollOn, 0);
+        ASSERT_EQ(gShow.mode, 0);
         ClearClipboard();
     }
     void TearDown() override {
@@ -324,8 +324,8 @@ TEST_F(EditCommands, ItemsAreGreyedBySelectionClipboardUndoAndMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.scrolling && gScrollOn == 0) StartScroll(1);
-        if (!c.scrolling && gScrollOn != 0) StartEdit();
+        if (c.scrolling && gShow.mode == 0) StartScroll(1);
+        if (!c.scrolling && gShow.mode != 0) StartEdit();
         ClearClipboard();
         if (c.clipboard) SetClipboardText(c.clipboard);
         WESetSelection(0, c.selection ? 3 : 0, 0, ScrollWEHandle);

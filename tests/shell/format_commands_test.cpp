@@ -189,13 +189,13 @@ TEST_F(FormatCommands, WhileTheScriptScrollsTheFormatMenusChangeTheWholeStyledSc
     const SInt16 fontItem = OtherFontItem(StyleAt(0).font, &family);
     ASSERT_GT(fontItem, 0) << "the font menu lists no other family";
     StartScroll(kScrollOn);
-    ASSERT_EQ(gScrollOn, kScrollOn);
+    ASSERT_EQ(gShow.mode, kScrollOn);
     for (const FormatCase& c : Cases(family)) {
         SCOPED_TRACE(c.name);
         WESetSelection(3, 3, 0, ScrollWEHandle);
         const WETextStyle before = StyleAt(0);
         ASSERT_EQ(DoCommand(MakeMenuCommand(c.menu, c.item ? c.item : fontItem)), 0);
-        EXPECT_EQ(gScrollOn, kScrollOn) << "the scroll goes on";
+        EXPECT_EQ(gShow.mode, kScrollOn) << "the scroll goes on";
         WETextStyle expected = before;
         c.expect(expected);
         EXPECT_TRUE(SameStyle(StyleAt(0), expected));

@@ -124,7 +124,7 @@ class HypertextOnAir : public HypertextProgram {
         ASSERT_EQ(SetHypertext(kHyperWebAddress, kHyperOnClick, 10, 15, styles, includes, nullptr, false), 0);
         gLiveDocument.changed = false;
         StartScroll(kScrollOn);
-        ASSERT_EQ(gScrollOn, kScrollOn);
+        ASSERT_EQ(gShow.mode, kScrollOn);
     }
     static SInt16 Fire(UInt16 type, const std::string& parameter) {
         Handle text = nullptr;
@@ -141,7 +141,7 @@ TEST_F(HypertextOnAir, AFileInsertedOnAirStaysInTheScriptBelowTheLinksLine) {
     StartShow();
     home.WriteFile("part.txt", "Part of it.\n");
     EXPECT_EQ(Fire(17, "part.txt"), 1);
-    EXPECT_EQ(gScrollOn, kScrollOn) << "the show goes on";
+    EXPECT_EQ(gShow.mode, kScrollOn) << "the show goes on";
     StopScroll();
     EXPECT_EQ(Own(), "Top line.\rINSERT here\rPart of it.\rLast line.\r");
     const HypertextLink& link = reinterpret_cast<const HypertextLink*>(*gHypertextList)[0];
@@ -152,7 +152,7 @@ TEST_F(HypertextOnAir, AFileInsertedOnAirStaysInTheScriptBelowTheLinksLine) {
 TEST_F(HypertextOnAir, ANewDocumentTakesTheShowsPlaceAndTheShowGoesOn) {
     StartShow();
     EXPECT_EQ(Fire(15, "Fresh.txt"), 1);
-    EXPECT_EQ(gScrollOn, kScrollOn);
+    EXPECT_EQ(gShow.mode, kScrollOn);
     EXPECT_EQ(gLiveDocument.outName, "Fresh.txt");
     EXPECT_EQ(Own(), "");
 }
@@ -171,13 +171,13 @@ TEST_F(HypertextOnAir, ANewDocumentAsksFirstAboutAChangedScriptAndACancelKeepsIt
     }
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(gLiveDocument.outName, "Show.txt");
-    EXPECT_EQ(gScrollOn, kScrollOn);
+    EXPECT_EQ(gShow.mode, kScrollOn);
 }
 
 TEST_F(HypertextOnAir, TheScrollModeMadeEditableOnAirSaysSoInTheTitle) {
     StartShow();
     Fire(24, "editable");
-    EXPECT_EQ(gScrollOn, kScrollOnEditable);
+    EXPECT_EQ(gShow.mode, kScrollOnEditable);
     Str255 title;
     GetWTitle(myScrollWindow, title);
     EXPECT_NE(std::string(PStringView(title)).find("Scrolling, editable"), std::string::npos)

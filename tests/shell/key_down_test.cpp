@@ -187,14 +187,14 @@ class KeyDown : public ProgramTest {
     void Scroll() {
         StartScroll(1);
         PauseOff(0);
-        ASSERT_EQ(gScrollOn, 1);
+        ASSERT_EQ(gShow.mode, 1);
     }
 };
 
 // Forward delete in edit mode takes the character after the caret, keeps a bookmark after it on its
 // character, marks the script changed and is one step to undo; at the end of the text it does nothing.
 TEST_F(KeyDown, ForwardDeleteTakesTheCharacterAfterTheCaret) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     gLiveDocument.changed = false;
     SetBookmark(0, 10, 0);
     WESetSelection(2, 2, 0, ScrollWEHandle);
@@ -251,7 +251,7 @@ TEST_F(KeyDown, ArrowsStepTheSpeedAndShiftRemembersTheFirstSpeedOnly) {
     EXPECT_EQ(gSpeedBeforeShiftKey, beforeShift);
     // Ending the scroll puts the remembered speed back.
     DoKeyDown(Key(kEscapeCharCode, kKeyEscape));
-    EXPECT_EQ(gScrollOn, 0);
+    EXPECT_EQ(gShow.mode, 0);
     EXPECT_EQ(gWantScrollAmount, beforeShift);
 }
 
@@ -325,7 +325,7 @@ TEST_F(KeyDown, CommandDigitsGoToBookmarksAndCommandOptionBracketsKeepATemporary
 }
 
 TEST_F(KeyDown, TypingInEditModeMovesLaterBookmarks) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     SetBookmark(0, 10, 1);
     const std::string before = PrompterText();
     WESetSelection(5, 5, 0, ScrollWEHandle);
@@ -351,7 +351,7 @@ TEST_F(KeyDown, TypedLettersWhileScrollingAreDropped) {
 // Alt (option) keys never type into the script: a letter opens a menu of the bar, and any other typed
 // character is dropped; option's own keys (bookmarks, the jumps) keep their meanings.
 TEST_F(KeyDown, OptionKeysNeverTypeIntoTheScript) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     const std::string before = PrompterText();
     WESetSelection(5, 5, 0, ScrollWEHandle);
     const struct {
@@ -450,8 +450,8 @@ TEST_F(KeyDown, EscapeOnAirClosesTheToolWindowHandedTheKeys) {
         if (c.closes || c.reference != kScrollMonitorWindowReference) {
             EXPECT_EQ(RegisteredWindowPtr(c.reference) == nullptr, c.closes);
         }
-        EXPECT_EQ(gScrollOn != 0, c.closes) << "the show goes on only when the window closed";
-        if (gScrollOn) StopScroll();
+        EXPECT_EQ(gShow.mode != 0, c.closes) << "the show goes on only when the window closed";
+        if (gShow.mode) StopScroll();
         if (RegisteredWindowPtr(c.reference)) CloseRegisteredWindow(c.reference);
         ProcessPendingEvents();
     }
@@ -480,7 +480,7 @@ TEST_F(KeyDown, AHeldFasterKeyNeverCostsAScrollStep) {
 // The edit window breaking its lines like a narrow prompter: keys typed there, also beside the returns it
 // adds, change the prompter's text the same way, and the bookmarks after them move along.
 TEST_F(KeyDown, TypingInTheEditWindowReachesThePrompterText) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     SetPref(gLivePreferences, kPrefEditFollowsPrompterLines, 1);
     SizeWindow(myScrollWindow, 320, 500, false);
     NewScrollWindowSize(320, 500);
@@ -532,7 +532,7 @@ TEST_F(KeyDown, TypingInTheEditWindowReachesThePrompterText) {
 // With the edit window open, typing in either view changes the other's text the same way, and deleting a
 // selection made in either one clears it from both.
 TEST_F(KeyDown, TypingInEitherViewOfTheScriptKeepsBothTextsTheSame) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     ToggleEditWindowShortcut();
     ASSERT_NE(EditWEHandle, nullptr);
     const auto editText = [] {
@@ -569,7 +569,7 @@ TEST_F(KeyDown, TypingInEitherViewOfTheScriptKeepsBothTextsTheSame) {
 // where its caret stands, in both views, and one Undo takes the run of them back, leaving the script byte for
 // byte as it was. A run ends at a caret moved elsewhere or a deleting key, which Undo takes back alone.
 TEST_F(KeyDown, TheEditWindowOpenedByThePreferenceEditsTheScriptAndUndoTakesBackOnlyTheTyping) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     const std::string script = PrompterText();
     const PrefsRecord before = gThePreferences;
     SetPref(gLivePreferences, kPrefSeparateEditWindow, 1);
@@ -628,7 +628,7 @@ TEST_F(KeyDown, TheEditWindowOpenedByThePreferenceEditsTheScriptAndUndoTakesBack
 // An edit window whose view was never filled holds only what was typed into it: the script is never taken
 // from it, for undo or anything else, and stays the prompter's text.
 TEST_F(KeyDown, AnEditWindowNeverFilledIsNeverTakenForTheScript) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     const std::string script = PrompterText();
     ASSERT_TRUE(OpenTextWindow(gEditWindowState.view));
     ASSERT_NE(EditWEHandle, nullptr);
@@ -654,7 +654,7 @@ TEST_F(KeyDown, AnEditWindowNeverFilledIsNeverTakenForTheScript) {
 // typed keys keep in step, text and styles, is byte for byte the script taken whole from the prompter, and
 // each word holds the faces the keys gave it.
 TEST_F(KeyDown, WordsTypedBetweenStyleKeysKeepTheScriptAsAWholeTakeHasIt) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     SetPref(gLivePreferences, kPrefStyledText, 1);
     const auto bytes = [](Handle h) { return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string(); };
     const SInt32 length = WEGetTextLength(ScrollWEHandle);
@@ -698,7 +698,7 @@ TEST_F(KeyDown, WordsTypedBetweenStyleKeysKeepTheScriptAsAWholeTakeHasIt) {
 // rather than a fresh copy of the whole text on every key. A prompter text changed since the script was
 // taken from it is taken whole.
 TEST_F(KeyDown, TypedKeysTakeOnlyWhatTheyChangeIntoTheScript) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     const auto bytes = [](Handle h) { return h ? std::string(*h, size_t(GetHandleSize(h))) : std::string(); };
     const auto type = [](WEReference into, SInt32 start, SInt32 end, UInt8 character) {
         WESetSelection(start, end, 0, into);
@@ -762,7 +762,7 @@ std::string NonverbalText() {
 // F5 opens the nonverbal window; until return moves its text to the display place, keys type into it
 // (the moving keys and the ignored codes aside), and afterwards they are the prompter's again.
 TEST_F(KeyDown, TheNonverbalWindowTakesTypedKeysUntilReturnMovesIt) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     DoKeyDown(Key(kFunctionKeyCharCode, kKeyF5));
     ASSERT_NE(gNonverbalWindowState.opened.window, nullptr);
     ASSERT_TRUE(gNonverbalWindowState.hasntMoved);
@@ -892,7 +892,7 @@ TEST_F(KeyDown, CommandShiftArrowsMoveTheStarField) {
 // Typing into a script with custom syllable times asks first: keeping the times drops the key; letting
 // the edit go clears the mark, and later keys do not ask again.
 TEST_F(KeyDown, TypingOverCustomSyllableTimesAsksFirst) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     const std::string script = PrompterText();
     WESetSelection(0, 0, 0, ScrollWEHandle);
     gSyllableArrayCustom = true;
@@ -912,7 +912,7 @@ TEST_F(KeyDown, TypingOverCustomSyllableTimesAsksFirst) {
 // Home, End and the page keys move the front window's view: the edit window's as well as the prompter's.
 // The page keys take the caret along a page; command-Home takes caret and view back to the top.
 TEST_F(KeyDown, PageKeysScrollTheFrontTextView) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     ToggleEditWindowShortcut();
     ASSERT_NE(EditWEHandle, nullptr);
     SelectWindow(gEditWindowState.opened.window);
@@ -945,7 +945,7 @@ std::pair<SInt32, SInt32> SelectionOf(WEReference text) {
 // Select All, a format change, command-End, return: the caret went to the script's end, so the return adds
 // a line instead of replacing the script. A return typed over the whole script is one undo away.
 TEST_F(KeyDown, CommandEndAfterSelectAllKeepsTheScriptAndUndoBringsReplacedTextBack) {
-    ASSERT_EQ(gScrollOn, kScrollOff);
+    ASSERT_EQ(gShow.mode, kScrollOff);
     const std::string script = PrompterText();
     const SInt32 length = SInt32(script.size());
     ASSERT_EQ(DoCommand(MakeMenuCommand(kEditMenuID, kSelectAllItem)), 0);
@@ -1045,8 +1045,8 @@ TEST_F(KeyDown, HomeEndAndPageKeysMoveTheCaretWhereTheTextIsEdited) {
             EXPECT_EQ(gScrollCurrentPos != before, c.scrolls == 1) << gScrollCurrentPos;
         }
         EXPECT_EQ(WEGetTextLength(ScrollWEHandle), length) << "no key is typed into the script";
-        if (gScrollOn) StopScroll();
-        ASSERT_EQ(gScrollOn, kScrollOff);
+        if (gShow.mode) StopScroll();
+        ASSERT_EQ(gShow.mode, kScrollOff);
     }
 }
 
@@ -1114,7 +1114,7 @@ TEST_F(KeyDown, LetterMacrosRunByTheirKeysAndEveryStopKeyEndsThem) {
     DoKeyDown(Key('a', kKeyA, cmdKey | optionKey));
     DoKeyDown(Key(kEscapeCharCode, kKeyEscape));
     EXPECT_EQ(gMacroRunning, 0);
-    EXPECT_EQ(gScrollOn, kScrollOff) << "Escape also leaves the scroll";
+    EXPECT_EQ(gShow.mode, kScrollOff) << "Escape also leaves the scroll";
     // A letter without its file runs nothing.
     DoKeyDown(Key('b', kKeyB, cmdKey | optionKey));
     EXPECT_EQ(gMacroRunning, 0);
@@ -1154,7 +1154,7 @@ TEST_F(KeyDown, CommandShiftLettersToggleTheWindowsTheyName) {
         DoKeyDown(Key(letter, keyCode, cmdKey | shiftKey));
         ProcessPendingEvents();
     };
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     // In edit mode the monitor shows the script too, and the same keys close it again.
     commandShift('M', kKeyM);
     ASSERT_NE(gScrollMonitorState.opened.window, nullptr) << "the monitor in edit mode";
@@ -1226,7 +1226,7 @@ TEST_F(KeyDown, AfterAMenuOrAMessageClosesOneSpacePausesTheScroll) {
         PauseOff(0);
         c.openAndClose();
         ASSERT_FALSE(IsMenuBarMenuOpen()) << c.what;
-        ASSERT_EQ(gScrollOn, 1) << c.what;
+        ASSERT_EQ(gShow.mode, 1) << c.what;
         ASSERT_FALSE(IsPaused()) << c.what;
         ASSERT_TRUE(PostKeyboardEvent(EventKind::KeyDown, ' ', kKeySpace, 0)) << c.what;
         ProcessPendingEvents();

@@ -63,7 +63,7 @@ TEST_F(ManualMacroRun, TheExampleCompilesAsPrintedAndDoesWhatTheTextSays) {
     for (int i = 0; i < 60; ++i)
         script += "A line of the script to read aloud.\r";
     UseScript(script);
-    ASSERT_EQ(gScrollOn, kScrollOff);
+    ASSERT_EQ(gShow.mode, kScrollOff);
 
     const CompiledSource compiled = CompileMacroSource(source.data(), SInt32(source.size()), 0);
     for (const CompileProblem& p : compiled.problems)
@@ -83,13 +83,13 @@ TEST_F(ManualMacroRun, TheExampleCompilesAsPrintedAndDoesWhatTheTextSays) {
     PassTicks(30);
     EXPECT_EQ(GetPref(gThePreferences, kPrefPacingMode), kPaceSpeed);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), 40);
-    EXPECT_EQ(gScrollOn, kScrollOn);
-    EXPECT_TRUE(gPaused) << "a scroll starts paused, and the macro waits two seconds";
+    EXPECT_EQ(gShow.mode, kScrollOn);
+    EXPECT_TRUE(gShow.paused) << "a scroll starts paused, and the macro waits two seconds";
     EXPECT_EQ(gMacroRunning, 1);
 
     PassTicks(3 * 60);
-    EXPECT_FALSE(gPaused) << "the scroll started after the wait";
-    EXPECT_EQ(gScrollOn, kScrollOn);
+    EXPECT_FALSE(gShow.paused) << "the scroll started after the wait";
+    EXPECT_EQ(gShow.mode, kScrollOn);
     EXPECT_EQ(gMacroRunning, 0) << "the macro ended after its last command";
     EXPECT_TRUE(RecordedErrorMessages().empty());
 }

@@ -54,8 +54,8 @@ TEST_F(ProgramTest, MenusFollowTheModeTheSelectionAndTheUnsavedState) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.scrolling && gScrollOn == 0) StartScroll(1);
-        if (!c.scrolling && gScrollOn != 0) StartEdit();
+        if (c.scrolling && gShow.mode == 0) StartScroll(1);
+        if (!c.scrolling && gShow.mode != 0) StartEdit();
         WESetSelection(0, c.selection ? 5 : 0, 0, ScrollWEHandle);
         gLiveDocument.changed = c.changed;
         curEvent.modifiers = c.modifiers;

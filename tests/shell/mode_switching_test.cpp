@@ -105,7 +105,7 @@ TEST_F(ModeSwitching, StateTable) {
             Perform(c.reach[i]);
         gModeTimerInterval = kUntouched;
         Perform(c.call);
-        EXPECT_EQ(gScrollOn, c.scrollOn);
+        EXPECT_EQ(gShow.mode, c.scrollOn);
         EXPECT_EQ(gEditOn, c.editOn);
         EXPECT_EQ(gModeTimerInterval, c.interval);
         EXPECT_EQ(gTheTimer != nullptr, true);

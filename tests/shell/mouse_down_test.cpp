@@ -107,7 +107,7 @@ TEST_F(MouseDown, ClickToPauseTogglesOnPlainClicksOnly) {
 }
 
 TEST_F(MouseDown, AClickInTheTextInEditModePutsTheCaretUnderIt) {
-    ASSERT_EQ(gScrollOn, 0);
+    ASSERT_EQ(gShow.mode, 0);
     const Point point{SInt16(gScrollTextRect.top + 30), SInt16(gScrollTextRect.left + 40)};
     const SInt32 expected = GetScreenPositionCharacter(point);
     ASSERT_GT(expected, 0);
@@ -123,9 +123,9 @@ TEST_F(MouseDown, TheModeFieldOfTheStripSwitchesMode) {
     Relayout();
     if (RectWidth(gClickInfoModeRect) <= 0) GTEST_SKIP() << "the strip shows no mode field in this layout";
     DoMouseDown(Click(Middle(gClickInfoModeRect)));
-    EXPECT_EQ(gScrollOn, 1);
+    EXPECT_EQ(gShow.mode, 1);
     DoMouseDown(Click(Middle(gClickInfoModeRect)));
-    EXPECT_EQ(gScrollOn, 0);
+    EXPECT_EQ(gShow.mode, 0);
 }
 
 TEST_F(MouseDown, TheTabBarAddsATabOnAnEmptyPlaceAndDropsOneDraggedOff) {

@@ -45,7 +45,7 @@ class OnAirCommands : public ProgramTest {
         ASSERT_NE(ScrollWEHandle, nullptr);
         gLiveDocument.changed = false;
         StartScroll(kScrollOn);
-        ASSERT_EQ(gScrollOn, kScrollOn);
+        ASSERT_EQ(gShow.mode, kScrollOn);
         ScrollLineToCue(OffsetOfLine("Line 120 of the show"), 0);
         ASSERT_EQ(LineAtCue(), "Line 120 of the show");
     }
@@ -89,7 +89,7 @@ TEST_F(OnAirCommands, TheLineAtTheCueStaysThereAndTheShowGoesOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DoCommand(MakeMenuCommand(c.menu, c.item));
-        EXPECT_EQ(gScrollOn, kScrollOn) << "the show goes on";
+        EXPECT_EQ(gShow.mode, kScrollOn) << "the show goes on";
         EXPECT_EQ(LineAtCue(), "Line 120 of the show");
     }
 }
@@ -109,7 +109,7 @@ TEST_F(OnAirCommands, TheCueMarkerShownOrHiddenOnAirLeavesTheTextWhereItStood) {
             if (laidOutAgain) MoveScrollTextBox();
             DoCommand(MakeMenuCommand(kWindowsMenuID, kCueMarkerItem));
             EXPECT_NEAR(gScrollCurrentPos, before, 2) << "the text stands where it stood";
-            EXPECT_EQ(gScrollOn, kScrollOn) << "the show goes on";
+            EXPECT_EQ(gShow.mode, kScrollOn) << "the show goes on";
         }
         EXPECT_EQ(GetPref(gLivePreferences, kPrefCueMarkerShown), 0);
     }
@@ -127,7 +127,7 @@ TEST_F(OnAirCommands, TheEditWindowClosedOnAirLeavesTheShowAsItWas) {
         ASSERT_NE(gEditWindowState.opened.window, nullptr);
         DoKeyDown(Key('w', cmdKey));
         EXPECT_EQ(gEditWindowState.opened.window, nullptr) << "command-W closed it";
-        EXPECT_EQ(gScrollOn, mode) << "the show goes on as it was";
+        EXPECT_EQ(gShow.mode, mode) << "the show goes on as it was";
         EXPECT_TRUE(gShow.fullScreen) << "the prompter stays full screen";
     }
 }
@@ -148,7 +148,7 @@ TEST_F(OnAirCommands, TheMusicPlayerWindowClosesByItsKeysAndTheLinkEndsWithIt) {
         DoKeyDown(key);
         EXPECT_EQ(gMusicPlayerWindowState.opened.window, nullptr);
         EXPECT_FALSE(gSynciTunes) << "the link ends with its window";
-        EXPECT_EQ(gScrollOn, kScrollOn) << "the show goes on";
+        EXPECT_EQ(gShow.mode, kScrollOn) << "the show goes on";
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(OnAirCommands, AScriptChosenOverChangesOnAirWaitsForTheShowsEndNamedInThe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         StartScroll(kScrollOnEditable);
-        ASSERT_EQ(gScrollOn, kScrollOnEditable);
+        ASSERT_EQ(gShow.mode, kScrollOnEditable);
         gLiveDocument.changed = true;
         {
             Answerer answerer;
@@ -191,7 +191,7 @@ TEST_F(OnAirCommands, AScriptChosenOverChangesOnAirWaitsForTheShowsEndNamedInThe
             turnToSlotZero();
             EXPECT_TRUE(answerer.asked.empty()) << "no question while the show goes on";
         }
-        EXPECT_EQ(gScrollOn, kScrollOnEditable) << "the show goes on";
+        EXPECT_EQ(gShow.mode, kScrollOnEditable) << "the show goes on";
         EXPECT_EQ(Text().find("The show"), 0u) << "the script on air stays";
         EXPECT_EQ(HandedFilesNote(), c.note);
         TakeHandedFiles({home.path() + "/handed.txt"});

@@ -41,7 +41,7 @@ TEST_F(ProgramTest, ThePrompterSaysSoWhileTheScrollIsPaused) {
     EXPECT_FALSE(Shown()) << "editing";
 
     StartScroll(kScrollOn);
-    ASSERT_TRUE(gPaused) << "scrolling starts paused";
+    ASSERT_TRUE(gShow.paused) << "scrolling starts paused";
     UpdateScrollWindow();
     const Rect note = PausedHintRect();
     ASSERT_FALSE(EmptyRect(&note));
@@ -100,22 +100,22 @@ TEST_F(ProgramTest, SpaceDuringADelayEndsTheWait) {
     SetPref(gLivePreferences, kPrefFullScreen, 0);
     SetPref(gLivePreferences, kPrefDelayedStart, 1);
     StartScroll(kScrollOn);
-    ASSERT_TRUE(gPaused);
+    ASSERT_TRUE(gShow.paused);
     EXPECT_EQ(PausedHintTextItem(false, gDelayScroll), kGoesOnByItselfHintText)
         << "the note drawn at the pause";
     PassTicks(70);
-    EXPECT_FALSE(gPaused) << "gone on by itself";
+    EXPECT_FALSE(gShow.paused) << "gone on by itself";
     EXPECT_FALSE(Shown());
     StopScroll();
 
     StartScroll(kScrollOn);
-    ASSERT_TRUE(gPaused);
+    ASSERT_TRUE(gShow.paused);
     PauseOff(0);
     EXPECT_EQ(gDelayScroll, 0);
     PauseOn();
     EXPECT_TRUE(Shown());
     PassTicks(120);
-    EXPECT_TRUE(gPaused) << "held until Space";
+    EXPECT_TRUE(gShow.paused) << "held until Space";
     StopScroll();
 }
 
@@ -125,7 +125,7 @@ TEST_F(ProgramTest, ThePausedNoteLeavesNoCopyWhenTheTextJumpsALine) {
     Start();
     SetPref(gLivePreferences, kPrefFullScreen, 0);
     StartScroll(kScrollOn);
-    ASSERT_TRUE(gPaused);
+    ASSERT_TRUE(gShow.paused);
     UpdateScrollWindow();
     ASSERT_TRUE(Shown());
     const auto amberOutsideNote = [] {
@@ -150,7 +150,7 @@ TEST_F(ProgramTest, ThePausedNoteLeavesNoCopyWhenTheTextJumpsALine) {
     DoKeyDown(altDown);
     ProcessPendingEvents();
     ASSERT_NE(gScrollCurrentPos, before) << "the text jumped a line";
-    EXPECT_TRUE(gPaused);
+    EXPECT_TRUE(gShow.paused);
     if (Shown()) {
         EXPECT_EQ(NotePixel(PausedHintRect()), kNoteBoxPixel);
     }
@@ -248,14 +248,14 @@ TEST_F(ProgramTest, ThePausedNoteNeverCoversTheTalentsWords) {
         UseOutput(c);
         UseScript(full);
         StartScroll(kScrollOn);
-        ASSERT_TRUE(gPaused);
+        ASSERT_TRUE(gShow.paused);
         UpdateScrollWindow();
         EXPECT_FALSE(Shown()) << "no place on the page clear of the lines";
         StopScroll();
 
         UseScript(paragraphs);
         StartScroll(kScrollOn);
-        ASSERT_TRUE(gPaused);
+        ASSERT_TRUE(gShow.paused);
         UpdateScrollWindow();
         const Rect note = PausedHintRect();
         ASSERT_FALSE(EmptyRect(&note)) << "a gap between paragraphs has room";
@@ -289,7 +289,7 @@ TEST_F(ProgramTest, ThePausedNoteNeverCoversTheTalentsWords) {
     ASSERT_EQ(gScrollMonitorState.opened.window, nullptr);
     gPausedHintPlace = PausedHintPlace{};
     StartScroll(kScrollOn);
-    ASSERT_TRUE(gPaused);
+    ASSERT_TRUE(gShow.paused);
     ASSERT_NE(gScrollMonitorState.opened.window, nullptr) << "the show opens the monitor it uses";
     EXPECT_FALSE(gPausedHintPlace.known) << "the note was drawn on the talent's page as the show began";
     GetWTitle(gScrollMonitorState.opened.window, title);

@@ -86,7 +86,7 @@ TEST_F(ProgramTest, ThePrompterCaretBlinksOnlyWhileItsTextStandsStill) {
     // Scrolling with the text editable: the caret blinks while the text is paused for typing, not while it
     // moves.
     StartScroll(kScrollOnEditable);
-    ASSERT_TRUE(gPaused);
+    ASSERT_TRUE(gShow.paused);
     EXPECT_TRUE(PrompterCaretOverThreeBlinks().showed) << "editable and paused";
     ASSERT_TRUE(LeaveCaretShown());
     PauseOff(0);
@@ -106,7 +106,7 @@ TEST_F(ProgramTest, TheEditWindowCaretBlinksWhileItTakesTypingAlsoWhileTheTextSc
     WEActivate(EditWEHandle);
     EXPECT_TRUE(CaretOverThreeBlinks(EditWEHandle, kEditCaretSlot).showed) << "editing";
     StartScroll(kScrollOnEditable);
-    ASSERT_TRUE(gPaused);
+    ASSERT_TRUE(gShow.paused);
     EXPECT_TRUE(CaretOverThreeBlinks(EditWEHandle, kEditCaretSlot).showed) << "editable and paused";
     PauseOff(0);
     EXPECT_TRUE(CaretOverThreeBlinks(EditWEHandle, kEditCaretSlot).showed) << "editable and moving";
@@ -350,7 +350,7 @@ TEST_F(ProgramTest, AMovieInThePrompterStaysOverTheScrollingText) {
 // opened into the prompter still shows each of them, and the timer goes back to its own rate after.
 TEST_F(ProgramTest, AMovieInThePrompterShowsEveryFrameWhileTheTextStandsStill) {
     Start();
-    ASSERT_EQ(gScrollOn, kScrollOff);
+    ASSERT_EQ(gShow.mode, kScrollOff);
     AddFakeMovie("/media/movie60.mov", 60, 10'000);
     const double editRate = gLoopTimerFramesPerSecond;
     ASSERT_LT(editRate, 59.0);

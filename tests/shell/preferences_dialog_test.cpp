@@ -216,7 +216,7 @@ class PreferencesDialog : public PrompterFixture {
         gPrefsChanged = false;
     }
     void TearDown() override {
-        if (gScrollOn) StopScroll();
+        if (gShow.mode) StopScroll();
         // Styled text switched on puts the styles menu in the bar.
         if (MenuRef& styles = myMenus[kStyledTextMenuSlot]) {
             DeleteMenu(kStyledTextMenuID);
@@ -606,13 +606,13 @@ TEST_F(PreferencesDialog, ThePaneAndTheLastHighlightAreRemembered) {
 
 TEST_F(PreferencesDialog, OpenedWhileScrollingTheScrollGoesOnWithTheNewSettings) {
     StartScroll(1);
-    ASSERT_TRUE(gScrollOn);
+    ASSERT_TRUE(gShow.mode);
     std::vector<Step> steps = {Tab(2), Press(kPrefsMirrorItem), Type(kScrollSpeedItem, "150"),
                                Press(kPrefsUseItem)};
     Player player(steps);
     DoCommand(MakeMenuCommand(kEditMenuID, kPreferencesItem));
     EXPECT_EQ(player.next, steps.size());
-    EXPECT_TRUE(gScrollOn);
+    EXPECT_TRUE(gShow.mode);
     EXPECT_EQ(gScrollSuspended, 0);
     EXPECT_EQ(gModeTimerInterval, kScrollTimerInterval);
     EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1);

@@ -498,7 +498,7 @@ TEST_F(QueueDialog, TheNextScriptStartsAsItsElementSays) {
         EXPECT_FALSE(skiptonext);
         EXPECT_EQ(gSelectText, 2);
         EXPECT_EQ(gLiveDocument.outName, "Two.txt");
-        EXPECT_NE(gScrollOn, 0);
+        EXPECT_NE(gShow.mode, 0);
         EXPECT_EQ(IsPaused(), c.paused);
         EXPECT_EQ(gDelayScroll, c.delay);
         if (IsPaused()) PauseOff(0);

@@ -47,7 +47,7 @@ class QueueWalkKeys : public ProgramTest {
 
     // The queue opened afresh and its first script started at a slow pace.
     void Prompt(SInt16 momentum) {
-        if (gScrollOn) StopScroll();
+        if (gShow.mode) StopScroll();
         ASSERT_EQ(DoOpen(folder + "Show.queue"), 1);
         ASSERT_EQ(gLiveDocument.outName, "Alpha.txt");
         SetPref(gLivePreferences, kPrefMomentum, momentum);

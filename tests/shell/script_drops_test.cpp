@@ -30,7 +30,7 @@ class ScriptDrops : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         Start();
-        ASSERT_EQ(gScrollOn, 0);
+        ASSERT_EQ(gShow.mode, 0);
     }
     void TearDown() override {
         if (drag) DisposeDrag(drag);

@@ -67,7 +67,7 @@ class ScrollExport : public ProgramTest {
         AnswerNextFileDialog(answer);
         DoCommand(MakeMenuCommand(kScrollMenuID, item));
         ProcessPendingEvents();
-        if (gScrollOn && space) PauseOff(0);
+        if (gShow.mode && space) PauseOff(0);
     }
 
     void StopScrolling() { DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem)); }
@@ -133,7 +133,7 @@ TEST(ScrollExportRates, FramesLastExactlyTheTicksBetweenSteps) {
 TEST_F(ScrollExport, MovieTakesAFramePerStepUntilTheScrollStops) {
     SetPref(gLivePreferences, kPrefScrollSmoothness, 7);
     Export(kSaveMovieItem, "take.mov");
-    ASSERT_TRUE(gScrollOn);
+    ASSERT_TRUE(gShow.mode);
     ASSERT_TRUE(gMovieReady);
     ASSERT_EQ(FakeMovieWriterFiles().size(), 1u);
     PassTicksWriting(120);
@@ -201,7 +201,7 @@ TEST_F(ScrollExport, ASecondExportFinishesTheFirst) {
 TEST_F(ScrollExport, SmoothnessZeroIsRefusedBeforeTheScrollStarts) {
     SetPref(gLivePreferences, kPrefScrollSmoothness, 0);
     Export(kSaveMovieItem, "take.mov");
-    EXPECT_FALSE(gScrollOn);
+    EXPECT_FALSE(gShow.mode);
     EXPECT_FALSE(gScrollToFile);
     EXPECT_TRUE(FakeMovieWriterFiles().empty());
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);
@@ -210,7 +210,7 @@ TEST_F(ScrollExport, SmoothnessZeroIsRefusedBeforeTheScrollStarts) {
 TEST_F(ScrollExport, MovieThatCannotOpenReturnsToEditMode) {
     FailFakeMovieWriterOpen(ioErr);
     Export(kSaveMovieItem, "take.mov");
-    EXPECT_FALSE(gScrollOn);
+    EXPECT_FALSE(gShow.mode);
     EXPECT_FALSE(gScrollToFile);
     EXPECT_EQ(RecordedErrorMessages(), (std::vector<std::string>{"Can't open movie file"}));
 }
@@ -222,7 +222,7 @@ TEST_F(ScrollExport, FailingWriterIsReportedOnceAndTheScrollGoesOn) {
     PassTicksWriting(60);
     EXPECT_FALSE(gScrollToFile);
     EXPECT_FALSE(gMovieReady);
-    EXPECT_TRUE(gScrollOn) << "the scroll goes on without the export";
+    EXPECT_TRUE(gShow.mode) << "the scroll goes on without the export";
     EXPECT_TRUE(FakeMovieWriterFiles()[0].closed);
     EXPECT_EQ(FakeMovieWriterFiles()[0].frames, 2);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
@@ -463,7 +463,7 @@ TEST_F(ScrollExport, AfterAnExportOnItsOwnTimeStopsTheScrollGoesOnAtTheClocksPac
     for (int millisecond = 0; millisecond < 2000 && gScrollToFile; ++millisecond)
         PassMillisecondsWriting(1);
     ASSERT_FALSE(gScrollToFile) << "the failing writer ended the export";
-    ASSERT_TRUE(gScrollOn);
+    ASSERT_TRUE(gShow.mode);
     PassTicks(2);
     const double positionBefore = gScrollCurrentPos;
     constexpr int kTicks = 20;

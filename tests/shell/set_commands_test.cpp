@@ -207,7 +207,7 @@ TEST_F(ProgramTest, ASetChosenWhileTheTextScrollsIsPutToWorkOnAir) {
     UseScript(script);
 
     StartScroll(kScrollOn);
-    ASSERT_EQ(gScrollOn, kScrollOn);
+    ASSERT_EQ(gShow.mode, kScrollOn);
     SetPref(gLivePreferences, kPrefFullScreen, 1);
     const SInt32 line = SInt32(script.find("Line 120 "));
     ScrollLineToCue(line, 0);
@@ -219,7 +219,7 @@ TEST_F(ProgramTest, ASetChosenWhileTheTextScrollsIsPutToWorkOnAir) {
     const WindowPtr prompter = myScrollWindow;
 
     ASSERT_EQ(DoCommand(MakeMenuCommand(kUserSetsMenuID, 1)), 0);
-    EXPECT_EQ(gScrollOn, kScrollOn) << "the show goes on";
+    EXPECT_EQ(gShow.mode, kScrollOn) << "the show goes on";
     EXPECT_EQ(myScrollWindow, prompter) << "the prompter is not made anew";
     EXPECT_EQ(GetPref(gThePreferences, kPrefFullScreen), 1) << "full screen is the show's, not the set's";
     EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1);

@@ -344,18 +344,18 @@ TEST_F(ProgramTest, AFileHandedOverDuringAShowWaitsForItsEndNamedInTheTitle) {
     for (const SInt16 mode : {kScrollOn, kScrollOnEditable}) {
         SCOPED_TRACE(mode);
         StartScroll(mode);
-        ASSERT_EQ(gScrollOn, mode);
+        ASSERT_EQ(gShow.mode, mode);
         TakeHandedFiles({home.path() + "/handed.txt"});
         TakeHandedFiles({home.path() + "/handed.txt"});
         OpenFilesHandedDuringShow();
         EXPECT_EQ(PrompterText(), "On the air\r") << "the script on the air stays";
-        EXPECT_EQ(gFilesHandedDuringShow, std::vector<std::string>{home.path() + "/handed.txt"});
+        EXPECT_EQ(gShow.filesHandedDuringShow, std::vector<std::string>{home.path() + "/handed.txt"});
         EXPECT_EQ(PrompterTitle().find("on air.txt - Scrolling"), 0u) << PrompterTitle();
         EXPECT_NE(PrompterTitle().find(" - opens when the show stops: handed.txt"), std::string::npos)
             << PrompterTitle();
         if (mode == kScrollOn) {
             StopScroll();
-            ASSERT_EQ(gScrollOn, kScrollOff);
+            ASSERT_EQ(gShow.mode, kScrollOff);
             EXPECT_EQ(PrompterTitle(), "on air.txt") << "the title names no file once the show stops";
             gLiveShow.filesHandedDuringShow.clear();
         }
@@ -364,12 +364,12 @@ TEST_F(ProgramTest, AFileHandedOverDuringAShowWaitsForItsEndNamedInTheTitle) {
     EXPECT_EQ(HandedFilesNote(), " - open when the show stops: handed.txt, second.txt");
     home.WriteFile("second.txt", "The second handed over\n");
     StopScroll();
-    ASSERT_EQ(gScrollOn, kScrollOff);
+    ASSERT_EQ(gShow.mode, kScrollOff);
     ClearRecordedErrorMessages();
     OpenFilesHandedDuringShow();
     // One script opens at a time: the first that came, the other named rather than opened over it.
     EXPECT_EQ(PrompterText(), "Handed over\r");
-    EXPECT_TRUE(gFilesHandedDuringShow.empty());
+    EXPECT_TRUE(gShow.filesHandedDuringShow.empty());
     EXPECT_EQ(HandedFilesNote(), "");
     EXPECT_EQ(PrompterTitle(), "handed.txt");
     ASSERT_EQ(RecordedErrorMessages().size(), 1u);

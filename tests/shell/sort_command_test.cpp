@@ -47,7 +47,7 @@ class SortCommand : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         Start();
-        ASSERT_EQ(gScrollOn, 0);
+        ASSERT_EQ(gShow.mode, 0);
     }
     static std::string Script() {
         if (gTextHasChanged) GetNewText(0);

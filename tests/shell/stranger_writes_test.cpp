@@ -131,7 +131,7 @@ class StrangerWrites : public ProgramTest {
     // A running export is ended, its files closed.
     static void EndExport() {
         if (gScrollToFile) StopSaveToFile();
-        if (gScrollOn) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
+        if (gShow.mode) DoCommand(MakeMenuCommand(kScrollMenuID, kEditModeItem));
         DrainFakeMovieWriters();
     }
 };

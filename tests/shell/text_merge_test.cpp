@@ -35,7 +35,7 @@ class TextMerge : public ProgramTest {
         gEditOn = 1;
     }
     void TearDown() override {
-        if (gScrollOn) StopScroll();
+        if (gShow.mode) StopScroll();
         UseTextMergeData(nullptr, 0);
         ProgramTest::TearDown();
     }
@@ -79,7 +79,7 @@ TEST_F(TextMerge, PromptingShowsTheStyledNameTwiceAndTheSavedFileKeepsTheKeyword
     SetPref(gLivePreferences, kPrefAllowTextMerge, 1);
 
     StartScroll(1);
-    ASSERT_TRUE(gScrollOn);
+    ASSERT_TRUE(gShow.mode);
     // The keyword is in capitals, so the name is too.
     EXPECT_EQ(PrompterText(), "Dear ANN, ANN.");
     EXPECT_TRUE(gTextHasMerged);

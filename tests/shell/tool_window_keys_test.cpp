@@ -73,7 +73,7 @@ class ToolWindowKeys : public ProgramTest {
         ProgramTest::SetUp();
         UseScript("Good evening.\r");
         Start();
-        ASSERT_EQ(gScrollOn, kScrollOff);
+        ASSERT_EQ(gShow.mode, kScrollOff);
         WESetSelection(0, 0, 0, ScrollWEHandle);
     }
 };
@@ -346,9 +346,9 @@ TEST_F(ToolWindowKeys, EscapeEndsAScrollFirstAndTabStepsThroughTheFields) {
     OpenRegisteredWindow(kCommandWindowReference);
     ASSERT_EQ(KeysWindow(), kCommandWindowReference);
     StartScroll(kScrollOn);
-    ASSERT_NE(gScrollOn, kScrollOff);
+    ASSERT_NE(gShow.mode, kScrollOff);
     DoKeyDown(Key(kEscapeCharCode));
-    EXPECT_EQ(gScrollOn, kScrollOff) << "the scroll ended";
+    EXPECT_EQ(gShow.mode, kScrollOff) << "the scroll ended";
     EXPECT_NE(GetWindowByReference(kCommandWindowReference, true), nullptr) << "the window stays";
     DoKeyDown(Key(kEscapeCharCode));
     EXPECT_EQ(GetWindowByReference(kCommandWindowReference, true), nullptr);

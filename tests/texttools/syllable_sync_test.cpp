@@ -173,7 +173,7 @@ TEST_F(SyllableSync, OpeningEntersScrollModeAndClosingGivesBackLoopingAndTheHigh
     SetPref(gLivePreferences, kPrefMusicLoops, 1);
     SetPref(gLivePreferences, kPrefHighlightKind, kHighlightBall);
     Open();
-    EXPECT_EQ(gScrollOn, kScrollOn);
+    EXPECT_EQ(gShow.mode, kScrollOn);
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), 0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLoopingText), 0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefMusicLoops), 0);
@@ -189,7 +189,7 @@ TEST_F(SyllableSync, OpeningEntersScrollModeAndClosingGivesBackLoopingAndTheHigh
     Press(kSylCloseItem);
     EXPECT_EQ(gSyllableSyncWindowState.opened.window, nullptr);
     EXPECT_EQ(gSyllableSyncWindowState.opened.dialog, nullptr);
-    EXPECT_NE(gScrollOn, kScrollOn);
+    EXPECT_NE(gShow.mode, kScrollOn);
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), kHighlightBall);
     EXPECT_EQ(GetPref(gThePreferences, kPrefLoopingText), 1);
     EXPECT_EQ(GetPref(gThePreferences, kPrefMusicLoops), 1);
@@ -208,7 +208,7 @@ TEST_F(SyllableSync, AScriptWithoutSyllablesIsRefusedWithAMessageAndNothingChang
     SetPref(gLivePreferences, kPrefHighlightKind, kHighlightBall);
     OpenSyllableSyncWindow();
     EXPECT_EQ(gSyllableSyncWindowState.opened.window, nullptr);
-    EXPECT_NE(gScrollOn, kScrollOn);
+    EXPECT_NE(gShow.mode, kScrollOn);
     EXPECT_EQ(RecordedErrorMessages().size(), 1u);
     EXPECT_EQ(GetPref(gThePreferences, kPrefHighlightKind), kHighlightBall);
 }
@@ -501,7 +501,7 @@ TEST_F(SyllableSync, PlayingATimingTappedWithoutMediaKeepsToItsPaceAndTheText) {
     }
     Press(kSylStopItem);
     Press(kSylPlayAllItem);
-    ASSERT_FALSE(gPaused);
+    ASSERT_FALSE(gShow.paused);
     const double pace = WEGetHeight(1, 2, ScrollWEHandle) / 20.0;
     const SInt32 lastStart = SyllableArrayAccessor(mySyllableArray, 4, kSyllableStart, myWordLineArray);
     double fastest = 0;
@@ -593,7 +593,7 @@ TEST_F(SyllableSync, PlayingFromTheStartPutsTheMusicAtTheTextsTime) {
     StartTheMusic(gTheMusic, nullptr);
     PassTicks(200);
     Press(kSylPlayAllItem);
-    EXPECT_FALSE(gPaused);
+    EXPECT_FALSE(gShow.paused);
     const SInt32 atCue = GetTimeAtOffset(mySyllableArray, myWordLineArray, FindScrollExactOffset(0, nullptr));
     EXPECT_NEAR(GetMediaTime(gTheMusic) / gMusicTimePerTick, atCue, 1);
     EXPECT_LE(atCue, 600);
@@ -645,10 +645,10 @@ TEST_F(SyllableSync, AShortScriptPlaysWhileTheMusicHasSyllablesToCome) {
         }
     };
     passReporting(150);
-    EXPECT_FALSE(gPaused) << "the text is at its end, but syllables are still to come";
+    EXPECT_FALSE(gShow.paused) << "the text is at its end, but syllables are still to come";
     EXPECT_TRUE(gBallsReady);
     passReporting(200);
-    EXPECT_TRUE(gPaused) << "past the last syllable the window stops";
+    EXPECT_TRUE(gShow.paused) << "past the last syllable the window stops";
     EXPECT_FALSE(gBallsReady);
 }
 
@@ -818,7 +818,7 @@ TEST_F(SyllableSync, TheBackgroundMovieStaysBehindTheTextWhilePlaying) {
     Open();
     SetTimes({30, 60, 90, 120, 150});
     Press(kSylPlayAllItem);
-    ASSERT_FALSE(gPaused);
+    ASSERT_FALSE(gShow.paused);
     ASSERT_NE(gTheMovie, nullptr);
     ASSERT_NE(gMatrixPort, nullptr);
     ASSERT_NE(gOffscreenScrollWindow, nullptr);
