@@ -23,7 +23,8 @@ class Prompter {
   public:
     Prompter() {
         const Rect bounds{0, 0, kHeight, SInt16(kWidth + kScrollBarStrip)};
-        myScrollWindow = NewCWindow(nullptr, &bounds, nullptr, false, 0, kFirstWindowOfClass, false, 1);
+        gPrompterWindowState.opened.window =
+            NewCWindow(nullptr, &bounds, nullptr, false, 0, kFirstWindowOfClass, false, 1);
         myScrollWindowAlias = GetWindowPort(myScrollWindow);
         SetPort(myScrollWindowAlias);
         SetPref(gLivePreferences, kPrefShowInformation, 1);
@@ -34,7 +35,7 @@ class Prompter {
     ~Prompter() {
         DestroyOffscreenWindows();
         DisposeWindow(myScrollWindow);
-        myScrollWindow = nullptr;
+        gPrompterWindowState.opened.window = nullptr;
         myScrollWindowAlias = nullptr;
     }
 };

@@ -36,7 +36,8 @@ class ScrollingPrompter {
         SetPref(gLivePreferences, kPrefRotation, output == kTurned ? 1 : 0);
         SetPref(gLivePreferences, kPrefShowInformation, 0);
         const Rect bounds{0, 0, kHeight, SInt16(kWidth + kScrollBarStrip)};
-        myScrollWindow = NewCWindow(nullptr, &bounds, nullptr, false, 0, kFirstWindowOfClass, false, 1);
+        gPrompterWindowState.opened.window =
+            NewCWindow(nullptr, &bounds, nullptr, false, 0, kFirstWindowOfClass, false, 1);
         myScrollWindowAlias = GetWindowPort(myScrollWindow);
         SetPort(myScrollWindowAlias);
         gScrollOn = 1;
@@ -73,7 +74,7 @@ class ScrollingPrompter {
         ScrollWEHandle = nullptr;
         DestroyOffscreenWindows();
         DisposeWindow(myScrollWindow);
-        myScrollWindow = nullptr;
+        gPrompterWindowState.opened.window = nullptr;
         myScrollWindowAlias = nullptr;
         gScrollOn = 0;
         gScrollCurrentPos = 0;

@@ -223,7 +223,7 @@ SInt16 EnterFullScreen(bool hideMenuBar, bool hideToolWindows) {
     else
         MyShowMenuBar();
     CoverScreens(screens);
-    myScrollDevice = device;
+    gPrompterWindowState.opened.device = device;
     if (barHidden) {
         const Rect content = GetScrollWindowContent();
         GrafPtr saved;

@@ -69,7 +69,7 @@ void OpenScrollWindow() {
         SetWindowPlace(gPositionPreferences, kPlacePrompter, place);
         MarkPlacesChanged();
     }
-    myScrollWindow = window;
+    gPrompterWindowState.opened.window = window;
     // The program's menu bar stands at the top of the prompter, above its content; the tool windows float
     // over it.
     SetMenuBarWindow(window);
@@ -86,7 +86,7 @@ void OpenScrollWindow() {
         SetWindowPlace(gPositionPreferences, kPlacePrompter, fitted);
         MarkPlacesChanged();
     }
-    myScrollDevice = GetMaxDevice(&fitted);
+    gPrompterWindowState.opened.device = GetMaxDevice(&fitted);
     myScrollWindowAlias = GetWindowPort(window);
     SetPort(myScrollWindowAlias);
     const RGBColor back = GetPref(gThePreferences, kPrefPrompterFormat).backColor;
@@ -114,7 +114,7 @@ void CloseScrollWindow() {
         SetMenuBarWindow(nullptr);
     if (myScrollWindow && GetToolWindowOwner() == myScrollWindow) SetToolWindowOwner(nullptr);
     if (myScrollWindow) DisposeWindow(myScrollWindow);
-    myScrollWindow = nullptr;
+    gPrompterWindowState.opened.window = nullptr;
     myScrollWindowAlias = nullptr;
-    myScrollDevice = nullptr;
+    gPrompterWindowState.opened.device = nullptr;
 }

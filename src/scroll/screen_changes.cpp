@@ -69,7 +69,7 @@ void CoverTheScreenLeft() {
     if (!SectRect(&bounds, &gShow.screenLostMidShow, &common)) device = GetMainDevice();
     const Rect part = PartLeftToTheTalent(device, gShow.screenLostMidShow);
     MoveWindow(myScrollWindow, part.left, part.top, false);
-    myScrollDevice = device;
+    gPrompterWindowState.opened.device = device;
     ClearShowFullScreen();
     SetScrollWindowToFullScreenBesideTools();
 }
@@ -81,7 +81,7 @@ void CoverTheScreenBack(GDHandle device) {
     SetShowScreenLost(Rect{});
     MoveWindow(myScrollWindow, screen.left, screen.top, false);
     // That screen exactly, however far the prompter reached over the screen it covered meanwhile.
-    myScrollDevice = device;
+    gPrompterWindowState.opened.device = device;
     SetShowFullScreenCovers(screen);
     ClearShowFullScreen();
     SetScrollWindowToFullScreen(gShow.fullScreenHidesMenuBar);
@@ -122,7 +122,8 @@ void PrompterScreensChanged() {
     GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
     // A screen that came and takes in the prompter's too (one the X server lays over the whole display)
     // leaves the prompter on its own.
-    if (moved || !gShow.fullScreen || !StillCoversItsScreen()) myScrollDevice = GetMaxDevice(&global);
+    if (moved || !gShow.fullScreen || !StillCoversItsScreen())
+        gPrompterWindowState.opened.device = GetMaxDevice(&global);
     if (gShow.fullScreen) {
         ClearShowFullScreen();
         // A screen that changed its size is covered anew, the menus and tool windows where they stood.

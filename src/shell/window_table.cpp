@@ -166,10 +166,7 @@ void EditWindowBack() {
 // ---- Rows ----
 
 WindowEntry PrompterRow() {
-    WindowEntry prompter;
-    prompter.reference = kPrompterWindowReference;
-    prompter.window = &myScrollWindow;
-    prompter.device = &myScrollDevice;
+    WindowEntry prompter = WindowOfRecord<kPrompterWindowReference, gPrompterWindowState>();
     prompter.place = kPlacePrompter;
     prompter.clickNeedsFront = true;
     prompter.takesKeys = true;

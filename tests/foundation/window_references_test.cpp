@@ -35,7 +35,7 @@ class WindowReferences : public ::testing::Test {
             DisposeGWorld(w);
         DisposeGWorld(home);
         if (myScrollWindow) DisposeWindow(myScrollWindow);
-        myScrollWindow = nullptr;
+        gPrompterWindowState.opened.window = nullptr;
         gOffscreenScrollWindow = nullptr;
         gPortCount = 0;
         SetErrorMessageRecording(false);
@@ -85,7 +85,7 @@ TEST_F(WindowReferences, OutOfOrderRestoreSetsThePortButDoesNotPop) {
 
 TEST_F(WindowReferences, ProgramWindowsAndWorldsHaveFixedReferences) {
     Rect bounds{100, 100, 200, 300};
-    myScrollWindow = NewCWindow(nullptr, &bounds, nullptr, false, 0, nullptr, false, 0);
+    gPrompterWindowState.opened.window = NewCWindow(nullptr, &bounds, nullptr, false, 0, nullptr, false, 0);
     ASSERT_NE(myScrollWindow, nullptr);
     SetGWorld(GetWindowPort(myScrollWindow), nullptr);
     EXPECT_EQ(GetPortReference(), 1);

@@ -71,8 +71,13 @@ TEST_F(WindowPlacement, EveryWindowOpensWhollyInsideTheUsableArea) {
         WindowPtr* window;
     };
     const Case cases[] = {
-        {"prompter at the top", kPlacePrompter, {10, 100, 700, 1000}, OpenScrollWindow, &myScrollWindow},
-        {"prompter as large as the screen", kPlacePrompter, kScreen, OpenScrollWindow, &myScrollWindow},
+        {"prompter at the top",
+         kPlacePrompter,
+         {10, 100, 700, 1000},
+         OpenScrollWindow,
+         &gPrompterWindowState.opened.window},
+        {"prompter as large as the screen", kPlacePrompter, kScreen, OpenScrollWindow,
+         &gPrompterWindowState.opened.window},
         {"toolbar at the top",
          kPlaceToolbar,
          {0, 15, 24, 388},

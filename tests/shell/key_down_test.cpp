@@ -545,7 +545,7 @@ TEST_F(KeyDown, TypingInEitherViewOfTheScriptKeepsBothTextsTheSame) {
         const char* where;
         WindowPtr* front;
         WEReference* typedInto;
-    } views[] = {{"the prompter", &myScrollWindow, &ScrollWEHandle},
+    } views[] = {{"the prompter", &gPrompterWindowState.opened.window, &ScrollWEHandle},
                  {"the edit window", &gEditWindowState.opened.window, &EditWEHandle}};
     for (const auto& view : views) {
         SCOPED_TRACE(view.where);
