@@ -136,7 +136,7 @@ void BM_MovieExport(benchmark::State& state) {
     SetPref(p, kPrefDelayedStart, 0);
     SetPref(p, kPrefScrollSpeed, SInt16(kPixelsPerSecond));
     // The frame is the prompter's content less its scroll bar.
-    SizeWindow(myScrollWindow, SInt16(width + kScrollBarStrip), SInt16(height), false);
+    SizeWindow(ScrollWindow(), SInt16(width + kScrollBarStrip), SInt16(height), false);
     NewScrollWindowSize(SInt16(width + kScrollBarStrip), SInt16(height));
     gFramesWanted = SInt32(Seconds() * 60);
     const std::string path = home + "/export.mov";

@@ -25,7 +25,7 @@ class Prompter {
         const Rect bounds{0, 0, kHeight, SInt16(kWidth + kScrollBarStrip)};
         gPrompterWindowState.opened.window =
             NewCWindow(nullptr, &bounds, nullptr, false, 0, kFirstWindowOfClass, false, 1);
-        myScrollWindowAlias = GetWindowPort(myScrollWindow);
+        myScrollWindowAlias = GetWindowPort(ScrollWindow());
         SetPort(myScrollWindowAlias);
         SetPref(gLivePreferences, kPrefShowInformation, 1);
         gScrollTextRect = Rect{0, 0, SInt16(kHeight - kInfoStrip), kWidth};
@@ -34,7 +34,7 @@ class Prompter {
     }
     ~Prompter() {
         DestroyOffscreenWindows();
-        DisposeWindow(myScrollWindow);
+        DisposeWindow(ScrollWindow());
         gPrompterWindowState.opened.window = nullptr;
         myScrollWindowAlias = nullptr;
     }

@@ -38,7 +38,7 @@ class ScrollingPrompter {
         const Rect bounds{0, 0, kHeight, SInt16(kWidth + kScrollBarStrip)};
         gPrompterWindowState.opened.window =
             NewCWindow(nullptr, &bounds, nullptr, false, 0, kFirstWindowOfClass, false, 1);
-        myScrollWindowAlias = GetWindowPort(myScrollWindow);
+        myScrollWindowAlias = GetWindowPort(ScrollWindow());
         SetPort(myScrollWindowAlias);
         gScrollOn = 1;
         gMyBitWidth = 32;
@@ -73,7 +73,7 @@ class ScrollingPrompter {
         WEDispose(ScrollWEHandle);
         ScrollWEHandle = nullptr;
         DestroyOffscreenWindows();
-        DisposeWindow(myScrollWindow);
+        DisposeWindow(ScrollWindow());
         gPrompterWindowState.opened.window = nullptr;
         myScrollWindowAlias = nullptr;
         gScrollOn = 0;

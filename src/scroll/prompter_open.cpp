@@ -28,7 +28,7 @@
 
 Rect PrompterSide::GetScrollWindowContent() {
     Rect content{};
-    if (myScrollWindow) GetPortBounds(GetWindowPort(myScrollWindow), &content);
+    if (ScrollWindow()) GetPortBounds(GetWindowPort(ScrollWindow()), &content);
     return content;
 }
 
@@ -59,7 +59,7 @@ void PlaceScrollVerticalScrollRect() {
 }
 
 void OpenScrollWindow() {
-    if (myScrollWindow) return;
+    if (ScrollWindow()) return;
     WindowPtr window = GetNewCWindow(kPrompterWindowID, nullptr, kFirstWindowOfClass);
     if (!window) return;
     SetWRefCon(window, kFirstWindowReference);
@@ -110,10 +110,10 @@ void CloseScrollWindow() {
     if (ScrollWEHandle) WEDispose(ScrollWEHandle);
     ScrollWEHandle = nullptr;
     gPicturesGivenTo = nullptr;
-    if (myScrollWindow && (GetMenuBarWindow() == myScrollWindow || IsMenuBarInOwnWindow()))
+    if (ScrollWindow() && (GetMenuBarWindow() == ScrollWindow() || IsMenuBarInOwnWindow()))
         SetMenuBarWindow(nullptr);
-    if (myScrollWindow && GetToolWindowOwner() == myScrollWindow) SetToolWindowOwner(nullptr);
-    if (myScrollWindow) DisposeWindow(myScrollWindow);
+    if (ScrollWindow() && GetToolWindowOwner() == ScrollWindow()) SetToolWindowOwner(nullptr);
+    if (ScrollWindow()) DisposeWindow(ScrollWindow());
     gPrompterWindowState.opened.window = nullptr;
     myScrollWindowAlias = nullptr;
     gPrompterWindowState.opened.device = nullptr;

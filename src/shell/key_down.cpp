@@ -137,12 +137,12 @@ SInt32 MenuKeyCommand(const PlatformEvent& event) {
 // Command-shift-G with merge fields: their values are asked for afresh and merged into the script, with the
 // prompter out of sight while the questions are up.
 void MergeAgain() {
-    if (myScrollWindow) HideWindow(myScrollWindow);
+    if (ScrollWindow()) HideWindow(ScrollWindow());
     ClearTextMergeReplaceWith();
     if (RegisteredWindowPtr(kTextMergeWindowReference)) CloseTextMergeWindow(0);
     const SInt16 merged =
         PerformMergeFunction(gDocument.mergeEntries.entries, gDocument.mergeEntries.entryCount);
-    if (myScrollWindow) ShowWindow(myScrollWindow);
+    if (ScrollWindow()) ShowWindow(ScrollWindow());
     if (merged != 0) RunMacroByID(kMergeDoneMacro);
 }
 
@@ -551,7 +551,7 @@ void TypedKey(const PlatformEvent& event, UInt8 character) {
     // A key the answer keeps the times for is dropped.
     if (!CustomTimesMayGo()) return;
     const WindowPtr front = FrontNonFloatingWindow();
-    if (!front || front == myScrollWindow) {
+    if (!front || front == ScrollWindow()) {
         if (!gDisableScrollKeys) TypeIntoPrompterText(event, character);
     } else if (front == RegisteredWindowPtr(kEditWindowReference)) {
         TypeIntoEditWindowText(event, character);
@@ -568,7 +568,7 @@ bool PageKeyMovesCaret(const PlatformEvent& event) {
     if (gEditOn == 0 && gScrollOn == kScrollOn) return false;
     const WindowPtr front = FrontNonFloatingWindow();
     if (front && front == RegisteredWindowPtr(kEditWindowReference)) return true;
-    if (front && front != myScrollWindow) return false;
+    if (front && front != ScrollWindow()) return false;
     return gScrollOn == kScrollOff || Held(event, shiftKey | cmdKey);
 }
 
@@ -631,7 +631,7 @@ void RecordKey(const PlatformEvent& event) {
 // prompter.
 const WindowEntry* WindowEscapeClosesOnAir(const PlatformEvent& event) {
     const WindowReference keys = KeysWindow();
-    const WindowEntry* entry = event.window && event.window != myScrollWindow
+    const WindowEntry* entry = event.window && event.window != ScrollWindow()
                                    ? RegisteredWindowOf(event.window)
                                : keys != kPrompterWindowReference ? RegisteredWindow(keys)
                                                                   : nullptr;

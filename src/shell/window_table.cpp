@@ -156,7 +156,7 @@ void PrompterBack() {
     EndTextMergeTyping();
     gTextMergeWindowState.hasKeys = false;
     gFunctionsWindowState.searchHasFocus = false;
-    GiveScriptTheCaret(myScrollWindow);
+    GiveScriptTheCaret(ScrollWindow());
 }
 
 void EditWindowBack() {

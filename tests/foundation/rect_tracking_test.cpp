@@ -27,7 +27,7 @@ class RectTracking : public ::testing::Test {
     }
     void TearDown() override {
         geeLockHorizontal = geeLockVertical = false;
-        if (myScrollWindow == window) gPrompterWindowState.opened.window = nullptr;
+        if (ScrollWindow() == window) gPrompterWindowState.opened.window = nullptr;
         DisposeWindow(window);
         SetErrorMessageRecording(false);
     }
