@@ -8,6 +8,7 @@
 #include "prefs/prefs_fields.h"
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
+#include "session/live_show.h"
 #include "session/prompter_background.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
@@ -45,7 +46,7 @@ class ScrollingBackground {
         SetPref(gLivePreferences, kPrefRotation, rotation);
         SetPref(gLivePreferences, kPrefMirror, mirror);
         gMyBitWidth = 32;
-        gScrollOn = 1;
+        gLiveShow.mode = 1;
         gAvailableRect = Rect{0, 0, kHeight, kWidth};
         NewGWorld(&composite_, 32, &gAvailableRect, nullptr, nullptr, 0);
         gThePicture = MakePicture();
@@ -54,7 +55,7 @@ class ScrollingBackground {
         DisposeScrollPicture();
         if (gAnotherOffscreen) DisposeGWorld(gAnotherOffscreen), gAnotherOffscreen = nullptr;
         DisposeGWorld(composite_);
-        gScrollOn = 0;
+        gLiveShow.mode = 0;
         gLivePreferences = saved_;
     }
     void Draw() {

@@ -7,6 +7,7 @@
 #include "prefs/live_preferences.h"
 #include "prefs/prefs_fields.h"
 #include "scroll/prompter_window.h"
+#include "session/live_show.h"
 #include "session/session_globals.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +49,7 @@ void BM_UpdateCueMark(benchmark::State& state) {
     SetPref(p, kPrefBackgroundKind, turned ? 1 : 0);
     SetPref(p, kPrefRotation, turned ? 1 : 0);
     SetPref(p, kPrefMirror, turned ? 1 : 0);
-    gScrollOn = 1;
+    gLiveShow.mode = 1;
     gCueRect = turned ? Rect{0, 0, 24, 1904} : Rect{0, 0, 1080, 24};
     gScrollTextRect = turned ? Rect{24, 0, 1080, 1904} : Rect{0, 24, 1080, 1904};
     for (auto _ : state) {
@@ -58,7 +59,7 @@ void BM_UpdateCueMark(benchmark::State& state) {
     SetPort(saved);
     DisposeCue();
     DisposeGWorld(port);
-    gScrollOn = 0;
+    gLiveShow.mode = 0;
 }
 BENCHMARK(BM_UpdateCueMark)->Arg(0)->Arg(1)->ArgNames({"turned_over_background"});
 

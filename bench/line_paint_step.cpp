@@ -91,7 +91,7 @@ void BM_LinePaintStep(benchmark::State& state) {
     SetPref(p, kPrefTextRectBackStyle, output == kOverPicture ? 2 : 0);
     SetPref(p, kPrefLoopingText, 0);
     SetPref(p, kPrefMomentum, 0);
-    SizeWindow(myScrollWindow, SInt16(width + kScrollBarStrip), height, false);
+    SizeWindow(ScrollWindow(), SInt16(width + kScrollBarStrip), height, false);
     NewScrollWindowSize(SInt16(width + kScrollBarStrip), height);
     StartScroll(1);
     PauseOff(0);

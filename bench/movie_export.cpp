@@ -136,7 +136,7 @@ void BM_MovieExport(benchmark::State& state) {
     SetPref(p, kPrefDelayedStart, 0);
     SetPref(p, kPrefScrollSpeed, SInt16(kPixelsPerSecond));
     // The frame is the prompter's content less its scroll bar.
-    SizeWindow(myScrollWindow, SInt16(width + kScrollBarStrip), SInt16(height), false);
+    SizeWindow(ScrollWindow(), SInt16(width + kScrollBarStrip), SInt16(height), false);
     NewScrollWindowSize(SInt16(width + kScrollBarStrip), SInt16(height));
     gFramesWanted = SInt32(Seconds() * 60);
     const std::string path = home + "/export.mov";
@@ -150,7 +150,7 @@ void BM_MovieExport(benchmark::State& state) {
             gLiveDocument.outName = "export.mov";
             const UInt64 start = MonotonicMicroseconds();
             const double processStart = ProcessSeconds(), threadStart = ThreadSeconds();
-            if (DoSaveMovie(kExportMovie) != noErr || !gScrollOn) {
+            if (DoSaveMovie(kExportMovie) != noErr || !gShow.mode) {
                 state.SkipWithError("the export did not start");
                 break;
             }

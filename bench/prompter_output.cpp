@@ -23,8 +23,9 @@ class Prompter {
   public:
     Prompter() {
         const Rect bounds{0, 0, kHeight, SInt16(kWidth + kScrollBarStrip)};
-        myScrollWindow = NewCWindow(nullptr, &bounds, nullptr, false, 0, kFirstWindowOfClass, false, 1);
-        myScrollWindowAlias = GetWindowPort(myScrollWindow);
+        gPrompterWindowState.opened.window =
+            NewCWindow(nullptr, &bounds, nullptr, false, 0, kFirstWindowOfClass, false, 1);
+        myScrollWindowAlias = GetWindowPort(ScrollWindow());
         SetPort(myScrollWindowAlias);
         SetPref(gLivePreferences, kPrefShowInformation, 1);
         gScrollTextRect = Rect{0, 0, SInt16(kHeight - kInfoStrip), kWidth};
@@ -33,8 +34,8 @@ class Prompter {
     }
     ~Prompter() {
         DestroyOffscreenWindows();
-        DisposeWindow(myScrollWindow);
-        myScrollWindow = nullptr;
+        DisposeWindow(ScrollWindow());
+        gPrompterWindowState.opened.window = nullptr;
         myScrollWindowAlias = nullptr;
     }
 };

@@ -52,7 +52,7 @@ void BM_ReplaceAll(benchmark::State& state, const char* pattern, const char* rep
         state.PauseTiming();
         UseScript(script);
         state.ResumeTiming();
-        count = DoFindAllCommand(pattern, PickFindTarget(myScrollWindow, false), false, 0, kFindExact);
+        count = DoFindAllCommand(pattern, PickFindTarget(ScrollWindow(), false), false, 0, kFindExact);
     }
     state.counters["replaced"] = count;
     QuitProgram();

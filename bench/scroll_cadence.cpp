@@ -368,7 +368,7 @@ void BM_ScrollCadence(benchmark::State& state) {
     SetPref(p, kPrefLoopingText, 0);
     SetPref(p, kPrefMomentum, 0);
     SetPref(p, kPrefScrollSmoothness, 1);
-    SizeWindow(myScrollWindow, SInt16(width), SInt16(height), false);
+    SizeWindow(ScrollWindow(), SInt16(width), SInt16(height), false);
     NewScrollWindowSize(SInt16(width), SInt16(height));
     // As the Preferences do when a background is chosen: with no picture rectangle drawn the background
     // takes the prompter's whole area (an empty one draws no background at all).

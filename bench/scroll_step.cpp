@@ -11,6 +11,7 @@
 #include "scroll/offscreen_worlds.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
+#include "session/live_show.h"
 #include "session/prompter_calls.h"
 #include "session/session_globals.h"
 #include "textengine/text_engine.h"
@@ -36,10 +37,11 @@ class ScrollingPrompter {
         SetPref(gLivePreferences, kPrefRotation, output == kTurned ? 1 : 0);
         SetPref(gLivePreferences, kPrefShowInformation, 0);
         const Rect bounds{0, 0, kHeight, SInt16(kWidth + kScrollBarStrip)};
-        myScrollWindow = NewCWindow(nullptr, &bounds, nullptr, false, 0, kFirstWindowOfClass, false, 1);
-        myScrollWindowAlias = GetWindowPort(myScrollWindow);
+        gPrompterWindowState.opened.window =
+            NewCWindow(nullptr, &bounds, nullptr, false, 0, kFirstWindowOfClass, false, 1);
+        myScrollWindowAlias = GetWindowPort(ScrollWindow());
         SetPort(myScrollWindowAlias);
-        gScrollOn = 1;
+        gLiveShow.mode = 1;
         gMyBitWidth = 32;
         gScrollTextRect = Rect{0, 0, kHeight, kWidth};
         Rect frame = GetScrollWindowContent();
@@ -72,10 +74,10 @@ class ScrollingPrompter {
         WEDispose(ScrollWEHandle);
         ScrollWEHandle = nullptr;
         DestroyOffscreenWindows();
-        DisposeWindow(myScrollWindow);
-        myScrollWindow = nullptr;
+        DisposeWindow(ScrollWindow());
+        gPrompterWindowState.opened.window = nullptr;
         myScrollWindowAlias = nullptr;
-        gScrollOn = 0;
+        gLiveShow.mode = 0;
         gScrollCurrentPos = 0;
         gLivePreferences = saved_;
     }

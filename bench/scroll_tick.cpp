@@ -82,7 +82,7 @@ class RunningPrompter {
         SetPref(p, kPrefLoopingText, 0);
         SetPref(p, kPrefMomentum, 0);
         SetPref(p, kPrefHighlightKind, highlight);
-        SizeWindow(myScrollWindow, SInt16(width + kScrollBarStrip), height, false);
+        SizeWindow(ScrollWindow(), SInt16(width + kScrollBarStrip), height, false);
         NewScrollWindowSize(SInt16(width + kScrollBarStrip), height);
         StartScroll(1);
         PauseOff(0);
@@ -95,7 +95,7 @@ class RunningPrompter {
         UseRealClock();
         std::filesystem::remove_all(home_);
     }
-    bool started() const { return started_ && myScrollWindow && gScrollOn; }
+    bool started() const { return started_ && ScrollWindow() && gShow.mode; }
 
   private:
     std::string home_;

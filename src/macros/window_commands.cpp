@@ -180,7 +180,7 @@ WETextStyle PrompterStyle() {
 SInt32 MeasureInPrompterStyle(const char* text, bool height) {
     GrafPtr saved = nullptr;
     GetPort(&saved);
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (ScrollWindow()) SetPort(GetWindowPort(ScrollWindow()));
     GrafPtr port = nullptr;
     GetPort(&port);
     SInt32 result = 0;
@@ -285,7 +285,7 @@ void PlaceText(const MacroSlots& p) {
             break;
         case 7: {
             Rect bounds = area;
-            if (myScrollWindow) GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
+            if (ScrollWindow()) GetPortBounds(GetWindowPort(ScrollWindow()), &bounds);
             const SInt32 freeW = std::max<SInt32>(0, RectWidth(bounds) - w);
             const SInt32 freeH = std::max<SInt32>(0, RectHeight(bounds) - h);
             OffsetRect(&r, SInt16(bounds.left + rnd(freeW + 1) - r.left),
@@ -378,7 +378,7 @@ void Nonverbal(const MacroSlots& p) {
 } // namespace
 
 void MacroRaisesPrompter() {
-    if (myScrollWindow) Raise(myScrollWindow);
+    if (ScrollWindow()) Raise(ScrollWindow());
 }
 
 void MacroOpensEditWindow() {

@@ -129,8 +129,8 @@ void DrawUnscrolled(SInt16 kind, CGrafPtr port) {
     RgnHandle clip = SavedClip();
     GetClip(clip);
     ClipRect(&gAvailableRect);
-    if (LiveVideoShows(kind) && myScrollWindow) {
-        CopyOffscreenToWindow(gLiveVideoPort, myScrollWindow, &gLiveVideoBounds, &gPictureRect);
+    if (LiveVideoShows(kind) && ScrollWindow()) {
+        CopyOffscreenToWindow(gLiveVideoPort, ScrollWindow(), &gLiveVideoBounds, &gPictureRect);
         SetGWorld(port, nullptr);
     } else if (GWorldPtr decoded = GetDecodedPicture(gThePicture, AtOrigin(gPictureRect))) {
         RGBColor back;
@@ -143,7 +143,7 @@ void DrawUnscrolled(SInt16 kind, CGrafPtr port) {
 }
 
 void DrawScrolled(SInt16 kind, CGrafPtr port, SInt16 dh, SInt16 dv) {
-    CGrafPtr window = myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr;
+    CGrafPtr window = ScrollWindow() ? GetWindowPort(ScrollWindow()) : nullptr;
     if (port != window && GetWindowFromPort(port)) return;
     const Rect picture = AtOrigin(gPictureRect);
     const Rect upright = RotateRect(nullptr, picture, SInt16(-GetPref(gThePreferences, kPrefRotation)), 1);

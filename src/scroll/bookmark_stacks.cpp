@@ -25,7 +25,7 @@ namespace {
 bool EditWindowIsTheTarget() {
     if (!EditWEHandle || !gEditWindowState.opened.window) return false;
     const WindowPtr front = FrontNonFloatingWindow();
-    return front == gEditWindowState.opened.window || (gEditOn && front != myScrollWindow);
+    return front == gEditWindowState.opened.window || (gEditOn && front != ScrollWindow());
 }
 
 // Like the place of a new bookmark, except that an empty selection counts as none and gives the cue.

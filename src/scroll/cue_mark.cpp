@@ -106,10 +106,10 @@ void PrompterSide::UpdateCueMark() {
 }
 
 void DrawCueMark() {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     UpdateCueMark();
     SetPort(saved);
 }

@@ -134,7 +134,7 @@ Rect ContentFor(WindowPtr window, const Rect& frame) {
 void GiveBackPrompterWidth() {
     const Rect before = gPlaceBeforeSharing, sharing = gPlaceSharing;
     gPlaceBeforeSharing = gPlaceSharing = Rect{};
-    if (!myScrollWindow || EmptyRect(&before)) return;
+    if (!ScrollWindow() || EmptyRect(&before)) return;
     if (gShow.fullScreen) {
         if (RectWidth(gShow.placeBeforeFullScreen) != RectWidth(sharing)) return;
         SetShowPlaceBeforeFullScreen(before);
@@ -143,10 +143,10 @@ void GiveBackPrompterWidth() {
         return;
     }
     Rect content{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
     if (RectWidth(content) != RectWidth(sharing)) return;
     gUpdateWindowBounds = 90;
-    const Rect placed = PlaceWindowInsideScreens(myScrollWindow, before);
+    const Rect placed = PlaceWindowInsideScreens(ScrollWindow(), before);
     SetWindowPlace(gPositionPreferences, kPlacePrompter, placed);
     // Out of full screen the prompter comes back here, not to the narrowed place it stood at before.
     SetShowPlaceBeforeFullScreen(placed);
@@ -161,14 +161,14 @@ void GiveBackPrompterWidth() {
 // share the screen side by side, the prompter narrowed to make room. Both keep their new places, so the next
 // start opens them so.
 void KeepEditWindowBesidePrompter() {
-    if (!gEditWindowState.opened.window || !myScrollWindow || gShow.fullScreen || gShow.mode != kScrollOff ||
-        !IsWindowVisible(myScrollWindow))
+    if (!gEditWindowState.opened.window || !ScrollWindow() || gShow.fullScreen || gShow.mode != kScrollOff ||
+        !IsWindowVisible(ScrollWindow()))
         return;
-    const Rect prompter = FrameOf(myScrollWindow), edit = FrameOf(gEditWindowState.opened.window);
+    const Rect prompter = FrameOf(ScrollWindow()), edit = FrameOf(gEditWindowState.opened.window);
     Rect common{};
     if (!SectRect(&prompter, &edit, &common)) return;
     Rect content{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
     // With another screen free for the operator, the window stays where the operator puts it there.
     GDHandle device = GetMaxDevice(&content);
     if (!device || OperatorScreen(GetDeviceBounds(device))) return;
@@ -177,7 +177,7 @@ void KeepEditWindowBesidePrompter() {
     if (!EqualRect(&shared.prompter, &prompter)) {
         gUpdateWindowBounds = 90;
         const Rect placed =
-            PlaceWindowInsideScreens(myScrollWindow, ContentFor(myScrollWindow, shared.prompter));
+            PlaceWindowInsideScreens(ScrollWindow(), ContentFor(ScrollWindow(), shared.prompter));
         SetWindowPlace(gPositionPreferences, kPlacePrompter, placed);
         SetShowPlaceBeforeFullScreen(placed);
         NewScrollWindowSize(RectWidth(placed), RectHeight(placed));
@@ -438,9 +438,9 @@ void ToggleEditWindowShortcut() {
     CloseEditWindow(0);
     // Out of full screen, the full-screen setting kept: the next show fills the screen again.
     if (gShow.fullScreen) SetScrollWindowToNormal();
-    if (myScrollWindow) {
-        ShowWindow(myScrollWindow);
-        SelectHideOtherWindow(myScrollWindow);
+    if (ScrollWindow()) {
+        ShowWindow(ScrollWindow());
+        SelectHideOtherWindow(ScrollWindow());
     }
     if (editing) StartEdit();
     if (gEditOn && ScrollWEHandle) SetAutoScroll(ScrollWEHandle, 1);
@@ -452,7 +452,7 @@ void CloseSeparateEditWindow() {
     if (gShow.mode != kScrollOff) {
         ChangePref(kPrefSeparateEditWindow, 0);
         CloseEditWindow(0);
-        if (myScrollWindow) SelectHideOtherWindow(myScrollWindow);
+        if (ScrollWindow()) SelectHideOtherWindow(ScrollWindow());
         return;
     }
     const bool editing = gEditOn != 0;
@@ -460,6 +460,6 @@ void CloseSeparateEditWindow() {
     ChangePref(kPrefSeparateEditWindow, 0);
     CloseEditWindow(0);
     SetScrollWindowToNormal();
-    if (myScrollWindow) SelectHideOtherWindow(myScrollWindow);
+    if (ScrollWindow()) SelectHideOtherWindow(ScrollWindow());
     if (editing) StartEdit();
 }

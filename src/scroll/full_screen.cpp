@@ -133,10 +133,10 @@ Rect PartLeftToTheTalent(GDHandle device, const Rect& lost) {
 }
 
 bool StillCoversItsScreen() {
-    if (!myScrollDevice || !IsWindowFrameless(myScrollWindow) || EmptyRect(&gShow.fullScreenCovers))
+    if (!ScrollScreen() || !IsWindowFrameless(ScrollWindow()) || EmptyRect(&gShow.fullScreenCovers))
         return false;
     for (GDHandle device = GetDeviceList(); device; device = GetNextDevice(device)) {
-        if (device != myScrollDevice) continue;
+        if (device != ScrollScreen()) continue;
         const Rect bounds = GetDeviceBounds(device);
         return EqualRect(&bounds, &gShow.fullScreenCovers);
     }
@@ -151,7 +151,7 @@ namespace {
 bool PutMenusOnOperatorScreen(const Rect& covered) {
     GDHandle screen = OperatorScreen(covered);
     if (!screen) {
-        if (IsMenuBarInOwnWindow()) SetMenuBarWindow(myScrollWindow);
+        if (IsMenuBarInOwnWindow()) SetMenuBarWindow(ScrollWindow());
         return false;
     }
     const Rect usable = GetAvailableBounds(screen);
@@ -168,21 +168,21 @@ void CoverScreens(const Rect& screens) {
     gInhibitBoundChanged = true;
     gUpdateWindowBounds = 90;
     const SInt16 strip = GetPref(gThePreferences, kPrefKeepScrollBar) ? 0 : kScrollBarStrip;
-    SetWindowFrameless(myScrollWindow, true);
-    SetWindowHiddenRightStrip(myScrollWindow, strip);
+    SetWindowFrameless(ScrollWindow(), true);
+    SetWindowHiddenRightStrip(ScrollWindow(), strip);
     // Frameless, the window's frame is its menu bar alone.
-    const SInt16 bar = GetWindowFrameMargins(myScrollWindow).top;
+    const SInt16 bar = GetWindowFrameMargins(ScrollWindow()).top;
     const SInt16 width = SInt16(RectWidth(screens) + strip);
     const SInt16 height = SInt16(RectHeight(screens) - bar);
-    SizeWindow(myScrollWindow, width, height, true);
-    MoveWindow(myScrollWindow, screens.left, SInt16(screens.top + bar), false);
+    SizeWindow(ScrollWindow(), width, height, true);
+    MoveWindow(ScrollWindow(), screens.left, SInt16(screens.top + bar), false);
     // The window's own handling of a new size is held off meanwhile: its drawing is let out over the whole
     // of the new size here, or a prompter grown onto a larger screen stays drawn only as large as it was.
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     Rect port{};
-    GetPortBounds(GetWindowPort(myScrollWindow), &port);
+    GetPortBounds(GetWindowPort(ScrollWindow()), &port);
     ClipRect(&port);
     SetPort(saved);
     gInhibitBoundChanged = false;
@@ -194,17 +194,17 @@ void CoverScreens(const Rect& screens) {
 // into full screen comes here, and one already full screen is laid over its screen anew: the menu bar's
 // showing may have changed.
 SInt16 EnterFullScreen(bool hideMenuBar, bool hideToolWindows) {
-    if (!myScrollWindow) return 0;
+    if (!ScrollWindow()) return 0;
     WindowPtr front = FrontNonFloatingWindow();
     Rect global{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
-    if (!gShow.fullScreen && !IsWindowFrameless(myScrollWindow)) SetShowPlaceBeforeFullScreen(global);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &global);
+    if (!gShow.fullScreen && !IsWindowFrameless(ScrollWindow())) SetShowPlaceBeforeFullScreen(global);
     // The screen holding most of the prompter: a prompter dragged onto the talent's monitor covers that one
     // alone, however far it still reached onto another.
     GDHandle device = GetMaxDevice(&global);
     // A prompter already full screen stays on its screen while that is still there as it was: another screen
     // that takes in its place too (one the X server lays over the whole display) does not carry it off.
-    if (StillCoversItsScreen()) device = myScrollDevice;
+    if (StillCoversItsScreen()) device = ScrollScreen();
     // While the screen it covered is gone, the prompter covers only what no other screen shows of the one it
     // stands on, so that the operator's screen and windows stay clear of the talent's lines.
     const Rect screens = EmptyRect(&gShow.screenLostMidShow)
@@ -223,21 +223,21 @@ SInt16 EnterFullScreen(bool hideMenuBar, bool hideToolWindows) {
     else
         MyShowMenuBar();
     CoverScreens(screens);
-    myScrollDevice = device;
+    gPrompterWindowState.opened.device = device;
     if (barHidden) {
         const Rect content = GetScrollWindowContent();
         GrafPtr saved;
         GetPort(&saved);
-        SetPort(GetWindowPort(myScrollWindow));
+        SetPort(GetWindowPort(ScrollWindow()));
         EraseRect(&content);
         SetPort(saved);
-        InvalWindowRect(myScrollWindow, &content);
+        InvalWindowRect(ScrollWindow(), &content);
         gWaitingForUpdate = true;
         // Drawing is immediate: the text goes back at once rather than at the update that follows.
         UpdateScrollWindow();
     }
     // A window hidden for full screen never comes forward over it: the prompter takes the keys instead.
-    if (!front || !IsWindowVisible(front)) front = myScrollWindow;
+    if (!front || !IsWindowVisible(front)) front = ScrollWindow();
     return SelectHideOtherWindow(front);
 }
 
@@ -246,23 +246,23 @@ SInt16 EnterFullScreen(bool hideMenuBar, bool hideToolWindows) {
 void LeaveFullScreen() {
     // A prompter in its window stays where it stands, at the size the operator gave it: the place kept from
     // before the last full screen may be long out of date.
-    const bool wasFullScreen = gShow.fullScreen || IsWindowFrameless(myScrollWindow);
+    const bool wasFullScreen = gShow.fullScreen || IsWindowFrameless(ScrollWindow());
     gUpdateWindowBounds = 90;
     // Out of full screen, a screen coming back no longer calls the prompter onto it.
     SetShowScreenLost(Rect{});
-    SetWindowFrameless(myScrollWindow, false);
-    SetWindowHiddenRightStrip(myScrollWindow, 0);
+    SetWindowFrameless(ScrollWindow(), false);
+    SetWindowHiddenRightStrip(ScrollWindow(), 0);
     // The menu bar is part of the window's frame: it is back before the window is placed.
-    if (IsMenuBarInOwnWindow()) SetMenuBarWindow(myScrollWindow);
+    if (IsMenuBarInOwnWindow()) SetMenuBarWindow(ScrollWindow());
     MyShowMenuBar();
     // Where it stood just before, wherever the operator had dragged it: a drag the window manager reported
     // while the program still counted out its own moves left the remembered place behind. The remembered
     // place serves a prompter that has stood nowhere else since the start.
     Rect place = wasFullScreen ? gShow.placeBeforeFullScreen : Rect{};
     if (EmptyRect(&place) && wasFullScreen) place = GetWindowPlace(gPositionPreferences, kPlacePrompter);
-    if (EmptyRect(&place)) GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
+    if (EmptyRect(&place)) GetWindowBounds(ScrollWindow(), kWindowContentRgn, &place);
     // The whole window, title bar and menu bar included, lies on a screen.
-    PlaceWindowInsideScreens(myScrollWindow, place);
+    PlaceWindowInsideScreens(ScrollWindow(), place);
     // The text is laid out for the window from here on: without the full screen's side margins.
     ClearShowFullScreen();
     if (!gQuitting) {
@@ -295,15 +295,15 @@ namespace {
 // Whether a screen other than the prompter's stays free for the operator while the prompter covers its own.
 bool ScreenLeftForOperator() {
     Rect place{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
-    GDHandle device = gShow.fullScreen && myScrollDevice ? myScrollDevice : GetMaxDevice(&place);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &place);
+    GDHandle device = gShow.fullScreen && ScrollScreen() ? ScrollScreen() : GetMaxDevice(&place);
     return device && OperatorScreen(GetDeviceBounds(device)) != nullptr;
 }
 
 } // namespace
 
 SInt16 SetScrollWindowToNormal() {
-    if (!myScrollWindow) return 0;
+    if (!ScrollWindow()) return 0;
     // Editing in the separate edit window keeps the prompter over the talent's screen while another screen is
     // left free for the operator, the menus and the tool windows at hand there. On a single screen the
     // prompter keeps its window, beside the edit window: filling the screen it would stand under the

@@ -71,7 +71,7 @@ void PictureSize(SInt32* width, SInt32* height) {
     *width = content.right - content.left;
     *height = content.bottom - content.top;
     Rect global{};
-    if (!myScrollWindow || GetWindowBounds(myScrollWindow, kWindowContentRgn, &global) != noErr) return;
+    if (!ScrollWindow() || GetWindowBounds(ScrollWindow(), kWindowContentRgn, &global) != noErr) return;
     Rect shown{};
     if (!IsRectWithinADeviceRect(&global, &shown) || EmptyRect(&shown)) return;
     *width = std::min<SInt32>(*width, shown.right - shown.left);
@@ -279,7 +279,7 @@ bool InfoStripOutOfDate() {
 
 void RedrawInfoStripWhenChanged() {
     // The position bar and the line have no words to fall behind; an export's frames carry their own strip.
-    if (!myScrollWindow || EmptyRect(&gInfoRect) || gComposingExportFrame ||
+    if (!ScrollWindow() || EmptyRect(&gInfoRect) || gComposingExportFrame ||
         GetPref(gThePreferences, kPrefShowInformation) != 1)
         return;
     if (InfoStripOutOfDate()) DrawInfoRect(1, 1, GetPref(gThePreferences, kPrefInfoShowsTimes));
@@ -316,10 +316,10 @@ void PrompterSide::UpdateInfoRect(SInt16 kind, SInt16 showSize, SInt32 showTimes
 }
 
 void DrawInfoRect(SInt16 kind, SInt16 showSize, SInt32 showTimes) {
-    if (!myScrollWindow || kind == 0) return;
+    if (!ScrollWindow() || kind == 0) return;
     GrafPtr saved;
     GetPort(&saved);
-    CGrafPtr windowPort = GetWindowPort(myScrollWindow);
+    CGrafPtr windowPort = GetWindowPort(ScrollWindow());
     SetPort(windowPort);
     UpdateInfoRect(kind, showSize, showTimes);
     QDFlushPortBuffer(windowPort, nullptr);

@@ -50,13 +50,13 @@ Point PrompterMouse() {
 }
 
 void BandStep(bool first, Point mouse) {
-    RubberStepInPort(first, ClampedTo(mouse, gRubberBandLimit), GetWindowPort(myScrollWindow),
+    RubberStepInPort(first, ClampedTo(mouse, gRubberBandLimit), GetWindowPort(ScrollWindow()),
                      kRubberRectangle, HeyImDraggingARect);
 }
 
 void RelayPrompter() {
     Rect bounds{};
-    GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
+    GetPortBounds(GetWindowPort(ScrollWindow()), &bounds);
     NewScrollWindowSize(SInt16(RectWidth(bounds)), SInt16(RectHeight(bounds)));
 }
 
@@ -90,9 +90,9 @@ void PlaceCueMarker(const Rect& spot) {
 void PlaceBackgroundPicture(const Rect& r) {
     SetShownLayoutRect(kShownPicture, r);
     const WindowReference saved = GetPortReference();
-    GetWindowRefandSetPort(myScrollWindow);
+    GetWindowRefandSetPort(ScrollWindow());
     EraseRect(&gAvailableRect);
-    InvalWindowRect(myScrollWindow, &gAvailableRect);
+    InvalWindowRect(ScrollWindow(), &gAvailableRect);
     SetPortByReference(saved);
 }
 
@@ -113,8 +113,8 @@ void PlaceTextBox(const Rect& r) {
 void FinishMovingMark(Point mouse) {
     ShiftUnits(true, &gShiftingRect);
     // The outline goes; what was moved is drawn where it now stands.
-    TrackActors(myScrollWindow, &gShiftingRect);
-    QDFlushPortBuffer(GetWindowPort(myScrollWindow), nullptr);
+    TrackActors(ScrollWindow(), &gShiftingRect);
+    QDFlushPortBuffer(GetWindowPort(ScrollWindow()), nullptr);
     HeyImMovingAUnit = false;
     const bool moved = UnitOffset.h != 0 || UnitOffset.v != 0;
     Rect r = gShiftingRect;
@@ -201,14 +201,14 @@ void TrackActors(WindowPtr window, const Rect* rectangle) {
 }
 
 void ShiftUnits(bool final, const Rect* rectangle) {
-    if (!myScrollWindow || !rectangle) return;
+    if (!ScrollWindow() || !rectangle) return;
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     const Point mouse = PrompterMouse();
     if (final || mouse.h != MoveUnitCurrent.h || mouse.v != MoveUnitCurrent.v) {
-        TrackActors(myScrollWindow, rectangle);
-        QDFlushPortBuffer(GetWindowPort(myScrollWindow), nullptr);
+        TrackActors(ScrollWindow(), rectangle);
+        QDFlushPortBuffer(GetWindowPort(ScrollWindow()), nullptr);
         const Rect& r = *rectangle;
         const Rect& limit = gShiftLimitRect;
         UnitOffset.h = geeLockHorizontal
@@ -217,27 +217,27 @@ void ShiftUnits(bool final, const Rect* rectangle) {
         UnitOffset.v = geeLockVertical
                            ? SInt16(0)
                            : KeptMove(mouse.v - MoveUnitStart.v, r.top, r.bottom, limit.top, limit.bottom);
-        TrackActors(myScrollWindow, rectangle);
-        QDFlushPortBuffer(GetWindowPort(myScrollWindow), nullptr);
+        TrackActors(ScrollWindow(), rectangle);
+        QDFlushPortBuffer(GetWindowPort(ScrollWindow()), nullptr);
         MoveUnitCurrent = mouse;
     }
     SetPort(saved);
 }
 
 void PrompterSide::BeginMovingMark(UInt16 what, const Rect& rectangle, Point start, const Rect& limit) {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     gWhatsShifting = what;
     gShiftingRect = rectangle;
     gShiftLimitRect = limit;
     MoveUnitStart = MoveUnitCurrent = start;
     UnitOffset = Point{0, 0};
     HeyImMovingAUnit = true;
-    TrackActors(myScrollWindow, &gShiftingRect);
-    QDFlushPortBuffer(GetWindowPort(myScrollWindow), nullptr);
+    TrackActors(ScrollWindow(), &gShiftingRect);
+    QDFlushPortBuffer(GetWindowPort(ScrollWindow()), nullptr);
 }
 
 void BeginPrompterRubberBand(const Rect& limit, SInt16 makes) {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     gRubberBandMakes = makes;
     gRubberBandLimit = limit;
     HeyImDraggingARect = true;
@@ -245,19 +245,19 @@ void BeginPrompterRubberBand(const Rect& limit, SInt16 makes) {
 }
 
 bool PrompterSide::FollowPrompterDrag() {
-    if (!myScrollWindow || (!HeyImMovingAUnit && !HeyImDraggingARect)) return false;
+    if (!ScrollWindow() || (!HeyImMovingAUnit && !HeyImDraggingARect)) return false;
     const WindowReference saved = GetPortReference();
-    GetWindowRefandSetPort(myScrollWindow);
+    GetWindowRefandSetPort(ScrollWindow());
     // The release usually ends the drag from the event loop, inside StillDown; when it never comes as an
     // event (the button found up), the drag ends here.
     while ((HeyImMovingAUnit || HeyImDraggingARect) && StillDown()) {
-        GetWindowRefandSetPort(myScrollWindow);
+        GetWindowRefandSetPort(ScrollWindow());
         if (HeyImMovingAUnit) ShiftUnits(false, &gShiftingRect);
         if (HeyImDraggingARect) BandStep(false, PrompterMouse());
         Delay(1, nullptr);
     }
     if (HeyImMovingAUnit || HeyImDraggingARect) {
-        GetWindowRefandSetPort(myScrollWindow);
+        GetWindowRefandSetPort(ScrollWindow());
         EventRecord release{};
         release.what = mouseUp;
         release.when = TickCount();
@@ -271,9 +271,9 @@ bool PrompterSide::FollowPrompterDrag() {
 void DoMouseUp(const EventRecord* event) {
     geeMouseIsDown = false;
     if (event) geeMouseDownTime = event->when;
-    if (myScrollWindow && (HeyImMovingAUnit || HeyImDraggingARect)) {
+    if (ScrollWindow() && (HeyImMovingAUnit || HeyImDraggingARect)) {
         const WindowReference saved = GetPortReference();
-        GetWindowRefandSetPort(myScrollWindow);
+        GetWindowRefandSetPort(ScrollWindow());
         Point mouse = event ? event->where : Point{};
         if (event)
             GlobalToLocal(&mouse);

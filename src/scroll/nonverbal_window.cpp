@@ -113,9 +113,9 @@ Rect OnOperatorScreen(WindowPtr window, const Rect& place, GDHandle screen) {
 // the text is edited.
 void CueLineOnScreen(const Rect& prompter, int* from, int* to) {
     *from = *to = 0;
-    if (!gShow.mode || !myScrollWindow) return;
+    if (!gShow.mode || !ScrollWindow()) return;
     Rect content{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
     const bool flipped = GetPref(gThePreferences, kPrefFlip) != 0;
     const int cue = content.top + (flipped ? gScrollTextRect.bottom - GetCueScrollRectPosition()
                                            : gScrollTextRect.top + GetCueScrollRectPosition());
@@ -202,7 +202,7 @@ void CloseNonverbalWindow() {
     gNonverbalWindowState.opened.window = nullptr;
     gNonverbalWindowState.port = nullptr;
     gNonverbalWindowState.opened.device = nullptr;
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (ScrollWindow()) SetPort(GetWindowPort(ScrollWindow()));
 }
 
 bool CreateNonverbalTextBox() {
@@ -379,10 +379,10 @@ void MoveNonverbalToDisplayPosition(bool show) {
     // The prompter's text as it stands now, below its menu bar; the place kept for its window serves only
     // while it has none.
     Rect prompter = GetWindowPlace(gPositionPreferences, kPlacePrompter);
-    if (myScrollWindow) GetWindowBounds(myScrollWindow, kWindowContentRgn, &prompter);
+    if (ScrollWindow()) GetWindowBounds(ScrollWindow(), kWindowContentRgn, &prompter);
     // Full screen, the prompter stands over the screen it covers, not at the place kept for its window
     // (which may be on the operator's monitor): the cues go up where the talent reads.
-    if (Rect common{}; gShow.fullScreen && myScrollWindow && !EmptyRect(&gShow.fullScreenCovers)) {
+    if (Rect common{}; gShow.fullScreen && ScrollWindow() && !EmptyRect(&gShow.fullScreenCovers)) {
         if (SectRect(&prompter, &gShow.fullScreenCovers, &common)) prompter = common;
     }
     // The whole window, its title bar too, stands over the prompter's text: the prompter's menu bar above it

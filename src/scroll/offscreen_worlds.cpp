@@ -75,7 +75,7 @@ void PreparePlainBackgroundWorld() {
 }
 
 void CreateOffscreenWindows() {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     if (gOffscreenScrollWindow) {
         CheckOffscreenSizes(&gScrollTextRect, &gPictureRect);
         return;
@@ -92,7 +92,7 @@ void CreateOffscreenWindows() {
     EraseWorld(gOffscreenScrollWindow, scrollBounds);
     AttachPrompterText(gOffscreenScrollWindow);
     if (!gUpdateRgn) gUpdateRgn = NewRgn();
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     if (GetPref(gThePreferences, kPrefBackgroundKind) == 0) PreparePlainBackgroundWorld();
 }
 
@@ -117,7 +117,7 @@ void CheckOffscreenSizes(const Rect* textRect, const Rect* pictureRect) {
     GrafPtr saved;
     GetPort(&saved);
     if (ReplaceWorldIfResized(&gOffscreenScrollWindow, ScrollWorldBounds(*textRect))) {
-        if (saved != GetWindowPort(myScrollWindow) && saved == myScrollWindowAlias)
+        if (saved != GetWindowPort(ScrollWindow()) && saved == myScrollWindowAlias)
             saved = gOffscreenScrollWindow;
         AttachPrompterText(gOffscreenScrollWindow);
     }
@@ -133,10 +133,10 @@ void PrompterSide::DestroyOffscreenWindows() {
     GetPort(&current);
     const bool portGoes = current && (current == gAnotherOffscreen || current == gOffscreenBlankWindow ||
                                       current == gOffscreenScrollWindow || current == gOffscreenExtraWindow);
-    if (portGoes && myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (portGoes && ScrollWindow()) SetPort(GetWindowPort(ScrollWindow()));
     for (GWorldPtr* world : {&gAnotherOffscreen, &gOffscreenBlankWindow, &gOffscreenScrollWindow})
         DisposeWorld(world);
-    myScrollWindowAlias = myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr;
+    myScrollWindowAlias = ScrollWindow() ? GetWindowPort(ScrollWindow()) : nullptr;
     DisposeWorld(&gOffscreenExtraWindow);
     if (gUpdateRgn) DisposeRgn(gUpdateRgn);
     gUpdateRgn = nullptr;
@@ -164,7 +164,7 @@ void CopyWorldOntoPort(GWorldPtr world, CGrafPtr port, const Rect& source, const
 } // namespace
 
 void CopyOffscreenToScrollWindow() {
-    if (!gOffscreenExtraWindow || !myScrollWindow) return;
+    if (!gOffscreenExtraWindow || !ScrollWindow()) return;
     CopyOffscreenRectToScrollWindow(WorldBounds(gOffscreenExtraWindow));
 }
 
@@ -194,10 +194,10 @@ ScrollWindowFrameClipping::~ScrollWindowFrameClipping() {
 }
 
 void PrompterSide::CopyOffscreenRectToScrollWindow(const Rect& part) {
-    if (!gOffscreenExtraWindow || !myScrollWindow) return;
-    SetPort(GetWindowPort(myScrollWindow));
+    if (!gOffscreenExtraWindow || !ScrollWindow()) return;
+    SetPort(GetWindowPort(ScrollWindow()));
     const ScrollWindowFrameClipping clipping;
-    CopyWorldOntoPort(gOffscreenExtraWindow, GetWindowPort(myScrollWindow), part, part);
+    CopyWorldOntoPort(gOffscreenExtraWindow, GetWindowPort(ScrollWindow()), part, part);
 }
 
 void CopyPictureToScrollWindow(GWorldPtr world, WindowPtr window, const Rect* source, const Rect* dest) {

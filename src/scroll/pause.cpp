@@ -48,7 +48,7 @@ bool SpeedRamps() {
 // The background music, the background movie and the live video stop with the text and go on with it,
 // and so do a recording that is set to follow the scroll and the linked music player.
 void MediaFollowPause() {
-    MediaFollowScroll(myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr,
+    MediaFollowScroll(ScrollWindow() ? GetWindowPort(ScrollWindow()) : nullptr,
                       GetPref(gThePreferences, kPrefBackgroundKind) == kPictureKindMovie, gMatrixPort);
 }
 

@@ -45,7 +45,7 @@ constexpr RGBColor kHintBox{0xFFFF, 0xD000, 0x4000};
 constexpr RGBColor kHintWords{0, 0, 0};
 
 bool Paused() {
-    return myScrollWindow && gShow.mode != kScrollOff && gShow.paused;
+    return ScrollWindow() && gShow.mode != kScrollOff && gShow.paused;
 }
 
 // The operator's own view of the show holds the note.
@@ -235,7 +235,7 @@ bool NoteBoxOnPage(const Rect& area, SInt16 rotation, SInt16 pageWidth, SInt16 p
 void LeavePlace(const Rect& now) {
     const Rect before = gPausedHintRect;
     gPausedHintRect = now;
-    if (!EmptyRect(&before) && !(before == now)) InvalWindowRect(myScrollWindow, &before);
+    if (!EmptyRect(&before) && !(before == now)) InvalWindowRect(ScrollWindow(), &before);
 }
 
 } // namespace
@@ -255,7 +255,7 @@ void DrawPausedHint() {
     if (!GetOrvalisString(kMediaTexts, PausedHintTextItem(gScrollToFile, gDelayScroll), words)) return;
     GrafPtr saved;
     GetPort(&saved);
-    CGrafPtr port = GetWindowPort(myScrollWindow);
+    CGrafPtr port = GetWindowPort(ScrollWindow());
     SetPort(port);
     const SInt16 font = GetPortTextFont(port), size = GetPortTextSize(port), face = GetPortTextFace(port);
     const SInt16 mode = GetPortTextMode(port);
@@ -301,8 +301,8 @@ void DrawPausedHint() {
 void ShowPausedHint() {
     TitleScrollMonitor();
     DrawPausedHint();
-    if (myScrollWindow && !EmptyRect(&gPausedHintRect))
-        QDFlushPortBuffer(GetWindowPort(myScrollWindow), nullptr);
+    if (ScrollWindow() && !EmptyRect(&gPausedHintRect))
+        QDFlushPortBuffer(GetWindowPort(ScrollWindow()), nullptr);
 }
 
 void RemovePausedHint() {
@@ -310,7 +310,7 @@ void RemovePausedHint() {
     if (EmptyRect(&gPausedHintRect)) return;
     gPausedHintRect = Rect{};
     // Leaving scroll mode draws the whole window afresh anyway.
-    if (myScrollWindow && gShow.mode != kScrollOff) UpdateScrollWindow();
+    if (ScrollWindow() && gShow.mode != kScrollOff) UpdateScrollWindow();
 }
 
 Rect PausedHintRect() {

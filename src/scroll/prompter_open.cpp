@@ -28,7 +28,7 @@
 
 Rect PrompterSide::GetScrollWindowContent() {
     Rect content{};
-    if (myScrollWindow) GetPortBounds(GetWindowPort(myScrollWindow), &content);
+    if (ScrollWindow()) GetPortBounds(GetWindowPort(ScrollWindow()), &content);
     return content;
 }
 
@@ -59,7 +59,7 @@ void PlaceScrollVerticalScrollRect() {
 }
 
 void OpenScrollWindow() {
-    if (myScrollWindow) return;
+    if (ScrollWindow()) return;
     WindowPtr window = GetNewCWindow(kPrompterWindowID, nullptr, kFirstWindowOfClass);
     if (!window) return;
     SetWRefCon(window, kFirstWindowReference);
@@ -69,7 +69,7 @@ void OpenScrollWindow() {
         SetWindowPlace(gPositionPreferences, kPlacePrompter, place);
         MarkPlacesChanged();
     }
-    myScrollWindow = window;
+    gPrompterWindowState.opened.window = window;
     // The program's menu bar stands at the top of the prompter, above its content; the tool windows float
     // over it.
     SetMenuBarWindow(window);
@@ -86,7 +86,7 @@ void OpenScrollWindow() {
         SetWindowPlace(gPositionPreferences, kPlacePrompter, fitted);
         MarkPlacesChanged();
     }
-    myScrollDevice = GetMaxDevice(&fitted);
+    gPrompterWindowState.opened.device = GetMaxDevice(&fitted);
     myScrollWindowAlias = GetWindowPort(window);
     SetPort(myScrollWindowAlias);
     const RGBColor back = GetPref(gThePreferences, kPrefPrompterFormat).backColor;
@@ -110,11 +110,11 @@ void CloseScrollWindow() {
     if (ScrollWEHandle) WEDispose(ScrollWEHandle);
     ScrollWEHandle = nullptr;
     gPicturesGivenTo = nullptr;
-    if (myScrollWindow && (GetMenuBarWindow() == myScrollWindow || IsMenuBarInOwnWindow()))
+    if (ScrollWindow() && (GetMenuBarWindow() == ScrollWindow() || IsMenuBarInOwnWindow()))
         SetMenuBarWindow(nullptr);
-    if (myScrollWindow && GetToolWindowOwner() == myScrollWindow) SetToolWindowOwner(nullptr);
-    if (myScrollWindow) DisposeWindow(myScrollWindow);
-    myScrollWindow = nullptr;
+    if (ScrollWindow() && GetToolWindowOwner() == ScrollWindow()) SetToolWindowOwner(nullptr);
+    if (ScrollWindow()) DisposeWindow(ScrollWindow());
+    gPrompterWindowState.opened.window = nullptr;
     myScrollWindowAlias = nullptr;
-    myScrollDevice = nullptr;
+    gPrompterWindowState.opened.device = nullptr;
 }

@@ -116,10 +116,10 @@ Rect TabRulerRect() {
 } // namespace
 
 void PrompterSide::UpdateScrollWindow() {
-    if (!myScrollWindow || gPrompterDrawingHeld) return;
+    if (!ScrollWindow() || gPrompterDrawingHeld) return;
     GrafPtr saved;
     GetPort(&saved);
-    CGrafPtr windowPort = GetWindowPort(myScrollWindow);
+    CGrafPtr windowPort = GetWindowPort(ScrollWindow());
     SetPort(windowPort);
     const RGBColor back = BackColor();
     RGBBackColor(&back);
@@ -162,10 +162,10 @@ void PrompterSide::UpdateScrollWindow() {
 }
 
 void RedrawBackgroundAroundText() {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     GrafPtr saved;
     GetPort(&saved);
-    CGrafPtr windowPort = GetWindowPort(myScrollWindow);
+    CGrafPtr windowPort = GetWindowPort(ScrollWindow());
     SetPort(windowPort);
     // Made once, and the area around the text worked out again only when the clip or the text's
     // rectangle changed: this runs on every step of an animated background, and a region's difference
@@ -188,7 +188,7 @@ void RedrawBackgroundAroundText() {
 }
 
 void UpdateScrollExtraRects() {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     const PrefsRecord& p = gThePreferences;
     RgnHandle region = MadeOnce(gExtraRectsArea);
     RgnHandle covered = MadeOnce(gExtraRectsCovered);
@@ -218,10 +218,10 @@ void UpdateScrollExtraRects() {
 }
 
 void DrawScrollExtraRects() {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     UpdateScrollExtraRects();
     SetPort(saved);
 }

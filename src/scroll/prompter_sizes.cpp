@@ -72,13 +72,13 @@ void KeepShowPlace(const ShowPlace& place) {
 } // namespace
 
 void PrompterSide::ShortNewScrollWindowSize(SInt16, SInt16) {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     const ShowPlace place = NoteShowPlace();
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     Rect laidOut{};
-    GetPortBounds(GetWindowPort(myScrollWindow), &laidOut);
+    GetPortBounds(GetWindowPort(ScrollWindow()), &laidOut);
     gPrompterLaidOutSize = Point{RectHeight(laidOut), RectWidth(laidOut)};
     PlaceScrollVerticalScrollRect();
     if (gShow.mode && RequiresOffscreens()) {
@@ -122,9 +122,9 @@ void RebuildAtCurrentSize() {
 } // namespace
 
 void PrompterSide::SetScrollWindowBackColor() {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     const Rect content = GetScrollWindowContent();
-    InvalWindowRect(myScrollWindow, &content);
+    InvalWindowRect(ScrollWindow(), &content);
     RebuildAtCurrentSize();
     UpdateScrollWindow();
 }
@@ -133,29 +133,29 @@ void PrompterSide::SetPrompterMediaPicture(const Rect& natural) {
     const Rect size = EmptyRect(&natural) ? Rect{} : Rect{0, 0, RectHeight(natural), RectWidth(natural)};
     if (EqualRect(&size, &gMediaPictureSize)) return;
     gMediaPictureSize = size;
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     const Rect content = GetScrollWindowContent();
-    InvalWindowRect(myScrollWindow, &content);
+    InvalWindowRect(ScrollWindow(), &content);
     RebuildAtCurrentSize();
 }
 
 void PrompterSide::ResetScreenIfScrolling() {
-    if (!gShow.mode || !myScrollWindow) return;
+    if (!gShow.mode || !ScrollWindow()) return;
     FlipScreenRects(0);
     RebuildAtCurrentSize();
 }
 
 SInt16 RestoreScrollWindowSize(SInt16 width, SInt16 height, bool fit) {
-    if (!myScrollWindow || width <= 0 || height <= 0) return 0;
+    if (!ScrollWindow() || width <= 0 || height <= 0) return 0;
     gUpdateWindowBounds = 90;
-    SizeWindow(myScrollWindow, width, height, false);
+    SizeWindow(ScrollWindow(), width, height, false);
     Rect structure{};
-    GetWindowBounds(myScrollWindow, kWindowStructureRgn, &structure);
+    GetWindowBounds(ScrollWindow(), kWindowStructureRgn, &structure);
     const GDHandle device = GetMaxDevice(&structure);
     const bool onMain = device == GetMainDevice();
     const SInt16 lowestTop = SInt16(GetMenuBarHeight() + 20);
     Rect r{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &r);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &r);
     if (onMain && structure.top < lowestTop) OffsetRect(&r, 0, SInt16(lowestTop - structure.top));
     const Rect d = GetDeviceBounds(device);
     if (r.right > d.right) OffsetRect(&r, SInt16(d.right - r.right), 0);
@@ -173,8 +173,8 @@ SInt16 RestoreScrollWindowSize(SInt16 width, SInt16 height, bool fit) {
         FitRectToRect(&r, &frame, 0, kFitTopLeft);
         kept = 0;
     }
-    SizeWindow(myScrollWindow, RectWidth(r), RectHeight(r), true);
-    MoveWindow(myScrollWindow, r.left, r.top, false);
+    SizeWindow(ScrollWindow(), RectWidth(r), RectHeight(r), true);
+    MoveWindow(ScrollWindow(), r.left, r.top, false);
     SetWindowPlace(gPositionPreferences, kPlacePrompter, r);
     MarkPlacesChanged();
     NewScrollWindowSize(RectWidth(r), RectHeight(r));

@@ -101,7 +101,7 @@ void ApplyStyles(Handle scrap) {
 } // namespace
 
 bool CreateScrollTextBox() {
-    if (!myScrollWindow || !myScrollWindowAlias) return false;
+    if (!ScrollWindow() || !myScrollWindowAlias) return false;
     GrafPtr saved;
     GetPort(&saved);
     SetPort(myScrollWindowAlias);
@@ -181,7 +181,7 @@ bool PutScrollTextInBox(bool relayoutEdit) {
 }
 
 void MoveScrollTextBox() {
-    if (!myScrollWindow || !myScrollWindowAlias) return;
+    if (!ScrollWindow() || !myScrollWindowAlias) return;
     GrafPtr saved;
     GetPort(&saved);
     SetPort(myScrollWindowAlias);

@@ -48,7 +48,7 @@ void Report(const char* message, int times) {
 } // namespace
 
 MarginRoom PrompterRoomForMargins(const PrefsRecord& p) {
-    if (!myScrollWindow) return MarginRoom{32767, 32767};
+    if (!ScrollWindow()) return MarginRoom{32767, 32767};
     // The text box of its own counts only with a background, as the layout takes it.
     Rect box = GetPref(p, kPrefTextBoxRect);
     const bool boxUsed = GetPref(p, kPrefBackgroundKind) != 0 && !EmptyRect(&box);
@@ -56,7 +56,7 @@ MarginRoom PrompterRoomForMargins(const PrefsRecord& p) {
 }
 
 void SetScrollWindowTextRect(const Rect* box) {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     GetCue();
     gCueSpotChanged = true;
     PrompterLayoutSettings settings = CurrentLayoutSettings(box);
@@ -98,5 +98,5 @@ void SetScrollWindowTextRect(const Rect* box) {
     ScrollRecalText();
     SetScrollWindowScrolls();
     GetCurrentScrollPos();
-    InvalWindowRect(myScrollWindow, &settings.content);
+    InvalWindowRect(ScrollWindow(), &settings.content);
 }

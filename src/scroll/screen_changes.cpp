@@ -68,8 +68,8 @@ void CoverTheScreenLeft() {
     const Rect bounds = GetDeviceBounds(device);
     if (!SectRect(&bounds, &gShow.screenLostMidShow, &common)) device = GetMainDevice();
     const Rect part = PartLeftToTheTalent(device, gShow.screenLostMidShow);
-    MoveWindow(myScrollWindow, part.left, part.top, false);
-    myScrollDevice = device;
+    MoveWindow(ScrollWindow(), part.left, part.top, false);
+    gPrompterWindowState.opened.device = device;
     ClearShowFullScreen();
     SetScrollWindowToFullScreenBesideTools();
 }
@@ -79,9 +79,9 @@ void CoverTheScreenLeft() {
 void CoverTheScreenBack(GDHandle device) {
     const Rect screen = GetDeviceBounds(device);
     SetShowScreenLost(Rect{});
-    MoveWindow(myScrollWindow, screen.left, screen.top, false);
+    MoveWindow(ScrollWindow(), screen.left, screen.top, false);
     // That screen exactly, however far the prompter reached over the screen it covered meanwhile.
-    myScrollDevice = device;
+    gPrompterWindowState.opened.device = device;
     SetShowFullScreenCovers(screen);
     ClearShowFullScreen();
     SetScrollWindowToFullScreen(gShow.fullScreenHidesMenuBar);
@@ -95,17 +95,17 @@ void PrompterScreensChanged() {
                              gNonverbalWindowState.opened.window, gBookmarkListWindowState.opened.window,
                              gScrollMonitorState.opened.window})
         BringOntoAScreen(window);
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     // The prompter's screen is gone when it is no longer listed, when the toolkit already carried the
     // prompter off it onto another, or when the toolkit now gives its record to another screen, elsewhere
     // (a screen whose mode changed keeps its corner).
-    const Rect deviceBounds = GetDeviceBounds(myScrollDevice);
+    const Rect deviceBounds = GetDeviceBounds(ScrollScreen());
     Rect shown{}, common{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &shown);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &shown);
     const Point corner{gShow.fullScreenCovers.top, gShow.fullScreenCovers.left};
     const bool elsewhere = gShow.fullScreen && !EmptyRect(&gShow.fullScreenCovers) &&
                            !ScreenAt(gShow.fullScreenCovers) && !PtInRect(corner, &deviceBounds);
-    const bool gone = !IsListed(myScrollDevice) || EmptyRect(&deviceBounds) ||
+    const bool gone = !IsListed(ScrollScreen()) || EmptyRect(&deviceBounds) ||
                       !SectRect(&shown, &deviceBounds, &common) || elsewhere;
     if (gShow.fullScreen && !EmptyRect(&gShow.screenLostMidShow)) {
         if (GDHandle back = ScreenAt(gShow.screenLostMidShow)) {
@@ -117,12 +117,13 @@ void PrompterScreensChanged() {
         CoverTheScreenLeft();
         return;
     }
-    const bool moved = BringOntoAScreen(myScrollWindow);
+    const bool moved = BringOntoAScreen(ScrollWindow());
     Rect global{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &global);
     // A screen that came and takes in the prompter's too (one the X server lays over the whole display)
     // leaves the prompter on its own.
-    if (moved || !gShow.fullScreen || !StillCoversItsScreen()) myScrollDevice = GetMaxDevice(&global);
+    if (moved || !gShow.fullScreen || !StillCoversItsScreen())
+        gPrompterWindowState.opened.device = GetMaxDevice(&global);
     if (gShow.fullScreen) {
         ClearShowFullScreen();
         // A screen that changed its size is covered anew, the menus and tool windows where they stood.

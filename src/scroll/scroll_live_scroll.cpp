@@ -19,7 +19,7 @@ constexpr SInt16 kBarWidth = 15;
 
 Rect GetPrompterScrollBarRect() {
     Rect bounds{};
-    if (myScrollWindow) GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
+    if (ScrollWindow()) GetPortBounds(GetWindowPort(ScrollWindow()), &bounds);
     bounds.left = SInt16(bounds.right - kBarWidth);
     bounds.bottom = SInt16(bounds.bottom - kBarWidth);
     return bounds;
@@ -32,11 +32,11 @@ void DrawPrompterScrollBar(bool always) {
     Rect& lastThumb = gPrompterBarThumb;
     bool& drawn = gPrompterBarDrawn;
     // The bar shows the position while the text scrolls; in edit mode its column stays clear.
-    if (!myScrollWindow || gShow.mode == kScrollOff) return;
+    if (!ScrollWindow() || gShow.mode == kScrollOff) return;
     const Rect place = GetPrompterScrollBarRect();
     if (place.bottom - place.top < 3 * kBarWidth) return;
-    if (!EqualRect(&place, &bar.bar) || bar.window != myScrollWindow) {
-        bar.window = myScrollWindow;
+    if (!EqualRect(&place, &bar.bar) || bar.window != ScrollWindow()) {
+        bar.window = ScrollWindow();
         PlaceMyScrollControl(&bar, place);
         always = true;
     }
@@ -51,9 +51,9 @@ void DrawPrompterScrollBar(bool always) {
 }
 
 void PrompterLiveScroll(SInt16 startV) {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     const WindowReference saved = GetPortReference();
-    SetGWorld(GetWindowPort(myScrollWindow), nullptr);
+    SetGWorld(GetWindowPort(ScrollWindow()), nullptr);
     const Rect bar = GetPrompterScrollBarRect();
     ScrollLiveScroll(&gVScrollScroll, &bar, startV, VScrollScrollGlue);
     SetPortByReference(saved);

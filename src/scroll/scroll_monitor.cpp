@@ -285,9 +285,9 @@ void OpenScrollMonitorIfUsed() {
     }
     PutScrollMonitorTextInBox();
     // The prompter keeps the keys and the front place while it scrolls.
-    if (myScrollWindow) {
+    if (ScrollWindow()) {
         GiveKeysTo(kPrompterWindowReference);
-        SelectWindow(myScrollWindow);
+        SelectWindow(ScrollWindow());
     }
 }
 
@@ -321,7 +321,7 @@ TextViewFocus FocusedScriptTextView() {
     if (front && front == gEditWindowState.opened.window && EditWEHandle) return TextViewFocus::kEditWindow;
     if (front && front == gScrollMonitorState.opened.window && ScrollMonitorWEHandle)
         return TextViewFocus::kScrollMonitor;
-    if (ScrollWEHandle && (!front || front == myScrollWindow)) return TextViewFocus::kPrompter;
+    if (ScrollWEHandle && (!front || front == ScrollWindow())) return TextViewFocus::kPrompter;
     return TextViewFocus::kNone;
 }
 

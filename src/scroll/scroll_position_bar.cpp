@@ -7,7 +7,7 @@
 #include "session/text_scroll_bars.h"
 
 void PrompterSide::SetScrollWindowScrolls() {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     if (gScrollExtraHeight < 1) {
         gVScrollScroll = ScrollBarValues{};
         return;

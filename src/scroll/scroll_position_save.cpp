@@ -55,10 +55,10 @@ void PrompterSide::RestoreScrollPosition() {
         gScrollClipRgn = nullptr;
     }
     // A text shorter than the window leaves part of it bare: the whole window is drawn afresh.
-    if (gScrollTextHeight < gScrollTextRectHeight && myScrollWindow) {
+    if (gScrollTextHeight < gScrollTextRectHeight && ScrollWindow()) {
         const Rect content = GetScrollWindowContent();
         EraseRect(&content);
-        InvalWindowRect(myScrollWindow, &content);
+        InvalWindowRect(ScrollWindow(), &content);
     }
     --gSaveScrollPositionCount;
     SetPort(saved);

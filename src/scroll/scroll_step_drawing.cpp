@@ -42,14 +42,14 @@ namespace {
 // clip cuts or the cue column overlaps.
 CGrafPtr FramePort(const Rect& text) {
     const PrefsRecord& p = gThePreferences;
-    if (!myScrollWindow || gBallsReady || gScrollToFile || GetPref(p, kPrefOverlaysOn) ||
+    if (!ScrollWindow() || gBallsReady || gScrollToFile || GetPref(p, kPrefOverlaysOn) ||
         GetPref(p, kPrefTextFlowsInShape))
         return gOffscreenExtraWindow;
     const Rect clip = ScrollWindowFrameClip();
     Rect inside{};
     if (!SectRect(&text, &clip, &inside) || inside != text) return gOffscreenExtraWindow;
     if (GetPref(p, kPrefCueMarkerShown) && SectRect(&text, &gCueRect, &inside)) return gOffscreenExtraWindow;
-    return GetWindowPort(myScrollWindow);
+    return GetWindowPort(ScrollWindow());
 }
 
 // Over a background, a frame made in stages is put together in the composite world, so that the window
@@ -287,8 +287,8 @@ bool FindExposedStrip(const Rect& textRect, SInt32 pixels, bool flip, Rect* dest
 }
 
 void DrawScrollStep(SInt32 pixels) {
-    if (!myScrollWindow || gPrompterDrawingHeld) return;
-    CGrafPtr windowPort = GetWindowPort(myScrollWindow);
+    if (!ScrollWindow() || gPrompterDrawingHeld) return;
+    CGrafPtr windowPort = GetWindowPort(ScrollWindow());
     // The paused note lies on the window over the text: a frame that moved the window's pixels with the text
     // would carry the note along with it, so the text is composed whole and the note drawn again over it.
     const Rect note = PausedHintRect();
@@ -332,8 +332,8 @@ void DrawScrollStep(SInt32 pixels) {
 
 void DrawHighlightChange() {
     Rect band{};
-    if (!myScrollWindow || !TakeHighlightBand(&band)) return;
-    CGrafPtr windowPort = GetWindowPort(myScrollWindow);
+    if (!ScrollWindow() || !TakeHighlightBand(&band)) return;
+    CGrafPtr windowPort = GetWindowPort(ScrollWindow());
     // Without offscreen worlds the text engine drew the change straight into the window.
     if (gOffscreenExtraWindow && gOffscreenScrollWindow) {
         CGrafPtr savedPort;

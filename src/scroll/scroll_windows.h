@@ -1,5 +1,5 @@
-// The prompter's windows and the tool windows of the scroll engine: the prompter's window here, and each tool
-// window's state record in a header of its own.
+// The prompter's window and the tool windows of the scroll engine: each window's state record is in a header
+// of its own.
 #pragma once
 
 #include "platform/drawing.h"
@@ -7,12 +7,9 @@
 #include "scroll/bookmark_list_window_state.h"
 #include "scroll/edit_window_state.h"
 #include "scroll/nonverbal_window_state.h"
+#include "scroll/prompter_window_state.h"
 #include "scroll/scroll_monitor_state.h"
 #include "scroll/toolbar_window_state.h"
-
-// The prompter's window, null while closed, and the screen it is drawn on.
-extern WindowPtr myScrollWindow;
-extern GDHandle myScrollDevice;
 
 // Lay the window out for its new content size, and close it (alreadyGone 1: the window itself is gone
 // already, only its contents are released).

@@ -14,13 +14,13 @@ namespace {
 
 Rect GlobalContent() {
     Rect r{};
-    if (myScrollWindow) GetWindowBounds(myScrollWindow, kWindowContentRgn, &r);
+    if (ScrollWindow()) GetWindowBounds(ScrollWindow(), kWindowContentRgn, &r);
     return r;
 }
 
 Rect WindowScreen() {
     Rect global = GlobalContent();
-    return GetDeviceBounds(myScrollWindow ? GetMaxDevice(&global) : GetMainDevice());
+    return GetDeviceBounds(ScrollWindow() ? GetMaxDevice(&global) : GetMainDevice());
 }
 
 // The rectangle chosen from the record alone: set screen size, full screen or the stored scrolling place.
@@ -33,10 +33,10 @@ Rect ChooseScrollingRect(bool lessScrollBarForLookUp, SInt16* count, Rect* rects
         Rect screens{}, common{};
         GetAllScreensBounds(&screens);
         if (setSize && !EmptyRect(&stored) && SectRect(&stored, &screens, &common)) return stored;
-        return myScrollWindow ? GlobalContent() : WindowScreen();
+        return ScrollWindow() ? GlobalContent() : WindowScreen();
     }
     if (!setSize) {
-        Rect lookUp = myScrollWindow ? GlobalContent() : WindowScreen();
+        Rect lookUp = ScrollWindow() ? GlobalContent() : WindowScreen();
         if (lessScrollBarForLookUp) lookUp.right -= kScrollBarStrip;
         Rect total{};
         GetTotalDeviceRectForRect(&lookUp, &total, count, rects);

@@ -116,7 +116,7 @@ void LoadTabPics() {
 }
 
 void PrompterSide::DrawScrollTabBar(const Rect* frame) {
-    if (!myScrollWindow || !gTabBarShowing || gShow.mode) return;
+    if (!ScrollWindow() || !gTabBarShowing || gShow.mode) return;
     Rect whole = GetScrollWindowContent();
     whole.right = SInt16(whole.right - kScrollBarStrip);
     gTabBarRect = ScrollTabBarRect(frame ? *frame : whole);

@@ -62,7 +62,7 @@ void ShowNumber(DialogPtr dialog, SInt16 item, SInt32 value, bool select) {
 // prompter's.
 SInt16 StartingSize(WindowPtr window, UInt16 mode) {
     const PrefsRecord& p = gThePreferences;
-    if (window == myScrollWindow) {
+    if (window == ScrollWindow()) {
         const bool styled = GetPref(p, kPrefStyledText) != 0;
         if (ScrollWEHandle && (mode == 1 || (mode == 0 && styled))) {
             SInt32 start = 0, end = 0;
@@ -97,14 +97,14 @@ void InvalidateWholeWindow(WindowPtr window) {
 // Shows a new spacing at once, keeping the window's place in the text.
 void ApplySpacing(WindowPtr window, SInt16 spacing) {
     const WindowReference saved = GetPortReference();
-    if (window == myScrollWindow) {
+    if (window == ScrollWindow()) {
         SaveScrollPositionandReset();
         TextFormatBlock format = GetPref(gThePreferences, kPrefPrompterFormat);
         format.lineSpacing = spacing;
         ChangePref(kPrefPrompterFormat, format);
         if (GetPref(gThePreferences, kPrefStyledText) == 0) SetScrollSpacing();
         ScrollRecalText();
-        InvalidateWholeWindow(myScrollWindow);
+        InvalidateWholeWindow(ScrollWindow());
         SetScrollWindowScrolls();
         GetCurrentScrollPos();
         RestoreScrollPosition();
@@ -155,9 +155,9 @@ SInt16 PrompterSide::DoSizeDialogStartingAt(SInt16 size) {
 }
 
 SInt16 DoSpacingDialog(WindowPtr window) {
-    if (!window || (window != myScrollWindow && window != gEditWindowState.opened.window)) return 0;
+    if (!window || (window != ScrollWindow() && window != gEditWindowState.opened.window)) return 0;
     const SInt16 old =
-        GetPref(gThePreferences, window == myScrollWindow ? kPrefPrompterFormat : kPrefEditFormat)
+        GetPref(gThePreferences, window == ScrollWindow() ? kPrefPrompterFormat : kPrefEditFormat)
             .lineSpacing;
     ModalRun run(kSpacingDialogID, GenericFilter, &gSpacingDialog);
     DialogPtr dialog = run.Dialog();

@@ -178,7 +178,7 @@ void CloseTextWindow(TextWindow& tw, bool alreadyGone) {
     if (*tw.window && !alreadyGone) DisposeWindow(*tw.window);
     *tw.window = nullptr;
     *tw.device = nullptr;
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (ScrollWindow()) SetPort(GetWindowPort(ScrollWindow()));
 }
 
 bool CreateTextWindowBox(TextWindow& tw) {

@@ -21,9 +21,9 @@ void GrabScreen(CGrafPtr source, GWorldPtr destination, const Rect* from, const 
 }
 
 void DrawPictureToScrollWindow(PicHandle picture, const Rect* r) {
-    if (!myScrollWindow || !picture || !r) return;
+    if (!ScrollWindow() || !picture || !r) return;
     const WindowReference saved = GetPortReference();
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     DrawPicture(picture, r);
     SetPortByReference(saved);
 }

@@ -91,10 +91,10 @@ void GetNewWindowSize() {
             Refuse(dialog, kWindowSizeHeightItem);
             continue;
         }
-        if (myScrollWindow) {
-            SetPort(GetWindowPort(myScrollWindow));
+        if (ScrollWindow()) {
+            SetPort(GetWindowPort(ScrollWindow()));
             Rect grow{SInt16(content.bottom - 15), SInt16(content.right - 15), content.bottom, content.right};
-            InvalWindowRect(myScrollWindow, &grow);
+            InvalWindowRect(ScrollWindow(), &grow);
         }
         RestoreScrollWindowSize(SInt16(*width), SInt16(*height), false);
         MarkPlacesChanged();

@@ -35,17 +35,17 @@ SInt16 SelectHideOtherWindow(WindowPtr window) {
     if (!window) return 0;
     // Another window in front of a closed edit window is simply brought forward; while the edit window is
     // open only the two of them take turns.
-    if (window != myScrollWindow && window != gEditWindowState.opened.window &&
+    if (window != ScrollWindow() && window != gEditWindowState.opened.window &&
         gEditWindowState.opened.window)
         return 0;
     ShowWindow(window);
     SelectWindow(window);
     SetPort(GetWindowPort(window));
     if (GetPref(gThePreferences, kPrefPrompterHidesEdit)) {
-        if (window == myScrollWindow && gEditWindowState.opened.window)
+        if (window == ScrollWindow() && gEditWindowState.opened.window)
             HideWindow(gEditWindowState.opened.window);
-        else if (window == gEditWindowState.opened.window && myScrollWindow)
-            HideWindow(myScrollWindow);
+        else if (window == gEditWindowState.opened.window && ScrollWindow())
+            HideWindow(ScrollWindow());
     }
     return 1;
 }

@@ -100,8 +100,8 @@ void RunPendingWordSwap() {
     // Cleared first: the dialog's own loop runs the timer, which must not open it a second time.
     gFlagDoWordSwap = false;
     if (gShow.mode) StopScroll();
-    if (myScrollWindow) HideWindow(myScrollWindow);
+    if (ScrollWindow()) HideWindow(ScrollWindow());
     const bool completed = DoWordSwapDialog();
-    if (myScrollWindow) ShowWindow(myScrollWindow);
+    if (ScrollWindow()) ShowWindow(ScrollWindow());
     if (completed) StartScroll(1);
 }

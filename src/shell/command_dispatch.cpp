@@ -307,7 +307,7 @@ SInt32 WindowsMenuCommand(SInt16 item) {
         TogglePref(kPrefCueMarkerShown);
         const Rect content = GetScrollWindowContent();
         NewScrollWindowSize(RectWidth(content), RectHeight(content));
-        if (myScrollWindow) InvalWindowRect(myScrollWindow, &gCueRect);
+        if (ScrollWindow()) InvalWindowRect(ScrollWindow(), &gCueRect);
         gWaitingForUpdate = true;
         return 0;
     }
@@ -466,7 +466,7 @@ SInt32 ScriptsMenuCommand(SInt16 item) {
 }
 
 SInt32 WindowListCommand(SInt16 item) {
-    WindowPtr window = item == kWindowListPrompterItem ? myScrollWindow : nullptr;
+    WindowPtr window = item == kWindowListPrompterItem ? ScrollWindow() : nullptr;
     if (item > kWindowListPrompterItem && item - 1 < SInt16(gWindowList.size()))
         window = gWindowList[size_t(item - 1)];
     if (window) {

@@ -435,10 +435,10 @@ SInt32 DoCmdShiftFunction(char letter) {
         return 0;
     case 'L':
     case 'l':
-        if (myScrollWindow) {
-            ShowWindow(myScrollWindow);
-            SelectHideOtherWindow(myScrollWindow);
-            NoteDocumentBroughtForward(myScrollWindow);
+        if (ScrollWindow()) {
+            ShowWindow(ScrollWindow());
+            SelectHideOtherWindow(ScrollWindow());
+            NoteDocumentBroughtForward(ScrollWindow());
         }
         return 0;
     case 'M':

@@ -91,7 +91,7 @@ void ApplicationActivated() {
 // Closing the prompter closes the program: it is the program's main window, and the desktop offers no
 // other place to quit from when the menu bar is hidden.
 void WindowClosed(WindowPtr window) {
-    if (window == myScrollWindow)
+    if (window == ScrollWindow())
         HandleQuitApp();
     else
         DoGoAway(window);
@@ -99,7 +99,7 @@ void WindowClosed(WindowPtr window) {
 
 // The text of a window that the user edits: the prompter's script while editing, and the edit window's.
 WEReference EditableTextOf(WindowPtr window, GrafPtr* port) {
-    if (window == myScrollWindow && gShow.mode == kScrollOff) {
+    if (window == ScrollWindow() && gShow.mode == kScrollOff) {
         *port = myScrollWindowAlias;
         return ScrollWEHandle;
     }
@@ -345,14 +345,14 @@ void DoCarbonUpdate(WindowPtr window) {
 
 void AdjustCursor(WindowPtr window, UInt16, Point localPoint) {
     // A point link fires when the mouse comes onto it in the prompter's text while prompting.
-    if (window == myScrollWindow && gShow.mode == kScrollOn && gNumHypertext > 0 &&
+    if (window == ScrollWindow() && gShow.mode == kScrollOn && gNumHypertext > 0 &&
         PtInRect(localPoint, &gScrollTextRect))
         PointAtHypertext(GetScreenPositionCharacter(localPoint));
     // Over a tab ruler: a stop can be moved, elsewhere a click adds a stop of the kind chosen. (While a
     // stop is dragged the drag's own loop shows the cursor.)
     SInt16 tab = -1;
     bool overRuler = false;
-    if (window == myScrollWindow && gTabBarShowing && PtInRect(localPoint, &gTabBarRect)) {
+    if (window == ScrollWindow() && gTabBarShowing && PtInRect(localPoint, &gTabBarRect)) {
         overRuler = true;
         tab = FindScrollTab(localPoint, nullptr);
     } else if (window && window == RegisteredWindowPtr(kEditWindowReference) &&

@@ -196,10 +196,10 @@ OSErr ShellSide::DoInsertText(const std::string& file) {
     if (onAir) {
         ResumeScroll();
         // A paused show composes no frame of its own: the text with the file in it is drawn now.
-        if (myScrollWindow) {
+        if (ScrollWindow()) {
             Rect content;
-            GetPortBounds(GetWindowPort(myScrollWindow), &content);
-            InvalWindowRect(myScrollWindow, &content);
+            GetPortBounds(GetWindowPort(ScrollWindow()), &content);
+            InvalWindowRect(ScrollWindow(), &content);
         }
     }
     if (wasCut) DoAbout(kTextCutDialog);

@@ -204,10 +204,10 @@ SInt16 ShellSide::DoOpen(const std::string& file) {
 }
 
 void ShowScriptOfScriptsMenu() {
-    if (myScrollWindow) {
+    if (ScrollWindow()) {
         Rect content;
-        GetPortBounds(GetWindowPort(myScrollWindow), &content);
-        ValidWindowRect(myScrollWindow, &content);
+        GetPortBounds(GetWindowPort(ScrollWindow()), &content);
+        ValidWindowRect(ScrollWindow(), &content);
     }
     if (CountScriptMenuItems() > 0) {
         SInt16 item = gDocument.currentScript.empty() ? 0 : FindScriptMenuItem(gDocument.currentScript);

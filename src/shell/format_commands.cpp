@@ -76,13 +76,13 @@ bool EditWindowIsTarget() {
 // corrects in, the window that hides the desktop behind a full-screen prompter): the format is then the
 // talent's.
 bool PrompterIsTarget() {
-    if (!ScrollWEHandle || !myScrollWindow) return false;
+    if (!ScrollWEHandle || !ScrollWindow()) return false;
     // The prompter's own reference is below the target markers (3, 5 and 6) and names it all the same.
     if (gForceCommandFromMacro == kPrompterWindowReference) return true;
     if (gForceCommandFromMacro > 6)
-        return GetWindowByReference(SInt16(gForceCommandFromMacro), true) == myScrollWindow;
+        return GetWindowByReference(SInt16(gForceCommandFromMacro), true) == ScrollWindow();
     return gForceCommandFromMacro == 0 &&
-           (gShow.mode != kScrollOff || FrontNonFloatingWindow() == myScrollWindow || EditWindowIsTarget());
+           (gShow.mode != kScrollOff || FrontNonFloatingWindow() == ScrollWindow() || EditWindowIsTarget());
 }
 
 // For the length of a format command from the edit window, the prompter's selection is the edit window's
@@ -158,10 +158,10 @@ void KeepStyleRuns() {
 void RedrawPrompter() {
     ScrollRecalText();
     SetScrollWindowScrolls();
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     Rect content;
-    GetPortBounds(GetWindowPort(myScrollWindow), &content);
-    InvalWindowRect(myScrollWindow, &content);
+    GetPortBounds(GetWindowPort(ScrollWindow()), &content);
+    InvalWindowRect(ScrollWindow(), &content);
     gWaitingForUpdate = true;
 }
 
@@ -295,7 +295,7 @@ SInt32 SizeCommand(SInt16 item) {
     if (item >= 1 && item <= SInt16(std::size(kSizeOfItem))) {
         size = gGlobalSize = kSizeOfItem[item - 1];
     } else if (item == kOtherSizeItem) {
-        size = DoSizeDialog(myScrollWindow, 0);
+        size = DoSizeDialog(ScrollWindow(), 0);
         if (size <= 0) return 0;
     } else if (item == kLargerItem || (item == 0 && gGlobalSize == kLargerBySize)) {
         step = 1;

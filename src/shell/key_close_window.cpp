@@ -20,11 +20,11 @@ const WindowEntry* WindowClosedByKey() {
     if (!front) return nullptr;
     if (const WindowEntry* entry = RegisteredWindowOf(front); entry && entry->close && entry->amongDocuments)
         return entry;
-    if (front != myScrollWindow) return nullptr;
+    if (front != ScrollWindow()) return nullptr;
     // The bookmark list and the nonverbal window float here, so the front window of all can be one of
     // the documents as well.
     const WindowPtr floating = FrontWindow();
-    if (!floating || floating == myScrollWindow) return nullptr;
+    if (!floating || floating == ScrollWindow()) return nullptr;
     const WindowEntry* entry = RegisteredWindowOf(floating);
     return entry && entry->close ? entry : nullptr;
 }

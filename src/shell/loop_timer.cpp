@@ -45,7 +45,7 @@ void FollowPrompterMovie(EventLoopTimerRef timer) {
     if (rate == gLoopTimerFramesPerSecond) return;
     if (SetEventLoopTimerInterval(timer, kEventDurationSecond / rate) != noErr) return;
     gLoopTimerFramesPerSecond = rate;
-    if (movie) FollowDisplayOfWindow(myScrollWindow);
+    if (movie) FollowDisplayOfWindow(ScrollWindow());
     SetEventLoopTimerFollowsDisplay(timer, movie);
 }
 
@@ -64,7 +64,7 @@ void FollowExportTime(EventLoopTimerRef timer) {
             gLoopTimerFramesPerSecond = kTicksPerSecond;
     } else {
         StartScrollTickClock(TickCount());
-        FollowDisplayOfWindow(myScrollWindow);
+        FollowDisplayOfWindow(ScrollWindow());
         SetEventLoopTimerFollowsDisplay(timer, true);
     }
 }
@@ -113,7 +113,7 @@ void InstallLoopTimer(EventTimerInterval interval) {
     // The scroll steps once per frame of the display the prompter is on, with its frames where they can be
     // followed; the edit timer keeps its own rate.
     if (scrolling) {
-        FollowDisplayOfWindow(myScrollWindow);
+        FollowDisplayOfWindow(ScrollWindow());
         gLoopTimerFramesPerSecond = ScrollFramesPerSecond();
         interval = kEventDurationSecond / gLoopTimerFramesPerSecond;
     } else {

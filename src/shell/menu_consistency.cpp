@@ -145,7 +145,7 @@ void EditItems() {
 }
 
 bool PrompterInFront() {
-    return myScrollWindow && FrontNonFloatingWindow() == myScrollWindow;
+    return ScrollWindow() && FrontNonFloatingWindow() == ScrollWindow();
 }
 
 void WindowsMenuMarks() {
@@ -223,7 +223,7 @@ void ListMacroFiles() {
 void ListOpenWindows() {
     MenuRef menu = Slot(kWindowListMenuSlot);
     gWindowList.fill(nullptr);
-    gWindowList[0] = myScrollWindow;
+    gWindowList[0] = ScrollWindow();
     if (!menu) return;
     if (CountMenuItems(menu) > kWindowListPrompterItem)
         DeleteMenuItems(menu, kWindowListPrompterItem + 1,
@@ -282,13 +282,13 @@ void ShellSide::ConsistifyMenus() {
 
     const WindowPtr front = FrontNonFloatingWindow();
     const bool textInFront =
-        (editMode && (front == myScrollWindow || (RegisteredWindowPtr(kEditWindowReference) &&
+        (editMode && (front == ScrollWindow() || (RegisteredWindowPtr(kEditWindowReference) &&
                                                   front == RegisteredWindowPtr(kEditWindowReference)))) ||
         (RegisteredWindowPtr(kMacroEditorWindowReference) && KeysWindow() == kMacroEditorWindowReference);
     // During a show the script can be searched: a match comes to the cue (nothing is replaced then). The
     // scroll monitor in front is the operator's view of the same script.
     const bool showInFront =
-        front == myScrollWindow || (RegisteredWindowPtr(kScrollMonitorWindowReference) &&
+        front == ScrollWindow() || (RegisteredWindowPtr(kScrollMonitorWindowReference) &&
                                     front == RegisteredWindowPtr(kScrollMonitorWindowReference));
     SetEnabled(edit, kFindReplaceItem, textInFront || (gShow.mode && showInFront));
     SetEnabled(edit, kSpellingItem, textInFront);

@@ -64,7 +64,7 @@ void ShellSide::EndScrollHighlight() {
 }
 
 void SetScrollOpacity(float alpha) {
-    if (myScrollWindow) SetWindowAlpha(myScrollWindow, alpha);
+    if (ScrollWindow()) SetWindowAlpha(ScrollWindow(), alpha);
 }
 
 bool TransformationsAsked() {
@@ -130,8 +130,8 @@ void SizeWindowForScrolling() {
     GetAllScreensBounds(&screens);
     if (!EmptyRect(&stored) && SectRect(&stored, &screens, &common)) {
         gUpdateWindowBounds = 90;
-        SizeWindow(myScrollWindow, RectWidth(stored), RectHeight(stored), true);
-        MoveWindow(myScrollWindow, stored.left, stored.top, false);
+        SizeWindow(ScrollWindow(), RectWidth(stored), RectHeight(stored), true);
+        MoveWindow(ScrollWindow(), stored.left, stored.top, false);
         NewScrollWindowSize(RectWidth(stored), RectHeight(stored));
     } else {
         NewScrollWindowSize(RectWidth(content), RectHeight(content));
@@ -142,10 +142,10 @@ void SizeWindowForScrolling() {
 }
 
 void ErasePrompter() {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     const RGBColor back = GetPref(gThePreferences, kPrefPrompterFormat).backColor;
     RGBBackColor(&back);
     const Rect content = GetScrollWindowContent();

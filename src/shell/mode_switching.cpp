@@ -70,7 +70,7 @@ void ReopenCuesForTheShow(bool wereUp) {
     }
     PutNonverbalTextInBox();
     if (wereUp) MoveNonverbalToDisplayPosition(true);
-    if (myScrollWindow) SelectWindow(myScrollWindow);
+    if (ScrollWindow()) SelectWindow(ScrollWindow());
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void ShellSide::StartScroll(SInt16 mode) {
         gUpdateWindowBounds = 90;
         SInt32 settings[5];
         ScreenModeSettings(settings);
-        ChangeScreenResolution(myScrollDevice, settings, 1);
+        ChangeScreenResolution(ScrollScreen(), settings, 1);
     }
     // The edit-mode speed is what the scroll ramps up to; keep it before the speed setting goes to 0.
     if (const SInt16 speed = GetPref(gThePreferences, kPrefScrollSpeed)) gSaveScrollAmount = speed;
@@ -111,8 +111,8 @@ void ShellSide::StartScroll(SInt16 mode) {
     gFinishPaceScale = 1.0;
     SetShowMode(mode);
     TellEditors();
-    gFrontWhenScroll = (myScrollWindow && FrontNonFloatingWindow() == myScrollWindow) ? 1 : 2;
-    SelectHideOtherWindow(myScrollWindow);
+    gFrontWhenScroll = (ScrollWindow() && FrontNonFloatingWindow() == ScrollWindow()) ? 1 : 2;
+    SelectHideOtherWindow(ScrollWindow());
     SaveStartRects();
     gMyBitWidth = 32;
     if (RequiresOffscreens()) {
@@ -123,7 +123,7 @@ void ShellSide::StartScroll(SInt16 mode) {
     // Every link may fire afresh in this scroll.
     gLastScrollToHyper = gLastReadPositionHyper = gLastPointAtHyper = -1;
     const bool backedUp = BackUpBeforeTransforming();
-    if (myScrollWindow) SizeWindowForScrolling();
+    if (ScrollWindow()) SizeWindowForScrolling();
     GetCurrentScrollPos();
     if (GetPref(gThePreferences, kPrefPositionsFromCue)) ScrollScrollToCharacter(cueCharacter, 1);
     if (backedUp) {
@@ -154,7 +154,7 @@ void ShellSide::StartScroll(SInt16 mode) {
     RestartTextMovingCount(now);
     if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) InitializeBalls();
     StartScrollHighlight();
-    if (myScrollWindow) SelectWindow(myScrollWindow);
+    if (ScrollWindow()) SelectWindow(ScrollWindow());
     CreateWindowName(1);
     SetScrollOpacity(ScrollingOpacity());
     InstallModeTimer(kScrollTimerInterval);
@@ -178,7 +178,7 @@ void ShellSide::StopScroll() {
         ClearMergeTextRecord();
     }
     gUpdateWindowBounds = 90;
-    ChangeScreenResolution(myScrollDevice, nullptr, 0);
+    ChangeScreenResolution(ScrollScreen(), nullptr, 0);
     SetScrollOpacity(1.0f);
     if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) finishballs();
     EndScrollHighlight();
@@ -217,7 +217,7 @@ void ShellSide::StopScroll() {
         gUpdateWindowBounds = 0;
         SetOtherWindowsToNirmalLocation();
         WindowPtr front = gFrontWhenScroll == 1 || !RegisteredWindowPtr(kEditWindowReference)
-                              ? myScrollWindow
+                              ? ScrollWindow()
                               : RegisteredWindowPtr(kEditWindowReference);
         if (front) {
             SelectWindow(front);

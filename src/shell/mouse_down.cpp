@@ -116,7 +116,7 @@ void PrompterBarClick(const Rect& bar, Point point) {
 
 void RelayPrompterText() {
     Rect bounds{};
-    GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
+    GetPortBounds(GetWindowPort(ScrollWindow()), &bounds);
     NewScrollWindowSize(SInt16(RectWidth(bounds)), SInt16(RectHeight(bounds)));
     gWaitingForUpdate = true;
     MarkDocumentChanged();
@@ -138,7 +138,7 @@ Point ReleasePoint() {
 void TabBarClick(const PlatformEvent& event, Point point, const Rect& bar) {
     const bool editBar = &bar == &gEditWindowState.tabBarRect;
     if (SecondaryClick(event))
-        return DoTabPopup(point, editBar ? RegisteredWindowPtr(kEditWindowReference) : myScrollWindow);
+        return DoTabPopup(point, editBar ? RegisteredWindowPtr(kEditWindowReference) : ScrollWindow());
     const auto onPrompterBar = [&](Point p) {
         return Point{SInt16(p.v - bar.top + gTabBarRect.top), SInt16(p.h - bar.left + gTabBarRect.left)};
     };
@@ -147,9 +147,9 @@ void TabBarClick(const PlatformEvent& event, Point point, const Rect& bar) {
     const auto relay = [editBar] {
         if (!editBar) return RelayPrompterText();
         SetDocumentTabsCustom(true);
-        if (gShow.mode == kScrollOff && myScrollWindow) {
+        if (gShow.mode == kScrollOff && ScrollWindow()) {
             Rect bounds{};
-            GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
+            GetPortBounds(GetWindowPort(ScrollWindow()), &bounds);
             NewScrollWindowSize(SInt16(RectWidth(bounds)), SInt16(RectHeight(bounds)));
             gWaitingForUpdate = true;
         }
@@ -433,7 +433,7 @@ bool SecondaryPrompterClick(const PlatformEvent& event, Point point) {
     if (GetPref(gThePreferences, kPrefAllowHandTool)) {
         if (DragScrollRect(point, true)) return true;
         if (editing)
-            DoTextPopup(point, SInt16(event.modifiers), geeMouseDownTime, myScrollWindow, geeMouseIsDown);
+            DoTextPopup(point, SInt16(event.modifiers), geeMouseDownTime, ScrollWindow(), geeMouseIsDown);
         else if (OverStarField())
             StarColorTestDialog();
         else if (StillDown())
@@ -441,7 +441,7 @@ bool SecondaryPrompterClick(const PlatformEvent& event, Point point) {
         return true;
     }
     if (!editing) return false;
-    DoTextPopup(point, SInt16(event.modifiers), geeMouseDownTime, myScrollWindow, geeMouseIsDown);
+    DoTextPopup(point, SInt16(event.modifiers), geeMouseDownTime, ScrollWindow(), geeMouseIsDown);
     return true;
 }
 
@@ -450,7 +450,7 @@ bool SecondaryPrompterClick(const PlatformEvent& event, Point point) {
 void PrompterClick(const PlatformEvent& event, Point point) {
     if (gDisableScrollClicks) return;
     Rect bounds{};
-    GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
+    GetPortBounds(GetWindowPort(ScrollWindow()), &bounds);
     if (point.h >= bounds.right - kScrollBarWidth) {
         // The size corner belongs to the window's frame.
         if (gShow.mode == kScrollOff && point.v >= bounds.bottom - kScrollBarWidth) return;
@@ -458,7 +458,7 @@ void PrompterClick(const PlatformEvent& event, Point point) {
     }
     if (gShow.mode == kScrollOnEditable && PlacingDesignClick(event, point)) return;
     if (gTabBarShowing && PtInRect(point, &gTabBarRect)) {
-        if (SecondaryClick(event)) return DoTabPopup(point, myScrollWindow);
+        if (SecondaryClick(event)) return DoTabPopup(point, ScrollWindow());
         return TabBarClick(event, point, gTabBarRect);
     }
     if (SecondaryClick(event) && SecondaryPrompterClick(event, point)) return;
@@ -621,13 +621,13 @@ void DoMouseDown(const PlatformEvent& event) {
         RegisteredDialog(kRecordWindowReference) && (gLiveCaptureRunning || gSoundRecordingRunning))
         MouseInRecordWindow(nullptr, RegisteredDialog(kRecordWindowReference), point, kRecordStopsAtClick);
     // Click to pause: a plain click anywhere in the scrolling prompter.
-    if (window == myScrollWindow && GetPref(gThePreferences, kPrefWheelControl) != 0 &&
+    if (window == ScrollWindow() && GetPref(gThePreferences, kPrefWheelControl) != 0 &&
         gShow.mode == kScrollOn && !SecondaryClick(event)) {
         gTextMergeWindowState.hasKeys = false;
         IsPaused() ? PauseOff(0) : PauseOn();
         return;
     }
-    if (window == myScrollWindow) RecordPrompterClickForMacros(point);
+    if (window == ScrollWindow()) RecordPrompterClickForMacros(point);
     NoteToolWindowClick(event, point);
     const WindowEntry* entry = RegisteredWindowOf(window);
     // The desktop drags the windows that have no click step of their own.
@@ -643,7 +643,7 @@ void DoMouseDown(const PlatformEvent& event) {
     // before its action runs, and the window system may take the pixels from that flush only after the
     // action drew, or before: without this, a title the action changed could stay unseen. The prompter
     // shows every frame of its own; a window the click closed is no longer registered.
-    if (window != myScrollWindow && RegisteredWindowOf(window) && IsWindowVisible(window))
+    if (window != ScrollWindow() && RegisteredWindowOf(window) && IsWindowVisible(window))
         QDFlushPortBuffer(GetWindowPort(window), nullptr);
 }
 
@@ -654,7 +654,7 @@ void EditWindowContentClick(const PlatformEvent& event, Point point) {
 }
 
 bool DoMouseDragged(const PlatformEvent& event) {
-    if (!gPerformingSpiroDesign || !myScrollWindow || event.window != myScrollWindow) return false;
+    if (!gPerformingSpiroDesign || !ScrollWindow() || event.window != ScrollWindow()) return false;
     if (gShow.mode != kScrollOnEditable) {
         gPerformingSpiroDesign = false;
         return false;

@@ -114,7 +114,7 @@ SInt32 ShellSide::DoNewDocument() {
     PutScrollTextInBox(true);
     if (GetPref(gThePreferences, kPrefSeparateEditWindow) && RegisteredWindowPtr(kEditWindowReference))
         PutEditTextInBox();
-    if (myScrollWindow) InvalWindowRect(myScrollWindow, &gCueRect);
+    if (ScrollWindow()) InvalWindowRect(ScrollWindow(), &gCueRect);
     gSelectText = 0;
     SetScriptMenu(true);
     EnableWhenSelect();

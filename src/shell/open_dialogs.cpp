@@ -154,11 +154,11 @@ OpenPlace ChooseOpenPlace(SInt16 kind) {
     if (kind == -23)
         return {RegisteredWindowPtr(kSpirographWindowReference)
                     ? RegisteredWindowPtr(kSpirographWindowReference)
-                    : myScrollWindow,
+                    : ScrollWindow(),
                 false, false, false};
-    if (kind != -25 && kind != -24) return {myScrollWindow, true, false, false};
+    if (kind != -25 && kind != -24) return {ScrollWindow(), true, false, false};
     return {RegisteredWindowPtr(kOverlayWindowReference) ? RegisteredWindowPtr(kOverlayWindowReference)
-                                                         : myScrollWindow,
+                                                         : ScrollWindow(),
             false, false, false};
 }
 

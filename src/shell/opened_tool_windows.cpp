@@ -107,7 +107,7 @@ bool WordColumns(int* from, int* to) {
 bool EditWindowInFront() {
     return RegisteredWindowPtr(kEditWindowReference) &&
            gDocumentInFront == RegisteredWindowPtr(kEditWindowReference) &&
-           IsWindowVisible(RegisteredWindowPtr(kEditWindowReference)) && myScrollWindow;
+           IsWindowVisible(RegisteredWindowPtr(kEditWindowReference)) && ScrollWindow();
 }
 
 // The selected words of the prompter's script where they show on the screen (global coordinates): from the
@@ -115,7 +115,7 @@ bool EditWindowInFront() {
 // without a selection, while it lies out of sight, and while the script is prompted.
 Rect SelectionOnScreen() {
     WEReference text = ScrollWEHandle;
-    if (!text || !myScrollWindow || gShow.mode != kScrollOff || !IsWindowVisible(myScrollWindow)) return {};
+    if (!text || !ScrollWindow() || gShow.mode != kScrollOff || !IsWindowVisible(ScrollWindow())) return {};
     SInt32 start = 0, end = 0;
     WEGetSelection(&start, &end, 0, text);
     if (end <= start) return {};
@@ -133,7 +133,7 @@ Rect SelectionOnScreen() {
     const long bottom = std::min<long>(last.v + lastHeight, view.bottom);
     if (bottom <= top || right <= left) return {};
     Rect content{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
     const auto side = [](long v) { return SInt16(std::clamp<long>(v, -32000, 32000)); };
     return Rect{side(content.top + top), side(content.left + left), side(content.top + bottom),
                 side(content.left + right)};
@@ -142,7 +142,7 @@ Rect SelectionOnScreen() {
 // The row of the cue on the screen (global coordinates).
 int CueRowOnScreen() {
     Rect content{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
     const bool flipped = GetPref(gThePreferences, kPrefFlip) != 0;
     return content.top + (flipped ? gScrollTextRect.bottom - GetCueScrollRectPosition()
                                   : gScrollTextRect.top + GetCueScrollRectPosition());
@@ -174,9 +174,9 @@ bool OverAnother(const Rect& frame, const std::vector<Rect>& others) {
 } // namespace
 
 Rect PrompterWordsOnScreen() {
-    if (!myScrollWindow || gShow.mode == kScrollOff || !IsWindowVisible(myScrollWindow)) return {};
+    if (!ScrollWindow() || gShow.mode == kScrollOff || !IsWindowVisible(ScrollWindow())) return {};
     Rect content{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
     Rect words = gScrollTextRect;
     int from = 0, to = 0;
     if (GetPref(gThePreferences, kPrefRotation) == 0 && WordColumns(&from, &to)) {
@@ -220,10 +220,10 @@ std::vector<Rect> OtherToolWindowFrames(WindowPtr window) {
 // The prompter's title bar and the menu bar below it, which the operator reaches for (global coordinates):
 // empty while the prompter shows neither (full screen) or is hidden.
 Rect PrompterBarsOnScreen() {
-    if (!myScrollWindow || !IsWindowVisible(myScrollWindow)) return {};
+    if (!ScrollWindow() || !IsWindowVisible(ScrollWindow())) return {};
     Rect content{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
-    const Rect frame = FrameOf(myScrollWindow);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
+    const Rect frame = FrameOf(ScrollWindow());
     if (content.top <= frame.top) return {};
     return Rect{frame.top, frame.left, content.top, frame.right};
 }
@@ -343,19 +343,19 @@ void PlaceShownToolWindows(const WindowReference* shown, size_t count) {
         // full screen on the talent's, which they pace.
         if (gShow.mode != kScrollOff && gShow.fullScreen &&
             window == RegisteredWindowPtr(kScrollMonitorWindowReference))
-            keepPrompter = myScrollWindow != nullptr;
+            keepPrompter = ScrollWindow() != nullptr;
         else
             SelectWindow(window);
     }
     if (keepPrompter) {
         GiveKeysTo(kPrompterWindowReference);
-        SelectWindow(myScrollWindow);
+        SelectWindow(ScrollWindow());
     }
 }
 
 void NoteDocumentActivated(WindowPtr window) {
-    if (!window || (window != myScrollWindow && window != RegisteredWindowPtr(kEditWindowReference))) return;
-    if (window == myScrollWindow) {
+    if (!window || (window != ScrollWindow() && window != RegisteredWindowPtr(kEditWindowReference))) return;
+    if (window == ScrollWindow()) {
         Point mouse{};
         GetGlobalMouse(&mouse);
         if (IsPointOnMenuBar(mouse)) return;
@@ -390,6 +390,6 @@ void MenuBarMenuClosed() {
 }
 
 void NoteDocumentBroughtForward(WindowPtr window) {
-    if (window && (window == myScrollWindow || window == RegisteredWindowPtr(kEditWindowReference)))
+    if (window && (window == ScrollWindow() || window == RegisteredWindowPtr(kEditWindowReference)))
         gDocumentInFront = window;
 }

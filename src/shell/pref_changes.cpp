@@ -69,12 +69,12 @@ void ShellSide::RegisterPrefChanges() {
     gTicksOfAStep = std::max<SInt32>(gTimer, 1);
     StartScrollHighlight();
     if (GetPref(gThePreferences, kPrefHighlightKind) == kHighlightBall) InitializeBalls();
-    if (myScrollWindow) SelectWindow(myScrollWindow);
+    if (ScrollWindow()) SelectWindow(ScrollWindow());
     InstallModeTimer(kScrollTimerInterval);
 }
 
 void ShellSide::RedrawPrompterForNewPrefs() {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     SetScrollWindowBackColor();
     if (ScrollWEHandle) PutScrollTextInBox(false);
     ScrollRecalText();
@@ -101,7 +101,7 @@ void ShellSide::ResetForNewPrefs() {
     SetTextEffectsFromPrefs();
     OpenScrollWindow();
     gCueSpotChanged = true;
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     SetScrollWindowToNormal();
     PutScrollTextInBox(false);
     if (GetPref(gThePreferences, kPrefSeparateEditWindow)) OpenTextEditWindow();

@@ -125,7 +125,7 @@ void RescheduleTimedMacros() {
 // Outside a scroll the prompter takes full screen or its normal place at once (the scroll sizes it itself
 // when it starts). With a separate edit window, full screen keeps the menu bar.
 void ApplyPrompterSize(const PrefsRecord& before) {
-    if (gShow.mode || !myScrollWindow) return;
+    if (gShow.mode || !ScrollWindow()) return;
     if (!StepDue(before, PrefThen::kPrompterSize) && !Changed(before, kPrefSeparateEditWindow)) return;
     SetScrollWindowToNormal();
 }

@@ -80,7 +80,7 @@ SInt16 Kind() {
 
 // The screen the prompter scrolls on.
 GDHandle ScrollDevice() {
-    return myScrollDevice ? myScrollDevice : GetMainDevice();
+    return ScrollScreen() ? ScrollScreen() : GetMainDevice();
 }
 
 void WorkingScreenMode(SInt32* values) {

@@ -180,9 +180,9 @@ bool NewRubberRect(void* target, SInt16 kind, Point start, Rect* rectangle, cons
 }
 
 void BlinkRects(const Rect* rectangle, const Rect* second, SInt16 markSize) {
-    if (!myScrollWindow || !rectangle) return;
+    if (!ScrollWindow() || !rectangle) return;
     const WindowReference saved = GetPortReference();
-    GetAliasRefandSetPort(myScrollWindow);
+    GetAliasRefandSetPort(ScrollWindow());
     {
         PenAndColors keep;
         UseXorBlackOnWhite();

@@ -58,18 +58,18 @@ WindowPtr SaveParentWindow(SInt16 saveKind) {
     case SaveParent::None:
         return nullptr;
     case SaveParent::Prompter:
-        return myScrollWindow;
+        return ScrollWindow();
     case SaveParent::QueueDialog:
-        return gQueueDialog ? GetDialogWindow(gQueueDialog) : myScrollWindow;
+        return gQueueDialog ? GetDialogWindow(gQueueDialog) : ScrollWindow();
     case SaveParent::MacroEditor:
         return RegisteredWindowPtr(kMacroEditorWindowReference);
     case SaveParent::MandalaEditor:
         return RegisteredWindowPtr(kSpirographWindowReference)
                    ? RegisteredWindowPtr(kSpirographWindowReference)
-                   : myScrollWindow;
+                   : ScrollWindow();
     case SaveParent::OverlayEditor:
         return RegisteredWindowPtr(kOverlayWindowReference) ? RegisteredWindowPtr(kOverlayWindowReference)
-                                                            : myScrollWindow;
+                                                            : ScrollWindow();
     }
     return nullptr;
 }

@@ -126,11 +126,11 @@ void ListFolderScripts() {
 }
 
 void EraseThePrompter() {
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     const WindowReference saved = GetPortReference();
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     Rect content;
-    GetPortBounds(GetWindowPort(myScrollWindow), &content);
+    GetPortBounds(GetWindowPort(ScrollWindow()), &content);
     if (!gShow.mode && gTabBarShowing) content.top = gScrollTextRect.top;
     EraseRect(&content);
     SetPortByReference(saved);

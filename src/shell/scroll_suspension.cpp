@@ -53,7 +53,7 @@ void RestoreView(KeptView& kept) {
         if (kept.ends) DisposeHandle(kept.ends);
     }
     RestoreScrollPosition();
-    if (myScrollWindow) SetPort(GetWindowPort(myScrollWindow));
+    if (ScrollWindow()) SetPort(GetWindowPort(ScrollWindow()));
 }
 
 } // namespace
@@ -98,7 +98,7 @@ void ShellSide::ResumeScroll() {
     StartScrollHighlight();
     OpenScrollMonitorIfUsed();
     RestoreView(kept);
-    if (myScrollWindow) SetWindowAlpha(myScrollWindow, ScrollingOpacity());
+    if (ScrollWindow()) SetWindowAlpha(ScrollWindow(), ScrollingOpacity());
     InstallModeTimer(kScrollTimerInterval);
     gResumingScroll = false;
 }

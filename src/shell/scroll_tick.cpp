@@ -73,7 +73,7 @@ void DrawHighlightAtCue() {
     case kHighlightBall:
         BounceBallToWordAtCue(2, 1);
         UpdateScrollWindow();
-        if (myScrollWindow) QDFlushPortBuffer(GetWindowPort(myScrollWindow), nullptr);
+        if (ScrollWindow()) QDFlushPortBuffer(GetWindowPort(ScrollWindow()), nullptr);
         return;
     case kHighlightSpeedReading:
         HighlightSpeedReading(2, 1);
@@ -219,16 +219,16 @@ void FollowSyllableTaps() {
 // Holding the button still in the prompter for one and a half seconds opens the text pop-up.
 void OpenPopupOnPressAndHold(UInt32 now) {
     constexpr UInt32 kHoldTicks = 90;
-    if (stopEvent.what != mouseDown || !myScrollWindow || !GetPref(gThePreferences, kPrefHoldOpensPopup))
+    if (stopEvent.what != mouseDown || !ScrollWindow() || !GetPref(gThePreferences, kPrefHoldOpensPopup))
         return;
     Rect content{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
     if (!PtInRect(stopEvent.where, &content) || SInt32(now - (stopEvent.when + kHoldTicks)) <= 0) return;
     if (std::abs(curEvent.where.h - stopEvent.where.h) > 1 ||
         std::abs(curEvent.where.v - stopEvent.where.v) > 1)
         return;
     if (stopEvent.modifiers != 0 || !Button()) return;
-    DoTextPopup(geeMouseDownPosition, 0, now, myScrollWindow, geeMouseIsDown);
+    DoTextPopup(geeMouseDownPosition, 0, now, ScrollWindow(), geeMouseIsDown);
 }
 
 } // namespace

@@ -53,12 +53,12 @@ void RedrawBackground(SInt32 movable) {
         UpdateScrollWindow();
         return;
     }
-    if (!myScrollWindow) return;
+    if (!ScrollWindow()) return;
     // The step runs with whatever port the last event left current; a tool window's (the syllable-sync
     // window's, say) would take the cue marker into its corner and the background nowhere.
     GrafPtr saved;
     GetPort(&saved);
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     RedrawBackgroundAroundText();
     UpdateCueMark();
     SetPort(saved);
@@ -193,7 +193,7 @@ void MoveOwedPixels() {
     gIScrolled = 0;
     const SInt32 movable = ScrollScrollThisMuch(pixels, 2);
     StepBackground(movable);
-    if (gTheMusic && myScrollWindow) gTheMusic = ContinueMusic(gTheMusic, GetWindowPort(myScrollWindow));
+    if (gTheMusic && ScrollWindow()) gTheMusic = ContinueMusic(gTheMusic, GetWindowPort(ScrollWindow()));
     if (gBallsReady) BallTimerAction();
     if (!gShow.paused && SylSyncMediaPlayedPast()) PressSyllableSyncStop();
     if (pixels == 0) {

@@ -121,7 +121,7 @@ void UseLoadedSettings(const PrefsRecord& before) {
         !IsWindowVisible(monitor)) {
         RemoveShowHiddenWindow(kScrollMonitorWindowReference);
         ShowWindow(monitor);
-        if (myScrollWindow) SelectWindow(myScrollWindow);
+        if (ScrollWindow()) SelectWindow(ScrollWindow());
     }
     if (cue >= 0 && ScrollWEHandle) ScrollLineToCue(cue, 0);
     TakeSettingsAsUnchanged();

@@ -206,7 +206,7 @@ void ShellSide::CreateWindowName(SInt16 alsoEdit) {
     const std::string waiting = gShow.mode ? HandedFilesNote() + HeldMessageNote() : std::string();
     title += waiting;
     if (PeekReturnBookmark(nullptr, nullptr, nullptr)) title += " - Press Ctrl+Shift+] to return";
-    if (myScrollWindow) SetWindowTitleUtf8(myScrollWindow, title);
+    if (ScrollWindow()) SetWindowTitleUtf8(ScrollWindow(), title);
     if (alsoEdit && RegisteredWindowPtr(kEditWindowReference)) {
         // While the text only scrolls the edit window takes no typing: its title says so.
         const std::string readOnly = gShow.mode == kScrollOn ? ProgramText(kEditWindowReadOnlySuffix) : "";

@@ -183,7 +183,7 @@ bool StartUp() {
     Initialize();
     SetUpMenus();
     OpenScrollWindow();
-    if (!myScrollWindow) return false;
+    if (!ScrollWindow()) return false;
     OpenStartupWindows();
     InitTimers();
     gTimerRunning = true;

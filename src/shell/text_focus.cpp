@@ -26,7 +26,7 @@ WEReference FocusedTextView() {
     if (EditWEHandle && RegisteredWindowPtr(kEditWindowReference) &&
         front == RegisteredWindowPtr(kEditWindowReference))
         return EditWEHandle;
-    if (ScrollWEHandle && (!front || front == myScrollWindow)) return ScrollWEHandle;
+    if (ScrollWEHandle && (!front || front == ScrollWindow())) return ScrollWEHandle;
     return nullptr;
 }
 

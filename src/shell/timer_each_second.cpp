@@ -70,7 +70,7 @@ void DoOncePerSecond(UInt32 now) {
     // The linked music player is asked what it plays; its answer comes in by the next second.
     if (gSynciTunes) PeriodicTimerAction();
     // The strip's times and states change by themselves; only the strip is drawn again, never the text.
-    if (myScrollWindow)
+    if (ScrollWindow())
         DrawInfoRect(GetPref(gThePreferences, kPrefShowInformation), 1,
                      GetPref(gThePreferences, kPrefInfoShowsTimes));
 }

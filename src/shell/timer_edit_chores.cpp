@@ -30,9 +30,9 @@ constexpr SInt16 kIdleMacro = 37;
 // the text.
 void BlinkWhileHeld(RectBlink& blink, bool held, const Rect& rectangle, SInt16 markSize) {
     if (!held) {
-        if (blink.shown && myScrollWindow) {
+        if (blink.shown && ScrollWindow()) {
             const Rect content = GetScrollWindowContent();
-            InvalWindowRect(myScrollWindow, &content);
+            InvalWindowRect(ScrollWindow(), &content);
         }
         blink = {};
         return;
@@ -48,7 +48,7 @@ void BlinkWhileHeld(RectBlink& blink, bool held, const Rect& rectangle, SInt16 m
 // background is set and the prompter is in front.
 void BlinkLayoutRectangles() {
     const bool shows = !inBackground && GetPref(gThePreferences, kPrefBackgroundKind) != 0 &&
-                       myScrollWindow && FrontNonFloatingWindow() == myScrollWindow && !geeMouseIsDown;
+                       ScrollWindow() && FrontNonFloatingWindow() == ScrollWindow() && !geeMouseIsDown;
     const UInt16 modifiers = shows ? GetCurrentKeyModifiers() : 0;
     BlinkWhileHeld(gScrollingRectBlink, modifiers & optionKey, GetPref(gThePreferences, kPrefTextBoxRect), 6);
     BlinkWhileHeld(gPictureRectBlink, modifiers & cmdKey, gPictureRect, 6);

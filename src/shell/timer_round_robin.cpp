@@ -87,11 +87,11 @@ void RunRoundRobinSlot(SInt16 slot) {
         // A tool window's field holding the keyboard focus blinks its caret instead of the prompter's.
         // The prompter's caret blinks only while its text stands still. A caret left shown when the text
         // starts to move would be carried along in the scrolling text: it is taken off instead.
-        if (!PrompterTextStill()) HideCaret(ScrollWEHandle, myScrollWindowAlias, myScrollWindow);
+        if (!PrompterTextStill()) HideCaret(ScrollWEHandle, myScrollWindowAlias, ScrollWindow());
         if (gHasfocus && gInModal == 0)
             IdleMyEditFields();
         else if (PrompterTextStill())
-            BlinkCaret(ScrollWEHandle, myScrollWindowAlias, myScrollWindow);
+            BlinkCaret(ScrollWEHandle, myScrollWindowAlias, ScrollWindow());
         break;
     case kEditCaretSlot:
         // The edit window takes typing in edit mode and while the text scrolls editable; its port, flushed
@@ -105,7 +105,7 @@ void RunRoundRobinSlot(SInt16 slot) {
         break;
     case kMusicSlot:
         if (gTheMusic)
-            gTheMusic = ContinueMusic(gTheMusic, myScrollWindow ? GetWindowPort(myScrollWindow) : nullptr);
+            gTheMusic = ContinueMusic(gTheMusic, ScrollWindow() ? GetWindowPort(ScrollWindow()) : nullptr);
         break;
     case kSpeechSlot:
         ReleaseFinishedSpeech();

@@ -156,7 +156,7 @@ void PrompterBack() {
     EndTextMergeTyping();
     gTextMergeWindowState.hasKeys = false;
     gFunctionsWindowState.searchHasFocus = false;
-    GiveScriptTheCaret(myScrollWindow);
+    GiveScriptTheCaret(ScrollWindow());
 }
 
 void EditWindowBack() {
@@ -166,10 +166,7 @@ void EditWindowBack() {
 // ---- Rows ----
 
 WindowEntry PrompterRow() {
-    WindowEntry prompter;
-    prompter.reference = kPrompterWindowReference;
-    prompter.window = &myScrollWindow;
-    prompter.device = &myScrollDevice;
+    WindowEntry prompter = WindowOfRecord<kPrompterWindowReference, gPrompterWindowState>();
     prompter.place = kPlacePrompter;
     prompter.clickNeedsFront = true;
     prompter.takesKeys = true;

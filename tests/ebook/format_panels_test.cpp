@@ -290,14 +290,14 @@ TEST_F(FormatPanels, BookFieldsKeepTheirLimits) {
 
 TEST_F(FormatPanels, ThePageSizeResizesThePrompterNoLargerThanItsScreen) {
     Rect place{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &place);
     const Rect screen = GetAvailableBounds(GetMaxDevice(&place));
     EXPECT_TRUE(Commit(kPalPageWidthItem, "500"));
     EXPECT_EQ(RectWidth(GetRecordRect(myeBookGlobal, kBookPageRect)), 500);
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &place);
     EXPECT_EQ(RectWidth(place), 500);
     EXPECT_TRUE(Commit(kPalPageWidthItem, "30000"));
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &place);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &place);
     EXPECT_LE(RectWidth(place), RectWidth(screen)) << "the prompter never outgrows its screen";
     EXPECT_GT(RectWidth(place), 500);
 }

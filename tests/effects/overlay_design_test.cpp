@@ -170,7 +170,7 @@ TEST_F(AttachedOverlaySteps, AColourSettingPicksThePrompterPixelIntoItsSlot) {
     OpenAt(Rect{100, 100, 500, 700});
     gOverlayList = {OverlayRec{}};
     gCurrentOverlay = 0;
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     const RGBColor green{0, 0x8080, 0};
     RGBForeColor(&green);
     const Rect patch{40, 40, 60, 60};

@@ -27,7 +27,7 @@ class RectTracking : public ::testing::Test {
     }
     void TearDown() override {
         geeLockHorizontal = geeLockVertical = false;
-        if (myScrollWindow == window) myScrollWindow = nullptr;
+        if (ScrollWindow() == window) gPrompterWindowState.opened.window = nullptr;
         DisposeWindow(window);
         SetErrorMessageRecording(false);
     }
@@ -115,7 +115,7 @@ TEST_F(RectTracking, RubberBandsSpanFromTheStartToTheMouse) {
 }
 
 TEST_F(RectTracking, BlinkingTwiceRestoresThePrompter) {
-    myScrollWindow = window;
+    gPrompterWindowState.opened.window = window;
     const auto before = RectPixels(port, local);
     const Rect first{20, 20, 80, 120}, second{100, 150, 150, 250};
     BlinkRects(&first, &second, 6);

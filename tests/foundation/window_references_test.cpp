@@ -34,8 +34,8 @@ class WindowReferences : public ::testing::Test {
         for (GWorldPtr w : foreign)
             DisposeGWorld(w);
         DisposeGWorld(home);
-        if (myScrollWindow) DisposeWindow(myScrollWindow);
-        myScrollWindow = nullptr;
+        if (ScrollWindow()) DisposeWindow(ScrollWindow());
+        gPrompterWindowState.opened.window = nullptr;
         gOffscreenScrollWindow = nullptr;
         gPortCount = 0;
         SetErrorMessageRecording(false);
@@ -85,13 +85,13 @@ TEST_F(WindowReferences, OutOfOrderRestoreSetsThePortButDoesNotPop) {
 
 TEST_F(WindowReferences, ProgramWindowsAndWorldsHaveFixedReferences) {
     Rect bounds{100, 100, 200, 300};
-    myScrollWindow = NewCWindow(nullptr, &bounds, nullptr, false, 0, nullptr, false, 0);
-    ASSERT_NE(myScrollWindow, nullptr);
-    SetGWorld(GetWindowPort(myScrollWindow), nullptr);
+    gPrompterWindowState.opened.window = NewCWindow(nullptr, &bounds, nullptr, false, 0, nullptr, false, 0);
+    ASSERT_NE(ScrollWindow(), nullptr);
+    SetGWorld(GetWindowPort(ScrollWindow()), nullptr);
     EXPECT_EQ(GetPortReference(), 1);
     EXPECT_EQ(gPortCount, 0);
-    EXPECT_EQ(GetWindowByReference(1, false), myScrollWindow);
-    EXPECT_EQ(GetPortByReference(1), GetWindowPort(myScrollWindow));
+    EXPECT_EQ(GetWindowByReference(1, false), ScrollWindow());
+    EXPECT_EQ(GetPortByReference(1), GetWindowPort(ScrollWindow()));
 
     gOffscreenScrollWindow = foreign[3];
     SetGWorld(foreign[3], nullptr);
@@ -110,7 +110,7 @@ TEST_F(WindowReferences, ProgramWindowsAndWorldsHaveFixedReferences) {
     EXPECT_EQ(port, foreign[5]);
 
     Rect normalized;
-    EXPECT_EQ(GetWindowBoundsNormalized(myScrollWindow, kWindowContentRgn, &normalized), noErr);
+    EXPECT_EQ(GetWindowBoundsNormalized(ScrollWindow(), kWindowContentRgn, &normalized), noErr);
     EXPECT_EQ(normalized, (Rect{0, 0, 100, 200}));
     EXPECT_TRUE(Messages().empty());
 }

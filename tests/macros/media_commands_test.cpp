@@ -198,7 +198,7 @@ TEST_F(MediaCommands, ABackgroundShowsAsFromThePreferences) {
     // The text box lets what lies behind it show through its back colour.
     SetPref(gLivePreferences, kPrefTextRectBackStyle, 2);
     const auto pixels = [] {
-        CGrafPtr port = GetWindowPort(myScrollWindow);
+        CGrafPtr port = GetWindowPort(ScrollWindow());
         const UInt32* base = GetPixBaseAddr(port);
         const SInt32 stride = GetPixRowBytes(port) / 4;
         const Rect content = GetScrollWindowContent();

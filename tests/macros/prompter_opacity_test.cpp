@@ -22,7 +22,7 @@ TEST_F(PrompterOpacity, TheScrollingPrompterTakesTheOpacityButNeverVanishes) {
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.line), 135) << c.line;
         EXPECT_EQ(GetPref(gThePreferences, kPrefScrollingOpacity), c.stored) << c.line;
-        EXPECT_NEAR(GetWindowAlpha(myScrollWindow), c.alpha, 0.01f) << c.line;
+        EXPECT_NEAR(GetWindowAlpha(ScrollWindow()), c.alpha, 0.01f) << c.line;
     }
     gLiveShow.mode = 0;
 }

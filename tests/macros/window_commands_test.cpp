@@ -148,10 +148,10 @@ class PrompterWindowCommands : public PrompterCommandTest {
 
 TEST_F(PrompterWindowCommands, ThePrompterMovesButIsNeverClosed) {
     EXPECT_EQ(Run("SizeWindow 0 0"), 198);
-    EXPECT_NE(myScrollWindow, nullptr);
+    EXPECT_NE(ScrollWindow(), nullptr);
     Run("MoveWindow 150 120 prompter");
     Rect r{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &r);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &r);
     EXPECT_EQ(r.left, 150);
     EXPECT_EQ(r.top, 120);
     EXPECT_EQ(RectWidth(r), 600);
@@ -201,7 +201,7 @@ TEST_F(PrompterWindowCommands, TheEditWindowOpensAndClosesWithItsSetting) {
     Run("SizeWindow 0 0 edit");
     EXPECT_EQ(gEditWindowState.opened.window, nullptr);
     EXPECT_EQ(GetPref(gThePreferences, kPrefSeparateEditWindow), 0);
-    EXPECT_NE(myScrollWindow, nullptr);
+    EXPECT_NE(ScrollWindow(), nullptr);
 }
 
 TEST_F(PrompterWindowCommands, TextIsMeasuredInThePrompterFont) {
@@ -264,7 +264,7 @@ TEST_F(PrompterWindowCommands, APickedPixelBecomesTheChartsRampColour) {
     ASSERT_NE(gColorChartWindowState.opened.window, nullptr);
     GrafPtr saved = nullptr;
     GetPort(&saved);
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     const RGBColor red{65535, 0, 0};
     RGBForeColor(&red);
     Rect dot{10, 20, 11, 21};

@@ -87,7 +87,7 @@ class FullScreen : public PrompterFixture {
             return;
         case 'B':
             gUpdateWindowBounds = 0;
-            DoBoundsChanged(myScrollWindow);
+            DoBoundsChanged(ScrollWindow());
             return;
         default:
             FAIL() << "no step " << step;
@@ -98,8 +98,8 @@ class FullScreen : public PrompterFixture {
     // that a full-screen prompter keeps past the screen's edge (the scroll bar is not kept here).
     static Rect Outline() {
         Rect content{};
-        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
-        const Rect margins = GetWindowFrameMargins(myScrollWindow);
+        GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
+        const Rect margins = GetWindowFrameMargins(ScrollWindow());
         const SInt16 strip = gShow.fullScreen ? kScrollBarStrip : 0;
         return Rect{SInt16(content.top - margins.top), SInt16(content.left - margins.left),
                     SInt16(content.bottom + margins.bottom), SInt16(content.right + margins.right - strip)};
@@ -109,12 +109,12 @@ class FullScreen : public PrompterFixture {
     static void ExpectWhole(const std::string& what) {
         Rect content{}, common{};
         const Rect frame = Outline();
-        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
         EXPECT_TRUE(SectRect(&frame, &kScreen, &common) && common == frame)
             << what << ": the window, frame and menu bar included, on the screen; it is at " << frame.top
             << "," << frame.left << "," << frame.bottom << "," << frame.right;
         if (gShow.fullScreen) {
-            EXPECT_TRUE(IsWindowFrameless(myScrollWindow)) << what;
+            EXPECT_TRUE(IsWindowFrameless(ScrollWindow())) << what;
             EXPECT_EQ(frame, kScreen) << what << ": full screen covers the screen exactly";
             EXPECT_FALSE(IsWindowVisible(gToolbarWindowState.opened.window) && !editing)
                 << what << ": no tool window over the scrolling prompter";
@@ -123,8 +123,8 @@ class FullScreen : public PrompterFixture {
                 << what << ": editing, the menus and the tool windows at hand";
             return;
         }
-        EXPECT_FALSE(IsWindowFrameless(myScrollWindow)) << what << ": the frame back";
-        EXPECT_EQ(GetMenuBarWindow(), myScrollWindow) << what << ": the menu bar in the window";
+        EXPECT_FALSE(IsWindowFrameless(ScrollWindow())) << what << ": the frame back";
+        EXPECT_EQ(GetMenuBarWindow(), ScrollWindow()) << what << ": the menu bar in the window";
         EXPECT_TRUE(IsMenuBarVisible()) << what << ": the menu bar shown";
         EXPECT_TRUE(IsWindowVisible(gToolbarWindowState.opened.window)) << what << ": the tool window back";
         EXPECT_TRUE(gShow.windowsHiddenForFullScreen.empty()) << what;
@@ -155,7 +155,7 @@ TEST_F(FullScreen, EveryOrderOfWaysInAndOutLeavesThePrompterWhole) {
         Do('N');
         ExpectWhole(std::string(order) + " and out");
         Rect content{};
-        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
         EXPECT_EQ(content, place) << order << ": back at its own place";
         CloseToolbarWindow(0);
         CloseScrollWindow();
@@ -174,11 +174,11 @@ TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenOnlyWithAScreenForTh
     SetScrollWindowToFullScreen(true);
     SetScrollWindowToNormal();
     EXPECT_FALSE(gShow.fullScreen) << "one screen";
-    EXPECT_FALSE(IsWindowFrameless(myScrollWindow));
+    EXPECT_FALSE(IsWindowFrameless(ScrollWindow()));
     Rect content{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
     EXPECT_EQ(content, (Rect{100, 100, 600, 900})) << "back at its own place";
-    EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
+    EXPECT_EQ(GetMenuBarWindow(), ScrollWindow());
     EXPECT_TRUE(IsMenuBarVisible());
     CloseScrollWindow();
     SetPref(gLivePreferences, kPrefSeparateEditWindow, 1);
@@ -194,7 +194,7 @@ TEST_F(FullScreen, EditingBesideTheEditWindowStaysFullScreenOnlyWithAScreenForTh
     SetPref(gLivePreferences, kPrefFullScreen, 0);
     SetScrollWindowToNormal();
     EXPECT_FALSE(gShow.fullScreen);
-    EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
+    EXPECT_EQ(GetMenuBarWindow(), ScrollWindow());
 }
 
 // While the prompter covers one screen and the menus stand on the other (the operator's), a question comes

@@ -201,7 +201,7 @@ TEST_F(Nonverbal, FullScreenTheDisplayPlaceIsOverTheCoveredScreen) {
     OpenAt(kRight);
     SetWindowPlace(gPositionPreferences, kPlacePrompter, kPrompter);
     Rect covers{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &covers);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &covers);
     gLiveShow.fullScreen = true;
     gLiveShow.fullScreenCovers = covers;
     OpenNonverbalWindow();

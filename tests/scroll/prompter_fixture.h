@@ -61,7 +61,7 @@ class PrompterFixture : public ::testing::Test {
     static void OpenAt(const Rect& place) {
         SetWindowPlace(gPositionPreferences, kPlacePrompter, place);
         OpenScrollWindow();
-        ASSERT_NE(myScrollWindow, nullptr);
+        ASSERT_NE(ScrollWindow(), nullptr);
     }
     // The script, in the document and in the prompter.
     static void SetScript(const std::string& script) {
@@ -114,7 +114,7 @@ class ScrollingPrompterFixture : public PrompterFixture {
     }
     // The scrolling text's pixels on the window, row after row.
     static std::vector<UInt32> WindowPixels() {
-        CGrafPtr port = GetWindowPort(myScrollWindow);
+        CGrafPtr port = GetWindowPort(ScrollWindow());
         const UInt32* base = GetPixBaseAddr(port);
         const SInt32 stride = GetPixRowBytes(port) / 4;
         const Rect& r = gScrollTextRect;

@@ -259,7 +259,7 @@ TEST_F(InfoStrip, TheStripReadsUprightInEditMode) {
         SetPref(gLivePreferences, kPrefFlip, turned);
         OpenAt(Rect{100, 100, 400, 700});
         ASSERT_FALSE(EmptyRect(&gInfoRect));
-        CGrafPtr port = GetWindowPort(myScrollWindow);
+        CGrafPtr port = GetWindowPort(ScrollWindow());
         const UInt32* base = GetPixBaseAddr(port);
         const SInt32 stride = GetPixRowBytes(port) / 4;
         DrawInfoRect(1, 1, 1);
@@ -285,7 +285,7 @@ TEST_F(InfoStrip, TheStripIsDrawnInEveryOutputWithoutTouchingTheText) {
         SetPref(gLivePreferences, kPrefMirror, mirror);
         OpenAt(Rect{100, 100, 400, 700});
         ASSERT_FALSE(EmptyRect(&gInfoRect));
-        CGrafPtr port = GetWindowPort(myScrollWindow);
+        CGrafPtr port = GetWindowPort(ScrollWindow());
         const UInt32* base = GetPixBaseAddr(port);
         const SInt32 stride = GetPixRowBytes(port) / 4;
         const UInt32 textPixel = base[(gScrollTextRect.top + 3) * stride + gScrollTextRect.left + 3];

@@ -34,7 +34,7 @@ class PrompterRedraw : public PrompterFixture {
     }
     // The window's pixels inside r, row by row.
     static std::vector<UInt32> Pixels(const Rect& r) {
-        CGrafPtr port = GetWindowPort(myScrollWindow);
+        CGrafPtr port = GetWindowPort(ScrollWindow());
         const UInt32* base = GetPixBaseAddr(port);
         const SInt32 stride = GetPixRowBytes(port) / 4;
         std::vector<UInt32> out;
@@ -77,7 +77,7 @@ TEST_F(PrompterRedraw, WhatNothingCoversIsErasedToTheBackColour) {
     SetPref(gLivePreferences, kPrefPrompterFormat, format);
     SetPref(gLivePreferences, kPrefCueMarkerShown, 0);
     OpenWithScript();
-    SetPort(GetWindowPort(myScrollWindow));
+    SetPort(GetWindowPort(ScrollWindow()));
     const RGBColor red{0xFFFF, 0, 0};
     RGBForeColor(&red);
     const Rect content = GetScrollWindowContent();

@@ -45,7 +45,7 @@ class PrompterResizeMidShow : public PrompterFixture {
         return int(std::count(text, text + at, '\r'));
     }
     static void Resize(SInt16 width, SInt16 height) {
-        SizeWindow(myScrollWindow, width, height, true);
+        SizeWindow(ScrollWindow(), width, height, true);
         NewScrollWindowSize(width, height);
     }
 };

@@ -60,12 +60,12 @@ TEST_F(PrompterWindow, APlaceOnNoScreenOpensInsetOnTheMainScreen) {
     OpenAt(Rect{-3000, -3000, -2500, -2400});
     const Rect screen = GetDeviceBounds(GetMainDevice());
     Rect bounds{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &bounds);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &bounds);
     EXPECT_EQ(bounds.left, screen.left + 5);
     EXPECT_EQ(bounds.right, screen.right - 5);
     EXPECT_EQ(bounds.bottom, screen.bottom - 4);
     EXPECT_TRUE(gPositionPrefsChanged);
-    EXPECT_EQ(GetWRefCon(myScrollWindow), 1);
+    EXPECT_EQ(GetWRefCon(ScrollWindow()), 1);
 }
 
 TEST_F(PrompterWindow, ScrollingInCapitalsGivesBackTheOwnTextAndStyles) {
@@ -172,7 +172,7 @@ TEST_F(PrompterWindow, WorldsAreRemadeOnlyWhenTheSizeChanges) {
     EXPECT_EQ(bounds, smaller);
     DestroyOffscreenWindows();
     EXPECT_EQ(gOffscreenScrollWindow, nullptr);
-    EXPECT_EQ(myScrollWindowAlias, GetWindowPort(myScrollWindow));
+    EXPECT_EQ(myScrollWindowAlias, GetWindowPort(ScrollWindow()));
 }
 
 TEST_F(PrompterWindow, FullScreenCoversTheScreensAndGoesBackToTheStoredPlace) {
@@ -182,18 +182,18 @@ TEST_F(PrompterWindow, FullScreenCoversTheScreensAndGoesBackToTheStoredPlace) {
     SetScrollWindowToFullScreen(true);
     const Rect screen = GetDeviceBounds(GetMainDevice());
     Rect bounds{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &bounds);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &bounds);
     EXPECT_TRUE(gShow.fullScreen);
-    EXPECT_TRUE(IsWindowFrameless(myScrollWindow));
+    EXPECT_TRUE(IsWindowFrameless(ScrollWindow()));
     EXPECT_EQ(bounds.left, screen.left);
     EXPECT_EQ(bounds.top, screen.top);
     EXPECT_EQ(RectWidth(bounds), RectWidth(screen) + 16) << "the scroll bar lies past the screen's edge";
     EXPECT_EQ(RectHeight(bounds), RectHeight(screen));
 
     SetScrollWindowToNormal();
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &bounds);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &bounds);
     EXPECT_FALSE(gShow.fullScreen);
-    EXPECT_FALSE(IsWindowFrameless(myScrollWindow));
+    EXPECT_FALSE(IsWindowFrameless(ScrollWindow()));
     EXPECT_EQ(bounds, GetWindowPlace(gPositionPreferences, kPlacePrompter));
 }
 
@@ -212,7 +212,7 @@ TEST_F(PrompterWindow, MirroredRectanglesNeverReachTheStoredSettings) {
     EXPECT_EQ(GetPref(gThePreferences, kPrefTextBoxRect), box);
     EXPECT_FALSE(isflipped);
     EXPECT_EQ(gOffscreenScrollWindow, nullptr);
-    EXPECT_EQ(myScrollWindowAlias, GetWindowPort(myScrollWindow));
+    EXPECT_EQ(myScrollWindowAlias, GetWindowPort(ScrollWindow()));
 }
 
 } // namespace
@@ -296,7 +296,7 @@ TEST_F(PrompterWindow, InEveryOutputTheMarkerStandsInItsColumnAndTheTextKeepsIts
         EXPECT_LE(text.bottom, frame.bottom - margins.bottom);
         EXPECT_LE(text.right, frame.right - margins.right);
 
-        CGrafPtr port = GetWindowPort(myScrollWindow);
+        CGrafPtr port = GetWindowPort(ScrollWindow());
         int inSpot = 0, inText = 0, elsewhere = 0;
         for (SInt16 v = frame.top; v < frame.bottom; ++v)
             for (SInt16 hh = frame.left; hh < frame.right; ++hh) {

@@ -154,30 +154,30 @@ TEST_F(TwoScreens, AFullScreenPrompterComesBackWhenItsScreenGoesAndGoesBackWhenI
     UsePlainOutput();
     SetPref(gLivePreferences, kPrefKeepScrollBar, 1);
     OpenAt(Rect{100, 1400, 600, 2200});
-    ASSERT_EQ(myScrollDevice, right);
+    ASSERT_EQ(ScrollScreen(), right);
     SetScrollWindowToFullScreen(true);
     Rect global{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &global);
     EXPECT_TRUE(EqualRect(&global, &kRight)) << "full screen on the second screen only";
     ASSERT_TRUE(IsMenuBarInOwnWindow());
 
     RemoveFakeScreen(1); // reports the change, as unplugging does
     // The screen left, whole below the menu bar at its top.
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &global);
     EXPECT_EQ(global.left, kLeft.left);
     EXPECT_EQ(global.right, kLeft.right);
     EXPECT_EQ(global.bottom, kLeft.bottom);
     EXPECT_GE(global.top, kLeft.top);
     EXPECT_LT(global.top, kLeft.top + 60);
-    EXPECT_EQ(myScrollDevice, left);
+    EXPECT_EQ(ScrollScreen(), left);
     EXPECT_TRUE(gShow.fullScreen);
-    EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
+    EXPECT_EQ(GetMenuBarWindow(), ScrollWindow());
     EXPECT_TRUE(IsMenuBarVisible()) << "the menus within reach";
 
     RestoreFakeScreen(1);
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &global);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &global);
     EXPECT_TRUE(EqualRect(&global, &kRight)) << global.left << "," << global.top;
-    EXPECT_EQ(myScrollDevice, right);
+    EXPECT_EQ(ScrollScreen(), right);
     EXPECT_TRUE(gShow.fullScreen);
     EXPECT_TRUE(IsMenuBarInOwnWindow()) << "the menus back on the other screen";
 }
@@ -192,11 +192,11 @@ TEST_F(TwoScreens, AFullScreenPrompterCoversItsScreenAloneAndLeavesTheMenusOnThe
         SCOPED_TRACE(keepBar ? "the scroll bar kept" : "the scroll bar out of sight");
         SetPref(gLivePreferences, kPrefKeepScrollBar, keepBar);
         OpenAt(place);
-        ASSERT_EQ(GetMenuBarWindow(), myScrollWindow);
+        ASSERT_EQ(GetMenuBarWindow(), ScrollWindow());
         SetScrollWindowToFullScreen(true);
         Rect shown{}, content{};
-        GetWindowBounds(myScrollWindow, kWindowStructureRgn, &shown);
-        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        GetWindowBounds(ScrollWindow(), kWindowStructureRgn, &shown);
+        GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
         // The window shows its content less the hidden strip: whatever frame the platform reports around it
         // is as thick at the right as at the left.
         EXPECT_EQ(content.left - shown.left, shown.right - (content.right - (keepBar ? 0 : 16)));
@@ -204,14 +204,14 @@ TEST_F(TwoScreens, AFullScreenPrompterCoversItsScreenAloneAndLeavesTheMenusOnThe
         EXPECT_EQ(RectWidth(content), RectWidth(kRight) + (keepBar ? 0 : 16))
             << "the bar's strip past the edge";
         EXPECT_EQ(RectHeight(content), RectHeight(kRight));
-        EXPECT_EQ(myScrollDevice, right);
+        EXPECT_EQ(ScrollScreen(), right);
         EXPECT_TRUE(IsMenuBarInOwnWindow());
         EXPECT_EQ(GetMenuBarWindow(), nullptr);
 
         SetScrollWindowToNormal();
         EXPECT_FALSE(IsMenuBarInOwnWindow());
-        EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
-        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        EXPECT_EQ(GetMenuBarWindow(), ScrollWindow());
+        GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
         EXPECT_EQ(RectWidth(content), RectWidth(place));
         CloseScrollWindow();
     }
@@ -227,13 +227,13 @@ TEST_F(TwoScreens, WithTheOtherScreenGoneTheMenusComeBackToTheFullScreenPrompter
     ASSERT_TRUE(IsMenuBarInOwnWindow());
     RemoveFakeScreen(1); // the prompter moves onto the first screen, which it now covers
     EXPECT_FALSE(IsMenuBarInOwnWindow());
-    EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
+    EXPECT_EQ(GetMenuBarWindow(), ScrollWindow());
     EXPECT_TRUE(IsMenuBarVisible());
     SetScrollWindowToNormal();
     EXPECT_TRUE(IsMenuBarVisible());
     RestoreFakeScreen(1);
     EXPECT_FALSE(gShow.fullScreen) << "out of full screen, a screen coming back calls the prompter nowhere";
-    EXPECT_EQ(GetMenuBarWindow(), myScrollWindow);
+    EXPECT_EQ(GetMenuBarWindow(), ScrollWindow());
 }
 
 // The talent's monitor goes mid-show and the X server lays a monitor of its own over the whole display, the
@@ -261,7 +261,7 @@ TEST_F(ScreenOverTheWholeDisplay,
     SetScrollWindowToFullScreen(true);
     auto covers = [](const Rect& screen) {
         Rect content{};
-        GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+        GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
         return EqualRect(&content, &screen);
     };
     auto menusOn = [](const Rect& screen) {

@@ -47,9 +47,9 @@ class PrompterLiveScrollTest : public PrompterFixture {
     void Drag(SInt16 fromV, SInt16 toV) {
         const Rect bar = GetPrompterScrollBarRect();
         const SInt16 h = SInt16(bar.left + 7);
-        PostMouseEvent(myScrollWindow, EventKind::MouseDown, Point{fromV, h}, 0);
-        PostMouseEvent(myScrollWindow, EventKind::MouseDragged, Point{toV, h}, 0);
-        PostMouseEvent(myScrollWindow, EventKind::MouseUp, Point{toV, h}, 0);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseDown, Point{fromV, h}, 0);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseDragged, Point{toV, h}, 0);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseUp, Point{toV, h}, 0);
         ProcessPendingEvents();
         PrompterLiveScroll(fromV);
     }
@@ -58,7 +58,7 @@ class PrompterLiveScrollTest : public PrompterFixture {
         const Rect bar = GetPrompterScrollBarRect();
         std::vector<SInt16> rows;
         for (SInt16 v = bar.top; v < bar.bottom; ++v)
-            if (GetPortPixel(GetWindowPort(myScrollWindow), SInt16(bar.left + 7), v) == 0xFFFF0000u)
+            if (GetPortPixel(GetWindowPort(ScrollWindow()), SInt16(bar.left + 7), v) == 0xFFFF0000u)
                 rows.push_back(v);
         return rows;
     }
@@ -101,7 +101,7 @@ TEST_F(PrompterLiveScrollTest, WhileScrollingTheBarShowsThePosition) {
         // Rows of the bar's middle column that show the thumb's red.
         std::vector<SInt16> rows;
         for (SInt16 v = bar.top; v < bar.bottom; ++v)
-            if (GetPortPixel(GetWindowPort(myScrollWindow), SInt16(bar.left + 7), v) == 0xFFFF0000u)
+            if (GetPortPixel(GetWindowPort(ScrollWindow()), SInt16(bar.left + 7), v) == 0xFFFF0000u)
                 rows.push_back(v);
         return rows;
     };
@@ -141,7 +141,7 @@ TEST_F(PrompterLiveScrollTest, TheThumbFollowsAJumpToABookmark) {
     ASSERT_FALSE(after.empty());
     EXPECT_GT(after.front(), before.front() + 40) << "the thumb stayed where it was";
     EXPECT_LT(after.size(), size_t(RectHeight(bar) / 2)) << "a red block, not a thumb";
-    EXPECT_EQ(GetPortPixel(GetWindowPort(myScrollWindow), SInt16(bar.left + 7), SInt16(before.front() + 1)),
+    EXPECT_EQ(GetPortPixel(GetWindowPort(ScrollWindow()), SInt16(bar.left + 7), SInt16(before.front() + 1)),
               0xFFFFFFFFu)
         << "the track where the thumb was";
     gLiveShow.mode = 0;

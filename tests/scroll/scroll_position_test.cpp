@@ -83,7 +83,7 @@ class ScrollPosition : public PrompterFixture {
 };
 
 TEST_F(ScrollPosition, EveryWholePixelStepMovesExactlyThatManyPixels) {
-    CGrafPtr port = GetWindowPort(myScrollWindow);
+    CGrafPtr port = GetWindowPort(ScrollWindow());
     const Rect text = gScrollTextRect;
     Rect bounds{};
     GetPortBounds(port, &bounds);
@@ -269,7 +269,7 @@ TEST_F(ScrollPosition, StripsComposeWhatAWholeCopyComposes) {
         const Rect source = RotateRect(&frame, text, SInt16(-o.rotation), 1);
         DoScrollToExtraCopy(&source, &text, gOffscreenExtraWindow);
         CopyOffscreenToScrollWindow();
-        CGrafPtr window = GetWindowPort(myScrollWindow);
+        CGrafPtr window = GetWindowPort(ScrollWindow());
         const std::vector<UInt32> start = RectPixels(window, text);
 
         // Nothing is allocated on the way: every allocation would fail.

@@ -66,7 +66,7 @@ class TabRuler : public PrompterFixture {
     void DrawOverFill(std::vector<UInt32>& before, std::vector<UInt32>& after) {
         GrafPtr saved;
         GetPort(&saved);
-        CGrafPtr port = GetWindowPort(myScrollWindow);
+        CGrafPtr port = GetWindowPort(ScrollWindow());
         SetPort(port);
         Rect bounds;
         GetPortBounds(port, &bounds);

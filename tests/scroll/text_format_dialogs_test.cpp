@@ -65,7 +65,7 @@ TEST_F(FormatDialogs, TheSizeTypedIsKeptWithinWhatASizeCanHold) {
             PressDialogItem(d, c.button);
             return true;
         }});
-        EXPECT_EQ(DoSizeDialog(myScrollWindow, 0), c.expected);
+        EXPECT_EQ(DoSizeDialog(ScrollWindow(), 0), c.expected);
         EXPECT_EQ(shown, "36") << "the prompter's stored size is shown first";
     }
     EXPECT_EQ(DoSizeDialog(nullptr, 0), 0) << "no window, no dialog";
@@ -99,7 +99,7 @@ TEST_F(FormatDialogs, TheSizeArrowsStepTheFieldAndStyledTextStartsFromTheSelecti
             return true;
         },
     });
-    EXPECT_EQ(DoSizeDialog(myScrollWindow, 0), 49);
+    EXPECT_EQ(DoSizeDialog(ScrollWindow(), 0), 49);
     EXPECT_EQ(shown, (std::vector<std::string>{"50", "51", "49"}));
 }
 
@@ -139,7 +139,7 @@ TEST_F(FormatDialogs, SpacingAppliedThenCancelledReturnsTheOldPercent) {
             return true;
         });
         DialogPlayer player(steps);
-        EXPECT_EQ(DoSpacingDialog(myScrollWindow), c.expected);
+        EXPECT_EQ(DoSpacingDialog(ScrollWindow()), c.expected);
         EXPECT_EQ(shown, c.shownAfterApply);
         EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).lineSpacing, c.stored)
             << "the caller puts the old spacing back";

@@ -205,16 +205,16 @@ TEST_F(WindowDialogs, WithHidingOnTheWindowBroughtForwardHidesTheOther) {
     };
     const Case cases[] = {
         {true, edit, false, true},
-        {true, myScrollWindow, true, false},
+        {true, ScrollWindow(), true, false},
         {false, edit, true, true},
-        {false, myScrollWindow, true, true},
+        {false, ScrollWindow(), true, true},
     };
     for (const Case& c : cases) {
-        ShowWindow(myScrollWindow);
+        ShowWindow(ScrollWindow());
         ShowWindow(edit);
         SetPref(gLivePreferences, kPrefPrompterHidesEdit, c.hiding ? 1 : 0);
         EXPECT_EQ(SelectHideOtherWindow(c.forward), 1);
-        EXPECT_EQ(IsWindowVisible(myScrollWindow), c.prompterShown);
+        EXPECT_EQ(IsWindowVisible(ScrollWindow()), c.prompterShown);
         EXPECT_EQ(IsWindowVisible(edit), c.editShown);
     }
     gEditWindowState.opened.window = savedEdit;

@@ -71,8 +71,13 @@ TEST_F(WindowPlacement, EveryWindowOpensWhollyInsideTheUsableArea) {
         WindowPtr* window;
     };
     const Case cases[] = {
-        {"prompter at the top", kPlacePrompter, {10, 100, 700, 1000}, OpenScrollWindow, &myScrollWindow},
-        {"prompter as large as the screen", kPlacePrompter, kScreen, OpenScrollWindow, &myScrollWindow},
+        {"prompter at the top",
+         kPlacePrompter,
+         {10, 100, 700, 1000},
+         OpenScrollWindow,
+         &gPrompterWindowState.opened.window},
+        {"prompter as large as the screen", kPlacePrompter, kScreen, OpenScrollWindow,
+         &gPrompterWindowState.opened.window},
         {"toolbar at the top",
          kPlaceToolbar,
          {0, 15, 24, 388},
@@ -112,7 +117,7 @@ TEST_F(WindowPlacement, EveryWindowOpensWhollyInsideTheUsableArea) {
         const Rect frame = FrameOf(*c.window);
         EXPECT_TRUE(Inside(frame, kUsable))
             << c.what << ": " << frame.top << "," << frame.left << "," << frame.bottom << "," << frame.right;
-        if (*c.window != myScrollWindow) {
+        if (*c.window != ScrollWindow()) {
             EXPECT_EQ(GetWindowKeptAbove(*c.window), nullptr) << c.what << ": no prompter to float over";
         }
         CloseAll();
@@ -128,12 +133,12 @@ TEST_F(WindowPlacement, ToolWindowsOpenBelowTheMenuBarAndFloatOverThePrompter) {
     OpenNonverbalWindow();
     OpenScrollMonitorWindow();
     Rect prompter{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &prompter);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &prompter);
     EXPECT_EQ(GetMenuBarBottom(), prompter.top) << "the prompter's menu bar ends where its content starts";
     for (WindowPtr tool : {gToolbarWindowState.opened.window, gBookmarkListWindowState.opened.window,
                            gNonverbalWindowState.opened.window, gScrollMonitorState.opened.window}) {
         ASSERT_NE(tool, nullptr);
-        EXPECT_EQ(GetWindowKeptAbove(tool), myScrollWindow);
+        EXPECT_EQ(GetWindowKeptAbove(tool), ScrollWindow());
         EXPECT_TRUE(Inside(FrameOf(tool), kUsable));
     }
     for (WindowPtr tool : {gToolbarWindowState.opened.window, gBookmarkListWindowState.opened.window,
@@ -144,7 +149,7 @@ TEST_F(WindowPlacement, ToolWindowsOpenBelowTheMenuBarAndFloatOverThePrompter) {
     EXPECT_GE(bookmarks.top, toolbar.bottom) << "the bookmark list stands under the toolbar";
     EXPECT_LT(RectWidth(FrameOf(gNonverbalWindowState.opened.window)), RectWidth(kUsable) / 2)
         << "no strip across the screen";
-    EXPECT_EQ(GetWindowKeptAbove(myScrollWindow), nullptr);
+    EXPECT_EQ(GetWindowKeptAbove(ScrollWindow()), nullptr);
 }
 
 TEST_F(WindowPlacement, FullScreenAndBackGivesTheSameFrameAndKeepsToolsAbove) {
@@ -153,19 +158,19 @@ TEST_F(WindowPlacement, FullScreenAndBackGivesTheSameFrameAndKeepsToolsAbove) {
     OpenAt(Rect{10, 100, 900, 1500});
     SetWindowPlace(gPositionPreferences, kPlaceToolbar, Rect{});
     OpenToolbarWindow();
-    const Rect before = FrameOf(myScrollWindow);
+    const Rect before = FrameOf(ScrollWindow());
     EXPECT_TRUE(Inside(before, kUsable));
     SetPref(gLivePreferences, kPrefFullScreen, 1);
     SetScrollWindowToFullScreen(true);
-    EXPECT_EQ(GetWindowFrameMargins(myScrollWindow), Rect{}) << "full screen has no frame";
-    EXPECT_EQ(GetWindowKeptAbove(gToolbarWindowState.opened.window), myScrollWindow);
+    EXPECT_EQ(GetWindowFrameMargins(ScrollWindow()), Rect{}) << "full screen has no frame";
+    EXPECT_EQ(GetWindowKeptAbove(gToolbarWindowState.opened.window), ScrollWindow());
     SetPref(gLivePreferences, kPrefFullScreen, 0);
     SetScrollWindowToNormal();
-    EXPECT_EQ(FrameOf(myScrollWindow), before);
+    EXPECT_EQ(FrameOf(ScrollWindow()), before);
     Rect content{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &content);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &content);
     EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlacePrompter), content);
-    EXPECT_EQ(GetWindowKeptAbove(gToolbarWindowState.opened.window), myScrollWindow);
+    EXPECT_EQ(GetWindowKeptAbove(gToolbarWindowState.opened.window), ScrollWindow());
 }
 
 // The talent's display shows the script alone: the tool windows on the screen the prompter fills go out of

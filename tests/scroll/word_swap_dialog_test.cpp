@@ -136,13 +136,13 @@ TEST_F(WordSwap, TheTimerRunsItOnceForADocumentSavedForSwapping) {
     bool prompterHidden = false;
     {
         const StepPlayer player({[&](DialogPtr d) {
-            prompterHidden = !IsWindowVisible(myScrollWindow);
+            prompterHidden = !IsWindowVisible(ScrollWindow());
             TypeAndPress("Rome", kWordSwapCancelItem)(d);
         }});
         RunPendingWordSwap();
     }
     EXPECT_TRUE(prompterHidden);
-    EXPECT_TRUE(IsWindowVisible(myScrollWindow));
+    EXPECT_TRUE(IsWindowVisible(ScrollWindow()));
     EXPECT_FALSE(gFlagDoWordSwap);
     EXPECT_EQ(Replacement(0), "Rome");
     EXPECT_EQ(gShow.mode, 0) << "a cancelled swap does not start scrolling";

@@ -200,7 +200,7 @@ TEST_F(BouncingBall, IsPaintedIntoTheFrameAndLeavesNoTrace) {
         PauseOff(0);
         ASSERT_TRUE(gBallsReady);
         ASSERT_EQ(gOffscreenExtraWindow != nullptr, o.composed);
-        CGrafPtr window = GetWindowPort(myScrollWindow);
+        CGrafPtr window = GetWindowPort(ScrollWindow());
         CGrafPtr frame = o.composed ? gOffscreenExtraWindow : window;
         HideBall();
         const std::vector<UInt32> before = TextPixels(frame);
@@ -247,7 +247,7 @@ TEST_F(BouncingBall, SynchronisedHopLandsOnTheNextSyllableAtItsTime) {
     auto musicAt = [](SInt32 ticks) { SetMovieTimeValue(gTheMusic, SInt32(ticks * gMusicTimePerTick)); };
     auto ballMiddle = [&] {
         BallTimerAction();
-        const Rect ball = BallBounds(GetWindowPort(myScrollWindow));
+        const Rect ball = BallBounds(GetWindowPort(ScrollWindow()));
         return (ball.left + ball.right) / 2;
     };
     // Syllable 3 is due; its hop to syllable 4 lasts the 30 ticks between their times.

@@ -67,16 +67,16 @@ TEST_F(ProgramTest, GreyedCommandsDoNothingUnlessAMacroForcesThem) {
 TEST_F(ProgramTest, KeyEquivalentsAndFunctionKeysRunTheirMenuCommands) {
     Start();
     ASSERT_EQ(gShow.mode, 0);
-    PostKeyEvent(myScrollWindow, EventKind::KeyDown, 16, kKeyF2, 0);
+    PostKeyEvent(ScrollWindow(), EventKind::KeyDown, 16, kKeyF2, 0);
     ProcessPendingEvents();
     EXPECT_EQ(gShow.mode, 1) << "F2 is the Scroll item";
-    PostKeyEvent(myScrollWindow, EventKind::KeyDown, kEscapeCharCode, kKeyEscape, 0);
+    PostKeyEvent(ScrollWindow(), EventKind::KeyDown, kEscapeCharCode, kKeyEscape, 0);
     ProcessPendingEvents();
     EXPECT_EQ(gShow.mode, 0) << "escape is the Edit item";
     EXPECT_EQ(MenuKey('q', cmdKey), SInt32(MakeMenuCommand(kFileMenuID, kQuitItem)));
     EXPECT_EQ(MenuKey('Q', cmdKey | shiftKey), 0) << "quit needs no shift";
     EXPECT_EQ(MenuKey('s', cmdKey), SInt32(MakeMenuCommand(kFileMenuID, kSaveItem)));
-    PostKeyEvent(myScrollWindow, EventKind::KeyDown, 'q', kKeyQ, cmdKey);
+    PostKeyEvent(ScrollWindow(), EventKind::KeyDown, 'q', kKeyQ, cmdKey);
     ProcessPendingEvents();
     EXPECT_TRUE(gQuitting);
 }

@@ -93,7 +93,7 @@ TEST_F(ContextPopup, ThePrompterOffersTheTextItemsThenItsOwnWhereverTheClickFall
         {"on empty space", Point{SInt16(gScrollTextRect.bottom - 4), SInt16(gScrollTextRect.right - 4)}},
     };
     for (const auto& place : places) {
-        MenuRef menu = BuildTextPopup(place.point, myScrollWindow);
+        MenuRef menu = BuildTextPopup(place.point, ScrollWindow());
         const std::vector<Item> items = Items(menu);
         ASSERT_EQ(items.size(), expected.size()) << place.name;
         EXPECT_TRUE(IsMenuItemEnabled(menu, 8)) << place.name;
@@ -104,7 +104,7 @@ TEST_F(ContextPopup, ThePrompterOffersTheTextItemsThenItsOwnWhereverTheClickFall
     }
     // While scrolling the pop-up only stops.
     StartScroll(1);
-    const std::vector<Item> scrolling = Items(BuildTextPopup(PointOf(2), myScrollWindow));
+    const std::vector<Item> scrolling = Items(BuildTextPopup(PointOf(2), ScrollWindow()));
     ASSERT_EQ(scrolling.size(), 1u);
     EXPECT_EQ(scrolling[0].text, "Stop Scrolling");
     EXPECT_EQ(scrolling[0].code, kPopupStopScrolling);
@@ -115,7 +115,7 @@ TEST_F(ContextPopup, OverTheBackgroundPictureItsPlacingItemsComeFirstWithTheirCh
     SetPref(gLivePreferences, kPrefPictureRotation, 2);
     SetPref(gLivePreferences, kPrefPictureFlipV, 1);
     gPictureRect = Rect{20, 20, 120, 220};
-    MenuRef menu = BuildTextPopup(Point{60, 60}, myScrollWindow);
+    MenuRef menu = BuildTextPopup(Point{60, 60}, ScrollWindow());
     const std::vector<Item> items = Items(menu);
     ASSERT_EQ(items.size(), 7u + 5u + 2u);
     EXPECT_TRUE(gMainPopupShowingPicItems);
@@ -128,7 +128,7 @@ TEST_F(ContextPopup, OverTheBackgroundPictureItsPlacingItemsComeFirstWithTheirCh
     EXPECT_EQ(GetItemMark(menu, 10), 0);
     EXPECT_NE(GetItemMark(menu, 11), 0) << "flipped top to bottom";
     // Away from the picture none of them.
-    EXPECT_EQ(Items(BuildTextPopup(Point{300, 300}, myScrollWindow)).size(), 9u);
+    EXPECT_EQ(Items(BuildTextPopup(Point{300, 300}, ScrollWindow())).size(), 9u);
     EXPECT_FALSE(gMainPopupShowingPicItems);
 }
 
@@ -138,7 +138,7 @@ TEST_F(ContextPopup, ChoicesActAndADismissedPopupDoesNothing) {
     gPrefsChanged = false;
 
     AnswerNextPopUpMenu(0);
-    DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
+    DoTextPopup(onSecond, 0, 0, ScrollWindow(), true);
     SInt32 start = -1, end = -1;
     WEGetSelection(&start, &end, 0, ScrollWEHandle);
     EXPECT_EQ(start, 0);
@@ -147,17 +147,17 @@ TEST_F(ContextPopup, ChoicesActAndADismissedPopupDoesNothing) {
 
     // Find selection: the selected word becomes the find text; an empty selection keeps it.
     AnswerNextPopUpMenu(kPopupFindSelection);
-    DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
+    DoTextPopup(onSecond, 0, 0, ScrollWindow(), true);
     EXPECT_EQ(gFindReplaceWindowState.findText, "First");
     WESetSelection(3, 3, 0, ScrollWEHandle);
     AnswerNextPopUpMenu(kPopupFindSelection);
-    DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
+    DoTextPopup(onSecond, 0, 0, ScrollWindow(), true);
     EXPECT_EQ(gFindReplaceWindowState.findText, "First");
 
     // Extend the selection to where the click was.
     geeMouseDownPosition = onSecond;
     AnswerNextPopUpMenu(kPopupExtendSelection);
-    DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
+    DoTextPopup(onSecond, 0, 0, ScrollWindow(), true);
     WEGetSelection(&start, &end, 0, ScrollWEHandle);
     EXPECT_EQ(start, 3);
     EXPECT_EQ(end, GetScreenPositionCharacter(onSecond));
@@ -165,14 +165,14 @@ TEST_F(ContextPopup, ChoicesActAndADismissedPopupDoesNothing) {
     // The last item switches opening by press and hold.
     const SInt16 hold = GetPref(gThePreferences, kPrefHoldOpensPopup);
     AnswerNextPopUpMenu(9);
-    DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
+    DoTextPopup(onSecond, 0, 0, ScrollWindow(), true);
     EXPECT_NE(GetPref(gThePreferences, kPrefHoldOpensPopup), hold);
     EXPECT_TRUE(gPrefsChanged);
 
     // While scrolling its one item stops.
     StartScroll(1);
     AnswerNextPopUpMenu(1);
-    DoTextPopup(onSecond, 0, 0, myScrollWindow, true);
+    DoTextPopup(onSecond, 0, 0, ScrollWindow(), true);
     EXPECT_EQ(gShow.mode, 0);
 }
 
@@ -181,7 +181,7 @@ TEST_F(ContextPopup, TransferCopiesTheSelectionToTheMacroEditorAndItsPopupInsert
     // The selected word goes into the frame of a new macro, at the caret between its heading and its end.
     WESetSelection(0, 5, 0, ScrollWEHandle);
     AnswerNextPopUpMenu(8);
-    DoTextPopup(PointOf(2), 0, 0, myScrollWindow, true);
+    DoTextPopup(PointOf(2), 0, 0, ScrollWindow(), true);
     ASSERT_NE(gMacroEditorState.opened.window, nullptr);
     ASSERT_NE(MacroEditWEHandle, nullptr);
     EXPECT_EQ(text(MacroEditWEHandle), "<Orvalis Macro>\r<M \"untitled.macro\">\r<D \"\">\r\rFirst<End>\r");
@@ -219,34 +219,34 @@ TEST_F(ContextPopup, TheTabPopupSetsTheKindAddsAndRemovesStops) {
     const SInt32 count = CurrentTabList().count;
 
     AnswerNextPopUpMenu(kRightTabItem);
-    DoTabPopup(empty, myScrollWindow);
+    DoTabPopup(empty, ScrollWindow());
     EXPECT_EQ(gCurrentTabKind, 2);
 
     AnswerNextPopUpMenu(kAddTabItem);
-    DoTabPopup(empty, myScrollWindow);
+    DoTabPopup(empty, ScrollWindow());
     const SInt16 added = FindScrollTab(empty, nullptr);
     ASSERT_GE(added, 0);
     EXPECT_EQ(CurrentTabList().kinds[added], 2);
     EXPECT_TRUE(gLiveDocument.tabsAreCustom);
 
     AnswerNextPopUpMenu(kRemoveTabItem);
-    DoTabPopup(empty, myScrollWindow);
+    DoTabPopup(empty, ScrollWindow());
     EXPECT_EQ(CurrentTabList().count, count);
 
     AnswerNextPopUpMenu(kRemoveAllTabsItem);
-    DoTabPopup(empty, myScrollWindow);
+    DoTabPopup(empty, ScrollWindow());
     EXPECT_EQ(CurrentTabList().count, 0);
 
     // Removing every stop from a list without any changes nothing and leaves the script saved.
     gLiveDocument.changed = false;
     gLiveDocument.tabsAreCustom = false;
     AnswerNextPopUpMenu(kRemoveAllTabsItem);
-    DoTabPopup(empty, myScrollWindow);
+    DoTabPopup(empty, ScrollWindow());
     EXPECT_FALSE(gLiveDocument.changed);
     EXPECT_FALSE(gLiveDocument.tabsAreCustom);
 
     AnswerNextPopUpMenu(kDefaultTabsItem);
-    DoTabPopup(empty, myScrollWindow);
+    DoTabPopup(empty, ScrollWindow());
     EXPECT_EQ(CurrentTabList().count, count) << "the default stops again";
 }
 

@@ -29,7 +29,7 @@ class DroppedFiles : public ProgramTest {
         DragRef drag = NewDragFromMimeData({{"text/uri-list", addresses}, {"text/plain", addresses}});
         PlatformEvent event;
         event.kind = EventKind::DragDropped;
-        event.window = myScrollWindow;
+        event.window = ScrollWindow();
         event.drag = drag;
         EXPECT_EQ(MyWindowEventHandler(event, nullptr), noErr);
         DisposeDrag(drag);

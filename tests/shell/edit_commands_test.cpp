@@ -487,7 +487,7 @@ TEST_F(EditCommandsWithEditWindow, BothViewsChangeAlikeAndTheClipboardIsTouchedO
         SetClipboardText("XY");
         WESetSelection(4, 7, 0, ScrollWEHandle);
         WESetSelection(4, 7, 0, EditWEHandle);
-        SelectWindow(c.editInFront ? gEditWindowState.opened.window : myScrollWindow);
+        SelectWindow(c.editInFront ? gEditWindowState.opened.window : ScrollWindow());
         ASSERT_EQ(FocusedTextView(), c.editInFront ? EditWEHandle : ScrollWEHandle);
 
         EXPECT_EQ(Run(kEditMenuID, c.item), 0);

@@ -9,17 +9,17 @@ namespace {
 
 TEST_F(ProgramTest, CommandQAndClosingThePrompterAskToQuit) {
     Start();
-    PostKeyEvent(myScrollWindow, EventKind::KeyDown, 'q', kKeyQ, cmdKey);
+    PostKeyEvent(ScrollWindow(), EventKind::KeyDown, 'q', kKeyQ, cmdKey);
     ProcessPendingEvents();
     EXPECT_TRUE(gQuitting);
     gQuitting = false;
 
     PlatformEvent close;
     close.kind = EventKind::WindowClose;
-    close.window = myScrollWindow;
+    close.window = ScrollWindow();
     MyWindowEventHandler(close, nullptr);
     EXPECT_TRUE(gQuitting);
-    EXPECT_NE(myScrollWindow, nullptr) << "the window stays until quit closes it";
+    EXPECT_NE(ScrollWindow(), nullptr) << "the window stays until quit closes it";
 }
 
 TEST_F(ProgramTest, KeysWhileAModalDialogRunsAreLeftToTheDialog) {
@@ -44,7 +44,7 @@ TEST_F(ProgramTest, EventsOfNoInterestPassOnWithoutAMessage) {
                            EventKind::WindowDeactivated, EventKind::ApplicationDeactivated}) {
         PlatformEvent event;
         event.kind = kind;
-        event.window = myScrollWindow;
+        event.window = ScrollWindow();
         EXPECT_EQ(MyWindowEventHandler(event, nullptr), eventNotHandledErr);
         EXPECT_EQ(MyAppEventHandler(event, nullptr), eventNotHandledErr);
     }

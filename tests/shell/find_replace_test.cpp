@@ -41,7 +41,7 @@ class FindReplace : public ProgramTest {
         ProgramTest::TearDown();
     }
     static FindTarget Prompter() {
-        const FindTarget target = PickFindTarget(myScrollWindow, false);
+        const FindTarget target = PickFindTarget(ScrollWindow(), false);
         EXPECT_EQ(target.source, kSourceScript);
         return target;
     }
@@ -254,11 +254,11 @@ TEST_F(FindReplace, TheGKeyRepeatsTheStoredSearchWithoutTheWindow) {
     gFindReplaceWindowState.findText = "one";
     WESetSelection(0, 3, 0, ScrollWEHandle);
     EventRecord event{};
-    SelectWindow(myScrollWindow);
+    SelectWindow(ScrollWindow());
     FindWithoutDialog(&event, nullptr);
     EXPECT_EQ(Selection(), (Ranges{{8, 11}}));
     event.modifiers = shiftKey;
-    FindWithoutDialog(&event, myScrollWindow);
+    FindWithoutDialog(&event, ScrollWindow());
     EXPECT_EQ(Selection(), (Ranges{{0, 3}}));
 }
 

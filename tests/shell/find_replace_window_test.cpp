@@ -29,7 +29,7 @@ class FindReplaceWindow : public ProgramTest {
         ProgramTest::SetUp();
         Start();
         gEditOn = 1;
-        SelectWindow(myScrollWindow);
+        SelectWindow(ScrollWindow());
     }
     void TearDown() override {
         CloseFindReplaceWindow(0);

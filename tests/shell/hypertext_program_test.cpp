@@ -179,7 +179,7 @@ TEST_F(HypertextOnAir, TheScrollModeMadeEditableOnAirSaysSoInTheTitle) {
     Fire(24, "editable");
     EXPECT_EQ(gShow.mode, kScrollOnEditable);
     Str255 title;
-    GetWTitle(myScrollWindow, title);
+    GetWTitle(ScrollWindow(), title);
     EXPECT_NE(std::string(PStringView(title)).find("Scrolling, editable"), std::string::npos)
         << PStringView(title);
 }

@@ -38,7 +38,7 @@ class HypertextWindow : public ProgramTest {
         ProgramTest::SetUp();
         Start();
         gEditOn = 1;
-        SelectWindow(myScrollWindow);
+        SelectWindow(ScrollWindow());
         WESetSelection(0, WEGetTextLength(ScrollWEHandle), 0, ScrollWEHandle);
         WEInsert(kScript, SInt32(std::strlen(kScript)), nullptr, nullptr, ScrollWEHandle, 0);
         WESetSelection(0, 0, 0, ScrollWEHandle);
@@ -336,7 +336,7 @@ TEST_F(HypertextWindow, OpeningAHiddenWindowShowsItWithItsDrawer) {
     ASSERT_TRUE(gHypertextWindowState.translucency.hidden);
     EXPECT_FALSE(IsWindowVisible(gHypertextWindowState.opened.window));
     EXPECT_FALSE(IsWindowVisible(gHypertextWindowState.drawer.window));
-    SelectWindow(myScrollWindow);
+    SelectWindow(ScrollWindow());
     OpenHypertextWindow();
     EXPECT_FALSE(gHypertextWindowState.translucency.hidden);
     EXPECT_TRUE(IsWindowVisible(gHypertextWindowState.opened.window));

@@ -444,7 +444,7 @@ TEST_F(KeyDown, EscapeOnAirClosesTheToolWindowHandedTheKeys) {
         ASSERT_NE(RegisteredWindowPtr(c.reference), nullptr);
         GiveKeysTo(c.keysInScript ? WindowReference(kPrompterWindowReference) : c.reference);
         PlatformEvent escape = Key(kEscapeCharCode, kKeyEscape);
-        escape.window = myScrollWindow;
+        escape.window = ScrollWindow();
         DoKeyDown(escape);
         // The scroll monitor may go with the show it views; any other window stays when the show ends.
         if (c.closes || c.reference != kScrollMonitorWindowReference) {
@@ -482,7 +482,7 @@ TEST_F(KeyDown, AHeldFasterKeyNeverCostsAScrollStep) {
 TEST_F(KeyDown, TypingInTheEditWindowReachesThePrompterText) {
     ASSERT_EQ(gShow.mode, 0);
     SetPref(gLivePreferences, kPrefEditFollowsPrompterLines, 1);
-    SizeWindow(myScrollWindow, 320, 500, false);
+    SizeWindow(ScrollWindow(), 320, 500, false);
     NewScrollWindowSize(320, 500);
     ToggleEditWindowShortcut();
     ASSERT_NE(EditWEHandle, nullptr);
@@ -545,7 +545,7 @@ TEST_F(KeyDown, TypingInEitherViewOfTheScriptKeepsBothTextsTheSame) {
         const char* where;
         WindowPtr* front;
         WEReference* typedInto;
-    } views[] = {{"the prompter", &myScrollWindow, &ScrollWEHandle},
+    } views[] = {{"the prompter", &gPrompterWindowState.opened.window, &ScrollWEHandle},
                  {"the edit window", &gEditWindowState.opened.window, &EditWEHandle}};
     for (const auto& view : views) {
         SCOPED_TRACE(view.where);
@@ -796,7 +796,7 @@ TEST_F(KeyDown, TheNonverbalWindowTakesTypedKeysUntilReturnMovesIt) {
     Rect window{};
     GetWindowBounds(gNonverbalWindowState.opened.window, kWindowContentRgn, &window);
     Rect prompter{};
-    GetWindowBounds(myScrollWindow, kWindowContentRgn, &prompter);
+    GetWindowBounds(ScrollWindow(), kWindowContentRgn, &prompter);
     // Over the prompter's text, below its menu bar and within its sides.
     EXPECT_GE(window.top, prompter.top);
     EXPECT_GE(window.left, prompter.left);
@@ -832,12 +832,12 @@ TEST_F(KeyDown, CommandWClosesTheFrontWindowByItsKind) {
         ProcessPendingEvents();
         DoKeyDown(Key('w', kKeyW, cmdKey));
         EXPECT_EQ(*c.window, nullptr);
-        EXPECT_NE(myScrollWindow, nullptr);
+        EXPECT_NE(ScrollWindow(), nullptr);
     }
-    SelectWindow(myScrollWindow);
+    SelectWindow(ScrollWindow());
     DoKeyDown(Key('w', kKeyW, cmdKey));
-    EXPECT_NE(myScrollWindow, nullptr);
-    EXPECT_TRUE(IsWindowVisible(myScrollWindow));
+    EXPECT_NE(ScrollWindow(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(ScrollWindow()));
 }
 
 // The space bar while syllable times are tapped stamps the awaited syllable with the tick of the tap and
@@ -1005,7 +1005,7 @@ TEST_F(KeyDown, HomeEndAndPageKeysMoveTheCaretWhereTheTextIsEdited) {
             ASSERT_NE(EditWEHandle, nullptr);
             SelectWindow(gEditWindowState.opened.window);
         } else {
-            SelectWindow(myScrollWindow);
+            SelectWindow(ScrollWindow());
         }
         ProcessPendingEvents();
         if (c.view == View::EditableScroll) StartScroll(kScrollOnEditable);
@@ -1170,7 +1170,7 @@ TEST_F(KeyDown, CommandShiftLettersToggleTheWindowsTheyName) {
     SelectWindow(gEditWindowState.opened.window);
     ProcessPendingEvents();
     commandShift('L', kKeyL);
-    EXPECT_EQ(FrontNonFloatingWindow(), myScrollWindow);
+    EXPECT_EQ(FrontNonFloatingWindow(), ScrollWindow());
     // Behind the prompter the edit window first comes to the front; in front, the key closes it.
     commandShift('e', kKeyE);
     ASSERT_NE(gEditWindowState.opened.window, nullptr);

@@ -56,8 +56,8 @@ TEST_F(ProgramTest, EveryBuiltInSetCanBeChosenWithTheMouse) {
     for (MenuItemIndex item = 1; item <= CountMenuItems(sets); ++item) {
         ASSERT_TRUE(ClickMenuBarItem(kBuiltInSetsMenuID, item)) << ItemName(sets, item);
         ProcessPendingEvents();
-        ASSERT_NE(myScrollWindow, nullptr) << ItemName(sets, item);
-        EXPECT_EQ(GetMenuBarWindow(), myScrollWindow) << "the new prompter holds the bar";
+        ASSERT_NE(ScrollWindow(), nullptr) << ItemName(sets, item);
+        EXPECT_EQ(GetMenuBarWindow(), ScrollWindow()) << "the new prompter holds the bar";
     }
     // The bar of the last prompter still answers the mouse.
     EXPECT_TRUE(ClickMenuBarItem(kBuiltInSetsMenuID, kStartUpSettingsItem));
@@ -82,7 +82,7 @@ TEST_F(ProgramTest, EveryEnabledItemOfEveryMenuCanBeClicked) {
                          ItemName(menu, item));
             if (ClickMenuBarItem(id, item)) ++clicked;
             PassTicks(2);
-            ASSERT_NE(myScrollWindow, nullptr);
+            ASSERT_NE(ScrollWindow(), nullptr);
         }
     }
     SetPrintDialogResponder(nullptr);

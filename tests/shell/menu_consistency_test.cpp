@@ -155,7 +155,7 @@ TEST_F(ProgramTest, MarksFollowThePreferencesAndTheWindowListNamesThePrompter) {
         EXPECT_EQ(Checked(kScrollMenuID, kLoopingItem), c.looping);
     }
     EXPECT_EQ(CountMenuItems(GetMenuHandle(kWindowListMenuID)), 1) << "no tool window is open";
-    EXPECT_EQ(gWindowList[0], myScrollWindow);
+    EXPECT_EQ(gWindowList[0], ScrollWindow());
     EXPECT_EQ(gWindowList[1], nullptr);
 }
 

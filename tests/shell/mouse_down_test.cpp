@@ -54,7 +54,7 @@ namespace {
 PlatformEvent Click(Point point, UInt16 modifiers = 0, SInt16 button = 0) {
     PlatformEvent event{};
     event.kind = EventKind::MouseDown;
-    event.window = myScrollWindow;
+    event.window = ScrollWindow();
     event.localPoint = point;
     event.modifiers = modifiers;
     event.button = button;
@@ -84,7 +84,7 @@ class MouseDown : public ProgramTest {
     }
     void Relayout() {
         Rect bounds{};
-        GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
+        GetPortBounds(GetWindowPort(ScrollWindow()), &bounds);
         NewScrollWindowSize(RectWidth(bounds), RectHeight(bounds));
     }
 };
@@ -142,14 +142,14 @@ TEST_F(MouseDown, TheTabBarAddsATabOnAnEmptyPlaceAndDropsOneDraggedOff) {
     EXPECT_TRUE(gLiveDocument.tabsAreCustom);
     // Pressed and let go on the same place, the tab stays where it was.
     // (The release waits in the queue; the press's tracking loop takes it.)
-    PostMouseEvent(myScrollWindow, EventKind::MouseUp, empty, 0);
+    PostMouseEvent(ScrollWindow(), EventKind::MouseUp, empty, 0);
     DoMouseDown(Click(empty));
     EXPECT_EQ(CurrentTabList().count, before + 1);
     EXPECT_GE(FindScrollTab(empty, nullptr), 0);
     EXPECT_EQ(gMovingTabsList, nullptr);
     // Dragged below the bar and let go there, it is gone.
     const Point below{SInt16(gTabBarRect.bottom + 40), empty.h};
-    PostMouseEvent(myScrollWindow, EventKind::MouseUp, below, 0);
+    PostMouseEvent(ScrollWindow(), EventKind::MouseUp, below, 0);
     DoMouseDown(Click(empty));
     EXPECT_EQ(CurrentTabList().count, before);
     EXPECT_LT(FindScrollTab(empty, nullptr), 0);
@@ -215,7 +215,7 @@ TEST_F(MouseDown, AControlClickInTheEditWindowLeavesTheCaretAndTheTextWhereTheyA
 
 TEST_F(MouseDown, TheSizeCornerInEditModeChangesNothingAndSaysNothing) {
     Rect bounds{};
-    GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
+    GetPortBounds(GetWindowPort(ScrollWindow()), &bounds);
     const double before = gScrollCurrentPos;
     DoMouseDown(Click(Point{SInt16(bounds.bottom - 3), SInt16(bounds.right - 3)}));
     EXPECT_TRUE(RecordedErrorMessages().empty());
@@ -248,8 +248,8 @@ TEST_F(MouseDown, APressAndReleaseQueuedTogetherEndTheTracking) {
     const Point empty{SInt16(gTabBarRect.top + 8), SInt16(gScrollTextRect.left + 150)};
     DoMouseDown(Click(empty));
     ASSERT_EQ(CurrentTabList().count, before + 1);
-    PostMouseEvent(myScrollWindow, EventKind::MouseDown, empty, 0);
-    PostMouseEvent(myScrollWindow, EventKind::MouseUp, empty, 0);
+    PostMouseEvent(ScrollWindow(), EventKind::MouseDown, empty, 0);
+    PostMouseEvent(ScrollWindow(), EventKind::MouseUp, empty, 0);
     ProcessPendingEvents();
     EXPECT_FALSE(Button());
     EXPECT_EQ(CurrentTabList().count, before + 1);
@@ -326,8 +326,8 @@ TEST_F(MouseDown, ClicksFindTheirRegionInEveryTurnAndMirror) {
         const SInt16 along = SInt16((upright ? RectHeight(gCueRect) : RectWidth(gCueRect)) / 2);
         const Point drop{SInt16(grab.v + (upright ? along : 3)), SInt16(grab.h + (upright ? 3 : along))};
         const Rect before = gCueSpot;
-        PostMouseEvent(myScrollWindow, EventKind::MouseDragged, drop, cmdKey);
-        PostMouseEvent(myScrollWindow, EventKind::MouseUp, drop, cmdKey);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseDragged, drop, cmdKey);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseUp, drop, cmdKey);
         DoMouseDown(Click(grab, cmdKey));
         EXPECT_EQ(GetPref(gThePreferences, kPrefCuePositionKind), 7);
         EXPECT_GT(gCuePositionPercent, 0.2);
@@ -350,8 +350,8 @@ TEST_F(MouseDown, TheHandToolDragsTheTextWithThePointer) {
     const double start = gScrollCurrentPos;
     const Point grab = Middle(gScrollTextRect);
     const Point up{SInt16(grab.v - 40), grab.h};
-    PostMouseEvent(myScrollWindow, EventKind::MouseDragged, up, controlKey);
-    PostMouseEvent(myScrollWindow, EventKind::MouseUp, up, controlKey);
+    PostMouseEvent(ScrollWindow(), EventKind::MouseDragged, up, controlKey);
+    PostMouseEvent(ScrollWindow(), EventKind::MouseUp, up, controlKey);
     DoMouseDown(Click(grab, controlKey, 1));
     EXPECT_EQ(gScrollCurrentPos, start - 40);
 }
@@ -408,11 +408,11 @@ TEST_F(MouseDown, TheWheelMovesThePrompterTextInBothModes) {
         }
         ScrollScrollThisMuch(SInt32(-gScrollCurrentPos), 0);
         const Point middle = Middle(gScrollTextRect);
-        PostWheelEvent(myScrollWindow, middle, 0, -1, 0);
+        PostWheelEvent(ScrollWindow(), middle, 0, -1, 0);
         ProcessPendingEvents();
         const double down = gScrollCurrentPos;
         EXPECT_LT(down, 0.0) << "a notch towards the user moves the text on";
-        PostWheelEvent(myScrollWindow, middle, 0, 1, 0);
+        PostWheelEvent(ScrollWindow(), middle, 0, 1, 0);
         ProcessPendingEvents();
         EXPECT_GT(gScrollCurrentPos, down);
     }
@@ -444,7 +444,7 @@ TEST_F(MouseDown, OptionDragsDrawAndMoveTheTextBoxInEveryTurnAndMirror) {
 
         gPrefsChanged = false;
         const Point from{SInt16(area.top + 20), SInt16(area.left + 30)};
-        PostMouseEvent(myScrollWindow, EventKind::MouseUp, from, optionKey);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseUp, from, optionKey);
         DoMouseDown(Click(from, optionKey));
         Rect stored = GetPref(gThePreferences, kPrefTextBoxRect);
         EXPECT_TRUE(EmptyRect(&stored)) << "no movement";
@@ -454,8 +454,8 @@ TEST_F(MouseDown, OptionDragsDrawAndMoveTheTextBoxInEveryTurnAndMirror) {
         // Spanned up and to the left of the press; the far end is kept within the available area.
         const Point to{SInt16(area.bottom + 50), SInt16(area.left + 150)};
         const Point press{SInt16(area.top + 170), SInt16(area.left + 180)};
-        PostMouseEvent(myScrollWindow, EventKind::MouseDragged, from, optionKey);
-        PostMouseEvent(myScrollWindow, EventKind::MouseUp, from, optionKey);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseDragged, from, optionKey);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseUp, from, optionKey);
         DoMouseDown(Click(press, optionKey));
         const Rect box{from.v, from.h, press.v, press.h};
         stored = GetPref(gThePreferences, kPrefTextBoxRect);
@@ -471,8 +471,8 @@ TEST_F(MouseDown, OptionDragsDrawAndMoveTheTextBoxInEveryTurnAndMirror) {
         const Rect cueBefore = GetPref(gThePreferences, kPrefCueRect);
         const Point grab = Middle(box);
         const Point moved{SInt16(grab.v + 25), SInt16(grab.h + 10)};
-        PostMouseEvent(myScrollWindow, EventKind::MouseDragged, moved, optionKey);
-        PostMouseEvent(myScrollWindow, EventKind::MouseUp, moved, optionKey);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseDragged, moved, optionKey);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseUp, moved, optionKey);
         DoMouseDown(Click(grab, optionKey));
         Rect want = box;
         OffsetRect(&want, 10, 25);
@@ -482,8 +482,8 @@ TEST_F(MouseDown, OptionDragsDrawAndMoveTheTextBoxInEveryTurnAndMirror) {
         AdjustRectCue(&box, &want, &cueWant);
         const Rect cueAfter = GetPref(gThePreferences, kPrefCueRect);
         EXPECT_TRUE(EqualRect(&cueAfter, &cueWant)) << "the cue marker goes along";
-        PostMouseEvent(myScrollWindow, EventKind::MouseDragged, to, optionKey);
-        PostMouseEvent(myScrollWindow, EventKind::MouseUp, to, optionKey);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseDragged, to, optionKey);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseUp, to, optionKey);
         DoMouseDown(Click(Middle(want), optionKey));
         stored = GetPref(gThePreferences, kPrefTextBoxRect);
         EXPECT_EQ(stored.bottom, area.bottom - 2);
@@ -534,8 +534,8 @@ TEST_F(MouseDown, CommandDragsMoveAndResizeTheBackgroundPicture) {
     for (const auto& c : cases) {
         gPictureRect = picture;
         gPrefsChanged = false;
-        PostMouseEvent(myScrollWindow, EventKind::MouseDragged, c.drop, cmdKey);
-        PostMouseEvent(myScrollWindow, EventKind::MouseUp, c.drop, cmdKey);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseDragged, c.drop, cmdKey);
+        PostMouseEvent(ScrollWindow(), EventKind::MouseUp, c.drop, cmdKey);
         DoMouseDown(Click(c.grab, cmdKey));
         const Rect stored = GetPref(gThePreferences, kPrefPictureRect);
         EXPECT_TRUE(EqualRect(&gPictureRect, &c.want))
@@ -661,8 +661,8 @@ TEST_F(MouseDown, AnOptionDragMovesATabAndAllTabsAfterIt) {
     ASSERT_EQ(FindScrollTab(grab, nullptr), grabbed);
     const SInt16 moved = 13;
     const Point drop{SInt16(grab.v + 30), SInt16(grab.h + moved)};
-    PostMouseEvent(myScrollWindow, EventKind::MouseDragged, drop, optionKey);
-    PostMouseEvent(myScrollWindow, EventKind::MouseUp, drop, optionKey);
+    PostMouseEvent(ScrollWindow(), EventKind::MouseDragged, drop, optionKey);
+    PostMouseEvent(ScrollWindow(), EventKind::MouseUp, drop, optionKey);
     DoMouseDown(Click(grab, optionKey));
     const TabList& after = CurrentTabList();
     ASSERT_EQ(after.count, before.count);
@@ -690,9 +690,9 @@ TEST_F(MouseDown, TheReleaseEventEndsAMoveStartedByThePress) {
     geeLockHorizontal = true;
     BeginMovingMark(kShiftingCue, gCueSpot, grab, gCueRect);
     ASSERT_TRUE(HeyImMovingAUnit);
-    PostMouseEvent(myScrollWindow, EventKind::MouseDown, grab, 0);
-    PostMouseEvent(myScrollWindow, EventKind::MouseDragged, drop, 0);
-    PostMouseEvent(myScrollWindow, EventKind::MouseUp, drop, 0);
+    PostMouseEvent(ScrollWindow(), EventKind::MouseDown, grab, 0);
+    PostMouseEvent(ScrollWindow(), EventKind::MouseDragged, drop, 0);
+    PostMouseEvent(ScrollWindow(), EventKind::MouseUp, drop, 0);
     ProcessPendingEvents();
     geeLockHorizontal = false;
     EXPECT_FALSE(HeyImMovingAUnit);
@@ -714,7 +714,7 @@ TEST_F(MouseDown, TheBookmarkListRenamesTheSelectedBookmark) {
     OpenBookmarkWindow();
     ASSERT_NE(gBookmarkListWindowState.list, nullptr);
     // The list floats above the prompter, which stays the front document window: its buttons still act.
-    SelectWindow(myScrollWindow);
+    SelectWindow(ScrollWindow());
     auto renameRow = [&](SInt16 row, const char* typed, SInt16 button, std::string* offered) {
         LSetSelect(false, Cell{0, 0}, gBookmarkListWindowState.list);
         LSetSelect(false, Cell{1, 0}, gBookmarkListWindowState.list);
@@ -753,7 +753,7 @@ TEST_F(MouseDown, RenameAsksTheNameOfTheChosenRowOrElseOfTheFirst) {
     SetBookmark(-1, 22, 0);
     OpenBookmarkWindow();
     ASSERT_NE(gBookmarkListWindowState.list, nullptr);
-    SelectWindow(myScrollWindow);
+    SelectWindow(ScrollWindow());
     auto answer = [](const char* typed) {
         return DialogPlayer({[typed](DialogPtr d) {
             TypeInto(d, 5, typed);

@@ -125,7 +125,7 @@ TEST_F(OpenDocumentsEventTest, SecondOpenRequestBringsTheShowingDialogForward) {
     EXPECT_EQ(GetFileName(prompt, noName, FourCC("TEXT"), -2), noErr);
     ASSERT_NE(gOpenFileDialog, nullptr);
     EXPECT_TRUE(gSaveInProgress);
-    EXPECT_EQ(LastFileDialogOptions().parent, myScrollWindow);
+    EXPECT_EQ(LastFileDialogOptions().parent, ScrollWindow());
     EXPECT_EQ(LastFileDialogOptions().filters.at(0).patterns.at(0), "*.txt");
     FileDialogRef shown = gOpenFileDialog;
     EXPECT_EQ(GetFileName(prompt, noName, FourCC("TEXT"), -2), noErr);

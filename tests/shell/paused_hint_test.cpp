@@ -26,7 +26,7 @@ namespace {
 constexpr UInt32 kNoteBoxPixel = 0xFFFFD040u;
 
 UInt32 NotePixel(const Rect& note) {
-    return GetPortPixel(GetWindowPort(myScrollWindow), SInt16(note.left + 4),
+    return GetPortPixel(GetWindowPort(ScrollWindow()), SInt16(note.left + 4),
                         SInt16((note.top + note.bottom) / 2));
 }
 
@@ -130,7 +130,7 @@ TEST_F(ProgramTest, ThePausedNoteLeavesNoCopyWhenTheTextJumpsALine) {
     ASSERT_TRUE(Shown());
     const auto amberOutsideNote = [] {
         const Rect note = PausedHintRect();
-        CGrafPtr port = GetWindowPort(myScrollWindow);
+        CGrafPtr port = GetWindowPort(ScrollWindow());
         const Rect content = GetScrollWindowContent();
         SInt32 count = 0;
         for (SInt16 v = content.top; v < content.bottom; ++v)
@@ -187,7 +187,7 @@ SInt32 InkUnder(const Rect& r) {
     const RGBColor back = GetPref(gThePreferences, kPrefPrompterFormat).backColor;
     const UInt32 ground =
         0xFF000000u | UInt32(back.red >> 8) << 16 | UInt32(back.green >> 8) << 8 | UInt32(back.blue >> 8);
-    CGrafPtr port = GetWindowPort(myScrollWindow);
+    CGrafPtr port = GetWindowPort(ScrollWindow());
     SInt32 count = 0;
     for (SInt16 v = r.top; v < r.bottom; ++v)
         for (SInt16 h = r.left; h < r.right; ++h)

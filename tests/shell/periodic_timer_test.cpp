@@ -300,7 +300,7 @@ TEST_F(ProgramTest, AMovieOpenedIntoThePrompterShowsEachFrameInTheCallItArrivesI
             AdvanceFakeClockMicroseconds(kCallMicros);
             TimerAction();
             const UInt32 due = UInt32(call * kCallMicros / 1000 * UInt64(rate) / 1000 + 1);
-            last = FakeFrameShown(GetPortPixel(GetWindowPort(myScrollWindow), h, v));
+            last = FakeFrameShown(GetPortPixel(GetWindowPort(ScrollWindow()), h, v));
             ASSERT_EQ(last, due) << rate << " frames a second, call " << call;
             if (first == 0) first = last;
         }
@@ -333,7 +333,7 @@ TEST_F(ProgramTest, AMovieInThePrompterStaysOverTheScrollingText) {
         for (int call = 0; call < 30; ++call) {
             AdvanceFakeClockMicroseconds(1'000'000 / 60);
             TimerAction();
-            CGrafPtr window = GetWindowPort(myScrollWindow);
+            CGrafPtr window = GetWindowPort(ScrollWindow());
             // A fake movie's picture is one colour whose red byte is 0x80.
             for (const Point p :
                  {Point{box.top, box.left}, Point{SInt16(box.bottom - 1), SInt16(box.right - 1)},
@@ -363,7 +363,7 @@ TEST_F(ProgramTest, AMovieInThePrompterShowsEveryFrameWhileTheTextStandsStill) {
     for (int ms = 0; ms < 1000; ++ms) {
         AdvanceFakeClockMicroseconds(1000);
         FireDueTimers();
-        if (ms >= 100) shown.insert(FakeFrameShown(GetPortPixel(GetWindowPort(myScrollWindow), h, v)));
+        if (ms >= 100) shown.insert(FakeFrameShown(GetPortPixel(GetWindowPort(ScrollWindow()), h, v)));
     }
     // A frame due within a millisecond of a fire may wait for the next one; at the edit rate half are lost.
     EXPECT_GE(shown.size(), 48u) << "of the 54 frames that came in 0.9 s";

@@ -227,7 +227,7 @@ class PreferencesDialog : public PrompterFixture {
     }
     // The prompter's pixels.
     static std::vector<UInt32> Pixels() {
-        CGrafPtr port = GetWindowPort(myScrollWindow);
+        CGrafPtr port = GetWindowPort(ScrollWindow());
         Rect bounds{};
         GetPortBounds(port, &bounds);
         const UInt32* base = GetPixBaseAddr(port);

@@ -59,7 +59,7 @@ class QueueWalkKeys : public ProgramTest {
     }
 
     static void Key(UInt8 character, UInt8 code) {
-        PostKeyEvent(myScrollWindow, EventKind::KeyDown, character, code, 0);
+        PostKeyEvent(ScrollWindow(), EventKind::KeyDown, character, code, 0);
         ProcessPendingEvents();
     }
 

@@ -20,7 +20,7 @@ class RulerCursors : public ProgramTest {
         Start();
         gTabBarShowing = true;
         Rect bounds{};
-        GetPortBounds(GetWindowPort(myScrollWindow), &bounds);
+        GetPortBounds(GetWindowPort(ScrollWindow()), &bounds);
         NewScrollWindowSize(RectWidth(bounds), RectHeight(bounds));
         ASSERT_GT(RectWidth(gTabBarRect), 0);
     }
@@ -42,20 +42,20 @@ TEST_F(RulerCursors, OverAStopTheMoveCursorElsewhereOnTheRulerTheKindChosen) {
     ASSERT_LT(FindScrollTab(gap, nullptr), 0);
     for (SInt16 kind = 0; kind < kTabKindCount; ++kind) {
         gCurrentTabKind = kind;
-        AdjustCursor(myScrollWindow, 0, stop);
+        AdjustCursor(ScrollWindow(), 0, stop);
         EXPECT_EQ(cursorSet, kTabMoveCursor);
-        AdjustCursor(myScrollWindow, 0, gap);
+        AdjustCursor(ScrollWindow(), 0, gap);
         EXPECT_EQ(cursorSet, kTabKindCursor + kind);
         // The same place again asks nothing of the platform.
         const UInt32 requests = CountCursorRequests();
-        AdjustCursor(myScrollWindow, 0, gap);
+        AdjustCursor(ScrollWindow(), 0, gap);
         EXPECT_EQ(CountCursorRequests(), requests);
     }
-    AdjustCursor(myScrollWindow, 0, Point{SInt16(gTabBarRect.bottom + 30), gap.h});
+    AdjustCursor(ScrollWindow(), 0, Point{SInt16(gTabBarRect.bottom + 30), gap.h});
     EXPECT_EQ(cursorSet, -1);
     // A hidden ruler is not there to point at.
     gTabBarShowing = false;
-    AdjustCursor(myScrollWindow, 0, gap);
+    AdjustCursor(ScrollWindow(), 0, gap);
     EXPECT_EQ(cursorSet, -1);
 }
 
@@ -83,10 +83,10 @@ TEST_F(RulerCursors, AStopInHandShowsItsOwnKind) {
     gCurrentTabKind = SInt16((kind + 2) % kTabKindCount);
     SetThisCursor(-1);
     // Pressed and let go where it was: the stop stays, and the cursor showed the stop's kind.
-    PostMouseEvent(myScrollWindow, EventKind::MouseUp, stop, 0);
+    PostMouseEvent(ScrollWindow(), EventKind::MouseUp, stop, 0);
     PlatformEvent click{};
     click.kind = EventKind::MouseDown;
-    click.window = myScrollWindow;
+    click.window = ScrollWindow();
     click.localPoint = stop;
     click.clickCount = 1;
     DoMouseDown(click);

@@ -148,7 +148,7 @@ TEST_F(SaveQuestions, ClosingThePrompterAsksLikeQuitting) {
     StartEdited();
     PlatformEvent close{};
     close.kind = EventKind::WindowClose;
-    close.window = myScrollWindow;
+    close.window = ScrollWindow();
     MyWindowEventHandler(close, nullptr);
     Presser presser(kCancel);
     TurnToSlotZero();

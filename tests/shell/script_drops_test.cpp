@@ -69,7 +69,7 @@ TEST_F(ScriptDrops, TextDroppedOnThePrompterIsTheScriptsToSaveAndUndo) {
     gLiveDocument.changed = false;
     // Curly quotes and an accent in UTF-8, a line ending in CR LF; in the script, Mac Roman and one return.
     const std::string utf8 = "Delta \u201Cd\u201D caf\u00E9\r\nEcho ";
-    ASSERT_EQ(DropAt(myScrollWindow, ScrollWEHandle, kCharlie, utf8), noErr);
+    ASSERT_EQ(DropAt(ScrollWindow(), ScrollWEHandle, kCharlie, utf8), noErr);
     const std::string dropped = "Delta \xD2"
                                 "d\xD3 caf\x8E\rEcho ";
     const std::string want = "Alpha Bravo " + dropped + "Charlie.\rSecond line.\r";
@@ -105,7 +105,7 @@ TEST_F(ScriptDrops, WithTheEditWindowOpenBothViewsTakeTheDrop) {
         if (drag) DisposeDrag(drag);
         drag = nullptr;
         ASSERT_EQ(c.intoEditWindow ? DropAt(gEditWindowState.opened.window, EditWEHandle, kCharlie, "Delta\n")
-                                   : DropAt(myScrollWindow, ScrollWEHandle, kCharlie, "Delta\n"),
+                                   : DropAt(ScrollWindow(), ScrollWEHandle, kCharlie, "Delta\n"),
                   noErr);
         EXPECT_EQ(PrompterText(), want);
         EXPECT_EQ(editText(), want);

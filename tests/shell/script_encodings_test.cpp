@@ -217,7 +217,7 @@ TEST_F(ScriptEncodings, EveryCharacterComesBackByItsPlaceAfterAnEditElsewhere) {
         ASSERT_EQ(HandleText(myTextResource), "Step \xC6t = 5 s\rStep \xC6t = 5 s\r5 \xB5s\r5 \xB5s\r"
                                               "10 \xBD\r10 \xBD\rCaf\x8E\rCaf\x8E\r");
         for (const char* typed : {"x", "xx"}) {
-            PostKeyEvent(myScrollWindow, EventKind::KeyDown, 'x', kKeyX, 0);
+            PostKeyEvent(ScrollWindow(), EventKind::KeyDown, 'x', kKeyX, 0);
             ProcessPendingEvents();
             ASSERT_EQ(SaveAs(name), noErr);
             EXPECT_EQ(FileText(path), e.mark + Iconv(typed + utf8, "UTF-8", e.encoding));
@@ -227,7 +227,7 @@ TEST_F(ScriptEncodings, EveryCharacterComesBackByItsPlaceAfterAnEditElsewhere) {
 
 TEST_F(ScriptEncodings, TypingIntoTheScriptKeepsTheLineEndsItCameWith) {
     ASSERT_EQ(OpenDocumentsEvent({Write("Lf.txt", "one\ntwo\n")}), noErr);
-    PostKeyEvent(myScrollWindow, EventKind::KeyDown, 'x', kKeyX, 0);
+    PostKeyEvent(ScrollWindow(), EventKind::KeyDown, 'x', kKeyX, 0);
     ProcessPendingEvents();
     ASSERT_EQ(SaveAs("Typed.txt"), noErr);
     const std::string saved = FileText(home.path() + "/Typed.txt");

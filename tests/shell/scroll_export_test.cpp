@@ -493,7 +493,7 @@ TEST_F(ScrollExport, WindowsKeepTheirTitlesAndTheStripShowsTheProgress) {
     // Paused, the monitor's title also carries the note the operator reads there.
     EXPECT_EQ(Title(gScrollMonitorState.opened.window).rfind("Scroll Monitor - long.txt", 0), 0u)
         << Title(gScrollMonitorState.opened.window);
-    EXPECT_EQ(Title(myScrollWindow).find("rehearsal"), std::string::npos) << Title(myScrollWindow);
+    EXPECT_EQ(Title(ScrollWindow()).find("rehearsal"), std::string::npos) << Title(ScrollWindow());
     PassTicksWriting(30);
     PauseOff(0);
     PassTicksWriting(150);

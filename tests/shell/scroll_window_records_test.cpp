@@ -1,7 +1,7 @@
-// The scroll engine's tool windows and the hide window, each keeping its state in one record: the row names
-// the record and its window and screen are fields of it, and the lists' reset puts the record back while
-// keeping what lives as long as the window is open (the window, the bookmark list's rows, the nonverbal
-// window's port, and the text views' numbers, which point into their own records).
+// The prompter, the scroll engine's tool windows and the hide window, each keeping its state in one record:
+// the row names the record and its window and screen are fields of it, and the lists' reset puts the record
+// back while keeping what lives as long as the window is open (the window and its screen, the bookmark list's
+// rows, the nonverbal window's port, and the text views' numbers, which point into their own records).
 #include "program_fixture.h"
 
 #include "foundation/global_lists.h"
@@ -25,6 +25,7 @@ class ScrollWindowRecords : public ProgramTest {
 };
 
 TEST_F(ScrollWindowRecords, EachRowNamesItsRecordAndTheViewsPointIntoTheirOwn) {
+    ExpectRowNamesRecord(kPrompterWindowReference, gPrompterWindowState);
     ExpectRowNamesRecord(kScrollMonitorWindowReference, gScrollMonitorState);
     ExpectRowNamesRecord(kToolbarWindowReference, gToolbarWindowState);
     ExpectRowNamesRecord(kBookmarkWindowReference, gBookmarkListWindowState);
@@ -55,7 +56,10 @@ TEST_F(ScrollWindowRecords, TheResetsPutTheRecordsBackAndKeepWhatLivesWithTheOpe
     WindowPtr bookmarks = gBookmarkListWindowState.opened.window;
     WindowPtr nonverbal = gNonverbalWindowState.opened.window;
     WindowPtr hide = gHideWindowState.opened.window;
-    for (WindowPtr window : {edit, monitor, toolbar, bookmarks, nonverbal, hide})
+    WindowPtr prompter = ScrollWindow();
+    GDHandle prompterScreen = ScrollScreen();
+    ASSERT_NE(prompterScreen, nullptr);
+    for (WindowPtr window : {edit, monitor, toolbar, bookmarks, nonverbal, hide, prompter})
         ASSERT_NE(window, nullptr);
     ListHandle rows = gBookmarkListWindowState.list;
     GrafPtr port = gNonverbalWindowState.port;
@@ -80,6 +84,9 @@ TEST_F(ScrollWindowRecords, TheResetsPutTheRecordsBackAndKeepWhatLivesWithTheOpe
     EXPECT_EQ(gBookmarkListWindowState.opened.window, bookmarks);
     EXPECT_EQ(gNonverbalWindowState.opened.window, nonverbal);
     EXPECT_EQ(gHideWindowState.opened.window, hide);
+    EXPECT_EQ(ScrollWindow(), prompter);
+    EXPECT_EQ(ScrollScreen(), prompterScreen);
+    EXPECT_EQ(RegisteredWindowPtr(kPrompterWindowReference), prompter);
     EXPECT_EQ(gBookmarkListWindowState.list, rows);
     EXPECT_EQ(gNonverbalWindowState.port, port);
     // A reset copying a fresh record over a text window's would leave its view pointing into the copy.

@@ -152,14 +152,14 @@ TEST_F(ProgramTest, SetsOfOneNameAreToldApartAndLoadingKeepsTheScriptTitle) {
     home.WriteFile("Scripts/Talk.txt", "Opening remarks\r");
     ASSERT_EQ(OpenDocumentsEvent({home.path() + "/Scripts/Talk.txt"}), noErr);
     Str255 before;
-    GetWTitle(myScrollWindow, before);
+    GetWTitle(ScrollWindow(), before);
     ASSERT_NE(std::string(PStringView(before)).find("Talk.txt"), std::string::npos);
     const auto second = std::find(ids.begin(), ids.end(), ResID(129));
     ASSERT_NE(second, ids.end());
     ASSERT_EQ(DoCommand(MakeMenuCommand(kUserSetsMenuID, SInt16(second - ids.begin() + 1))), 0);
     EXPECT_EQ(GetPref(gThePreferences, kPrefScrollSpeed), 32);
     Str255 after;
-    GetWTitle(myScrollWindow, after);
+    GetWTitle(ScrollWindow(), after);
     EXPECT_EQ(std::string(PStringView(after)), std::string(PStringView(before)));
 }
 
@@ -216,11 +216,11 @@ TEST_F(ProgramTest, ASetChosenWhileTheTextScrollsIsPutToWorkOnAir) {
     };
     const SInt32 read = GetScrollCuePositionCharacter(nullptr);
     ASSERT_NEAR(lineOf(read), lineOf(line), 1) << "the text brought to the line";
-    const WindowPtr prompter = myScrollWindow;
+    const WindowPtr prompter = ScrollWindow();
 
     ASSERT_EQ(DoCommand(MakeMenuCommand(kUserSetsMenuID, 1)), 0);
     EXPECT_EQ(gShow.mode, kScrollOn) << "the show goes on";
-    EXPECT_EQ(myScrollWindow, prompter) << "the prompter is not made anew";
+    EXPECT_EQ(ScrollWindow(), prompter) << "the prompter is not made anew";
     EXPECT_EQ(GetPref(gThePreferences, kPrefFullScreen), 1) << "full screen is the show's, not the set's";
     EXPECT_EQ(GetPref(gThePreferences, kPrefMirror), 1);
     EXPECT_EQ(GetPref(gThePreferences, kPrefPrompterFormat).size, 90);

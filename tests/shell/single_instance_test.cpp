@@ -329,7 +329,7 @@ std::string PrompterText() {
 
 std::string PrompterTitle() {
     Str255 title;
-    GetWTitle(myScrollWindow, title);
+    GetWTitle(ScrollWindow(), title);
     return std::string(PStringView(title));
 }
 

@@ -27,7 +27,7 @@ TEST_F(ProgramTest, StartUpMakesTheFoldersAndThePreferenceFileAndShowsTheInstruc
     EXPECT_TRUE(FolderExists(DataFolder() + "/Macros"));
     EXPECT_TRUE(FolderExists(DataFolder() + "/Scripts"));
     EXPECT_EQ(gOVPaths[kMacroFolderSlot], DataFolder() + "/Macros/");
-    ASSERT_NE(myScrollWindow, nullptr);
+    ASSERT_NE(ScrollWindow(), nullptr);
     const std::string text = PrompterText();
     EXPECT_EQ(text.rfind("Welcome to Orvalis\r", 0), 0u) << text.substr(0, 40);
     EXPECT_EQ(text.find('\n'), std::string::npos) << "line ends become carriage returns";
@@ -128,7 +128,7 @@ TEST_F(ProgramTest, QuitWritesTheChangedRecordsTheSettingsSayToKeep) {
         EXPECT_EQ(GetPref(StoredPreferences(), kPrefScrollSpeed), c.written ? 77 : 40)
             << "save " << c.saveAtQuit << " changed " << c.changed;
         EXPECT_EQ(gTheTimer, nullptr);
-        EXPECT_EQ(myScrollWindow, nullptr);
+        EXPECT_EQ(ScrollWindow(), nullptr);
         EXPECT_EQ(gAppEventHandler, nullptr);
     }
 }

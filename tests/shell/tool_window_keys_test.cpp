@@ -152,7 +152,7 @@ TEST_F(ToolWindowKeys, TheMacroEditorFloatsAndKeepsItsKeysAndItsClipboardKeysFro
     // A click in the prompter gives it the keys; the editor stays open in front.
     PlatformEvent click{};
     click.kind = EventKind::MouseDown;
-    click.window = myScrollWindow;
+    click.window = ScrollWindow();
     click.localPoint = Point{40, 40};
     NoteToolWindowClick(click, click.localPoint);
     EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
@@ -206,7 +206,7 @@ TEST_F(ToolWindowKeys, AClickOnAWindowsFrameGivesItTheKeys) {
     const auto frameClick = WindowFrameClicked;
     ASSERT_TRUE(OpenMacroEditWindow());
     ASSERT_EQ(KeysWindow(), kMacroEditorWindowReference);
-    frameClick(myScrollWindow);
+    frameClick(ScrollWindow());
     EXPECT_EQ(KeysWindow(), kPrompterWindowReference);
     Type("x");
     EXPECT_EQ(PrompterText(), "x" + script) << "typing goes into the script";
@@ -215,7 +215,7 @@ TEST_F(ToolWindowKeys, AClickOnAWindowsFrameGivesItTheKeys) {
     frameClick(gMacroEditorState.opened.window);
     EXPECT_EQ(KeysWindow(), kMacroEditorWindowReference);
     OpenRegisteredWindow(kFindReplaceWindowReference);
-    frameClick(myScrollWindow);
+    frameClick(ScrollWindow());
     ASSERT_EQ(KeysWindow(), kPrompterWindowReference);
     frameClick(gFindReplaceWindowState.opened.window);
     EXPECT_EQ(KeysWindow(), kFindReplaceWindowReference);
@@ -227,7 +227,7 @@ TEST_F(ToolWindowKeys, AClickOnAWindowsFrameGivesItTheKeys) {
     OpenToolbarWindow();
     frameClick(gToolbarWindowState.opened.window);
     EXPECT_EQ(KeysWindow(), kFindReplaceWindowReference) << "the toolbar takes no typing";
-    frameClick(myScrollWindow);
+    frameClick(ScrollWindow());
     EXPECT_EQ(gHasfocus, nullptr) << "the find field gave up its caret";
     EXPECT_EQ(PrompterText(), "x" + script);
 }

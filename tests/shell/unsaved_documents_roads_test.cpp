@@ -413,7 +413,7 @@ std::vector<Road> UnsavedDocuments::AllRoads() {
          [](UnsavedDocuments&) {
              PlatformEvent close{};
              close.kind = EventKind::WindowClose;
-             close.window = myScrollWindow;
+             close.window = ScrollWindow();
              MyWindowEventHandler(close, nullptr);
              TurnToSlotZero();
          }},

@@ -118,7 +118,7 @@ TEST_F(WindowFrames, AWindowMovedOffEveryScreenComesBackAndItsPlaceIsStored) {
 // become the place it comes back to.
 TEST_F(WindowFrames, TheFullScreenPrompterKeepsItsOwnPlace) {
     gHelpWindowState.opened.window = nullptr;
-    myScrollWindow = window;
+    gPrompterWindowState.opened.window = window;
     const Rect place{60, 40, 500, 700};
     SetWindowPlace(gPositionPreferences, kPlacePrompter, place);
     gUpdateWindowBounds = 0;
@@ -133,7 +133,7 @@ TEST_F(WindowFrames, TheFullScreenPrompterKeepsItsOwnPlace) {
     GetWindowBounds(window, kWindowContentRgn, &now);
     EXPECT_EQ(GetWindowPlace(gPositionPreferences, kPlacePrompter), now)
         << "out of full screen a move is stored";
-    myScrollWindow = nullptr;
+    gPrompterWindowState.opened.window = nullptr;
 }
 
 TEST_F(WindowFrames, ClosingWhileQuittingChangesNoSetting) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 inline std::vector<UInt32> PrompterTextPixels() {
-    return myScrollWindow ? RectPixels(GetWindowPort(myScrollWindow), gScrollTextRect)
+    return ScrollWindow() ? RectPixels(GetWindowPort(ScrollWindow()), gScrollTextRect)
                           : std::vector<UInt32>();
 }
 

@@ -153,7 +153,7 @@ class FindStyle : public ProgramTest {
         ProgramTest::SetUp();
         Start();
         gEditOn = 1;
-        SelectWindow(myScrollWindow);
+        SelectWindow(ScrollWindow());
     }
     void TearDown() override {
         CloseFindStyleWindow(0);
@@ -317,17 +317,17 @@ TEST_F(FindStyle, WithoutTheWindowOneRunOrEveryRunFromTheSelection) {
     HypertextInclude include{};
     include.face[0] = 1;
     const WETextStyle style = BoldStyle();
-    EXPECT_EQ(FindStyleWithoutDialog(0, false, myScrollWindow, &include, &style), 3);
+    EXPECT_EQ(FindStyleWithoutDialog(0, false, ScrollWindow(), &include, &style), 3);
     EXPECT_EQ(Selection(), (Ranges{{3, 5}}));
-    EXPECT_EQ(FindStyleWithoutDialog(0, false, myScrollWindow, &include, &style), 9);
-    EXPECT_EQ(FindStyleWithoutDialog(0, false, myScrollWindow, &include, &style), -1);
-    EXPECT_EQ(FindStyleWithoutDialog(0, true, myScrollWindow, &include, &style), 3);
+    EXPECT_EQ(FindStyleWithoutDialog(0, false, ScrollWindow(), &include, &style), 9);
+    EXPECT_EQ(FindStyleWithoutDialog(0, false, ScrollWindow(), &include, &style), -1);
+    EXPECT_EQ(FindStyleWithoutDialog(0, true, ScrollWindow(), &include, &style), 3);
     WESetSelection(0, 0, kWESelectSet, ScrollWEHandle);
-    EXPECT_EQ(FindStyleWithoutDialog(2, false, myScrollWindow, &include, &style), 3);
+    EXPECT_EQ(FindStyleWithoutDialog(2, false, ScrollWindow(), &include, &style), 3);
     EXPECT_EQ(Selection(), (Ranges{{3, 5}, {9, 11}}));
     // A window holding no searchable text, and no style at all.
     EXPECT_EQ(FindStyleWithoutDialog(0, false, gFindStyleWindowState.opened.window, &include, &style), -1);
-    EXPECT_EQ(FindStyleWithoutDialog(0, false, myScrollWindow, nullptr, &style), -1);
+    EXPECT_EQ(FindStyleWithoutDialog(0, false, ScrollWindow(), nullptr, &style), -1);
 }
 
 TEST_F(FindStyle, TheWindowOpensFromTheMenuWithTheStyleAtTheSelection) {
@@ -434,7 +434,7 @@ TEST_F(FindStyle, TheButtonsFindInTheScriptAndReturnAlwaysCloses) {
     gFindStyleWindowState.boldChecked[0] = 1;
     gFindStyleWindowState.boldSetting[0] = 1;
     gFindStyleWindowState.plainSetting[0] = 0;
-    SelectWindow(myScrollWindow);
+    SelectWindow(ScrollWindow());
     WESetSelection(0, 0, kWESelectSet, ScrollWEHandle);
     EXPECT_TRUE(Press(kFindStyleFindItem));
     EXPECT_EQ(Selection(), (Ranges{{3, 5}}));

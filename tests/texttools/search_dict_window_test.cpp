@@ -232,12 +232,12 @@ TEST_F(SearchDictWindow, TheScriptsWordsGoToTheChosenListsUserWords) {
     UseScript("zebra cat\nquokka yak");
     const SInt32 blanks = gNumBlankLinesNeeded;
     WESetSelection(blanks, blanks + 9, kWESelectSet, ScrollWEHandle);
-    CopyScrollWordsToDictionary(myScrollWindow);
+    CopyScrollWordsToDictionary(ScrollWindow());
     std::string list(*gDictionaryResource, size_t(GetHandleSize(gDictionaryResource)));
     EXPECT_EQ(list.substr(size_t(gDictionaryOrigSize)), " zebra") << list;
 
     WESetSelection(0, 0, kWESelectSet, ScrollWEHandle);
-    CopyScrollWordsToDictionary(myScrollWindow);
+    CopyScrollWordsToDictionary(ScrollWindow());
     list.assign(*gDictionaryResource, size_t(GetHandleSize(gDictionaryResource)));
     EXPECT_EQ(list.substr(size_t(gDictionaryOrigSize)), " zebra quokka yak") << list;
     std::ifstream aux(GetAppPathFolder(kFirstUserSupportSlot + 3) +
@@ -250,7 +250,7 @@ TEST_F(SearchDictWindow, TheScriptsWordsGoToTheChosenListsUserWords) {
     ASSERT_TRUE(gFindReplaceWindowState.openForSpellCheck);
     const Size searchListSize = GetHandleSize(gDictionaryResource);
     UseScript("wombatish");
-    CopyScrollWordsToDictionary(myScrollWindow);
+    CopyScrollWordsToDictionary(ScrollWindow());
     EXPECT_EQ(GetHandleSize(gDictionaryResource), searchListSize);
     if (gSpellCheckUseMine)
         EXPECT_NE(
@@ -264,7 +264,7 @@ TEST_F(SearchDictWindow, TheScriptsWordsGoToTheChosenListsUserWords) {
     CloseSearchDictWindow(0);
     const auto size = [] { return gDictionaryResource ? GetHandleSize(gDictionaryResource) : 0; };
     const Size before = size();
-    CopyScrollWordsToDictionary(myScrollWindow);
+    CopyScrollWordsToDictionary(ScrollWindow());
     EXPECT_EQ(size(), before);
 }
 

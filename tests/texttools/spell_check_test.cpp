@@ -113,16 +113,16 @@ TEST_F(SpellCheck, TheContextStopsAtTheSixthBlankOrTwentyFiveCharacters) {
 
 TEST_F(SpellCheck, AfterACorrectionTheWalkGoesOnFromTheWordAfterIt) {
     UseScript("The cat sat on teh mat wiht a dog");
-    ASSERT_TRUE(NewSpellCheckSearch(0, myScrollWindow));
+    ASSERT_TRUE(NewSpellCheckSearch(0, ScrollWindow()));
     EXPECT_EQ(gMisspelledWord, "teh");
     EXPECT_EQ(Selection(), Place("teh"));
     // The correction holds two words and is longer: the words are counted again and the next one checked
     // is the one after it, at its new place.
-    ASSERT_TRUE(ReplaceMisspelledWord("the big", false, myScrollWindow));
+    ASSERT_TRUE(ReplaceMisspelledWord("the big", false, ScrollWindow()));
     EXPECT_EQ(PrompterText(), "The cat sat on the big mat wiht a dog");
     EXPECT_EQ(gMisspelledWord, "wiht");
     EXPECT_EQ(Selection(), Place("wiht"));
-    ASSERT_TRUE(ReplaceMisspelledWord("with", false, myScrollWindow));
+    ASSERT_TRUE(ReplaceMisspelledWord("with", false, ScrollWindow()));
     EXPECT_EQ(PrompterText(), "The cat sat on the big mat with a dog");
     EXPECT_TRUE(gMisspelledWord.empty());
     EXPECT_EQ(gSpellCheckWordFoundNum, 0);
@@ -130,31 +130,31 @@ TEST_F(SpellCheck, AfterACorrectionTheWalkGoesOnFromTheWordAfterIt) {
 
 TEST_F(SpellCheck, ReplaceAndCheckFromTheStartChecksTheFirstWord) {
     UseScript("teh cat wiht");
-    ASSERT_TRUE(NewSpellCheckSearch(0, myScrollWindow));
-    ASSERT_TRUE(NewSpellCheckSearch(gSpellCheckWordFoundNum + 1, myScrollWindow));
+    ASSERT_TRUE(NewSpellCheckSearch(0, ScrollWindow()));
+    ASSERT_TRUE(NewSpellCheckSearch(gSpellCheckWordFoundNum + 1, ScrollWindow()));
     EXPECT_EQ(gMisspelledWord, "wiht");
-    ASSERT_TRUE(ReplaceMisspelledWord("with", true, myScrollWindow));
+    ASSERT_TRUE(ReplaceMisspelledWord("with", true, ScrollWindow()));
     EXPECT_EQ(gMisspelledWord, "teh");
     EXPECT_EQ(gSpellCheckWordFoundNum, 0);
 }
 
 TEST_F(SpellCheck, LearnedAndIgnoredWordsArePassedOver) {
     UseScript("zorp cat blip zorp");
-    ASSERT_TRUE(NewSpellCheckSearch(0, myScrollWindow));
+    ASSERT_TRUE(NewSpellCheckSearch(0, ScrollWindow()));
     EXPECT_EQ(gMisspelledWord, "zorp");
     ASSERT_TRUE(SpellCheckerLearnWord("zorp"));
-    ASSERT_TRUE(NewSpellCheckSearch(gSpellCheckWordFoundNum, myScrollWindow));
+    ASSERT_TRUE(NewSpellCheckSearch(gSpellCheckWordFoundNum, ScrollWindow()));
     EXPECT_EQ(gMisspelledWord, "blip");
     SpellCheckerIgnoreWord("blip");
-    EXPECT_FALSE(NewSpellCheckSearch(gSpellCheckWordFoundNum, myScrollWindow));
+    EXPECT_FALSE(NewSpellCheckSearch(gSpellCheckWordFoundNum, ScrollWindow()));
 }
 
 TEST_F(SpellCheck, FindAllSelectsEveryMisspeltWord) {
     UseScript("teh cat wiht a dgo");
-    EXPECT_EQ(AllSpellCheckSearch(myScrollWindow), 3);
+    EXPECT_EQ(AllSpellCheckSearch(ScrollWindow()), 3);
     EXPECT_EQ(WEGetNumberSelections(ScrollWEHandle), 3);
     UseScript("the cat");
-    EXPECT_EQ(AllSpellCheckSearch(myScrollWindow), 0);
+    EXPECT_EQ(AllSpellCheckSearch(ScrollWindow()), 0);
 }
 
 // What a search for every match selects shows in the prompter once the search ends, touching matches each
@@ -170,19 +170,19 @@ TEST_F(SpellCheck, EveryMatchFoundComesOffTheScreenWhenTheSelectionMoves) {
         SInt32 found;
     };
     const Search searches[] = {
-        {"misspelt words", "teh cat wiht a dgo", [] { return AllSpellCheckSearch(myScrollWindow); },
+        {"misspelt words", "teh cat wiht a dgo", [] { return AllSpellCheckSearch(ScrollWindow()); },
          [] {
              SpellCheckerLearnWord("teh");
-             return AllSpellCheckSearch(myScrollWindow);
+             return AllSpellCheckSearch(ScrollWindow());
          },
          3},
         {"find all", "an ant and a banana",
          [] {
-             return DoFindAllCommand("an", PickFindTarget(myScrollWindow, false), false, shiftKey,
+             return DoFindAllCommand("an", PickFindTarget(ScrollWindow(), false), false, shiftKey,
                                      kFindExact);
          },
          [] {
-             return DoFindAllCommand("nd", PickFindTarget(myScrollWindow, false), false, shiftKey,
+             return DoFindAllCommand("nd", PickFindTarget(ScrollWindow(), false), false, shiftKey,
                                      kFindExact);
          },
          5},
@@ -221,7 +221,7 @@ TEST_F(SpellCheck, EveryMatchFoundComesOffTheScreenWhenTheSelectionMoves) {
 TEST_F(SpellCheck, AWindowWithoutCheckableTextFindsNothing) {
     UseScript("teh");
     gEditOn = 0;
-    EXPECT_FALSE(NewSpellCheckSearch(0, myScrollWindow));
+    EXPECT_FALSE(NewSpellCheckSearch(0, ScrollWindow()));
     EXPECT_EQ(SpellCheckFindNext(false, 0, nullptr), -1);
 }
 
@@ -251,7 +251,7 @@ class SpellingForm : public SpellCheck {
     }
     static void Open(const std::string& script) {
         UseScript(script);
-        SelectWindow(myScrollWindow);
+        SelectWindow(ScrollWindow());
         ASSERT_EQ(DoCommand(MakeMenuCommand(kSpellingMenuID, kCheckSpellingItem)), 0);
         ASSERT_NE(gFindReplaceWindowState.opened.dialog, nullptr);
         ASSERT_TRUE(gFindReplaceWindowState.openForSpellCheck);

@@ -717,8 +717,8 @@ namespace {
 
 // Reddish pixels of the prompter window as shown: the syllables awaiting a tap are drawn red.
 int RedPixelsShown() {
-    if (!myScrollWindow) return 0;
-    CGrafPtr port = GetWindowPort(myScrollWindow);
+    if (!ScrollWindow()) return 0;
+    CGrafPtr port = GetWindowPort(ScrollWindow());
     Rect bounds{};
     GetPortBounds(port, &bounds);
     int red = 0;
@@ -771,8 +771,8 @@ INSTANTIATE_TEST_SUITE_P(OverEachBackground, TappedColour,
 
 // Bright pixels inside the prompter's text rectangle as the window shows them: the white text.
 int TextPixelsShown() {
-    if (!myScrollWindow) return 0;
-    CGrafPtr port = GetWindowPort(myScrollWindow);
+    if (!ScrollWindow()) return 0;
+    CGrafPtr port = GetWindowPort(ScrollWindow());
     const Rect text = gScrollTextRect;
     int bright = 0;
     for (SInt16 v = text.top; v < text.bottom; v += 2)
@@ -822,7 +822,7 @@ TEST_F(SyllableSync, TheBackgroundMovieStaysBehindTheTextWhilePlaying) {
     ASSERT_NE(gTheMovie, nullptr);
     ASSERT_NE(gMatrixPort, nullptr);
     ASSERT_NE(gOffscreenScrollWindow, nullptr);
-    CGrafPtr window = GetWindowPort(myScrollWindow);
+    CGrafPtr window = GetWindowPort(ScrollWindow());
     const Rect textWorld = WorldBounds(gOffscreenScrollWindow);
     const Rect frame = WorldBounds(gMatrixPort);
     SetGWorld(gMatrixPort, nullptr);

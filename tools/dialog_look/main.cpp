@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
     if (!OpenProgramResources()) return 1;
     if (!StartUp()) return 1;
     Announce("size");
-    DoSizeDialog(myScrollWindow, 0);
+    DoSizeDialog(ScrollWindow(), 0);
     Announce("spacing");
-    DoSpacingDialog(myScrollWindow);
+    DoSpacingDialog(ScrollWindow());
     Announce("mark");
     GetMarkCharacter();
     Announce("special");

@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     }
     gEditOn = 1;
     OpenScrollWindow();
-    if (!myScrollWindow) return 1;
+    if (!ScrollWindow()) return 1;
     PutScrollTextInBox(false);
     EventLoopTimerRef timer = nullptr;
     InstallEventLoopTimer(step, step, NextStep, nullptr, &timer);
