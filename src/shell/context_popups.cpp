@@ -178,7 +178,7 @@ void FindSelection(WindowPtr window) {
             const Handle whole = WEGetText(text);
             if (whole && start + length <= GetHandleSize(whole))
                 std::copy_n(*whole + start, length, found.begin());
-            gFindReplaceWindowState.findText = found;
+            SetFindText(found);
         }
     }
     SetExactFindOptions();
@@ -272,11 +272,11 @@ MenuRef BuildTextPopup(Point point, WindowPtr window) {
 // dictionary while it is open; any help text can go into the script or the macro editor.
 void HelpWindowAppendMenuItems(MenuRef menu) {
     if (!menu) return;
-    if (gSearchDictWindowState.showWhat == 1) {
+    if (HelpListsDictionaryWords()) {
         Str255 paste;
         GetOrvalisString(kProgramTexts, kPasteIntoListText, paste);
         SetMenuItemText(menu, kPopupPaste, paste);
-    } else if (gSearchDictWindowState.showWhat == 4) {
+    } else if (HelpListsIgnoredWords()) {
         AppendCodedItem(menu, kProgramTexts, kRemoveFromListText, kPopupRemoveFromDictionary);
     } else if (RegisteredWindowPtr(kSearchDictWindowReference)) {
         AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupEditWordsToDictionary);
@@ -324,16 +324,14 @@ void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 w
     case kPopupChoosePicture:
         return ChangeBackgroundPicture(code);
     case kPopupRemoveFromDictionary:
-        if (gSearchDictWindowState.showWhat == 1) RemoveFromDictionary();
-        if (gSearchDictWindowState.showWhat == 4) RemoveFromIgnored();
+        if (HelpListsDictionaryWords()) RemoveFromDictionary();
+        if (HelpListsIgnoredWords()) RemoveFromIgnored();
         return;
     case kPopupEditWordsToDictionary:
     case kPopupScriptWordsToDictionary:
         return CopyScrollWordsToDictionary(window);
     case kPopupFindStyle:
-        GetStyleForFindStyleDialog();
-        SetFindStyleWindowForHypertext(gFindStyleWindowState.isForHypertext);
-        return;
+        return ShowStyleOfSelectionInFindStyle();
     case kPopupTransferIntoScript:
         // With option the transfer goes from the macro editor into the script.
         return RunEditItem(window, kTransferItem, true);

@@ -201,14 +201,6 @@ SInt32 CopyScript(WEReference target) {
     return 0;
 }
 
-ListHandle BookmarkListInFront() {
-    // The list floats above the documents: it is in front whenever it is shown.
-    return RegisteredWindowPtr(kBookmarkWindowReference) &&
-                   FrontWindow() == RegisteredWindowPtr(kBookmarkWindowReference)
-               ? gBookmarkListWindowState.list
-               : nullptr;
-}
-
 // Every row of the list selected (select) or none, or each toggled (invert).
 void SelectRows(ListHandle list, bool select, bool invert) {
     // The list keeps one row selected for a click; these commands reach every row.
@@ -409,9 +401,8 @@ SInt32 EditMenuCommand(SInt16 item) {
     case kPasteItem:
         // A word list shown in the help window takes the clipboard's words into its user words.
         if (RegisteredWindowPtr(kHelpWindowReference) &&
-            FrontWindow() == RegisteredWindowPtr(kHelpWindowReference) &&
-            gSearchDictWindowState.showWhat == 1) {
-            PasteWordsIntoDictionary(gFindReplaceWindowState.openForSpellCheck ? 1 : 0);
+            FrontWindow() == RegisteredWindowPtr(kHelpWindowReference) && HelpListsDictionaryWords()) {
+            PasteWordsIntoListedDictionary();
             return 0;
         }
         [[fallthrough]];

@@ -156,9 +156,7 @@ OSErr AddMediaFile(const std::string& path) {
         result = paramErr;
     }
     // The media queue comes back in front of the prompter whether or not the file was taken.
-    if (gMediaQueueWindowState.hiddenByOpen && RegisteredWindowPtr(kMediaQueueWindowReference))
-        SelectWindow(RegisteredWindowPtr(kMediaQueueWindowReference));
-    gMediaQueueWindowState.hiddenByOpen = false;
+    BringBackMediaQueueAfterOpen();
     return result;
 }
 

@@ -464,7 +464,7 @@ void NonverbalFunctionKey(const PlatformEvent& event) {
 // all.
 bool CueWindowTakesKeys(const PlatformEvent& event) {
     if (!RegisteredWindowPtr(kNonverbalWindowReference) || !NonverbalWEHandle ||
-        !gNonverbalWindowState.hasntMoved)
+        NonverbalWindowAtDisplayPlace())
         return false;
     return !(gScrollOn && IsWindowVisible(RegisteredWindowPtr(kNonverbalWindowReference)) &&
              event.window != RegisteredWindowPtr(kNonverbalWindowReference));
@@ -664,7 +664,7 @@ void MacroEditorKey(const PlatformEvent& event) {
 
 OSStatus DoKeyDown(const PlatformEvent& event) {
     RecordKey(event);
-    ForgetStaleSearchFocus();
+    ForgetStaleFunctionsSearchFocus();
     if (TapSyllableKey(event)) return noErr;
     const UInt8 character = event.charCode;
     const bool command = Held(event, cmdKey);

@@ -130,8 +130,7 @@ void EditItems() {
         SetEnabled(edit, item, selected);
     SetEnabled(edit, kPasteItem, canPaste);
     SetEnabled(edit, kSwapClipboardItem, canPaste);
-    const bool listInFront = RegisteredWindowPtr(kBookmarkWindowReference) && gBookmarkListWindowState.list &&
-                             FrontWindow() == RegisteredWindowPtr(kBookmarkWindowReference);
+    const bool listInFront = BookmarkListInFront() != nullptr;
     SetEnabled(edit, kSelectAllItem, hasText || listInFront);
     auto everyItem = [](MenuRef menu, bool enabled) {
         for (MenuItemIndex item = 1; menu && item <= CountMenuItems(menu); ++item)
@@ -151,7 +150,7 @@ bool PrompterInFront() {
 void WindowsMenuMarks() {
     MenuRef windows = Slot(kWindowsMenuSlot);
     Check(windows, kCueMarkerItem, PrefSet(kPrefCueMarkerShown));
-    Check(windows, kInstructionsItem, gHelpWindowState.instructionsShowing);
+    Check(windows, kInstructionsItem, HelpShowsInstructions());
     Check(windows, kTabRulerItem, gTabBarShowing);
     Check(windows, kMirrorItem, PrefSet(kPrefMirror));
     Check(windows, kFlipItem, PrefSet(kPrefFlip));

@@ -70,7 +70,7 @@ void ApplyLoadedTextPrefs() {
 // The cue light shows only while a sound recording runs, not while it is paused.
 void BlinkCueLight() {
     if (!RegisteredWindowPtr(kCueLightWindowReference) || --gCueLightBlinkCount > 0) return;
-    if (gSoundRecordingRunning && !gRecordWindowState.soundPaused) {
+    if (SoundRecordingUnpaused()) {
         ShowWindow(RegisteredWindowPtr(kCueLightWindowReference));
         BringToFront(RegisteredWindowPtr(kCueLightWindowReference));
     } else {

@@ -105,11 +105,8 @@ void PressSyllableSyncStop() {
 }
 
 void CheckSyllableStop(SInt16 direction) {
-    if (gSyllableSyncWindowState.stopThisOffset == -1) return;
-    const SInt32 offset = FindScrollExactOffset(1, nullptr);
-    if ((direction > 0 && offset > gSyllableSyncWindowState.stopThisOffset) ||
-        (direction < 0 && offset < gSyllableSyncWindowState.stopThisOffset))
-        PressSyllableSyncStop();
+    if (!SyllableSyncWaitsForStop()) return;
+    if (SyllableSyncStopPassed(FindScrollExactOffset(1, nullptr), direction)) PressSyllableSyncStop();
 }
 
 // A link fires once when it comes into view and once when the reading position reaches it.

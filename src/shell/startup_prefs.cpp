@@ -5,6 +5,7 @@
 #include "shell/startup.h"
 
 #include "effects/shapes.h"
+#include "macros/command_window.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_services.h"
 #include "media/record_settings.h"
@@ -52,12 +53,11 @@ Handle LoadToolbarButtonList() {
 void CopyPrefsToServiceGlobals() {
     const PrefsRecord& p = gThePreferences;
     TakeRecordSettings(p);
-    gKeyEquivWindowState.scrollDir = GetPref(p, kPrefKeyEquivScrollDir);
+    TakeKeyEquivSettings(p);
     gKeyEquivListColor = GetPref(p, kPrefKeyEquivListColor);
     gKeyEquivTitleColor = GetPref(p, kPrefKeyEquivTitleColor);
     gKeyEquivBackColor = GetPref(p, kPrefKeyEquivBackColor);
-    gCommandWindowState.autoDismiss = GetPref(p, kPrefCommandWindowAutoDismiss);
-    gCommandWindowState.showFunctions = GetPref(p, kPrefCommandWindowShowFunctions);
+    TakeCommandWindowSettings(p);
     gTypeCommandsSorted = UInt8(GetPref(p, kPrefTypeCommandsSorted));
     gSaveStarBackColor = GetPref(p, kPrefStarBackColor);
     gSaveStarSpeed = GetPref(p, kPrefStarSpeed);

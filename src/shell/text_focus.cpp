@@ -33,9 +33,7 @@ WEReference FocusedTextView() {
 WEReference KeysFieldText() {
     const WindowReference keys = KeysWindow();
     if (keys == kFunctionsWindowReference)
-        return gFunctionsWindowState.searchHasFocus && RegisteredWindowPtr(kFunctionsWindowReference)
-                   ? gFunctionsWindowState.searchField
-                   : nullptr;
+        return RegisteredWindowPtr(kFunctionsWindowReference) ? FocusedFunctionsSearchField() : nullptr;
     if (keys == kPrompterWindowReference || !gHasfocus || !gHasfocusDialog ||
         gHasfocusDialog->windowReference != keys)
         return nullptr;

@@ -154,8 +154,8 @@ SInt32 NonverbalItemChosen() {
 
 void PrompterBack() {
     EndTextMergeTyping();
-    gTextMergeWindowState.hasKeys = false;
-    gFunctionsWindowState.searchHasFocus = false;
+    GiveTextMergeTheKeys(false);
+    DropFunctionsSearchFocus();
     GiveScriptTheCaret(myScrollWindow);
 }
 
