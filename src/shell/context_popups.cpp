@@ -1,12 +1,8 @@
 // The pop-ups of a control-click or secondary click: the text pop-up with the clicked window's own items,
 // the tab bar's pop-up, and the four window shortcuts (edit window, functions, prompter, scroll monitor).
 #include "shell/context_popups.h"
-#include "macros/command_window_state.h"
-#include "macros/functions_window_state.h"
 #include "prefs/prefs_changed.h"
 #include "session/script_document.h"
-#include "texttools/find_style_window_state.h"
-#include "texttools/help_window_state.h"
 
 #include "resource_names.h"
 #include "shell/file_opening.h"

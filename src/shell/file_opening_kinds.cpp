@@ -7,7 +7,6 @@
 #include "foundation/program_strings.h"
 #include "foundation/window_registry.h"
 #include "media/background_media.h"
-#include "media/media_queue_window_state.h"
 #include "media/media_windows.h"
 #include "media/playing_media.h"
 #include "media/script_queue.h"

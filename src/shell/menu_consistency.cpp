@@ -1,7 +1,6 @@
 // ConsistifyMenus: before a menu opens and before a command runs, every menu's enabled items, marks and
 // texts are brought into line with the program's state and the modifier keys held; commands whose code is
 // not written yet stay greyed.
-#include "macros/macro_editor_state.h"
 #include "session/script_document.h"
 #include "shell/menus.h"
 
@@ -28,7 +27,6 @@
 #include "scroll/edit_window.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
-#include "scroll/scroll_monitor_state.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/undo.h"
@@ -45,7 +43,6 @@
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
-#include "texttools/help_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 // size and the loop timer's rate. Each switch ignores a call made while it is already at work.
 #include "shell/mode_switching.h"
 #include "shell/reentry_guards.h"
-#include "texttools/syllable_sync_window_state.h"
 
 #include "effects/effects.h"
 #include "foundation/error_dialog.h"

@@ -9,7 +9,6 @@
 #include "session/script_document.h"
 #include "texttools/hypertext.h"
 #include "texttools/syllable_sync.h"
-#include "texttools/syllable_sync_window_state.h"
 
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"

@@ -1,7 +1,6 @@
 // TimerAction: one call of the heartbeat, in its fixed order of countdowns, the round robin, the running
 // macros, the mode's own work and the once-a-second jobs.
 #include "shell/periodic_timer.h"
-#include "media/cue_light_window_state.h"
 #include "shell/periodic_timer_state.h"
 
 #include "ebook/ebook_windows.h"

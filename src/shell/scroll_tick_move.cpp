@@ -39,7 +39,6 @@
 #include "textengine/text_engine.h"
 #include "texttools/hypertext.h"
 #include "texttools/syllable_sync.h"
-#include "texttools/syllable_sync_window_state.h"
 
 #include <cmath>
 

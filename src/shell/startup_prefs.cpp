@@ -1,7 +1,5 @@
 // The preference steps of start-up: the records read over their defaults, the loaded copy kept, and the
 // settings handed to the globals of the services that keep their own copies.
-#include "macros/command_window_state.h"
-#include "macros/key_equiv_window_state.h"
 #include "shell/startup.h"
 
 #include "effects/shapes.h"

@@ -1,6 +1,5 @@
 // Which text the edit commands act on: a view of the script, the macro editor's text or the field of the
 // tool window that has the keyboard.
-#include "macros/functions_window_state.h"
 #include "shell/edit_commands.h"
 
 #include "controls/control_records.h"

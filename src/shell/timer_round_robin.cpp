@@ -1,6 +1,5 @@
 // The round robin of idle jobs: one slot per timer call, so that a call stays short at sixty a second.
 #include "foundation/window_registry.h"
-#include "macros/functions_window_state.h"
 #include "shell/periodic_timer.h"
 
 #include "controls/control_records.h"

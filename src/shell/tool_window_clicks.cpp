@@ -5,13 +5,10 @@
 #include "foundation/window_registry.h"
 
 #include "controls/edit_fields.h"
-#include "macros/functions_window_state.h"
 #include "macros/macro_editor.h"
-#include "macros/macro_editor_state.h"
 #include "macros/macro_windows.h"
 #include "session/window_clicks.h"
 #include "shell/shell_services.h"
-#include "texttools/help_window_state.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
 
