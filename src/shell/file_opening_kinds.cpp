@@ -53,7 +53,7 @@ std::string ReadTextOfFile(const std::string& path) {
 // it is (false when no script was on air, for the caller to show one), or into the queue dialog's copy.
 bool AddQueueElement(const std::string& folder, const std::string& name) {
     if (!gQueueDialog) {
-        const SInt32 onAir = gSelectText - 1;
+        const SInt32 onAir = gDocument.currentScriptItem - 1;
         const SInt32 former = GetQueueElementCount(gQueue);
         if (AddToQueueList(gQueue, -1) != noErr) return true;
         if (GetQueueOpeningIndex(gQueue) == -1) SetQueueOpeningIndex(gQueue, former);

@@ -258,9 +258,9 @@ void ShellSide::ConsistifyMenus() {
     // Previous and Next Script step through the scripts menu (the music player's tracks while it is in
     // step): each is offered only with a script before or after the current one to go to.
     const SInt32 scripts = gScriptsMenuExists ? CountScriptMenuItems() : 0;
-    const bool listed = gSelectText >= 1 && gSelectText <= scripts;
-    SetEnabled(file, kPreviousScriptItem, gSynciTunes || (listed && gSelectText > 1));
-    SetEnabled(file, kNextScriptItem, gSynciTunes || (listed && gSelectText < scripts));
+    const bool listed = gDocument.currentScriptItem >= 1 && gDocument.currentScriptItem <= scripts;
+    SetEnabled(file, kPreviousScriptItem, gSynciTunes || (listed && gDocument.currentScriptItem > 1));
+    SetEnabled(file, kNextScriptItem, gSynciTunes || (listed && gDocument.currentScriptItem < scripts));
     SetEnabled(file, kReturnBookmarkItem, PeekReturnBookmark(nullptr, nullptr, nullptr));
 
     // The forms of paste are offered out of a show only, every one of them, with something to paste.

@@ -114,7 +114,7 @@ SInt32 ShellSide::DoNewDocument() {
     if (GetPref(gThePreferences, kPrefSeparateEditWindow) && RegisteredWindowPtr(kEditWindowReference))
         PutEditTextInBox();
     if (myScrollWindow) InvalWindowRect(myScrollWindow, &gCueRect);
-    gSelectText = 0;
+    SetDocumentCurrentScriptItem(0);
     SetScriptMenu(true);
     EnableWhenSelect();
     ClearDocumentChanged();

@@ -27,6 +27,7 @@
 #include "session/prompter_background.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
+#include "session/script_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "shell/file_opening.h"
@@ -141,11 +142,11 @@ void ContinueQueue(SInt16 direction) {
         PauseOn();
     }
     if (!GetQueueElementContinues(gQueue, current)) return;
-    if (direction > 0 && gSelectText < count) {
-        nexttoskipto = SInt16(gSelectText + 1);
+    if (direction > 0 && gDocument.currentScriptItem < count) {
+        nexttoskipto = SInt16(gDocument.currentScriptItem + 1);
         skiptonext = true;
-    } else if (direction < 0 && gSelectText > 1) {
-        nexttoskipto = SInt16(gSelectText - 1);
+    } else if (direction < 0 && gDocument.currentScriptItem > 1) {
+        nexttoskipto = SInt16(gDocument.currentScriptItem - 1);
         skiptonext = true;
     }
 }
