@@ -655,6 +655,11 @@ bool MouseInCommandWindow(const EventRecord& event, MyDialogRec* dialog, Point p
     }
 }
 
+void TakeCommandWindowSettings(const PrefsRecord& p) {
+    gCommandWindowState.autoDismiss = GetPref(p, kPrefCommandWindowAutoDismiss);
+    gCommandWindowState.showFunctions = GetPref(p, kPrefCommandWindowShowFunctions);
+}
+
 void CommandWindowClick(const PlatformEvent&, Point point) {
     if (gCommandWindowState.opened.dialog)
         MouseInCommandWindow(curEvent, gCommandWindowState.opened.dialog, point, 0);

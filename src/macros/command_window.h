@@ -9,6 +9,7 @@
 #include <vector>
 
 struct MyDialogRec;
+struct PrefsRecord;
 
 // The window's items, by their numbers in its item list.
 enum : SInt16 {
@@ -58,6 +59,8 @@ void CommandWindowClick(const PlatformEvent& event, Point point);
 // line that ran closes the window. False when the line did not run.
 bool ExecuteCommandWindowLine();
 void UpdateCommandWindow();
+// Close After Running and Show Functions as the preferences hold them (at start-up).
+void TakeCommandWindowSettings(const PrefsRecord& p);
 // The field's text (at most 255 bytes); empty when the window is closed.
 std::string CommandWindowLine();
 // Per timer tick: counts down the offer to hide the window that checking Translucent makes.

@@ -502,7 +502,7 @@ void PrompterMenu(SInt16 menu, SInt16 item) {
 }
 
 void SelectScript(const MacroSlots& p) {
-    if (p.Given(0) && gSelectText != -1) ScriptsMenuItem(p.Number(0), nullptr);
+    if (p.Given(0) && gDocument.currentScriptItem != -1) ScriptsMenuItem(p.Number(0), nullptr);
 }
 
 // ScriptsMenuItem: the item by its number, or else by its name.

@@ -508,6 +508,34 @@ void ClickInFunctionsSearchField(Point where, UInt16 modifiers, UInt32 when) {
     gFunctionsWindowState.searchHasFocus = true;
 }
 
+bool FunctionsSearchHasFocus() {
+    return gFunctionsWindowState.searchHasFocus;
+}
+
+WEReference FocusedFunctionsSearchField() {
+    return gFunctionsWindowState.searchHasFocus ? gFunctionsWindowState.searchField : nullptr;
+}
+
+void FocusFunctionsSearchOnClick(bool inFunctionsWindow) {
+    gFunctionsWindowState.searchHasFocus = inFunctionsWindow && gFunctionsWindowState.searchField;
+    if (gFunctionsWindowState.searchHasFocus) WEActivate(gFunctionsWindowState.searchField);
+}
+
+void RefocusFunctionsSearch() {
+    if (!gFunctionsWindowState.searchField) return;
+    gFunctionsWindowState.searchHasFocus = true;
+    WEActivate(gFunctionsWindowState.searchField);
+}
+
+void DropFunctionsSearchFocus() {
+    gFunctionsWindowState.searchHasFocus = false;
+}
+
+void ForgetStaleFunctionsSearchFocus() {
+    if (!gFunctionsWindowState.searchField || gFunctionsWindowState.listSelect != kFunctionsSearchGroup)
+        gFunctionsWindowState.searchHasFocus = false;
+}
+
 bool KeyInFunctionsSearchField(const PlatformEvent& event) {
     if (!gFunctionsWindowState.searchField) {
         gFunctionsWindowState.searchHasFocus = false;

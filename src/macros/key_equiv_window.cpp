@@ -248,6 +248,10 @@ void ExecuteKeyEquivFreeWheeling() {
     gKeyEquivWindowState.momentumTime = now + kKeyEquivMomentumTicks;
 }
 
+void TakeKeyEquivSettings(const PrefsRecord& p) {
+    gKeyEquivWindowState.scrollDir = GetPref(p, kPrefKeyEquivScrollDir);
+}
+
 void MouseInKeyEquivWindow(WindowPtr window, Point where) {
     if (!window || window != gKeyEquivWindowState.opened.window) return;
     gKeyEquivWindowState.momentumX = gKeyEquivWindowState.momentumY = 0;

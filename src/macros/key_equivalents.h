@@ -7,6 +7,8 @@
 #include "platform/memory.h"
 #include "platform/windows.h"
 
+struct PrefsRecord;
+
 // The window's state is one record: key_equiv_window_state.h.
 
 // Pixels of one text row, and the wheel's movement for one of its lines.
@@ -19,6 +21,8 @@ void SetKeyEquivOffsets(SInt16 axis, SInt32 delta);
 // Redraws the window for the bounds (null: the window's own): always when forced, else only when the
 // window's size differs from the size last drawn.
 void DrawKeyEquivWindow(const Rect* bounds, bool force);
+// The window's scroll direction as the preferences hold it (at start-up).
+void TakeKeyEquivSettings(const PrefsRecord& p);
 
 // The width of one column of the card for a window's bounds: a third of the bounds inset by 8 pixels, at
 // least 160 and at most 350.

@@ -16,6 +16,8 @@ extern std::string gCurrentMacroName;
 
 // Opens the window, or brings it to the front, with the keyboard; false when it could not be made.
 bool OpenMacroEditWindow();
+// Notes a click in the window and the text offset under it, for a macro to read.
+void NoteMacroEditorClick(Point point);
 
 // Whether the editor's text differs from the text it held when it was opened, loaded from a file or saved;
 // false without an editor. MarkMacroEditorTextSaved takes the text as it is now as the unchanged text.

@@ -24,6 +24,7 @@
 #include "session/prompter_state.h"
 #include "session/shell_calls.h"
 #include "session/tool_window_opening.h"
+#include "session/window_clicks.h"
 #include "textengine/text_engine.h"
 
 #include <algorithm>
@@ -172,6 +173,12 @@ void LayOutMacroEditorButtons(const Rect& strip) {
     // In a narrow window the opacity button goes out of sight rather than over To Command.
     if (gMacroEditorState.opacityRect.right >= gMacroEditorState.toCommandRect.left)
         OffsetRect(&gMacroEditorState.opacityRect, -453, 0);
+}
+
+void NoteMacroEditorClick(Point point) {
+    gMacroEditorState.mouseClicked = 1;
+    gMacroEditorState.mouseTextPosAtClick =
+        window_clicks::TextOffsetAt(point, gMacroEditorState.textRect, MacroEditWEHandle);
 }
 
 bool OpenMacroEditWindow() {

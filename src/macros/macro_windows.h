@@ -100,6 +100,18 @@ void RemoveFunctionsSearchField();
 void ClickInFunctionsSearchField(Point where, UInt16 modifiers, UInt32 when);
 // A typed key for the search field; true when the field took it.
 bool KeyInFunctionsSearchField(const PlatformEvent& event);
+// Whether typing goes to the search field; the field while it does (null otherwise).
+bool FunctionsSearchHasFocus();
+WEReference FocusedFunctionsSearchField();
+// A click anywhere: the search field, when it is up, takes the keys for a click in the functions window and
+// gives them up for a click elsewhere.
+void FocusFunctionsSearchOnClick(bool inFunctionsWindow);
+// The keys come back to the functions window: the search field, when it is up, takes them.
+void RefocusFunctionsSearch();
+// Typing leaves the search field.
+void DropFunctionsSearchFocus();
+// The search field keeps the keys only while it is up and the list shows the search.
+void ForgetStaleFunctionsSearchFocus();
 void DrawFunctionsButtons();
 
 // Macro monitor. The slot's macro exists; its run state (0 running, 1 paused, 2 run one step).

@@ -256,6 +256,12 @@ void MediaQueueScrollThisMuch(SInt16 rows) {
     GetCurrentMediaQueuePos();
 }
 
+void BringBackMediaQueueAfterOpen() {
+    if (gMediaQueueWindowState.hiddenByOpen && RegisteredWindowPtr(kMediaQueueWindowReference))
+        SelectWindow(RegisteredWindowPtr(kMediaQueueWindowReference));
+    gMediaQueueWindowState.hiddenByOpen = false;
+}
+
 void PutMediaQueueInList() {
     if (!gMediaQueueWindowState.list || !gMediaQueueWindowState.opened.window) return;
     // Back in front after its Add dialog, but never while that dialog is still up: the list is also put

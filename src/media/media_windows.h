@@ -19,6 +19,8 @@ struct MyDialogRec;
 // the mouse was clicked, which stops a recording that runs until a click).
 struct EventRecord;
 bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point where, SInt16 item);
+// A click anywhere ends a recording that the record window set to run until a click.
+void StopRecordingAtClick(Point where);
 // A click in the window, a secondary click taken as a control-click.
 void RecordWindowClick(const PlatformEvent& event, Point point);
 // A click in the media queue window, the point in its content.
@@ -89,6 +91,9 @@ void SetPlayingMovieTimePercentage(double fraction);
 void playThisMovieFromQueue(SInt32 entry);
 // Refills the list from the media list.
 void PutMediaInQueueList();
+// After a file dialog the media queue stepped aside for: the window comes back in front, whether or not a
+// file was taken.
+void BringBackMediaQueueAfterOpen();
 void DrawMediaQueueButtons();
 
 // ---- Typed keys for a window whose edit field holds the keyboard focus ----

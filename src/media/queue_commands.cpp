@@ -87,8 +87,8 @@ void DoNewQueue() {
     if (!SetScriptMenu(true) || CountScriptMenuItems() < 1) return;
     SInt16 item = FindScriptMenuItem(gDocument.currentScript);
     if (item < 1) item = 1;
-    CheckScriptMenuItem(SInt16(gSelectText));
-    gSelectText = item;
+    CheckScriptMenuItem(SInt16(gDocument.currentScriptItem));
+    SetDocumentCurrentScriptItem(item);
     CheckScriptMenuItem(item);
     EnableWhenSelect();
     RegisterQueueElement(item - 1);
@@ -113,7 +113,7 @@ bool KeepScriptOnAir(SInt32 onAir) {
     if (!SetScriptMenu(false)) return false;
     if (onAir < 0 || onAir >= CountScriptMenuItems() || onAir >= GetQueueElementCount(gQueue)) return false;
     const SInt16 item = SInt16(onAir + 1);
-    gSelectText = item;
+    SetDocumentCurrentScriptItem(item);
     SetDocumentCurrentScript(GetScriptMenuItemText(item));
     SetQueueCurrentIndex(gQueue, onAir);
     CheckScriptMenuItem(item);

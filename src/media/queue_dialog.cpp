@@ -449,13 +449,13 @@ void AcceptQueue(SInt32 formerSelected) {
         return;
     }
     if (!SetScriptMenu(true) || CountScriptMenuItems() < 1) {
-        gSelectText = -1;
+        SetDocumentCurrentScriptItem(-1);
         return;
     }
     SInt16 item = SInt16(formerSelected);
     if (item < 1 || item > CountScriptMenuItems())
         item = gQueueOnAir == kOffTheQueue ? CountScriptMenuItems() : 1;
-    gSelectText = item;
+    SetDocumentCurrentScriptItem(item);
     // The script loaded takes the settings set its element asks for, as one chosen from the scripts menu.
     RegisterQueueElement(item - 1);
     ShowText(item);
@@ -494,7 +494,7 @@ bool HandleItem(DialogPtr dialog, SInt16 item) {
         // A script loaded in place of the open one asks about its unsaved changes first; a cancel keeps
         // the dialog open with the queue as edited.
         if (Count() > 0 && ScriptKeptOnAir() < 0 && !ReadyToReplaceText()) return false;
-        AcceptQueue(gQueueDialogHadQueue ? gSelectText : 1);
+        AcceptQueue(gQueueDialogHadQueue ? gDocument.currentScriptItem : 1);
         return true;
     case kQueueChooseItem:
         if (selected && TakeTypedFields(dialog)) StartChoosing(kReplaceElement);
@@ -626,7 +626,9 @@ void DoQueueDialog() {
         return;
     }
     squeuechanged = false;
-    gQueueOnAir = gQueue && gSelectText >= 1 && gSelectText <= Count() ? gSelectText - 1 : -1;
+    gQueueOnAir = gQueue && gDocument.currentScriptItem >= 1 && gDocument.currentScriptItem <= Count()
+                      ? gDocument.currentScriptItem - 1
+                      : -1;
     gQueueDialogHadQueue = gQueue != nullptr;
     const WindowReference saved = GetPortReference();
     InitCursor();

@@ -16,6 +16,7 @@
 #include "foundation/program_strings.h"
 #include "foundation/record_window_values.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "media/capture_devices.h"
 #include "media/media_windows.h"
 #include "media/record_settings.h"
@@ -29,6 +30,7 @@
 #include "prefs/prefs_fields.h"
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
+#include "session/live_capture_state.h"
 #include "texttools/help_window.h"
 
 #include <algorithm>
@@ -369,6 +371,14 @@ void TakeRecordSettings(const PrefsRecord& p) {
         gRecordWindowState.*row.setting = GetPref(p, row.field);
     gRecordWindowState.cueLightPosition = GetPref(p, kPrefCueLightPosition);
     gRecordWindowState.lightThreshold = GetPref(p, kPrefLightThreshold);
+}
+
+void StopRecordingAtClick(Point where) {
+    // The record window's item that stops the recording at a click.
+    constexpr SInt16 kRecordStopsAtClick = 34;
+    if (gRecordWindowState.untilMouseClick && RegisteredWindowPtr(kRecordWindowReference) &&
+        RegisteredDialog(kRecordWindowReference) && (gLiveCaptureRunning || gSoundRecordingRunning))
+        MouseInRecordWindow(nullptr, RegisteredDialog(kRecordWindowReference), where, kRecordStopsAtClick);
 }
 
 bool MouseInRecordWindow(const EventRecord* event, MyDialogRec* dialog, Point where, SInt16 item) {

@@ -99,6 +99,10 @@ OSErr KeepRecordSndGoing() {
     return noErr;
 }
 
+bool SoundRecordingUnpaused() {
+    return gSoundRecordingRunning && !gRecordWindowState.soundPaused;
+}
+
 void PauseRecordSnd(bool flag) {
     if (!gRecorder) return;
     const UInt32 now = TickCount();

@@ -34,6 +34,8 @@ OSErr StartRecordSnd(const std::string& name, const std::string& folder, bool vi
 OSErr KeepRecordSndGoing();
 // Pauses (flag set) or resumes the recording, keeping the elapsed time free of the pause.
 void PauseRecordSnd(bool flag);
+// Whether a sound recording runs and is not paused.
+bool SoundRecordingUnpaused();
 // Ticks recorded so far, pauses excluded.
 UInt32 RecordElapsedTicks();
 // The file of the present (or last) recording.

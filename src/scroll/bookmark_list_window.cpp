@@ -10,6 +10,7 @@
 #include "foundation/wheel_handler.h"
 #include "foundation/window_placement.h"
 #include "foundation/window_references.h"
+#include "foundation/window_registry.h"
 #include "platform/drawing.h"
 #include "platform/interface_font.h"
 #include "platform/pstring.h"
@@ -252,6 +253,87 @@ void UpdateBookmarkOpacityButton() {
     EraseRect(&gBookmarkListWindowState.opacityRect);
     MainUpDownButton(&gBookmarkListWindowState.opacityRect, kOpacityUpPicture, kOpacityDownPicture,
                      SInt16(gBookmarkListWindowState.opacity <= 99 ? 1 : 0), kButtonPictures);
+}
+
+void ToggleBookmarkOpacity() {
+    gBookmarkListWindowState.opacity = gBookmarkListWindowState.opacity == 100 ? 50 : 100;
+    SetWindowAlpha(RegisteredWindowPtr(kBookmarkWindowReference),
+                   float(gBookmarkListWindowState.opacity) / 100.0f);
+    UpdateBookmarkOpacityButton();
+}
+
+ListHandle BookmarkListInFront() {
+    // The list floats above the documents: it is in front whenever it is shown.
+    return RegisteredWindowPtr(kBookmarkWindowReference) &&
+                   FrontWindow() == RegisteredWindowPtr(kBookmarkWindowReference)
+               ? gBookmarkListWindowState.list
+               : nullptr;
+}
+
+namespace {
+
+const Rect* PartRect(BookmarkListPart part) {
+    switch (part) {
+    case BookmarkListPart::kGoTo:
+        return &gBookmarkListWindowState.gotoRect;
+    case BookmarkListPart::kFillIn:
+        return &gBookmarkListWindowState.fillinRect;
+    case BookmarkListPart::kRemove:
+        return &gBookmarkListWindowState.removeRect;
+    case BookmarkListPart::kSort:
+        return &gBookmarkListWindowState.sortRect;
+    case BookmarkListPart::kNames:
+        return &gBookmarkListWindowState.namesRect;
+    case BookmarkListPart::kOpacity:
+        return &gBookmarkListWindowState.opacityRect;
+    case BookmarkListPart::kRename:
+        return &gBookmarkListWindowState.renameRect;
+    case BookmarkListPart::kRows:
+        return gBookmarkListWindowState.list ? &gBookmarkListWindowState.listRect : nullptr;
+    case BookmarkListPart::kNone:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+BookmarkListPart BookmarkListPartAt(Point point) {
+    for (const BookmarkListPart part :
+         {BookmarkListPart::kGoTo, BookmarkListPart::kFillIn, BookmarkListPart::kRemove,
+          BookmarkListPart::kSort, BookmarkListPart::kNames, BookmarkListPart::kOpacity,
+          BookmarkListPart::kRename, BookmarkListPart::kRows})
+        if (BookmarkListPartHolds(part, point)) return part;
+    return BookmarkListPart::kNone;
+}
+
+bool BookmarkListPartHolds(BookmarkListPart part, Point point) {
+    const Rect* rect = PartRect(part);
+    return rect && PtInRect(point, rect);
+}
+
+bool ClickBookmarkRows(Point point, UInt16 modifiers, SInt16 clickCount) {
+    return gBookmarkListWindowState.list &&
+           LClick(point, modifiers, clickCount, gBookmarkListWindowState.list);
+}
+
+SInt16 SelectedBookmarkRow() {
+    Cell cell{0, 0};
+    if (!gBookmarkListWindowState.list || !LGetSelect(true, &cell, gBookmarkListWindowState.list)) return -1;
+    return cell.v;
+}
+
+SInt16 BookmarkRowToRename() {
+    if (!gBookmarkListWindowState.list) return -1;
+    Cell cell{0, 0};
+    if (LGetSelect(true, &cell, gBookmarkListWindowState.list))
+        return GetBookmarkOffset(cell.v) >= 0 ? cell.v : -1;
+    for (SInt16 slot = 0; slot < LCountRows(gBookmarkListWindowState.list); ++slot)
+        if (GetBookmarkOffset(slot) >= 0) {
+            SelectBookmark(slot);
+            return slot;
+        }
+    return -1;
 }
 
 void DrawBookmarkWindow() {

@@ -32,6 +32,24 @@ void SelectBookmark(SInt16 slot);
 void BookmarkScrollThisMuch(SInt16 rows);
 void GetCurrentBookmarksPos();
 void UpdateBookmarkOpacityButton();
+// Switches the window between opaque and half translucent.
+void ToggleBookmarkOpacity();
+// The list while the window is shown in front, null otherwise: the edit commands reach its rows then.
+ListHandle BookmarkListInFront();
+
+// What a click in the window presses: a button of the strip, the opacity button or the list's rows.
+enum class BookmarkListPart { kNone, kGoTo, kFillIn, kRemove, kSort, kNames, kOpacity, kRename, kRows };
+// The part at a point of the window's content, the strip's buttons before the rows.
+BookmarkListPart BookmarkListPartAt(Point point);
+// Whether the part holds the point: a button pressed acts when the mouse is let go inside it.
+bool BookmarkListPartHolds(BookmarkListPart part, Point point);
+// A click in the list's rows; true for a double click.
+bool ClickBookmarkRows(Point point, UInt16 modifiers, SInt16 clickCount);
+// The selected row, -1 for none.
+SInt16 SelectedBookmarkRow();
+// The row to rename: the selected one, or with none selected the first row that holds a bookmark, which
+// is then selected so that the operator sees which one the name is asked for; -1 when no row holds one.
+SInt16 BookmarkRowToRename();
 void SetBookmarkWindowColor(const RGBColor& color);
 // Redraws the list, the strip's buttons and the opacity button (the window's port current).
 void DrawBookmarkWindow();

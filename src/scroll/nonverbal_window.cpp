@@ -193,6 +193,10 @@ void PrompterSide::OpenNonverbalWindow() {
     gNonverbalWindowState.hasntMoved = true;
 }
 
+bool NonverbalWindowAtDisplayPlace() {
+    return !gNonverbalWindowState.hasntMoved;
+}
+
 void CloseNonverbalWindow() {
     if (!gNonverbalWindowState.opened.window) return;
     if (NonverbalWEHandle) WEDispose(NonverbalWEHandle);

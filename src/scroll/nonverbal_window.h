@@ -13,6 +13,8 @@
 
 void NewNonverbalWindowSize(SInt16 ignored);
 void MoveNonverbalToDisplayPosition(bool show);
+// Whether the window has moved to its display place since it opened.
+bool NonverbalWindowAtDisplayPlace();
 bool CreateNonverbalTextBox();
 // A key typed into the window's text at its selection, shown at once (through the mirrored copy when
 // there is one).

@@ -136,9 +136,15 @@ void PutBackLinks(const KeptLinks& kept) {
 }
 
 KeptFileIdentity KeepFileIdentity() {
-    return {gDocument.fileName, gDocument.outName,    gDocument.inPath,
-            gOutPath,           gDocument.isTextFile, gDocument.isDos,
-            gSelectText,        gDocument.fileFormat, gDocument.unheldCharactersFile};
+    return {gDocument.fileName,
+            gDocument.outName,
+            gDocument.inPath,
+            gOutPath,
+            gDocument.isTextFile,
+            gDocument.isDos,
+            gDocument.currentScriptItem,
+            gDocument.fileFormat,
+            gDocument.unheldCharactersFile};
 }
 
 void PutBackFileIdentity(const KeptFileIdentity& kept) {
@@ -151,7 +157,7 @@ void PutBackFileIdentity(const KeptFileIdentity& kept) {
     SetDocumentFileFormat(kept.format);
     SetDocumentUnheldCharactersFile(kept.fileWithUnheldCharacters);
     SetScriptMenu(false);
-    gSelectText = kept.selectText;
+    SetDocumentCurrentScriptItem(kept.selectText);
     EnableWhenSelect();
 }
 

@@ -68,6 +68,10 @@ void SetDocumentCurrentScript(std::string name) {
     gLiveDocument.currentScript = std::move(name);
 }
 
+void SetDocumentCurrentScriptItem(SInt32 item) {
+    gLiveDocument.currentScriptItem = item;
+}
+
 void SetDocumentMergeEntries(Handle entries, SInt32 count) {
     gLiveDocument.mergeEntries.entries = entries;
     gLiveDocument.mergeEntries.entryCount = count;

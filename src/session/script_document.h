@@ -42,11 +42,13 @@ struct ScriptDocument {
     // The script of the document the scripts menu has current, by its item's text (UTF-8): a folder's
     // document by its name, a queue's element or a resource script by its item. Empty: none.
     std::string currentScript;
+    // That script's 1-based item in the scripts menu (-1 or 0: none).
+    SInt32 currentScriptItem = 0;
     // The script's merge entries, saved and loaded with the document and shown in the text merge window.
     TextMergeEntries mergeEntries{};
 
     RESET_FIELDS(outName, fileName, inPath, isTextFile, isDos, tabsAreCustom, fileFormat, changed,
-                 changedOnOpening, unheldCharactersFile, currentScript, mergeEntries)
+                 changedOnOpening, unheldCharactersFile, currentScript, currentScriptItem, mergeEntries)
 };
 
 extern const ScriptDocument& gDocument;
@@ -74,6 +76,8 @@ void MarkDocumentSaved();
 void SetDocumentUnheldCharactersFile(std::string path);
 // The script the scripts menu has current (empty: none).
 void SetDocumentCurrentScript(std::string name);
+// Its item in the scripts menu (-1 or 0: none).
+void SetDocumentCurrentScriptItem(SInt32 item);
 // The merge entries: the list and its count (the list is the caller's to have disposed of or kept), and
 // where the last look-up stopped.
 void SetDocumentMergeEntries(Handle entries, SInt32 count);

@@ -1,6 +1,7 @@
 // What the prompter reads of the loaded script queue: whether the script on air goes on to the next one.
 #include "session/script_queue_state.h"
 
+#include "session/script_document.h"
 #include "session/session_globals.h"
 
 #include <cstring>
@@ -26,5 +27,5 @@ bool QueueGoesOnFromScriptOnAir() {
     const Size room = (GetHandleSize(gQueue) - kHeaderSize) / kElementSize;
     if (count > UInt32(room) || current < 0 || UInt32(current) >= count) return false;
     if (FieldAt<UInt16>(kHeaderSize + Size(current) * kElementSize + kContinuesAt) == 0) return false;
-    return gSelectText >= 1 && UInt32(gSelectText) < count;
+    return gDocument.currentScriptItem >= 1 && UInt32(gDocument.currentScriptItem) < count;
 }

@@ -8,6 +8,7 @@
 // u16 is-text-file at 1042 and line-end flag at 1044); null when none is loaded.
 extern Handle gQueue;
 
-// Whether the script on air (gSelectText, 1-based) is an element of the queue that goes on to the next when
-// it ends scrolling forward (u16 at 1052 of the current element, 772), and there is a next one.
+// Whether the script on air (gDocument.currentScriptItem, 1-based) is an element of the queue that goes on
+// to the next when it ends scrolling forward (u16 at 1052 of the current element, 772), and there is a next
+// one.
 bool QueueGoesOnFromScriptOnAir();

@@ -107,9 +107,6 @@ extern Str255 gForceFileName;
 extern const std::string* gGlobalSpecPtr;
 // Set while a macro restores a saved state: opening then asks no save question.
 extern bool gDontCheckSaveStatus;
-// The 1-based item of the current script in the scripts menu (-1 or 0: none); its name is the document's
-// currentScript.
-extern SInt32 gSelectText;
 // Print only the prompter's selection (the whole script when nothing is selected).
 extern bool gPrintSelectionOnly;
 

@@ -119,8 +119,8 @@ void StopScrollingIfOn() {
 
 // The script named by a scripts-menu item becomes the current one and is shown.
 void MakeScriptCurrent(SInt16 item) {
-    CheckScriptMenuItem(SInt16(gSelectText));
-    gSelectText = item;
+    CheckScriptMenuItem(SInt16(gDocument.currentScriptItem));
+    SetDocumentCurrentScriptItem(item);
     CheckScriptMenuItem(item);
     SetDocumentCurrentScript(GetScriptMenuItemText(item));
     // A folder's documents are files of their own: the one chosen is read, and later saved, by its name.
@@ -154,9 +154,10 @@ SInt32 ScriptsMenuCommand(SInt16 item);
 // one waits goes on from the script that one goes to, so that every press counts once and in order.
 SInt32 StepScript(SInt16 step) {
     const SInt16 waiting = gSavedMid == kDocumentScriptsMenuID ? gSavedMitem : SInt16(0);
-    const SInt16 target = ScriptStepTarget(SInt16(gSelectText), waiting, step, CountScriptMenuItems());
+    const SInt16 target =
+        ScriptStepTarget(SInt16(gDocument.currentScriptItem), waiting, step, CountScriptMenuItems());
     if (target == 0) return waiting ? 0 : kNotDone;
-    if (waiting && target == gSelectText) {
+    if (waiting && target == gDocument.currentScriptItem) {
         // Stepped back to the script on air: nothing waits any more.
         gSavedMid = 0;
         gSavedMitem = 0;
@@ -454,7 +455,7 @@ SInt32 BookmarksMenuCommand(SInt16 item) {
 }
 
 SInt32 ScriptsMenuCommand(SInt16 item) {
-    if (item == gSelectText) return 0;
+    if (item == gDocument.currentScriptItem) return 0;
     if (item < 1 || item > CountScriptMenuItems()) return kNotDone;
     // On air a queue's script changed on air is held and the show goes on to the one chosen; off air a script
     // chosen from any of the scripts menus waits, when it must, as the document's.
@@ -565,11 +566,11 @@ bool ReloadScriptFromDisk() {
     const std::string before =
         cue >= 0 ? TextOf(WEGetText(ScrollWEHandle), WEGetTextLength(ScrollWEHandle)) : "";
     StoreUndoInfo(15);
-    const SInt32 current = gSelectText;
-    gSelectText = -1;
+    const SInt32 current = gDocument.currentScriptItem;
+    SetDocumentCurrentScriptItem(-1);
     const bool read = GetText(SInt16(current));
     if (read) {
-        gSelectText = current;
+        SetDocumentCurrentScriptItem(current);
         PutScrollTextInBox(true);
         MeasureScriptTextIfLaidOut();
         ClearDocumentChanged();

@@ -1,12 +1,8 @@
 // The pop-ups of a control-click or secondary click: the text pop-up with the clicked window's own items,
 // the tab bar's pop-up, and the four window shortcuts (edit window, functions, prompter, scroll monitor).
 #include "shell/context_popups.h"
-#include "macros/command_window_state.h"
-#include "macros/functions_window_state.h"
 #include "prefs/prefs_changed.h"
 #include "session/script_document.h"
-#include "texttools/find_style_window_state.h"
-#include "texttools/help_window_state.h"
 
 #include "resource_names.h"
 #include "shell/file_opening.h"
@@ -178,7 +174,7 @@ void FindSelection(WindowPtr window) {
             const Handle whole = WEGetText(text);
             if (whole && start + length <= GetHandleSize(whole))
                 std::copy_n(*whole + start, length, found.begin());
-            gFindReplaceWindowState.findText = found;
+            SetFindText(found);
         }
     }
     SetExactFindOptions();
@@ -272,11 +268,11 @@ MenuRef BuildTextPopup(Point point, WindowPtr window) {
 // dictionary while it is open; any help text can go into the script or the macro editor.
 void HelpWindowAppendMenuItems(MenuRef menu) {
     if (!menu) return;
-    if (gSearchDictWindowState.showWhat == 1) {
+    if (HelpListsDictionaryWords()) {
         Str255 paste;
         GetOrvalisString(kProgramTexts, kPasteIntoListText, paste);
         SetMenuItemText(menu, kPopupPaste, paste);
-    } else if (gSearchDictWindowState.showWhat == 4) {
+    } else if (HelpListsIgnoredWords()) {
         AppendCodedItem(menu, kProgramTexts, kRemoveFromListText, kPopupRemoveFromDictionary);
     } else if (RegisteredWindowPtr(kSearchDictWindowReference)) {
         AppendCodedItem(menu, kProgramTexts, kAddToDictionaryText, kPopupEditWordsToDictionary);
@@ -324,16 +320,14 @@ void DoTextPopupAction(SInt16 code, WindowPtr window, UInt16 modifiers, UInt32 w
     case kPopupChoosePicture:
         return ChangeBackgroundPicture(code);
     case kPopupRemoveFromDictionary:
-        if (gSearchDictWindowState.showWhat == 1) RemoveFromDictionary();
-        if (gSearchDictWindowState.showWhat == 4) RemoveFromIgnored();
+        if (HelpListsDictionaryWords()) RemoveFromDictionary();
+        if (HelpListsIgnoredWords()) RemoveFromIgnored();
         return;
     case kPopupEditWordsToDictionary:
     case kPopupScriptWordsToDictionary:
         return CopyScrollWordsToDictionary(window);
     case kPopupFindStyle:
-        GetStyleForFindStyleDialog();
-        SetFindStyleWindowForHypertext(gFindStyleWindowState.isForHypertext);
-        return;
+        return ShowStyleOfSelectionInFindStyle();
     case kPopupTransferIntoScript:
         // With option the transfer goes from the macro editor into the script.
         return RunEditItem(window, kTransferItem, true);

@@ -8,7 +8,6 @@
 #include "foundation/window_registry.h"
 #include "foundation/word_line_arrays.h"
 #include "macros/macro_editor.h"
-#include "macros/macro_editor_state.h"
 #include "macros/macro_windows.h"
 #include "platform/events.h"
 #include "platform/lists.h"
@@ -38,7 +37,6 @@
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_replace.h"
-#include "texttools/help_window_state.h"
 #include "texttools/search_dictionary.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
@@ -199,14 +197,6 @@ SInt32 CopyScript(WEReference target) {
     }
     WECopy(ScrollWEHandle, gCopyPasteMode);
     return 0;
-}
-
-ListHandle BookmarkListInFront() {
-    // The list floats above the documents: it is in front whenever it is shown.
-    return RegisteredWindowPtr(kBookmarkWindowReference) &&
-                   FrontWindow() == RegisteredWindowPtr(kBookmarkWindowReference)
-               ? gBookmarkListWindowState.list
-               : nullptr;
 }
 
 // Every row of the list selected (select) or none, or each toggled (invert).
@@ -409,9 +399,8 @@ SInt32 EditMenuCommand(SInt16 item) {
     case kPasteItem:
         // A word list shown in the help window takes the clipboard's words into its user words.
         if (RegisteredWindowPtr(kHelpWindowReference) &&
-            FrontWindow() == RegisteredWindowPtr(kHelpWindowReference) &&
-            gSearchDictWindowState.showWhat == 1) {
-            PasteWordsIntoDictionary(gFindReplaceWindowState.openForSpellCheck ? 1 : 0);
+            FrontWindow() == RegisteredWindowPtr(kHelpWindowReference) && HelpListsDictionaryWords()) {
+            PasteWordsIntoListedDictionary();
             return 0;
         }
         [[fallthrough]];

@@ -5,7 +5,6 @@
 #include "scroll/rubber_band.h"
 #include "session/shell_calls.h"
 #include "shell/shell_side.h"
-#include "texttools/color_chart_window_state.h"
 
 #include "controls/edit_fields.h"
 #include "foundation/cursors.h"

@@ -7,7 +7,6 @@
 #include "foundation/program_strings.h"
 #include "foundation/window_registry.h"
 #include "media/background_media.h"
-#include "media/media_queue_window_state.h"
 #include "media/media_windows.h"
 #include "media/playing_media.h"
 #include "media/script_queue.h"
@@ -54,7 +53,7 @@ std::string ReadTextOfFile(const std::string& path) {
 // it is (false when no script was on air, for the caller to show one), or into the queue dialog's copy.
 bool AddQueueElement(const std::string& folder, const std::string& name) {
     if (!gQueueDialog) {
-        const SInt32 onAir = gSelectText - 1;
+        const SInt32 onAir = gDocument.currentScriptItem - 1;
         const SInt32 former = GetQueueElementCount(gQueue);
         if (AddToQueueList(gQueue, -1) != noErr) return true;
         if (GetQueueOpeningIndex(gQueue) == -1) SetQueueOpeningIndex(gQueue, former);
@@ -156,9 +155,7 @@ OSErr AddMediaFile(const std::string& path) {
         result = paramErr;
     }
     // The media queue comes back in front of the prompter whether or not the file was taken.
-    if (gMediaQueueWindowState.hiddenByOpen && RegisteredWindowPtr(kMediaQueueWindowReference))
-        SelectWindow(RegisteredWindowPtr(kMediaQueueWindowReference));
-    gMediaQueueWindowState.hiddenByOpen = false;
+    BringBackMediaQueueAfterOpen();
     return result;
 }
 

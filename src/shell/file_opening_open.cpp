@@ -217,8 +217,8 @@ void ShowScriptOfScriptsMenu() {
             item = 1;
             SetDocumentCurrentScript(GetScriptMenuItemText(1));
         }
-        gSelectText = item;
-        RegisterQueueElement(gSelectText - 1);
+        SetDocumentCurrentScriptItem(item);
+        RegisterQueueElement(gDocument.currentScriptItem - 1);
         ShowText(item);
         CheckScriptMenuItem(item);
         EnableWhenSelect();

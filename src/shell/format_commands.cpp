@@ -32,7 +32,6 @@
 #include "shell/script_documents.h"
 #include "textengine/text_engine.h"
 #include "texttools/find_style.h"
-#include "texttools/help_window_state.h"
 #include "texttools/search_texts.h"
 #include "texttools/text_tool_windows.h"
 

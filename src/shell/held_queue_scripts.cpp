@@ -72,7 +72,7 @@ void RemoveTemps(std::string& a, std::string& b) {
 bool HoldChangedQueueScript() {
     if (!gDocument.changed || !gQueue || gDocument.outName.empty()) return true;
     HeldQueueScript held;
-    held.element = gSelectText - 1;
+    held.element = gDocument.currentScriptItem - 1;
     held.folder = gOutPath;
     held.name = gDocument.outName;
     const std::string path = gOutPath + gDocument.outName;

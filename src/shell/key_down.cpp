@@ -1,8 +1,5 @@
 // The key-down dispatcher: each key is offered to a fixed series of stages (command keys, option-digit
 // bookmarks, the scroll keys, the general keys, typing) and the first that has a use for it takes it.
-#include "macros/functions_window_state.h"
-#include "macros/macro_editor_state.h"
-#include "media/media_queue_window_state.h"
 #include "prefs/prefs_changed.h"
 #include "session/script_document.h"
 #include "shell/input_dispatch.h"
@@ -465,7 +462,7 @@ void NonverbalFunctionKey(const PlatformEvent& event) {
 // all.
 bool CueWindowTakesKeys(const PlatformEvent& event) {
     if (!RegisteredWindowPtr(kNonverbalWindowReference) || !NonverbalWEHandle ||
-        !gNonverbalWindowState.hasntMoved)
+        NonverbalWindowAtDisplayPlace())
         return false;
     return !(gShow.mode && IsWindowVisible(RegisteredWindowPtr(kNonverbalWindowReference)) &&
              event.window != RegisteredWindowPtr(kNonverbalWindowReference));
@@ -665,7 +662,7 @@ void MacroEditorKey(const PlatformEvent& event) {
 
 OSStatus DoKeyDown(const PlatformEvent& event) {
     RecordKey(event);
-    ForgetStaleSearchFocus();
+    ForgetStaleFunctionsSearchFocus();
     if (TapSyllableKey(event)) return noErr;
     const UInt8 character = event.charCode;
     const bool command = Held(event, cmdKey);

@@ -1,7 +1,6 @@
 // ConsistifyMenus: before a menu opens and before a command runs, every menu's enabled items, marks and
 // texts are brought into line with the program's state and the modifier keys held; commands whose code is
 // not written yet stay greyed.
-#include "macros/macro_editor_state.h"
 #include "session/script_document.h"
 #include "shell/menus.h"
 
@@ -28,7 +27,6 @@
 #include "scroll/edit_window.h"
 #include "scroll/prompter_drawing.h"
 #include "scroll/prompter_window.h"
-#include "scroll/scroll_monitor_state.h"
 #include "scroll/scroll_windows.h"
 #include "scroll/tool_windows.h"
 #include "scroll/undo.h"
@@ -45,7 +43,6 @@
 #include "shell/startup.h"
 #include "textengine/text_engine.h"
 #include "texttools/help_window.h"
-#include "texttools/help_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>
@@ -130,8 +127,7 @@ void EditItems() {
         SetEnabled(edit, item, selected);
     SetEnabled(edit, kPasteItem, canPaste);
     SetEnabled(edit, kSwapClipboardItem, canPaste);
-    const bool listInFront = RegisteredWindowPtr(kBookmarkWindowReference) && gBookmarkListWindowState.list &&
-                             FrontWindow() == RegisteredWindowPtr(kBookmarkWindowReference);
+    const bool listInFront = BookmarkListInFront() != nullptr;
     SetEnabled(edit, kSelectAllItem, hasText || listInFront);
     auto everyItem = [](MenuRef menu, bool enabled) {
         for (MenuItemIndex item = 1; menu && item <= CountMenuItems(menu); ++item)
@@ -151,7 +147,7 @@ bool PrompterInFront() {
 void WindowsMenuMarks() {
     MenuRef windows = Slot(kWindowsMenuSlot);
     Check(windows, kCueMarkerItem, PrefSet(kPrefCueMarkerShown));
-    Check(windows, kInstructionsItem, gHelpWindowState.instructionsShowing);
+    Check(windows, kInstructionsItem, HelpShowsInstructions());
     Check(windows, kTabRulerItem, gTabBarShowing);
     Check(windows, kMirrorItem, PrefSet(kPrefMirror));
     Check(windows, kFlipItem, PrefSet(kPrefFlip));
@@ -262,9 +258,9 @@ void ShellSide::ConsistifyMenus() {
     // Previous and Next Script step through the scripts menu (the music player's tracks while it is in
     // step): each is offered only with a script before or after the current one to go to.
     const SInt32 scripts = gScriptsMenuExists ? CountScriptMenuItems() : 0;
-    const bool listed = gSelectText >= 1 && gSelectText <= scripts;
-    SetEnabled(file, kPreviousScriptItem, gSynciTunes || (listed && gSelectText > 1));
-    SetEnabled(file, kNextScriptItem, gSynciTunes || (listed && gSelectText < scripts));
+    const bool listed = gDocument.currentScriptItem >= 1 && gDocument.currentScriptItem <= scripts;
+    SetEnabled(file, kPreviousScriptItem, gSynciTunes || (listed && gDocument.currentScriptItem > 1));
+    SetEnabled(file, kNextScriptItem, gSynciTunes || (listed && gDocument.currentScriptItem < scripts));
     SetEnabled(file, kReturnBookmarkItem, PeekReturnBookmark(nullptr, nullptr, nullptr));
 
     // The forms of paste are offered out of a show only, every one of them, with something to paste.

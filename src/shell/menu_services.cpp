@@ -12,6 +12,7 @@
 #include "resource_names.h"
 #include "scroll/prompter_window.h"
 #include "session/commands.h"
+#include "session/script_document.h"
 #include "session/shell_calls.h"
 #include "shell/shell_side.h"
 #include "textengine/text_engine.h"
@@ -69,9 +70,10 @@ void ShellSide::EnableWhenSelect() {
     MenuRef edit = myMenus[kEditMenuSlot];
     SetEnabled(myMenus[kScrollMenuSlot], kEditModeItem, true);
     SetEnabled(myMenus[kScrollMenuSlot], kScrollItem, true);
-    SetEnabled(file, kPreviousScriptItem, gSelectText > 1 || gSynciTunes);
+    SetEnabled(file, kPreviousScriptItem, gDocument.currentScriptItem > 1 || gSynciTunes);
     if (myMenus[kScriptsMenuSlot] || gSynciTunes)
-        SetEnabled(file, kNextScriptItem, CountScriptMenuItems() > gSelectText || gSynciTunes);
+        SetEnabled(file, kNextScriptItem,
+                   CountScriptMenuItems() > gDocument.currentScriptItem || gSynciTunes);
     for (MenuItemIndex item : {kCutItem, kCopyItem, kClearItem, kTransferItem, kSelectAllItem})
         SetEnabled(edit, item, true);
     const bool canPaste = ScrollWEHandle && WECanPaste(ScrollWEHandle);

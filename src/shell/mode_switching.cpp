@@ -2,7 +2,6 @@
 // size and the loop timer's rate. Each switch ignores a call made while it is already at work.
 #include "shell/mode_switching.h"
 #include "shell/reentry_guards.h"
-#include "texttools/syllable_sync_window_state.h"
 
 #include "effects/effects.h"
 #include "foundation/error_dialog.h"
@@ -86,7 +85,7 @@ void ShellSide::StartScroll(SInt16 mode) {
     // The cue window closes as the show sets up; cues typed into it before are kept and come back with it.
     const bool cuesTyped = RegisteredWindowPtr(kNonverbalWindowReference) && NonverbalWEHandle &&
                            WEGetTextLength(NonverbalWEHandle) > 0;
-    const bool cuesUp = cuesTyped && !gNonverbalWindowState.hasntMoved;
+    const bool cuesUp = cuesTyped && NonverbalWindowAtDisplayPlace();
     if (cuesTyped) GetNonverbalText();
     if (RegisteredWindowPtr(kNonverbalWindowReference)) CloseNonverbalWindow();
     // On air the talent sees the text alone: a selection or caret left by editing (or by the spelling check)

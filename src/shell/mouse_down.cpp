@@ -9,7 +9,6 @@
 #include "session/script_document.h"
 #include "texttools/hypertext.h"
 #include "texttools/syllable_sync.h"
-#include "texttools/syllable_sync_window_state.h"
 
 #include "controls/control_records.h"
 #include "controls/edit_fields.h"
@@ -87,8 +86,6 @@
 #include <string>
 
 namespace {
-
-constexpr SInt16 kRecordStopsAtClick = 34;
 
 // The part of the prompter's bar under the point: the arrows at its ends, the thumb where the position
 // puts it, and the pages above and below the thumb.
@@ -477,31 +474,11 @@ void PrompterClick(const PlatformEvent& event, Point point) {
 
 namespace {
 
-// Tracks a button of the bookmark list's strip: true when the mouse is let go inside it.
-bool TrackStripButton(const Rect& button) {
-    return PtInRect(ReleasePoint(), &button);
-}
-
 void GoToSelectedBookmark() {
-    Cell cell{0, 0};
-    if (!gBookmarkListWindowState.list || !LGetSelect(true, &cell, gBookmarkListWindowState.list)) return;
-    const SInt32 offset = GetBookmarkOffset(cell.v);
+    const SInt16 row = SelectedBookmarkRow();
+    if (row < 0) return;
+    const SInt32 offset = GetBookmarkOffset(row);
     if (offset >= 0) ScrollScrollToCharacter(offset, 0);
-}
-
-// The row to rename: the selected one, or with none selected the first row that holds a bookmark, which
-// is then selected so that the operator sees which one the name is asked for; -1 when no row holds one.
-SInt16 BookmarkRowToRename() {
-    if (!gBookmarkListWindowState.list) return -1;
-    Cell cell{0, 0};
-    if (LGetSelect(true, &cell, gBookmarkListWindowState.list))
-        return GetBookmarkOffset(cell.v) >= 0 ? cell.v : -1;
-    for (SInt16 slot = 0; slot < LCountRows(gBookmarkListWindowState.list); ++slot)
-        if (GetBookmarkOffset(slot) >= 0) {
-            SelectBookmark(slot);
-            return slot;
-        }
-    return -1;
 }
 
 // Asks for a new name for the bookmark of the list's row, offering its name, or the first words of the text
@@ -537,11 +514,34 @@ void ToggleBookmarkNames() {
     DrawBookmarkWindow();
 }
 
-void ToggleBookmarkOpacity() {
-    gBookmarkListWindowState.opacity = gBookmarkListWindowState.opacity == 100 ? 50 : 100;
-    SetWindowAlpha(RegisteredWindowPtr(kBookmarkWindowReference),
-                   float(gBookmarkListWindowState.opacity) / 100.0f);
-    UpdateBookmarkOpacityButton();
+// A button of the strip, the mouse let go inside it.
+void PressBookmarkListButton(BookmarkListPart part) {
+    switch (part) {
+    case BookmarkListPart::kGoTo:
+        GoToSelectedBookmark();
+        break;
+    case BookmarkListPart::kFillIn:
+        CleanUpBookmarkList(0);
+        break;
+    case BookmarkListPart::kRemove:
+        DoCommand(MakeMenuCommand(kBookmarkToolsMenuID, kRemoveBookmarkItem));
+        break;
+    case BookmarkListPart::kSort:
+        SortBookmarkList();
+        break;
+    case BookmarkListPart::kNames:
+        ToggleBookmarkNames();
+        break;
+    case BookmarkListPart::kOpacity:
+        ToggleBookmarkOpacity();
+        break;
+    case BookmarkListPart::kRename:
+        RenameSelectedBookmark();
+        break;
+    case BookmarkListPart::kRows:
+    case BookmarkListPart::kNone:
+        break;
+    }
 }
 
 } // namespace
@@ -551,24 +551,10 @@ void BookmarkListClick(const PlatformEvent& event, Point point) {
     GetPortBounds(GetWindowPort(RegisteredWindowPtr(kBookmarkWindowReference)), &bounds);
     if (point.h >= bounds.right - kScrollBarWidth && point.v >= bounds.bottom - kScrollBarWidth) {
         // The size corner belongs to the window's frame.
-    } else if (PtInRect(point, &gBookmarkListWindowState.gotoRect)) {
-        if (TrackStripButton(gBookmarkListWindowState.gotoRect)) GoToSelectedBookmark();
-    } else if (PtInRect(point, &gBookmarkListWindowState.fillinRect)) {
-        if (TrackStripButton(gBookmarkListWindowState.fillinRect)) CleanUpBookmarkList(0);
-    } else if (PtInRect(point, &gBookmarkListWindowState.removeRect)) {
-        if (TrackStripButton(gBookmarkListWindowState.removeRect))
-            DoCommand(MakeMenuCommand(kBookmarkToolsMenuID, kRemoveBookmarkItem));
-    } else if (PtInRect(point, &gBookmarkListWindowState.sortRect)) {
-        if (TrackStripButton(gBookmarkListWindowState.sortRect)) SortBookmarkList();
-    } else if (PtInRect(point, &gBookmarkListWindowState.namesRect)) {
-        if (TrackStripButton(gBookmarkListWindowState.namesRect)) ToggleBookmarkNames();
-    } else if (PtInRect(point, &gBookmarkListWindowState.opacityRect)) {
-        if (TrackStripButton(gBookmarkListWindowState.opacityRect)) ToggleBookmarkOpacity();
-    } else if (PtInRect(point, &gBookmarkListWindowState.renameRect)) {
-        if (TrackStripButton(gBookmarkListWindowState.renameRect)) RenameSelectedBookmark();
-    } else if (gBookmarkListWindowState.list && PtInRect(point, &gBookmarkListWindowState.listRect)) {
-        if (LClick(point, event.modifiers, event.clickCount, gBookmarkListWindowState.list))
-            GoToSelectedBookmark();
+    } else if (const BookmarkListPart part = BookmarkListPartAt(point); part == BookmarkListPart::kRows) {
+        if (ClickBookmarkRows(point, event.modifiers, event.clickCount)) GoToSelectedBookmark();
+    } else if (part != BookmarkListPart::kNone && BookmarkListPartHolds(part, ReleasePoint())) {
+        PressBookmarkListButton(part);
     }
     geeMouseIsDown = false;
     GetCurrentBookmarksPos();
@@ -617,13 +603,11 @@ void DoMouseDown(const PlatformEvent& event) {
     if (!window) return;
     SetPort(GetWindowPort(window));
     const Point point = event.localPoint;
-    if (gRecordWindowState.untilMouseClick && RegisteredWindowPtr(kRecordWindowReference) &&
-        RegisteredDialog(kRecordWindowReference) && (gLiveCaptureRunning || gSoundRecordingRunning))
-        MouseInRecordWindow(nullptr, RegisteredDialog(kRecordWindowReference), point, kRecordStopsAtClick);
+    StopRecordingAtClick(point);
     // Click to pause: a plain click anywhere in the scrolling prompter.
     if (window == ScrollWindow() && GetPref(gThePreferences, kPrefWheelControl) != 0 &&
         gShow.mode == kScrollOn && !SecondaryClick(event)) {
-        gTextMergeWindowState.hasKeys = false;
+        GiveTextMergeTheKeys(false);
         IsPaused() ? PauseOff(0) : PauseOn();
         return;
     }

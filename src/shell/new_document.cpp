@@ -19,7 +19,6 @@
 #include "scroll/script_measures.h"
 #include "scroll/script_pictures.h"
 #include "scroll/scroll_engine.h"
-#include "scroll/scroll_monitor_state.h"
 #include "session/macro_state.h"
 #include "session/playing_media_opening.h"
 #include "session/playing_media_state.h"
@@ -115,7 +114,7 @@ SInt32 ShellSide::DoNewDocument() {
     if (GetPref(gThePreferences, kPrefSeparateEditWindow) && RegisteredWindowPtr(kEditWindowReference))
         PutEditTextInBox();
     if (ScrollWindow()) InvalWindowRect(ScrollWindow(), &gCueRect);
-    gSelectText = 0;
+    SetDocumentCurrentScriptItem(0);
     SetScriptMenu(true);
     EnableWhenSelect();
     ClearDocumentChanged();

@@ -4,11 +4,9 @@
 #include "foundation/window_registry.h"
 
 #include "effects/effect_windows.h"
-#include "effects/overlay_editor_state.h"
 #include "foundation/file_finding.h"
 #include "foundation/file_types.h"
 #include "foundation/window_references.h"
-#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/script_queue.h"

@@ -20,7 +20,6 @@
 #include "session/session_globals.h"
 #include "session/show_state.h"
 #include "textengine/text_engine.h"
-#include "texttools/color_chart_window_state.h"
 #include "texttools/text_tool_windows.h"
 
 #include <algorithm>

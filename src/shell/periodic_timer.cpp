@@ -1,7 +1,6 @@
 // TimerAction: one call of the heartbeat, in its fixed order of countdowns, the round robin, the running
 // macros, the mode's own work and the once-a-second jobs.
 #include "shell/periodic_timer.h"
-#include "media/cue_light_window_state.h"
 #include "shell/periodic_timer_state.h"
 
 #include "ebook/ebook_windows.h"
@@ -70,7 +69,7 @@ void ApplyLoadedTextPrefs() {
 // The cue light shows only while a sound recording runs, not while it is paused.
 void BlinkCueLight() {
     if (!RegisteredWindowPtr(kCueLightWindowReference) || --gCueLightBlinkCount > 0) return;
-    if (gSoundRecordingRunning && !gRecordWindowState.soundPaused) {
+    if (SoundRecordingUnpaused()) {
         ShowWindow(RegisteredWindowPtr(kCueLightWindowReference));
         BringToFront(RegisteredWindowPtr(kCueLightWindowReference));
     } else {

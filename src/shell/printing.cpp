@@ -6,7 +6,6 @@
 #include "foundation/error_dialog.h"
 #include "foundation/window_references.h"
 #include "foundation/window_registry.h"
-#include "macros/macro_editor_state.h"
 #include "macros/macro_windows.h"
 #include "platform/windows.h"
 #include "prefs/prefs_fields.h"

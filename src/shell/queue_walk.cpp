@@ -8,6 +8,7 @@
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_position.h"
 #include "session/commands.h"
+#include "session/script_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "session/shell_calls.h"
@@ -43,7 +44,7 @@ void OpenNextQueueScript() {
     DoCommand((SInt32(gScriptsMenuExists) << 16) + target);
     StartScroll(mode);
     ChangePref(PrefChange::kFromScript, kPrefScrollDirection, direction);
-    const SInt32 element = gSelectText - 1;
+    const SInt32 element = gDocument.currentScriptItem - 1;
     if (!GetQueueFlag(gQueue, element, QueueFlag::AutoStart)) {
         PauseOn();
     } else {

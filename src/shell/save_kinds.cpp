@@ -5,10 +5,8 @@
 
 #include "effects/effect_windows.h"
 #include "effects/effects.h"
-#include "effects/overlay_editor_state.h"
 #include "foundation/file_finding.h"
 #include "foundation/window_references.h"
-#include "macros/macro_editor_state.h"
 #include "macros/macro_services.h"
 #include "macros/macro_windows.h"
 #include "media/script_queue.h"

@@ -455,10 +455,11 @@ void BecomeTextDocument(const std::string& path) {
     }
     gPathSpec = path;
     if (SetScriptMenu(false)) {
-        gSelectText = 1;
+        SetDocumentCurrentScriptItem(1);
         if (CountScriptMenuItems() > 0) {
-            if (const SInt16 item = FindScriptMenuItem(gDocument.currentScript); item > 0) gSelectText = item;
-            CheckScriptMenuItem(SInt16(gSelectText));
+            if (const SInt16 item = FindScriptMenuItem(gDocument.currentScript); item > 0)
+                SetDocumentCurrentScriptItem(item);
+            CheckScriptMenuItem(SInt16(gDocument.currentScriptItem));
             EnableWhenSelect();
         }
     }

@@ -74,7 +74,7 @@ void ListQueueElements() {
     MenuRef menu = ReplaceScriptsMenu(kQueueScriptsMenuID);
     for (SInt32 index = 0; menu && index < count; ++index)
         AppendUtf8Item(menu, GetQueueElementName(gQueue, index));
-    gSelectText = -1;
+    SetDocumentCurrentScriptItem(-1);
     SetDocumentCurrentScript({});
 }
 
@@ -99,7 +99,7 @@ bool ListResourceScripts() {
         AppendMenuItemText(menu, item);
     }
     CloseDocumentResources(file, previous);
-    gSelectText = -1;
+    SetDocumentCurrentScriptItem(-1);
     SetDocumentCurrentScript({});
     return true;
 }
@@ -157,7 +157,8 @@ bool ShellSide::SetScriptMenu(bool redraw) {
     } else {
         DoErrorMessageText("gDocument.isTextFile should not be ThisIsQueueFile");
     }
-    if (!gDocument.currentScript.empty()) gSelectText = FindScriptMenuItem(gDocument.currentScript);
+    if (!gDocument.currentScript.empty())
+        SetDocumentCurrentScriptItem(FindScriptMenuItem(gDocument.currentScript));
     if (redraw) EraseThePrompter();
     return true;
 }

@@ -27,6 +27,7 @@
 #include "session/prompter_background.h"
 #include "session/prompter_calls.h"
 #include "session/prompter_state.h"
+#include "session/script_document.h"
 #include "session/script_queue_state.h"
 #include "session/session_globals.h"
 #include "shell/file_opening.h"
@@ -39,7 +40,6 @@
 #include "textengine/text_engine.h"
 #include "texttools/hypertext.h"
 #include "texttools/syllable_sync.h"
-#include "texttools/syllable_sync_window_state.h"
 
 #include <cmath>
 
@@ -105,11 +105,8 @@ void PressSyllableSyncStop() {
 }
 
 void CheckSyllableStop(SInt16 direction) {
-    if (gSyllableSyncWindowState.stopThisOffset == -1) return;
-    const SInt32 offset = FindScrollExactOffset(1, nullptr);
-    if ((direction > 0 && offset > gSyllableSyncWindowState.stopThisOffset) ||
-        (direction < 0 && offset < gSyllableSyncWindowState.stopThisOffset))
-        PressSyllableSyncStop();
+    if (!SyllableSyncWaitsForStop()) return;
+    if (SyllableSyncStopPassed(FindScrollExactOffset(1, nullptr), direction)) PressSyllableSyncStop();
 }
 
 // A link fires once when it comes into view and once when the reading position reaches it.
@@ -145,11 +142,11 @@ void ContinueQueue(SInt16 direction) {
         PauseOn();
     }
     if (!GetQueueElementContinues(gQueue, current)) return;
-    if (direction > 0 && gSelectText < count) {
-        nexttoskipto = SInt16(gSelectText + 1);
+    if (direction > 0 && gDocument.currentScriptItem < count) {
+        nexttoskipto = SInt16(gDocument.currentScriptItem + 1);
         skiptonext = true;
-    } else if (direction < 0 && gSelectText > 1) {
-        nexttoskipto = SInt16(gSelectText - 1);
+    } else if (direction < 0 && gDocument.currentScriptItem > 1) {
+        nexttoskipto = SInt16(gDocument.currentScriptItem - 1);
         skiptonext = true;
     }
 }

@@ -18,7 +18,6 @@
 #include "scroll/pacing.h"
 #include "scroll/prompter_window.h"
 #include "scroll/scroll_engine.h"
-#include "scroll/scroll_monitor_state.h"
 #include "scroll/scroll_position.h"
 #include "scroll/style_code_dialog.h"
 #include "session/commands.h"

@@ -186,7 +186,9 @@ void ShellSide::CreateWindowName(SInt16 alsoEdit) {
     // The title is put together in UTF-8, so that a file name Mac Roman cannot hold shows as the desktop
     // shows it.
     const std::string& document = gDocument.outName;
-    std::string script = gSelectText > 0 ? GetScriptMenuItemText(SInt16(gSelectText)) : std::string();
+    std::string script = gDocument.currentScriptItem > 0
+                             ? GetScriptMenuItemText(SInt16(gDocument.currentScriptItem))
+                             : std::string();
     // The scripts menu names a text document by its Mac Roman form; the title takes the name itself.
     if (!script.empty() && Utf8ToMacRoman(script) == Utf8ToMacRoman(document)) script = document;
     std::string title;

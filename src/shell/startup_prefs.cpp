@@ -1,10 +1,9 @@
 // The preference steps of start-up: the records read over their defaults, the loaded copy kept, and the
 // settings handed to the globals of the services that keep their own copies.
-#include "macros/command_window_state.h"
-#include "macros/key_equiv_window_state.h"
 #include "shell/startup.h"
 
 #include "effects/shapes.h"
+#include "macros/command_window.h"
 #include "macros/key_equivalents.h"
 #include "macros/macro_services.h"
 #include "media/record_settings.h"
@@ -52,12 +51,11 @@ Handle LoadToolbarButtonList() {
 void CopyPrefsToServiceGlobals() {
     const PrefsRecord& p = gThePreferences;
     TakeRecordSettings(p);
-    gKeyEquivWindowState.scrollDir = GetPref(p, kPrefKeyEquivScrollDir);
+    TakeKeyEquivSettings(p);
     gKeyEquivListColor = GetPref(p, kPrefKeyEquivListColor);
     gKeyEquivTitleColor = GetPref(p, kPrefKeyEquivTitleColor);
     gKeyEquivBackColor = GetPref(p, kPrefKeyEquivBackColor);
-    gCommandWindowState.autoDismiss = GetPref(p, kPrefCommandWindowAutoDismiss);
-    gCommandWindowState.showFunctions = GetPref(p, kPrefCommandWindowShowFunctions);
+    TakeCommandWindowSettings(p);
     gTypeCommandsSorted = UInt8(GetPref(p, kPrefTypeCommandsSorted));
     gSaveStarBackColor = GetPref(p, kPrefStarBackColor);
     gSaveStarSpeed = GetPref(p, kPrefStarSpeed);

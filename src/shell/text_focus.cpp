@@ -1,6 +1,5 @@
 // Which text the edit commands act on: a view of the script, the macro editor's text or the field of the
 // tool window that has the keyboard.
-#include "macros/functions_window_state.h"
 #include "shell/edit_commands.h"
 
 #include "controls/control_records.h"
@@ -33,9 +32,7 @@ WEReference FocusedTextView() {
 WEReference KeysFieldText() {
     const WindowReference keys = KeysWindow();
     if (keys == kFunctionsWindowReference)
-        return gFunctionsWindowState.searchHasFocus && RegisteredWindowPtr(kFunctionsWindowReference)
-                   ? gFunctionsWindowState.searchField
-                   : nullptr;
+        return RegisteredWindowPtr(kFunctionsWindowReference) ? FocusedFunctionsSearchField() : nullptr;
     if (keys == kPrompterWindowReference || !gHasfocus || !gHasfocusDialog ||
         gHasfocusDialog->windowReference != keys)
         return nullptr;

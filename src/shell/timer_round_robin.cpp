@@ -1,6 +1,5 @@
 // The round robin of idle jobs: one slot per timer call, so that a call stays short at sixty a second.
 #include "foundation/window_registry.h"
-#include "macros/functions_window_state.h"
 #include "shell/periodic_timer.h"
 
 #include "controls/control_records.h"
@@ -8,6 +7,7 @@
 #include "foundation/error_message_wait.h"
 #include "foundation/event_state.h"
 #include "macros/macro_services.h"
+#include "macros/macro_windows.h"
 #include "media/playing_media.h"
 #include "platform/clock.h"
 #include "platform/drawing.h"
@@ -47,7 +47,7 @@ void RunDueTimedMacro() {
 // The caret of a text blinks from the timer; the port it draws in is the text's own, and a window shows
 // what was drawn only once its port is flushed.
 void BlinkCaret(WEReference text, GrafPtr port, WindowPtr window) {
-    if (!text || !port || gInModal != 0 || gFunctionsWindowState.searchHasFocus) return;
+    if (!text || !port || gInModal != 0 || FunctionsSearchHasFocus()) return;
     GrafPtr saved;
     GetPort(&saved);
     SetPort(port);

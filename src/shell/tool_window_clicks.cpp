@@ -5,12 +5,10 @@
 #include "foundation/window_registry.h"
 
 #include "controls/edit_fields.h"
-#include "macros/functions_window_state.h"
-#include "macros/macro_editor_state.h"
+#include "macros/macro_editor.h"
 #include "macros/macro_windows.h"
 #include "session/window_clicks.h"
 #include "shell/shell_services.h"
-#include "texttools/help_window_state.h"
 #include "texttools/text_merge_window.h"
 #include "texttools/text_tool_windows.h"
 
@@ -31,12 +29,10 @@ WindowReference ClickTakesKeys(WindowPtr window) {
     if (gHasfocus && gHasfocusDialog && gHasfocusDialog->window != window)
         SetMyControlEditFocus(WindowReference(gHasfocusDialog->windowReference), gHasfocusDialog,
                               gHasfocus->itemNumber, false);
-    gFunctionsWindowState.searchHasFocus =
-        reference == kFunctionsWindowReference && gFunctionsWindowState.searchField;
-    if (gFunctionsWindowState.searchHasFocus) WEActivate(gFunctionsWindowState.searchField);
+    FocusFunctionsSearchOnClick(reference == kFunctionsWindowReference);
     // A click, wherever it is, ends typing into a merge cell, the text typed kept.
     EndTextMergeTyping();
-    gTextMergeWindowState.hasKeys = reference == kTextMergeWindowReference;
+    GiveTextMergeTheKeys(reference == kTextMergeWindowReference);
     // Typing goes where the operator clicked last, when that window takes typing at all.
     if (entry && entry->takesKeys) GiveKeysTo(reference);
     return reference;
@@ -57,9 +53,7 @@ void WindowFrameClicked(WindowPtr window) {
 void NoteToolWindowClick(const PlatformEvent& event, Point point) {
     const WindowReference reference = ClickTakesKeys(event.window);
     if (reference == kMacroEditorWindowReference) {
-        gMacroEditorState.mouseClicked = 1;
-        gMacroEditorState.mouseTextPosAtClick =
-            TextOffsetAt(point, gMacroEditorState.textRect, MacroEditWEHandle);
+        NoteMacroEditorClick(point);
     } else if (reference == kHelpWindowReference) {
         // A drag of the text with the hand tool is no click in it; the gallery's samples take every click.
         if (RegisteredDialog(kHelpWindowReference) ||

@@ -19,6 +19,3 @@ void WindowFrameClicked(WindowPtr window);
 void PrompterClick(const PlatformEvent& event, Point point);
 void EditWindowContentClick(const PlatformEvent& event, Point point);
 void BookmarkListClick(const PlatformEvent& event, Point point);
-
-// The search field keeps the focus only while it exists and the list shows the search.
-void ForgetStaleSearchFocus();

@@ -118,7 +118,7 @@ void OpenHelp() {
 // ---- Keys ----
 
 bool FunctionsSearchWantsKey(const PlatformEvent& event) {
-    return gFunctionsWindowState.searchHasFocus && gFunctionsWindowState.searchField && IsFieldKey(event);
+    return FocusedFunctionsSearchField() && IsFieldKey(event);
 }
 
 void FunctionsSearchKey(const PlatformEvent& event) {
@@ -126,9 +126,7 @@ void FunctionsSearchKey(const PlatformEvent& event) {
 }
 
 void FunctionsSearchBack() {
-    if (!gFunctionsWindowState.searchField) return;
-    gFunctionsWindowState.searchHasFocus = true;
-    WEActivate(gFunctionsWindowState.searchField);
+    RefocusFunctionsSearch();
 }
 
 // While the text scrolls, Tab keeps switching the full screen.
@@ -146,7 +144,7 @@ void TextMergeKey(const PlatformEvent& event) {
 }
 
 void TextMergeBack() {
-    gTextMergeWindowState.hasKeys = true;
+    GiveTextMergeTheKeys(true);
 }
 
 // ---- Rows ----

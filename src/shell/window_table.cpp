@@ -4,7 +4,6 @@
 // shell's menus, frames and scroll bars reach it. The shell's dispatchers go through these entries rather
 // than comparing a window with each of the program's windows.
 #include "shell/window_table.h"
-#include "macros/functions_window_state.h"
 #include "media/cue_light_window_state.h"
 #include "prefs/prefs_changed.h"
 
@@ -154,8 +153,8 @@ SInt32 NonverbalItemChosen() {
 
 void PrompterBack() {
     EndTextMergeTyping();
-    gTextMergeWindowState.hasKeys = false;
-    gFunctionsWindowState.searchHasFocus = false;
+    GiveTextMergeTheKeys(false);
+    DropFunctionsSearchFocus();
     GiveScriptTheCaret(ScrollWindow());
 }
 

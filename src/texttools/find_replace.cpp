@@ -139,6 +139,10 @@ UInt16 MakeApproxMatchWord() {
     return word;
 }
 
+void SetFindText(const std::string& text) {
+    gFindReplaceWindowState.findText = text;
+}
+
 void SetExactFindOptions() {
     gFindReplaceWindowState.exact = true;
     gFindReplaceWindowState.transposed = gFindReplaceWindowState.extra = gFindReplaceWindowState.missing =

@@ -109,5 +109,7 @@ void MacroOpensFindReplace();
 // The exact-match-only search settings the pop-up's find uses, for the text the find commands look for
 // (gFindReplaceWindowState.findText).
 void SetExactFindOptions();
+// Sets the text the find commands look for.
+void SetFindText(const std::string& text);
 // Finds the find text again in the window's text without showing the dialog (shift in the event: back).
 void FindWithoutDialog(const EventRecord* event, WindowPtr window);

@@ -105,3 +105,5 @@ void FindStyleWindowShown(WindowPtr window);
 // an open window to a mode (0 text, 1 and 2 the link styles) and shows that mode's values.
 void GetStyleForFindStyleDialog();
 void SetFindStyleWindowForHypertext(SInt16 mode);
+// The text pop-up's find style: loads the style at the selection and shows it in an open window.
+void ShowStyleOfSelectionInFindStyle();

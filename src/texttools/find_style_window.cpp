@@ -452,6 +452,11 @@ void GetStyleForFindStyleDialog() {
     StyleToFindStyleWindowValues(nullptr, &run.style.style, Mode());
 }
 
+void ShowStyleOfSelectionInFindStyle() {
+    GetStyleForFindStyleDialog();
+    SetFindStyleWindowForHypertext(gFindStyleWindowState.isForHypertext);
+}
+
 void ToggleFindStyleForHypertext() {
     if (gFindStyleWindowState.opened.window && gFindStyleWindowState.isForHypertext != 0) {
         CloseFindStyleWindow(0);

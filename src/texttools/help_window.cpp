@@ -229,6 +229,10 @@ void HelpWindowShown(WindowPtr) {
     gHelpWindowState.buttonPushed = 0;
 }
 
+bool HelpShowsInstructions() {
+    return gHelpWindowState.instructionsShowing;
+}
+
 void CloseHelpWindow(SInt16 alreadyGone) {
     // Closed, it still lets go of what it was given to show.
     if (!gHelpWindowState.opened.window) return TearDownHelpWindow();

@@ -16,6 +16,8 @@
 // A call made while one is under way beeps and does nothing more.
 bool OpenHelpWindow();
 void CloseHelpWindow(SInt16 flag);
+// Whether the window shows the instructions.
+bool HelpShowsInstructions();
 // The steps of its row: its first place near the main screen's top right, its text view made, its buttons
 // ready once shown, and what it lets go of as it closes (what it was given to show, its text, its bar).
 Rect DefaultHelpPlace(WindowPtr window);

@@ -62,6 +62,10 @@ void ShowIgnoredWords() {
     gHelpWindowState.showingSearchDict = true;
 }
 
+bool HelpListsIgnoredWords() {
+    return gSearchDictWindowState.showWhat == kIgnoredListing;
+}
+
 void RemoveFromIgnored() {
     for (const std::string& word : SelectedHelpWords())
         SpellCheckerRemoveIgnoredWord(MacRomanToUtf8(word));

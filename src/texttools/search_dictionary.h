@@ -96,6 +96,9 @@ void TearDownSearchDictWindow();
 // dictionary's words, or the ignored words).
 void RemoveFromDictionary();
 void RemoveFromIgnored();
+// Whether the help window lists a dictionary's words, or the ignored words: its words can be removed then.
+bool HelpListsDictionaryWords();
+bool HelpListsIgnoredWords();
 // Copies the words selected in the window's text (all of it when nothing is selected) into the dictionary
 // chosen for them.
 void CopyScrollWordsToDictionary(WindowPtr window);

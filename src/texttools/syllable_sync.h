@@ -108,6 +108,10 @@ extern SyllableCountdown gSyllableCountdown;
 // session/syllable_sync_state.h.
 // Presses an item of the syllable-timing window as a click would; true when the window closes.
 bool MouseInSyllableSyncWindow(const EventRecord& event, MyDialogRec* dialog, Point where, SInt16 item);
+// Whether the window's recording waits for the reading to pass an offset, and whether an offset reached
+// moving in the direction (positive forwards) has passed it.
+bool SyllableSyncWaitsForStop();
+bool SyllableSyncStopPassed(SInt32 offset, SInt16 direction);
 // A click in the open window.
 void SyllableSyncWindowClick(const PlatformEvent& event, Point point);
 // Tells the syllable-timing window that the prompter's selection changed.

@@ -529,6 +529,15 @@ void UpdateSyllableSyncWindow() {
 
 void NewSyllableSyncWindowSize(SInt16, SInt16) {}
 
+bool SyllableSyncWaitsForStop() {
+    return gSyllableSyncWindowState.stopThisOffset != -1;
+}
+
+bool SyllableSyncStopPassed(SInt32 offset, SInt16 direction) {
+    return (direction > 0 && offset > gSyllableSyncWindowState.stopThisOffset) ||
+           (direction < 0 && offset < gSyllableSyncWindowState.stopThisOffset);
+}
+
 void SyllableSyncWindowClick(const PlatformEvent&, Point point) {
     if (gSyllableSyncWindowState.opened.dialog)
         MouseInSyllableSyncWindow(curEvent, gSyllableSyncWindowState.opened.dialog, point, 0);

@@ -367,6 +367,10 @@ bool EditTextMergeCell(SInt32 row, SInt16 column, const std::string* typed) {
     return true;
 }
 
+void GiveTextMergeTheKeys(bool holds) {
+    gTextMergeWindowState.hasKeys = holds;
+}
+
 void EndTextMergeTyping() {
     if (!gTextMergeWindowState.typing) return;
     gTextMergeWindowState.typing = false;

@@ -95,6 +95,9 @@ bool EditTextMergeCell(SInt32 row, SInt16 column, const std::string* typed = nul
 bool KeyInTextMergeWindow(const PlatformEvent& key);
 // Ends typing into a cell (a click, the keys gone elsewhere, the window closing), the text kept.
 void EndTextMergeTyping();
+// Whether the window holds the keys: a click in it or the keys coming back to it give them, a click
+// elsewhere or the prompter taking the keys takes them.
+void GiveTextMergeTheKeys(bool holds);
 void DrawTextMergeButtons();
 
 // ---- Typed keys for a window whose edit field holds the keyboard focus ----

@@ -11,6 +11,7 @@
 #include "prefs/prefs_record.h"
 #include "resource_names.h"
 #include "textengine/text_engine.h"
+#include "texttools/find_replace_window_state.h"
 #include "texttools/help_window.h"
 #include "texttools/help_window_state.h"
 #include "texttools/search_dictionary.h"
@@ -111,6 +112,14 @@ bool AddWordsToSpellingList(const std::string& words) {
     ReplaceSpellingList(list);
     ShowAgainIfListed(kSpellingList, SInt32(list.text.size()));
     return true;
+}
+
+bool PasteWordsIntoListedDictionary() {
+    return PasteWordsIntoDictionary(gFindReplaceWindowState.openForSpellCheck ? 1 : 0);
+}
+
+bool HelpListsDictionaryWords() {
+    return gSearchDictWindowState.showWhat == kWordListListing;
 }
 
 void RemoveFromDictionary() {

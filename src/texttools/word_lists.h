@@ -47,6 +47,8 @@ void OpenAndDisplayDictionary(SInt16 which);
 // The clipboard's words added to the list's user words (1 the spelling list); false (with a beep) when
 // there is nothing to add or the list is not loaded.
 bool PasteWordsIntoDictionary(SInt16 listIndex);
+// The same into the list the help window shows: the spelling list while the find window checks spelling.
+bool PasteWordsIntoListedDictionary();
 // The words of a text added to the own spelling list's user words; false when that list is not loaded or
 // could not be written.
 bool AddWordsToSpellingList(const std::string& words);

@@ -248,7 +248,7 @@ TEST_F(FileOpeningTest, FileFoundNowhereShowsTheCurrentScriptAgainAndReturnsOne)
     EXPECT_EQ(gLiveDocument.outName, name);
     EXPECT_EQ(gOutPath, folder);
     EXPECT_EQ(gPathSpec, path);
-    EXPECT_EQ(gSelectText, 1);
+    EXPECT_EQ(gDocument.currentScriptItem, 1);
     EXPECT_EQ(gDocument.currentScript, "Current.txt");
 }
 
@@ -265,7 +265,7 @@ TEST_F(FileOpeningTest, ScriptDocumentBecomesTheDocumentWithItsKind) {
     EXPECT_EQ(gPathSpec, path);
     EXPECT_EQ(gLiveDocument.isTextFile, kTextDocument);
     EXPECT_EQ(gLiveDocument.isDos, 1);
-    EXPECT_EQ(gSelectText, 1);
+    EXPECT_EQ(gDocument.currentScriptItem, 1);
 }
 
 TEST_F(FileOpeningTest, FileChosenForAPurposeLeavesTheDocumentAlone) {

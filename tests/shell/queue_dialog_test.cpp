@@ -124,7 +124,7 @@ TEST_F(QueueDialog, ScriptsAddedAndSetUpInTheDialogBecomeTheQueue) {
     EXPECT_EQ(GetQueueNote(gQueue), "Evening show");
     EXPECT_TRUE(gQueueIsDirty);
     EXPECT_EQ(CountScriptMenuItems(), 4);
-    EXPECT_EQ(gSelectText, 1);
+    EXPECT_EQ(gDocument.currentScriptItem, 1);
     EXPECT_EQ(gLiveDocument.outName, "One.txt");
 }
 
@@ -301,7 +301,7 @@ TEST_F(QueueDialog, OkKeepsTheScriptOnAirWhereverItWent) {
         for (SInt32 i = 0; i < GetQueueElementCount(gQueue); ++i)
             names.push_back(GetQueueElementName(gQueue, i));
         EXPECT_EQ(names, c.order);
-        EXPECT_EQ(gSelectText, c.onAir);
+        EXPECT_EQ(gDocument.currentScriptItem, c.onAir);
         EXPECT_EQ(GetScriptMenuItemText(c.onAir), c.shown);
         EXPECT_EQ(gLiveDocument.outName, c.shown);
         EXPECT_EQ(GetQueueOpeningIndex(gQueue), c.onAir - 1) << "the queue's own record of the script shown";
@@ -310,7 +310,7 @@ TEST_F(QueueDialog, OkKeepsTheScriptOnAirWhereverItWent) {
             EXPECT_EQ(gScrollCurrentPos, place) << "the prompter keeps its place";
         }
         // The walk goes on from where the script on air now stands.
-        EXPECT_EQ(CountScriptMenuItems() > gSelectText, c.onAir < SInt16(c.order.size()));
+        EXPECT_EQ(CountScriptMenuItems() > gDocument.currentScriptItem, c.onAir < SInt16(c.order.size()));
     }
 }
 
@@ -333,7 +333,7 @@ TEST_F(QueueDialog, OpenIntoQueueKeepsTheScriptOnAir) {
     ASSERT_EQ(GetQueueElementCount(gQueue), 4);
     EXPECT_EQ(GetQueueElementName(gQueue, 3), "New.txt");
     EXPECT_EQ(CountScriptMenuItems(), 4);
-    EXPECT_EQ(gSelectText, 2);
+    EXPECT_EQ(gDocument.currentScriptItem, 2);
     EXPECT_EQ(gLiveDocument.outName, "Two.txt");
     EXPECT_EQ(myTextResource, text) << "not loaded again";
     EXPECT_EQ(gScrollCurrentPos, place) << "the prompter keeps its place";
@@ -496,7 +496,7 @@ TEST_F(QueueDialog, TheNextScriptStartsAsItsElementSays) {
         skiptonext = true;
         OpenNextQueueScript();
         EXPECT_FALSE(skiptonext);
-        EXPECT_EQ(gSelectText, 2);
+        EXPECT_EQ(gDocument.currentScriptItem, 2);
         EXPECT_EQ(gLiveDocument.outName, "Two.txt");
         EXPECT_NE(gShow.mode, 0);
         EXPECT_EQ(IsPaused(), c.paused);
@@ -542,7 +542,7 @@ TEST_F(QueueDialog, NewQueueHoldsTheOpenScript) {
     EXPECT_EQ(GetQueueElementFolder(gQueue, 0) + GetQueueElementName(gQueue, 0), folder + "Two.txt");
     EXPECT_TRUE(gQueueIsDirty);
     EXPECT_EQ(CountScriptMenuItems(), 1);
-    EXPECT_EQ(gSelectText, 1);
+    EXPECT_EQ(gDocument.currentScriptItem, 1);
 }
 
 // A loaded element applies the preference set it names, found by its name whatever its case, though the
@@ -643,7 +643,7 @@ TEST_F(QueueDialog, OpeningAndMovingOnChangeNoScript) {
     for (SInt16 item : {1, 2, 3, 2, 1}) {
         SCOPED_TRACE(item);
         ASSERT_EQ(DoCommand(MakeMenuCommand(SInt16(gScriptsMenuExists), item)), 0);
-        ASSERT_EQ(gSelectText, item);
+        ASSERT_EQ(gDocument.currentScriptItem, item);
         StartScroll(1);
         PauseOff(0);
         PassTicks(30);

@@ -188,7 +188,7 @@ TEST_F(QueueOpening, AQuickSaveWritesTheScriptOnAirAndKeepsTheQueuesPlace) {
     ASSERT_EQ(WriteFileAtomically(folder + "Show.queue", file), noErr);
     ASSERT_EQ(DoOpen(folder + "Show.queue"), 1);
     ASSERT_EQ(DoCommand(MakeMenuCommand(kFileMenuID, kNextScriptItem)), 0);
-    ASSERT_EQ(gSelectText, 2);
+    ASSERT_EQ(gDocument.currentScriptItem, 2);
     const auto stateOfFolder = [&] {
         std::map<std::string, std::filesystem::file_time_type> state;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -203,7 +203,7 @@ TEST_F(QueueOpening, AQuickSaveWritesTheScriptOnAirAndKeepsTheQueuesPlace) {
     };
     const auto expectOnSecond = [&](const char* when) {
         SCOPED_TRACE(when);
-        EXPECT_EQ(gSelectText, 2);
+        EXPECT_EQ(gDocument.currentScriptItem, 2);
         EXPECT_EQ(gLiveDocument.outName, "Two.txt");
         EXPECT_EQ(gPathSpec, folder + "Show.queue");
         MenuRef scripts = GetProgramMenu(kScriptsMenuSlot);

@@ -32,7 +32,7 @@ TEST_F(ProgramTest, ADocumentAloneInItsFolderIsTheOnlyScript) {
     home.WriteFile("Alone/Weather.txt", "Rain later.");
     ASSERT_EQ(OpenDocumentsEvent({home.path() + "/Alone/Weather.txt"}), noErr);
     EXPECT_EQ(ScriptsMenuItems(), (std::vector<std::string>{"Weather.txt"}));
-    EXPECT_EQ(gSelectText, 1);
+    EXPECT_EQ(gDocument.currentScriptItem, 1);
     EXPECT_TRUE(Checked(1));
 }
 
@@ -43,7 +43,7 @@ TEST_F(ProgramTest, TheTextDocumentsOfTheFolderAreListedAndAnotherCanBeChosen) {
     home.WriteFile("Show/Sport.txt", "The sport.");
     ASSERT_EQ(OpenDocumentsEvent({home.path() + "/Show/News.txt"}), noErr);
     EXPECT_EQ(ScriptsMenuItems(), (std::vector<std::string>{"Intro.txt", "News.txt", "Sport.txt"}));
-    EXPECT_EQ(gSelectText, 2);
+    EXPECT_EQ(gDocument.currentScriptItem, 2);
     EXPECT_FALSE(Checked(1));
     EXPECT_TRUE(Checked(2));
 

@@ -436,7 +436,7 @@ TEST_F(ScrollTick, AtTheEndOfAQueuedScriptItsPauseAndTheNextScriptFollow) {
     const SInt16 pauseSeconds = 2, continues = 1;
     std::memcpy(*gQueue + kHeader + 1048, &pauseSeconds, 2);
     std::memcpy(*gQueue + kHeader + 1052, &continues, 2);
-    gSelectText = 1;
+    gLiveDocument.currentScriptItem = 1;
     gScrollDistance = 1.0;
     ScrollScrollToEnd(0);
     ScrollScrollThisMuch(3, 0);
@@ -491,26 +491,27 @@ TEST_F(ScrollTick, AQueueOfScriptsShorterThanTheWindowRunsThroughToTheLast) {
         // The last script pauses at its end; were its end to act again, it would pause again.
         SetQueueFlag(gQueue, c.last - 1, QueueFlag::PauseAtEnd, 1);
         ASSERT_TRUE(SetScriptMenu(true));
-        gSelectText = 0;
+        gLiveDocument.currentScriptItem = 0;
         ASSERT_EQ(DoCommand(MakeMenuCommand(gScriptsMenuExists, SInt16(c.first))), 0);
-        ASSERT_EQ(gSelectText, c.first);
+        ASSERT_EQ(gDocument.currentScriptItem, c.first);
         SetPref(gLivePreferences, kPrefScrollDirection, c.direction);
         StartScroll(1);
         gScrollDistance = 5.0;
         UseSmoothness(1);
         for (int ticks = 0; ticks < 100; ++ticks)
             tick();
-        EXPECT_EQ(gSelectText, c.first) << "a paused scroll does not end its script";
+        EXPECT_EQ(gDocument.currentScriptItem, c.first) << "a paused scroll does not end its script";
         PauseOff(0);
         if (c.held != 0) {
-            ASSERT_TRUE(tickUntil([&] { return gSelectText == c.held; }));
+            ASSERT_TRUE(tickUntil([&] { return gDocument.currentScriptItem == c.held; }));
             for (int ticks = 0; ticks < 200; ++ticks)
                 tick();
-            EXPECT_EQ(gSelectText, c.held);
+            EXPECT_EQ(gDocument.currentScriptItem, c.held);
             EXPECT_TRUE(IsPaused());
             PauseOff(0);
         }
-        ASSERT_TRUE(tickUntil([&] { return gSelectText == c.last; })) << "stopped at " << gSelectText;
+        ASSERT_TRUE(tickUntil([&] { return gDocument.currentScriptItem == c.last; }))
+            << "stopped at " << gDocument.currentScriptItem;
         EXPECT_EQ(gLiveDocument.outName, names[size_t(c.last - 1)]);
         ASSERT_TRUE(tickUntil([&] { return IsPaused(); })) << "the last script's end";
         ASSERT_TRUE(tickUntil([&] { return !IsPaused(); })) << "its pause at the end";
@@ -518,7 +519,7 @@ TEST_F(ScrollTick, AQueueOfScriptsShorterThanTheWindowRunsThroughToTheLast) {
             tick();
             ASSERT_FALSE(IsPaused()) << "the end paused again after " << ticks << " ticks";
         }
-        EXPECT_EQ(gSelectText, c.last);
+        EXPECT_EQ(gDocument.currentScriptItem, c.last);
         EXPECT_FALSE(skiptonext);
     }
     SetPref(gLivePreferences, kPrefScrollDirection, 1);
@@ -562,7 +563,7 @@ TEST_F(ScrollTick, AQueuedScriptScrollsItsLastLineUpToTheCueBeforeItsPauseAndThe
             SetQueueElementFile(gQueue, 1, "Closing.txt", home.path() + "/");
             SetQueueFlag(gQueue, 0, QueueFlag::PauseAtEnd, 1);
             ASSERT_TRUE(SetScriptMenu(true));
-            gSelectText = 0;
+            gLiveDocument.currentScriptItem = 0;
             ASSERT_EQ(DoCommand(MakeMenuCommand(gScriptsMenuExists, 1)), 0);
             StartScroll(1);
             while (ContinueScrollTextLayout()) {
@@ -585,14 +586,14 @@ TEST_F(ScrollTick, AQueuedScriptScrollsItsLastLineUpToTheCueBeforeItsPauseAndThe
                 tick();
             ASSERT_TRUE(IsPaused()) << "the opening's end";
             EXPECT_GT(ticks, 10) << "it scrolled there step by step";
-            EXPECT_EQ(gSelectText, 1) << "the opening stays on air through its pause";
+            EXPECT_EQ(gDocument.currentScriptItem, 1) << "the opening stays on air through its pause";
             const auto [top, height] = lastLineTop();
             EXPECT_EQ(top, LineTopAtCue(GetCueScrollRectPosition(), height, gScrollTextRectHeight))
                 << "its last line stands at the cue";
-            for (ticks = 0; ticks < 2000 && gSelectText == 1; ++ticks)
+            for (ticks = 0; ticks < 2000 && gDocument.currentScriptItem == 1; ++ticks)
                 tick();
             EXPECT_GE(ticks, 55) << "the next script waits for the pause of a second";
-            EXPECT_EQ(gSelectText, 2);
+            EXPECT_EQ(gDocument.currentScriptItem, 2);
             EXPECT_EQ(gLiveDocument.outName, "Closing.txt");
         }
     }

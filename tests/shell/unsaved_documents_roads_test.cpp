@@ -541,7 +541,7 @@ TEST_F(UnsavedDocuments, TheQueueDialogsOkKeepsTheOpenScriptsCorrection) {
     EXPECT_TRUE(questions.asked.empty());
     ASSERT_NE(gQueue, nullptr);
     EXPECT_EQ(GetQueueElementCount(gQueue), 2);
-    EXPECT_EQ(gSelectText, 2) << "the open script stays on air where it stands in the queue";
+    EXPECT_EQ(gDocument.currentScriptItem, 2) << "the open script stays on air where it stands in the queue";
     ExpectKept(Kind::Script);
 }
 
